@@ -1,0 +1,25 @@
+// vh's subcommands. Each file of this folder adds its own to the parser; the
+// handlers hand off to the core at once.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/TerminalUserInterface.h"
+
+namespace vh::cli {
+
+// What every command works with: the user's directories and the terminal.
+struct CliContext {
+  std::filesystem::path dataDir;       // the program's directory and working directory
+  std::filesystem::path settingsPath;  // "MOO2VxHl.ini"
+  std::ostream& out;
+  TerminalUserInterface& ui;
+  int status = 0;  // the exit status a handler sets
+};
+
+void AddDescribeCommand(CLI::App& app, CliContext& context);
+
+}  // namespace vh::cli

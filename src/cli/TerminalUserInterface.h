@@ -1,0 +1,35 @@
+// The user of vh: messages go to stderr with their title, prompts are never
+// answered (vh takes what it needs from its arguments), status lines go to stdout.
+#pragma once
+
+#include <iosfwd>
+
+#include "shell/UserInterface.h"
+
+namespace vh::cli {
+
+class TerminalUserInterface : public UserInterface {
+public:
+  TerminalUserInterface(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+  MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
+                        MessageButtons buttons) override;
+  std::string Prompt(const std::string& title, const std::string& text,
+                     const std::string& defaultAnswer) override;
+  std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+  void Hourglass(bool) override {}
+  void Status(const std::string& text) override;
+  void Beep() override {}
+
+  // True once a warning was shown or a question went unanswered: the exit status is then non-zero.
+  bool failed() const { return failed_; }
+  void MarkFailed() { failed_ = true; }
+
+private:
+  std::ostream& out_;
+  std::ostream& err_;
+  bool failed_ = false;
+};
+
+}  // namespace vh::cli

@@ -1,0 +1,18 @@
+// vh: the command-line tool. It only parses its arguments and hands off.
+#include <iostream>
+
+#include "cli/Commands.h"
+#include "shell/UserPaths.h"
+
+int main(int argc, char** argv) {
+  vh::cli::TerminalUserInterface ui(std::cout, std::cerr);
+  vh::cli::CliContext context{vh::DefaultDataDir(), vh::DefaultSettingsPath(), std::cout, ui};
+
+  CLI::App app{"vh: design Master of Orion II races and write them into the game"};
+  app.require_subcommand(1);
+  vh::cli::AddDescribeCommand(app, context);
+
+  CLI11_PARSE(app, argc, argv);
+  if (context.status == 0 && ui.failed()) context.status = 1;
+  return context.status;
+}

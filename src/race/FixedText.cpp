@@ -1,0 +1,36 @@
+#include "race/FixedText.h"
+
+#include <algorithm>
+
+#include "shell/Ansi.h"
+
+namespace vh {
+namespace {
+
+bool SetField(std::span<std::uint8_t> field, std::string_view utf8, std::uint8_t fill) {
+  const auto encoded = EncodeAnsi(utf8);
+  if (!encoded) return false;
+  const auto count = std::min(encoded->size(), field.size());
+  std::copy_n(reinterpret_cast<const std::uint8_t*>(encoded->data()), count, field.begin());
+  std::fill(field.begin() + static_cast<std::ptrdiff_t>(count), field.end(), fill);
+  return true;
+}
+
+}  // namespace
+
+std::string FixedTextToString(std::span<const std::uint8_t> field) {
+  const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
+  return DecodeAnsi(field.first(static_cast<std::size_t>(end - field.begin())));
+}
+
+bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8) { return SetField(field, utf8, 0); }
+
+std::string PaddedTextToString(std::span<const std::uint8_t> field) {
+  auto used = field.size();
+  while (used > 0 && field[used - 1] == ' ') --used;
+  return DecodeAnsi(field.first(used));
+}
+
+bool SetPaddedText(std::span<std::uint8_t> field, std::string_view utf8) { return SetField(field, utf8, ' '); }
+
+}  // namespace vh

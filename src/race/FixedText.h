@@ -1,0 +1,28 @@
+// Names are 8-bit text in fixed-width fields. Two kinds occur: zero-terminated
+// and zero-filled (all names), and blank-padded with no terminator (the tree
+// comment, the picture paths).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vh {
+
+// The field's bytes up to its first zero byte (all of them when it has none), as UTF-8.
+std::string FixedTextToString(std::span<const std::uint8_t> field);
+
+// Sets a zero-terminated field: the text's Windows-1252 bytes, cut to the field's
+// width, then zeros. False (and the field unchanged) when the text has a character
+// without a Windows-1252 code.
+bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8);
+
+// The text of a blank-padded field without the blanks that fill it up, as UTF-8.
+std::string PaddedTextToString(std::span<const std::uint8_t> field);
+
+// Sets a blank-padded field: the text cut to the field's width, padded with blanks.
+// False (and the field unchanged) when the text cannot be encoded.
+bool SetPaddedText(std::span<std::uint8_t> field, std::string_view utf8);
+
+}  // namespace vh

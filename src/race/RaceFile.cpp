@@ -1,0 +1,139 @@
+#include "race/RaceFile.h"
+
+#include <algorithm>
+
+#include "shell/Files.h"
+
+namespace vh {
+namespace {
+
+// Race files are small; anything far larger is not one.
+constexpr std::uintmax_t kMaxRaceFileSize = 1u << 20;
+
+// Where the parts that an old layout has lie in its bytes.
+struct OldLayoutOffsets {
+  std::size_t raceName, picks, rulerNames, homeworldName, shipNames;
+};
+constexpr OldLayoutOffsets kVersion920Offsets{race_offset::RaceName, race_offset::Picks, race_offset::RulerNames,
+                                              race_offset::HomeworldName, race_offset::ShipNames};
+constexpr OldLayoutOffsets kUnversionedOffsets{0, 21, 52, 241, 257};
+static_assert(kUnversionedOffsets.shipNames + kShipClassCount * kShipsPerClass * kShipNameWidth ==
+              kUnversionedRecordSize);
+
+// Copies only the used parts of the names and all of the picks from an old file.
+void TakeOldParts(ByteView file, const OldLayoutOffsets& at, RaceRecord& record) {
+  GetBlock(file, at.raceName, std::span(record.RaceName).first(kRaceNameWidth - 1));
+  GetBlock(file, at.picks, record.Picks);
+  for (std::size_t r = 0; r < kUsedRulers; ++r) {
+    GetBlock(file, at.rulerNames + kRulerNameWidth * r, std::span(record.RulerNames[r]).first(kUsedRulerBytes));
+  }
+  GetBlock(file, at.homeworldName, record.HomeworldName);
+  for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
+    for (std::size_t s = 0; s < kUsedShips; ++s) {
+      GetBlock(file, at.shipNames + kShipNameWidth * (kShipsPerClass * c + s),
+               std::span(record.ShipNames[c][s]).first(kUsedShipBytes));
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<RaceLayout> RaceLayoutOf(ByteView file) {
+  if (file.size() < 2) return std::nullopt;
+  const auto version = GetI16(file, 0);
+  if (version >= 950 && version <= 952) {
+    if (file.size() >= kRaceRecordSize) return RaceLayout::Current;
+  } else if (version == 920 || version == 930) {
+    if (file.size() >= kVersion920RecordSize) return RaceLayout::Version920;
+  } else if (file.size() == kUnversionedRecordSize) {
+    return RaceLayout::Unversioned;
+  }
+  return std::nullopt;
+}
+
+void ParseRaceBytes(ByteView file, RaceLayout layout, RaceRecord& record) {
+  if (layout == RaceLayout::Current) {
+    record = DecodeRace(file);
+    return;
+  }
+  if (layout == RaceLayout::Version920) {
+    TakeOldParts(file, kVersion920Offsets, record);
+    record.Personality = GetU8(file, race_offset::Personality);
+    record.Objective = GetU8(file, race_offset::Objective);
+    record.UseDefaultTree = GetI16(file, race_offset::UseDefaultTree);
+    record.CustomTree = GetTechTree(file, race_offset::CustomTree);
+  } else {
+    TakeOldParts(file, kUnversionedOffsets, record);
+    record.Personality = kNoneChosen;
+    record.Objective = kNoneChosen;
+    record.UseDefaultTree = 1;
+  }
+  record.Version = kRaceFileVersion;
+  record.SmallPicDefault = kDefaultPicture;
+  record.LargePicDefault = kDefaultPicture;
+  record.SmallPicPath.fill(' ');
+  record.LargePicPath.fill(' ');
+}
+
+RaceRecord LoadRaceFile(const std::filesystem::path& path) {
+  Bytes file;
+  try {
+    file = ReadFileBytes(path, kMaxRaceFileSize);
+  } catch (const FileError& e) {
+    throw RaceFileError(e.what());
+  }
+  const auto layout = RaceLayoutOf(file);
+  if (!layout) {
+    throw RaceFileError("'" + PathToUtf8(path) + "' is not a race file (" + std::to_string(file.size()) +
+                        " bytes)");
+  }
+  RaceRecord record;
+  ParseRaceBytes(file, *layout, record);
+  return record;
+}
+
+void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) {
+  std::optional<RaceLayout> layout;
+  Bytes file;
+  if (!path.empty()) {
+    try {
+      file = ReadFileBytes(ws.Resolve(path), kMaxRaceFileSize);
+      layout = RaceLayoutOf(file);
+    } catch (const FileError&) {
+    }
+  }
+  if (!layout) {
+    ws.ui.Warn("Read Race", "Error reading file '" + path + "'");
+    return;
+  }
+  ParseRaceBytes(file, *layout, record);
+  if (*layout != RaceLayout::Current) SaveRace(ws, path, record);
+}
+
+void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) {
+  record.Version = kRaceFileVersion;
+  auto bytes = EncodeRace(record);
+  try {
+    if (path.empty()) throw FileError(path, "no file name");
+    const auto target = ws.Resolve(path);
+    if (std::filesystem::exists(target)) {
+      // A longer file keeps what lies beyond the record.
+      const auto old = ReadFileBytes(target, kMaxRaceFileSize);
+      if (old.size() > bytes.size()) bytes.insert(bytes.end(), old.begin() + kRaceRecordSize, old.end());
+    }
+    WriteFileAtomic(target, bytes);
+  } catch (const std::exception&) {
+    ws.ui.Warn("Save Race", "Error saving file '" + path + "'");
+  }
+}
+
+std::string RaceFileName(std::string_view raceName) {
+  std::string name;
+  for (const char c : raceName) {
+    if (name.size() == 8) break;
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) name += c;
+  }
+  return name + ".rac";
+}
+
+}  // namespace vh

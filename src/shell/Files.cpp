@@ -1,0 +1,106 @@
+#include "shell/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace vh {
+
+FileError::FileError(const fs::path& path, const std::string& cause)
+    : std::runtime_error("'" + PathToUtf8(path) + "': " + cause), path_(path) {}
+
+fs::path PathFromUtf8(std::string_view utf8) {
+  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+std::string PathToUtf8(const fs::path& path) {
+  const auto text = path.u8string();
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+namespace {
+
+std::string LastError() { return std::strerror(errno); }
+
+}  // namespace
+
+Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw FileError(path, "is a directory");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FileError(path, "cannot be opened for reading: " + LastError());
+  in.seekg(0, std::ios::end);
+  const auto end = in.tellg();
+  if (end < 0) throw FileError(path, "cannot be read");
+  const auto size = static_cast<std::uintmax_t>(end);
+  if (size > maxSize) {
+    throw FileError(path, "is " + std::to_string(size) + " bytes long, more than the " +
+                              std::to_string(maxSize) + " expected");
+  }
+  Bytes bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    throw FileError(path, "cannot be read");
+  }
+  return bytes;
+}
+
+void WriteFileAtomic(const fs::path& path, ByteView bytes) {
+  std::error_code ec;
+  const bool exists = fs::exists(path, ec);
+  if (exists) {
+    if (fs::is_directory(path, ec)) throw FileError(path, "is a directory");
+    // The rename below would replace even a read-only file; refuse it as a direct write would.
+    std::ofstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!probe) throw FileError(path, "cannot be opened for writing: " + LastError());
+  }
+  std::random_device seed;
+  const auto temp = fs::path(path).concat(".tmp" + std::to_string(seed() % 1000000));
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) throw FileError(path, "cannot be written: " + LastError());
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(temp, ec);
+      throw FileError(path, "cannot be written: " + LastError());
+    }
+  }
+  if (exists) {
+    // Keep the file's permissions across the replacement.
+    fs::permissions(temp, fs::status(path, ec).permissions(), ec);
+  }
+  fs::rename(temp, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    throw FileError(path, "cannot be replaced: " + ec.message());
+  }
+}
+
+void WriteInPlace(const fs::path& path, std::uintmax_t offset, ByteView bytes, bool allowGrowth) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) throw FileError(path, "is not an ordinary file");
+  const auto size = fs::file_size(path, ec);
+  if (ec) throw FileError(path, "cannot be read: " + ec.message());
+  if (!allowGrowth && (offset > size || bytes.size() > size - offset)) {
+    throw FileError(path, "is " + std::to_string(size) + " bytes long, too short for " +
+                              std::to_string(bytes.size()) + " bytes at offset " + std::to_string(offset));
+  }
+  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out) throw FileError(path, "cannot be opened for writing: " + LastError());
+  out.seekp(static_cast<std::streamoff>(offset));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  if (!out) throw FileError(path, "cannot be written: " + LastError());
+}
+
+bool IsRegularFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+}  // namespace vh

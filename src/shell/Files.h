@@ -1,0 +1,47 @@
+// File access for the core. Whole-file reads are checked against a size limit
+// so that a huge foreign file never makes memory grow without bound; writes
+// that replace a whole file go through a temporary file and a rename; game
+// files are changed in place.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "shell/Bytes.h"
+
+namespace vh {
+
+namespace fs = std::filesystem;
+
+// A file that could not be opened, read or written. what() names the file and the cause.
+class FileError : public std::runtime_error {
+public:
+  FileError(const fs::path& path, const std::string& cause);
+  const fs::path& path() const { return path_; }
+
+private:
+  fs::path path_;
+};
+
+// Paths travel as UTF-8 text between the core and the user; these convert portably.
+fs::path PathFromUtf8(std::string_view utf8);
+std::string PathToUtf8(const fs::path& path);
+
+// The whole file; fails when it is larger than maxSize bytes.
+Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize = 64u << 20);
+
+// Replaces the file as a whole: writes a temporary file beside it, then renames it
+// over. An existing file that is not writable is refused and left as it is.
+void WriteFileAtomic(const fs::path& path, ByteView bytes);
+
+// Writes bytes at offset of an existing file, in place: never recreates, truncates
+// or (unless allowGrowth) lengthens it.
+void WriteInPlace(const fs::path& path, std::uintmax_t offset, ByteView bytes, bool allowGrowth = false);
+
+// True when the path names an ordinary file (not a directory).
+bool IsRegularFile(const fs::path& path);
+
+}  // namespace vh

@@ -1,0 +1,64 @@
+// The one way the core reaches a person: message boxes, text prompts, file
+// dialogs, the hourglass, status lines and the beep. The desktop application
+// implements it with real dialogs, vh on the terminal, the tests with a
+// scripted double.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vh {
+
+enum class MessageIcon { Warning, Information, Question };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+struct FileDialogRequest {
+  std::string title;
+  std::string filter;            // "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*"
+  std::string defaultExtension;  // ".rac"
+  std::string initialName;       // "*.rac" or a proposed file name
+};
+
+class UserInterface {
+public:
+  virtual ~UserInterface() = default;
+
+  // A modal message box; the answer is the button pressed.
+  virtual MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
+                                MessageButtons buttons = MessageButtons::Ok) = 0;
+  // A modal text prompt with a default answer; Cancel gives "".
+  virtual std::string Prompt(const std::string& title, const std::string& text,
+                             const std::string& defaultAnswer) = 0;
+  // Common file dialogs; no result when cancelled. Paths are UTF-8.
+  virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+  // The screen's mouse pointer: hourglass on, or back to the arrow.
+  virtual void Hourglass(bool on) = 0;
+  // The status line of whichever status window is showing (start-up splash, export status).
+  virtual void Status(const std::string& text) = 0;
+  virtual void Beep() = 0;
+
+  // A warning with one OK button: how a procedure reports a failure it handles.
+  void Warn(const std::string& title, const std::string& text) {
+    Message(MessageIcon::Warning, title, text);
+  }
+  // A completion notice.
+  void Inform(const std::string& title, const std::string& text) {
+    Message(MessageIcon::Information, title, text);
+  }
+};
+
+// The hourglass for the life of a scope, back to the arrow on every way out.
+class HourglassScope {
+public:
+  explicit HourglassScope(UserInterface& ui) : ui_(ui) { ui_.Hourglass(true); }
+  ~HourglassScope() { ui_.Hourglass(false); }
+  HourglassScope(const HourglassScope&) = delete;
+  HourglassScope& operator=(const HourglassScope&) = delete;
+
+private:
+  UserInterface& ui_;
+};
+
+}  // namespace vh

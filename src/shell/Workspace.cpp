@@ -1,0 +1,17 @@
+#include "shell/Workspace.h"
+
+#include "shell/Files.h"
+
+namespace vh {
+
+std::filesystem::path Workspace::Resolve(std::string_view name) const {
+  const auto path = PathFromUtf8(name);
+  if (path.is_absolute()) return path;
+  return workingDir / path;
+}
+
+std::filesystem::path Workspace::InProgramDir(std::string_view name) const {
+  return programDir / PathFromUtf8(name);
+}
+
+}  // namespace vh

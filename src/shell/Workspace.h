@@ -1,0 +1,26 @@
+// The directories a core procedure works in, and the user it talks to.
+// Nothing in the core relies on the process's current directory: bare file
+// names resolve against workingDir.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "shell/UserInterface.h"
+
+namespace vh {
+
+struct Workspace {
+  UserInterface& ui;
+  // The program's directory: the default race bitmaps and the fixed files "temp.bmp" and "temp.lb".
+  std::filesystem::path programDir;
+  // Where bare names resolve: race files, "default.tec", "lbPal.rgb", "EStrings.1", "EStrings.2".
+  std::filesystem::path workingDir;
+
+  // A full path stays as it is; a bare or relative one is taken from the working directory.
+  std::filesystem::path Resolve(std::string_view name) const;
+  // A file of the program's directory.
+  std::filesystem::path InProgramDir(std::string_view name) const;
+};
+
+}  // namespace vh
