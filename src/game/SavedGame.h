@@ -1,0 +1,61 @@
+// The races of the slots reach a game under way through its saved game
+// (".gam"): personality, objective, technology tree and, with normalization on,
+// the picks of every player whose race name matches a slot.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "race/RaceTable.h"
+#include "shell/Workspace.h"
+#include "techtree/TechTreeBlock.h"
+
+namespace vh {
+
+// Player records of a saved game: up to eight, one after another.
+inline constexpr std::size_t kPlayerRecordsOffset = 109070;  // 0x1AA0E
+inline constexpr std::size_t kPlayerRecordSize = 3753;       // 0xEA9
+inline constexpr std::size_t kMaxPlayers = 8;
+
+// Places within a player record.
+namespace player_offset {
+inline constexpr std::size_t RaceName = 21;      // 21 bytes, zero-terminated
+inline constexpr std::size_t Personality = 39;
+inline constexpr std::size_t Objective = 40;
+inline constexpr std::size_t Technologies = 279; // 213 bytes, one per technology
+inline constexpr std::size_t Picks = 2207;       // 31 bytes in game units
+inline constexpr std::size_t SecondPicks = 2238; // the same with one ability added
+}  // namespace player_offset
+
+// An objective byte of 100 marks a player whose personality, objective and picks stay as they are.
+inline constexpr std::uint8_t kKeepPlayerObjective = 100;
+
+// FindRaceSlot's answers besides a slot number.
+inline constexpr std::int16_t kNoSlot = -1;
+inline constexpr std::int16_t kEndOfPlayers = -100;
+
+// The first slot whose race name equals the field's text exactly; kNoSlot when none
+// does, kEndOfPlayers when the field's first byte is zero.
+std::int16_t FindRaceSlot(std::span<const std::uint8_t> raceNameField, const RaceTable& races);
+
+// Clears each of the 213 technology bytes whose technology is off the tree (status 0);
+// byte 212 and technologies of any other status keep their value.
+void ApplyTechTree(MutableBytes technologies, const TechTreeBlock& tree);
+
+// Writes the picks in game units into the 31 bytes of out, then a second copy into the
+// next 31 bytes with one ability added (warlord, else cybernetic, else fantastic
+// traders, else stealthy ships, else none).
+void WriteSavedPicks(MutableBytes out, const PicksBlock& picks);
+
+// The whole update, in memory. Throws RangeError when the data is too short for a
+// place that it reads or writes; the data is then partly updated and must be dropped.
+void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBlock& defaultTree, bool normalize);
+
+// "&Apply...": updates the saved game at path and reports the outcome. The file is
+// either left as it was or replaced by the complete update.
+void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
+                      const TechTreeBlock& defaultTree, std::int16_t normalize);
+
+}  // namespace vh

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "game/SavedGame.h"
+#include "race/FixedText.h"
+#include "support/RaceFixtures.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempDir.h"
+
+namespace vh {
+namespace {
+
+constexpr std::size_t kGameSize = kPlayerRecordsOffset + kMaxPlayers * kPlayerRecordSize + 100;
+
+std::size_t PlayerAt(std::size_t i) { return kPlayerRecordsOffset + kPlayerRecordSize * i; }
+
+// A saved game of recognisable bytes with the given race names in its player records.
+Bytes MakeSavedGame(std::initializer_list<const char*> raceNames) {
+  Bytes game(kGameSize);
+  for (std::size_t i = 0; i < game.size(); ++i) game[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  std::size_t i = 0;
+  for (const char* name : raceNames) {
+    auto field = MutableBytes(game).subspan(PlayerAt(i) + player_offset::RaceName, kRaceNameWidth);
+    std::fill(field.begin(), field.end(), 0);
+    SetFixedText(field.first(18), name);  // the personality byte lies at name byte 18
+    PutU8(game, PlayerAt(i) + player_offset::Objective, 1);
+    ++i;
+  }
+  if (i < kMaxPlayers) PutU8(game, PlayerAt(i) + player_offset::RaceName, 0);
+  return game;
+}
+
+RaceTable MakeRaces() {
+  RaceTable races;
+  for (std::size_t s = 0; s < kSlotCount; ++s) {
+    races[s] = test::MakeRace("Race" + std::to_string(s));
+    races[s].Personality = static_cast<std::uint8_t>(s % 7);
+    races[s].Objective = static_cast<std::uint8_t>(s % 6);
+    races[s].UseDefaultTree = 1;
+  }
+  return races;
+}
+
+TechTreeBlock TreeWithOff(std::initializer_list<std::size_t> off) {
+  TechTreeBlock tree;
+  tree.Status.fill(kTechOnTree);
+  tree.Status[0] = kTechFixed;
+  for (auto t : off) tree.Status[t] = kTechOffTree;
+  tree.Status[212] = 0;
+  return tree;
+}
+
+// What a player record should hold after the update, made by hand from the old bytes.
+struct ExpectedPlayer {
+  std::size_t index;
+  std::optional<std::uint8_t> personality, objective;
+  std::vector<std::size_t> clearedTechs;
+  std::optional<PicksBlock> picks, secondPicks;
+};
+
+Bytes Expect(Bytes game, const std::vector<ExpectedPlayer>& players) {
+  for (const auto& p : players) {
+    const auto at = PlayerAt(p.index);
+    if (p.personality) game[at + player_offset::Personality] = *p.personality;
+    if (p.objective) game[at + player_offset::Objective] = *p.objective;
+    for (auto t : p.clearedTechs) game[at + player_offset::Technologies + t] = 0;
+    if (p.picks) PutBlock(game, at + player_offset::Picks, *p.picks);
+    if (p.secondPicks) PutBlock(game, at + player_offset::SecondPicks, *p.secondPicks);
+  }
+  return game;
+}
+
+TEST(FindRaceSlotTest, MatchesExactlyTheFirstSlot) {
+  auto races = MakeRaces();
+  SetFixedText(races[7].RaceName, "Race3");
+  std::array<std::uint8_t, 21> field{};
+  SetFixedText(field, "Race3");
+  EXPECT_EQ(FindRaceSlot(field, races), 3);
+  SetFixedText(field, "race3");
+  EXPECT_EQ(FindRaceSlot(field, races), kNoSlot);
+  SetFixedText(field, "Race");
+  EXPECT_EQ(FindRaceSlot(field, races), kNoSlot);
+  field.fill(0);
+  EXPECT_EQ(FindRaceSlot(field, races), kEndOfPlayers);
+}
+
+TEST(WriteSavedPicksTest, AddsTheFirstMissingAbilityToTheSecondCopy) {
+  struct Case {
+    const char* name;
+    std::vector<std::size_t> has;
+    std::optional<std::size_t> added;
+  } cases[] = {
+      {"NoWarlord", {}, pick::Warlord},
+      {"WarlordGetsCybernetic", {pick::Warlord}, pick::Cybernetic},
+      {"WarlordCyberneticGetsTraders", {pick::Warlord, pick::Cybernetic}, pick::FantasticTraders},
+      {"GetsStealth", {pick::Warlord, pick::Cybernetic, pick::FantasticTraders}, pick::StealthyShips},
+      {"HasAll", {pick::Warlord, pick::Cybernetic, pick::FantasticTraders, pick::StealthyShips}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    PicksBlock picks{};
+    picks[pick::Government] = 2;
+    picks[1] = 1;
+    for (auto b : c.has) picks[b] = 1;
+    std::array<std::uint8_t, 62> out{};
+    WriteSavedPicks(out, picks);
+    auto first = PicksToGameValues(picks);
+    EXPECT_EQ(first[1], 206) << c.name;
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), out.begin())) << c.name;
+    auto second = first;
+    if (c.added) second[*c.added] = 1;
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), out.begin() + 31)) << c.name;
+  }
+}
+
+class ApplyToSavedGameTest : public testing::Test {
+protected:
+  test::TempDir dir;
+  test::ScriptedUserInterface ui;
+  Workspace ws{ui, dir.path(), dir.path()};
+  RaceTable races = MakeRaces();
+  TechTreeBlock defaultTree = TreeWithOff({5, 17});
+};
+
+TEST_F(ApplyToSavedGameTest, UpdatesMatchingPlayersAndNothingElse) {
+  races[5].UseDefaultTree = 0;
+  races[5].CustomTree = TreeWithOff({9, 211});
+  races[5].CustomTree.Status[30] = 4;  // fixed: kept
+  races[12].Personality = kNoneChosen;
+  races[12].Objective = 3;
+  const auto game = MakeSavedGame({"Race0", "Race5", "Race12", "Stranger", "Race1"});
+  auto human = game;
+  PutU8(human, PlayerAt(4) + player_offset::Objective, kKeepPlayerObjective);
+  dir.Write("SAVE1.GAM", human);
+
+  for (const bool normalize : {true, false}) {
+    dir.Write("SAVE1.GAM", human);
+    ui.messages.clear();
+    ApplyToSavedGame(ws, "SAVE1.GAM", races, defaultTree, normalize ? 1 : 0);
+    auto picks = [&](std::size_t slot) {
+      return normalize ? std::optional(PicksToGameValues(races[slot].Picks)) : std::nullopt;
+    };
+    auto second = [&](std::size_t slot) {
+      if (!normalize) return std::optional<PicksBlock>();
+      auto p = PicksToGameValues(races[slot].Picks);
+      p[pick::Warlord] = 1;
+      return std::optional(p);
+    };
+    const auto expected = Expect(human, {
+        {0, races[0].Personality, races[0].Objective, {5, 17}, picks(0), second(0)},
+        {1, races[5].Personality, races[5].Objective, {9, 211}, picks(5), second(5)},
+        {2, std::nullopt, 3, {5, 17}, picks(12), second(12)},
+        {3, std::nullopt, std::nullopt, {5, 17}, std::nullopt, std::nullopt},
+        {4, std::nullopt, std::nullopt, {5, 17}, std::nullopt, std::nullopt},
+    });
+    const auto after = dir.Read("SAVE1.GAM");
+    ASSERT_EQ(after.size(), expected.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      ASSERT_EQ(after[i], expected[i]) << "offset " << i << (normalize ? " normalized" : " not normalized");
+    }
+    EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{
+                               {MessageIcon::Information, "Apply", "You're saved game has been modified!"}}));
+    EXPECT_FALSE(ui.hourglass);
+  }
+}
+
+TEST_F(ApplyToSavedGameTest, EmptyNameEndsThePlayerList) {
+  auto game = MakeSavedGame({"Race0"});
+  // A later record with a name is not looked at once an empty one came.
+  SetFixedText(MutableBytes(game).subspan(PlayerAt(2) + player_offset::RaceName, 18), "Race1");
+  dir.Write("g.gam", game);
+  ApplyToSavedGame(ws, "g.gam", races, defaultTree, 0);
+  const auto after = dir.Read("g.gam");
+  EXPECT_EQ(after, Expect(game, {{0, races[0].Personality, races[0].Objective, {5, 17}, {}, {}}}));
+}
+
+TEST_F(ApplyToSavedGameTest, BadFilesAreLeftUnchanged) {
+  const auto full = MakeSavedGame({"Race0", "Race1"});
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  } cases[] = {
+      {"EndsInsideSecondPlayersPicks", Bytes(full.begin(), full.begin() + PlayerAt(1) + 2220)},
+      {"EndsBeforeThePlayers", Bytes(full.begin(), full.begin() + 5000)},
+      {"Empty", Bytes{}},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    dir.Write("bad.gam", c.bytes);
+    ApplyToSavedGame(ws, "bad.gam", races, defaultTree, 1);
+    EXPECT_EQ(dir.Read("bad.gam"), c.bytes) << c.name;
+    EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{
+                               {MessageIcon::Warning, "Apply", "Error modifying saved game: 'bad.gam'"}}))
+        << c.name;
+  }
+  ui.messages.clear();
+  ApplyToSavedGame(ws, "missing.gam", races, defaultTree, 1);
+  EXPECT_EQ(ui.messages.at(0).text, "Error modifying saved game: 'missing.gam'");
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing.gam"));
+}
+
+TEST_F(ApplyToSavedGameTest, ShortFileIsEnoughWhenNormalizationIsOff) {
+  const auto full = MakeSavedGame({"Race0"});
+  const Bytes game(full.begin(), full.begin() + PlayerAt(1) + 42);  // up to the end of the second player's (empty) name
+  dir.Write("short.gam", game);
+  ApplyToSavedGame(ws, "short.gam", races, defaultTree, 0);
+  EXPECT_EQ(ui.messages.at(0).icon, MessageIcon::Information);
+  EXPECT_EQ(dir.Read("short.gam").size(), game.size());
+}
+
+}  // namespace
+}  // namespace vh
