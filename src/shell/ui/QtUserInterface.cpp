@@ -1,0 +1,117 @@
+#include "shell/ui/QtUserInterface.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace vh::ui {
+namespace {
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: return QMessageBox::Ok;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+MessageAnswer AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    default: return MessageAnswer::Cancel;
+  }
+}
+
+// Shows a file dialog set up as the request says; no result when cancelled.
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                         QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, ToQString(request.title));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setNameFilter(QtFileFilter(request.filter));
+  auto suffix = ToQString(request.defaultExtension);
+  if (suffix.startsWith('.')) suffix.remove(0, 1);
+  dialog.setDefaultSuffix(suffix);
+  const auto initial = ToQString(request.initialName);
+  // A pattern such as "*.rac" is what the filter already shows; only a real name is proposed.
+  if (!initial.isEmpty() && !initial.contains('*')) dialog.selectFile(initial);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FromQString(dialog.selectedFiles().first());
+}
+
+}  // namespace
+
+QString QtFileFilter(const std::string& filter) {
+  const auto parts = ToQString(filter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    auto description = parts[i];
+    // Qt reads the patterns from the description; "*.*" would demand a dot in the name.
+    description.replace("(*.*)", "(*)");
+    filters << description;
+  }
+  return filters.join(";;");
+}
+
+MessageAnswer QtUserInterface::Message(MessageIcon icon, const std::string& title, const std::string& text,
+                                       MessageButtons buttons) {
+  // A message box shows the arrow, whatever work is under way.
+  const bool busy = hourglass_;
+  if (busy) QApplication::restoreOverrideCursor();
+  QMessageBox box(IconOf(icon), ToQString(title), ToQString(text), ButtonsOf(buttons), parent_);
+  const auto answer = AnswerOf(box.exec());
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  return answer;
+}
+
+std::string QtUserInterface::Prompt(const std::string& title, const std::string& text,
+                                    const std::string& defaultAnswer) {
+  bool ok = false;
+  const auto answer = QInputDialog::getText(parent_, ToQString(title), ToQString(text), QLineEdit::Normal,
+                                            ToQString(defaultAnswer), &ok);
+  return ok ? FromQString(answer) : std::string();
+}
+
+std::optional<std::string> QtUserInterface::OpenFile(const FileDialogRequest& request) {
+  return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtUserInterface::SaveFile(const FileDialogRequest& request) {
+  return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
+}
+
+void QtUserInterface::Hourglass(bool on) {
+  if (on == hourglass_) return;
+  hourglass_ = on;
+  if (on) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtUserInterface::Status(const std::string& text) {
+  if (!statusLabel_) return;
+  statusLabel_->setText(ToQString(text));
+  // The work that follows keeps the thread busy: paint the new text now.
+  statusLabel_->repaint();
+}
+
+void QtUserInterface::Beep() { QApplication::beep(); }
+
+}  // namespace vh::ui

@@ -1,0 +1,47 @@
+// The core's user interface on the desktop: real Qt dialogs, the wait cursor,
+// the status label of whichever status window is showing, and the system beep.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "shell/UserInterface.h"
+
+class QLabel;
+class QWidget;
+
+namespace vh::ui {
+
+class QtUserInterface : public UserInterface {
+public:
+  explicit QtUserInterface(QWidget* parent = nullptr) : parent_(parent) {}
+
+  MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
+                        MessageButtons buttons) override;
+  std::string Prompt(const std::string& title, const std::string& text,
+                     const std::string& defaultAnswer) override;
+  std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+  void Hourglass(bool on) override;
+  void Status(const std::string& text) override;
+  void Beep() override;
+
+  // The window that dialogs belong to.
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  // The label that status lines go to (the splash's or the export status window's); null for none.
+  void SetStatusLabel(QLabel* label) { statusLabel_ = label; }
+
+private:
+  QPointer<QWidget> parent_;
+  QPointer<QLabel> statusLabel_;
+  bool hourglass_ = false;
+};
+
+// "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*" as Qt writes a filter:
+// "MOO2 Race Files (*.rac);;All Files (*)".
+QString QtFileFilter(const std::string& filter);
+
+inline QString ToQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+inline std::string FromQString(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace vh::ui

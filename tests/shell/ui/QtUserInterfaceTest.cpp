@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "shell/ui/QtUserInterface.h"
+
+namespace vh::ui {
+namespace {
+
+TEST(QtFileFilterTest, ConvertsTheClassicFilterForm) {
+  EXPECT_EQ(QtFileFilter("MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*"),
+            "MOO2 Race Files (*.rac);;All Files (*)");
+  EXPECT_EQ(QtFileFilter("Bitmaps (*.bmp)|*.bmp"), "Bitmaps (*.bmp)");
+}
+
+// Presses the default button of the first modal box that comes up.
+void AnswerNextBox(QMessageBox::StandardButton button) {
+  QTimer::singleShot(0, [button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(button)->click();
+  });
+}
+
+TEST(QtUserInterfaceTest, MessageBoxesAnswerWithTheButtonPressed) {
+  QtUserInterface ui;
+  AnswerNextBox(QMessageBox::No);
+  EXPECT_EQ(ui.Message(MessageIcon::Question, "Close", "Save?", MessageButtons::YesNoCancel), MessageAnswer::No);
+  AnswerNextBox(QMessageBox::Ok);
+  EXPECT_EQ(ui.Message(MessageIcon::Warning, "Read Race", "Error reading file 'x'", MessageButtons::Ok),
+            MessageAnswer::Ok);
+}
+
+TEST(QtUserInterfaceTest, StatusGoesToTheStatusLabel) {
+  QtUserInterface ui;
+  ui.Status("nowhere");  // no status window: nothing happens
+  QLabel label;
+  ui.SetStatusLabel(&label);
+  ui.Status("Backing up files...");
+  EXPECT_EQ(label.text(), "Backing up files...");
+}
+
+TEST(QtUserInterfaceTest, HourglassIsBalanced) {
+  QtUserInterface ui;
+  ui.Hourglass(true);
+  ui.Hourglass(true);
+  EXPECT_NE(QApplication::overrideCursor(), nullptr);
+  ui.Hourglass(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace vh::ui
