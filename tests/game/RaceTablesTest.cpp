@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/RaceTables.h"
+#include "race/FixedText.h"
+#include "support/RaceFixtures.h"
+
+namespace vh {
+namespace {
+
+// A string file whose race names start at their offset, followed by more strings.
+Bytes StringsWith(const std::vector<std::string>& names, const std::string& after = "More\0text", bool endZero = true) {
+  Bytes bytes(game_table::RaceNames, 'x');
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    bytes.insert(bytes.end(), names[i].begin(), names[i].end());
+    if (i + 1 < names.size() || endZero) bytes.push_back(0);
+  }
+  bytes.insert(bytes.end(), after.begin(), after.end());
+  return bytes;
+}
+
+std::string Text(const Bytes& name) { return std::string(name.begin(), name.end()); }
+
+TEST(RaceNameFromStringsTest, CountsZeroBytesFromTheFirstName) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 13; ++i) names.push_back("Name" + std::to_string(i));
+  const auto strings = StringsWith(names);
+  EXPECT_EQ(Text(RaceNameFromStrings(strings, 0)), std::string("Name0\0", 6));
+  EXPECT_EQ(Text(RaceNameFromStrings(strings, 12)), std::string("Name12\0", 7));
+}
+
+TEST(RaceNameFromStringsTest, TwentyCharactersFitTwentyOneDoNot) {
+  const std::string twenty(20, 'T');
+  const auto fits = RaceNameFromStrings(StringsWith({"A", twenty}), 1);
+  ASSERT_EQ(fits.size(), 21u);
+  EXPECT_EQ(fits[20], 0);
+  EXPECT_THROW(RaceNameFromStrings(StringsWith({std::string(21, 'L')}), 0), GameTableError);
+}
+
+TEST(RaceNameFromStringsTest, EndOfFileBeforeTheNameIsComplete) {
+  const struct {
+    const char* name;
+    Bytes strings;
+    std::size_t n;
+  } cases[] = {
+      {"CutInsideTheName", StringsWith({"Alpha", "Bet"}, "", false), 1},
+      {"TooFewNames", StringsWith({"Alpha"}, "", true), 3},
+      {"NoNamesAtAll", Bytes(100, 0), 0},
+  };
+  for (const auto& c : cases) EXPECT_THROW(RaceNameFromStrings(c.strings, c.n), GameTableError) << c.name;
+}
+
+TEST(RaceTablesTest, TakesAndGivesOnlyTheTableBytes) {
+  const auto source = test::MakeRace("Zorgon", "A homeworld name");  // 16 characters: the table keeps 15
+  Bytes ships(2052 + 768 * 13), rulers(2052 + 160 * 13), stars(2052 + 15 * 13), stuff(6288 + 31 * 13);
+  PutBlock(ships, game_table::Ships(4), ShipsBlock(source));
+  PutBlock(rulers, game_table::Rulers(4), RulersBlock(source));
+  PutBlock(stars, game_table::HomeStar(4), std::span(source.HomeworldName).first(15));
+  PutBlock(stuff, game_table::Picks(4), source.Picks);
+
+  RaceRecord record;
+  record.RulerNames[8][0] = 'K';
+  record.HomeworldName[15] = 'K';
+  TakeShips(ships, 4, record);
+  TakeRulers(rulers, 4, record);
+  TakeHomeStar(stars, 4, record);
+  TakePicks(stuff, 4, record);
+  EXPECT_EQ(record.Picks, source.Picks);
+  EXPECT_EQ(FixedTextToString(std::span(record.HomeworldName).first(15)), "A homeworld nam");
+  EXPECT_EQ(record.HomeworldName[15], 'K');
+  EXPECT_EQ(record.RulerNames[8][0], 'K');
+  EXPECT_EQ(record.ShipNames[5][7], source.ShipNames[5][7]);
+  EXPECT_EQ(RulersBlock(record), RulersBlock(source));
+  EXPECT_EQ(ShipsBlock(record), ShipsBlock(source));
+  EXPECT_THROW(TakeShips(Bytes(2052 + 768 * 4 + 767), 4, record), RangeError);
+}
+
+TEST(NamesBufferTest, JoinsTheNamesWithOneZeroBetween) {
+  RaceTable races;
+  for (std::size_t s = 0; s < kSlotCount; ++s) SetFixedText(races[s].RaceName, std::string(1, 'a' + s));
+  SetFixedText(races[1].RaceName, std::string(20, 'B'));
+  const auto buffer = NamesBuffer(races);
+  EXPECT_EQ(Text(buffer), std::string("a\0", 2) + std::string(20, 'B') + std::string("\0c\0d\0e\0f\0g\0h\0i\0j\0k\0l\0m", 23));
+  races[7].RaceName.fill('F');
+  EXPECT_THROW(NamesBuffer(races), GameTableError);
+}
+
+}  // namespace
+}  // namespace vh
