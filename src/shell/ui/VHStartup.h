@@ -1,0 +1,50 @@
+// The splash window shown while the program starts, and (with its status line
+// hidden and its OK button shown) the About box.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace vh::ui {
+
+class VHStartup : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit VHStartup(QWidget* parent = nullptr);
+
+  QLabel* StatusLabel() const { return statusLabel_; }
+  QLabel* VerLabel() const { return verLabel_; }
+  QPushButton* OKCmd() const { return okCmd_; }
+  QTimer* StartupTimer() const { return startupTimer_; }
+
+  // Starts the 2000 ms hold and processes events until its timer has fired.
+  void HoldUntilTimer();
+  bool splashDone() const { return splashDone_; }
+
+  // The About box: no status line, an OK button, modal until OK.
+  void ShowAsAbout();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QPixmap background_;
+  QLabel* statusLabel_;
+  QLabel* verLabel_;
+  QPushButton* okCmd_;
+  QTimer* startupTimer_;
+  bool splashDone_ = false;
+};
+
+// The version line: "Version " and the race file version 952 / 1000 as "0.000".
+QString VersionCaption();
+
+// The splash's background, drawn by the program: a starfield with a planet, 500 x 375.
+QPixmap DrawSplashBackground();
+
+}  // namespace vh::ui

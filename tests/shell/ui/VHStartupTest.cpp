@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "shell/ui/VHStartup.h"
+
+namespace vh::ui {
+namespace {
+
+TEST(VHStartupTest, SplashShowsTitleVersionAndStatus) {
+  VHStartup splash;
+  EXPECT_EQ(splash.windowTitle(), "Master of Orion II Varnex Holl");
+  EXPECT_EQ(splash.size(), QSize(500, 375));
+  EXPECT_EQ(splash.findChild<QLabel*>("TitleLabel_0")->text(), "Varnex");
+  EXPECT_EQ(splash.findChild<QLabel*>("TitleLabel_1")->text(), "Holl");
+  EXPECT_EQ(splash.VerLabel()->text(), "Version 0.952");
+  EXPECT_EQ(splash.StatusLabel()->text(), "Initialising...");
+  EXPECT_FALSE(splash.OKCmd()->isVisibleTo(&splash));
+  EXPECT_FALSE(splash.StartupTimer()->isActive());
+  EXPECT_EQ(splash.StartupTimer()->interval(), 2000);
+}
+
+TEST(VHStartupTest, HoldLastsUntilTheTimerFires) {
+  VHStartup splash;
+  splash.show();
+  QElapsedTimer clock;
+  clock.start();
+  splash.HoldUntilTimer();
+  EXPECT_TRUE(splash.splashDone());
+  EXPECT_GE(clock.elapsed(), 1990);
+}
+
+TEST(VHStartupTest, AboutBoxHasOkAndNoStatusLine) {
+  VHStartup about;
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(about.OKCmd()->isVisible());
+    EXPECT_FALSE(about.StatusLabel()->isVisible());
+    EXPECT_EQ(about.VerLabel()->text(), "Version 0.952");
+    about.OKCmd()->click();
+  });
+  about.ShowAsAbout();
+  EXPECT_FALSE(about.isVisible());
+  EXPECT_FALSE(about.StartupTimer()->isActive());
+}
+
+}  // namespace
+}  // namespace vh::ui
