@@ -1,0 +1,173 @@
+#include "shell/ui/MOO2MainFrm.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "race/FixedText.h"
+#include "race/Picks.h"
+#include "shell/ui/Centre.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/QtUserInterface.h"
+
+namespace vh::ui {
+namespace {
+
+QLabel* MakeLabel(const QString& text, const QString& name, const QFont& font) {
+  auto* label = new QLabel(text);
+  label->setObjectName(name);
+  label->setFont(font);
+  return label;
+}
+
+QPushButton* MakeButton(const QString& caption, const QString& name, bool bold = false) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setFont(SansFont(8.25, bold));
+  return button;
+}
+
+QString Indexed(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }
+
+}  // namespace
+
+QString SelectRaceCaption(std::size_t slot) {
+  return "&" + QString(slot < 9 ? QChar('1' + static_cast<int>(slot)) : QChar('A' + static_cast<int>(slot - 9)));
+}
+
+MOO2MainFrm::MOO2MainFrm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("MOO2MainFrm");
+  setWindowTitle("Master of Orion II - Varnex Holl");
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint);
+  setStyleSheet("QMainWindow, QWidget#Central { background: rgb(192, 192, 192); }");
+
+  auto* central = new QWidget;
+  central->setObjectName("Central");
+  auto* layout = new QVBoxLayout(central);
+  layout->addWidget(BuildRacesFrame());
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(BuildTechFrame(), 1);
+  auto* commands = new QVBoxLayout;
+  applyCmd_ = MakeButton("&Apply...", "ApplyCmd", true);
+  closeCmd_ = MakeButton("Close", "CloseCmd");
+  // "&Apply..." and the slot button "&A" share Alt+A, which Qt would then give to neither:
+  // the slot button keeps it, as the slot keys Alt+1 ... Alt+D are meant to work.
+  applyCmd_->setShortcut(QKeySequence());
+  commands->addWidget(applyCmd_);
+  commands->addWidget(closeCmd_);
+  bottom->addLayout(commands);
+  layout->addLayout(bottom);
+  setCentralWidget(central);
+  BuildMenus();
+
+  connect(closeCmd_, &QPushButton::clicked, this, &QWidget::close);
+  connect(menuFileExit_, &QAction::triggered, this, &QWidget::close);
+  adjustSize();
+  setFixedSize(sizeHint());
+  CentreOnScreen(this);
+}
+
+QWidget* MOO2MainFrm::BuildRacesFrame() {
+  auto* frame = new QGroupBox("Current Game Races");
+  frame->setObjectName("RacesFrame");
+  frame->setFont(SansFont(9.75, true));
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(2);
+  for (std::size_t n = 0; n < kSlotCount; ++n) {
+    auto& row = rows_[n];
+    row.select = MakeButton(SelectRaceCaption(n), Indexed("SelectRaceCmd", n));
+    row.select->setFixedSize(24, 24);
+    row.name = MakeLabel("Race Name", Indexed("RaceNameLabel", n), SansFont(8.25, true));
+    row.name->setMinimumWidth(150);
+    row.replaces = MakeLabel("(" + ToQString(std::string(kBuiltInRaceNames[n])) + ")", Indexed("ReplLabel", n),
+                             SansFont(8.25));
+    row.replaces->setStyleSheet("color: rgb(0, 128, 0);");
+    row.attributes = MakeLabel("Race Attributes", Indexed("RaceAttrLabel", n), ArialFont(6.75));
+    row.attributes->setWordWrap(true);
+    row.attributes->setFixedWidth(380);
+    row.attributes->setMinimumHeight(2 * QFontMetrics(row.attributes->font()).lineSpacing());
+    row.score = MakeLabel("100%", Indexed("ScoreLabel", n), SansFont(8.25, true));
+    row.score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row.score->setMinimumWidth(50);
+    const int r = static_cast<int>(n);
+    grid->addWidget(row.select, r, 0);
+    grid->addWidget(row.name, r, 1);
+    grid->addWidget(row.replaces, r, 2);
+    grid->addWidget(row.attributes, r, 3);
+    grid->addWidget(row.score, r, 4);
+    connect(row.select, &QPushButton::clicked, this, [this, n] { emit SelectRaceClicked(n); });
+  }
+  auto* buttons = new QHBoxLayout;
+  designCmd_ = MakeButton("Design a &New Race...", "DesignCmd");
+  editCmd_ = MakeButton("&Edit an Existing Race...", "EditCmd");
+  exportCmd_ = MakeButton("E&xport Races!", "ExportCmd", true);
+  buttons->addWidget(designCmd_);
+  buttons->addWidget(editCmd_);
+  buttons->addWidget(exportCmd_);
+  auto* layout = new QVBoxLayout(frame);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+  return frame;
+}
+
+QWidget* MOO2MainFrm::BuildTechFrame() {
+  auto* frame = new QGroupBox("Default Technology Tree");
+  frame->setObjectName("TechFrame");
+  frame->setFont(SansFont(9.75, true));
+  techCmd_ = MakeButton("Modify &Tree...", "TechCmd");
+  defTechLabel_ = MakeLabel("Default Technology Comment", "DefTechLabel", SansFont(8.25, true));
+  defTechLabel_->setAttribute(Qt::WA_TranslucentBackground);
+  auto* layout = new QHBoxLayout(frame);
+  layout->addWidget(techCmd_);
+  layout->addWidget(defTechLabel_, 1);
+  return frame;
+}
+
+void MOO2MainFrm::BuildMenus() {
+  auto* file = menuBar()->addMenu("&File");
+  menuFileGameDir_ = file->addAction("Set &Game Directory...");
+  menuFileGameDir_->setObjectName("MenuFileGameDir");
+  menuFileExtract_ = file->addAction("&Extract Races");
+  menuFileExtract_->setObjectName("MenuFileExtract");
+  file->addSeparator();
+  menuFileExit_ = file->addAction("E&xit");
+  menuFileExit_->setObjectName("MenuFileExit");
+
+  auto* options = menuBar()->addMenu("&Options");
+  menuOptionsNormalize_ = options->addAction("Race &Normalization");
+  menuOptionsNormalize_->setObjectName("MenuOptionsNormalize");
+  menuOptionsNormalize_->setCheckable(true);
+
+  auto* help = menuBar()->addMenu("&Help");
+  menuHelpContents_ = help->addAction("&Contents");
+  menuHelpContents_->setObjectName("MenuHelpContents");
+  menuHelpSearch_ = help->addAction("&Search for Help on...");
+  menuHelpSearch_->setObjectName("MenuHelpSearch");
+  menuHelpHow_ = help->addAction("&How to Use Help");
+  menuHelpHow_->setObjectName("MenuHelpHow");
+  help->addSeparator();
+  menuHelpAbout_ = help->addAction("&About Varnex Holl");
+  menuHelpAbout_->setObjectName("MenuHelpAbout");
+}
+
+void MOO2MainFrm::DisplayRace(std::size_t slot, const RaceRecord& race) {
+  std::int16_t score = 0;
+  const auto summary = DescribePicks(race.Picks, score);
+  auto& row = rows_[slot];
+  row.name->setText(ToQString(FixedTextToString(race.RaceName)));
+  row.attributes->setText(ToQString(summary));
+  row.score->setText(QString::number(score) + "%");
+}
+
+void MOO2MainFrm::SetDefaultTechComment(const QString& comment) { defTechLabel_->setText(comment); }
+
+void MOO2MainFrm::SetNormalizeChecked(bool on) { menuOptionsNormalize_->setChecked(on); }
+
+}  // namespace vh::ui
