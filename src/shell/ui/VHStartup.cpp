@@ -67,14 +67,14 @@ VHStartup::VHStartup(QWidget* parent)
 
   auto* varnex = MakeLabel(this, "Varnex", ArialFont(48, true), kDarkGreen);
   varnex->setObjectName("TitleLabel_0");
-  varnex->setGeometry(10, 40, 240, 90);
+  varnex->setGeometry(0, 40, 270, 90);
   auto* holl = MakeLabel(this, "Holl", ArialFont(48, true), kDarkGreen);
   holl->setObjectName("TitleLabel_1");
-  holl->setGeometry(10, 130, 240, 90);
+  holl->setGeometry(0, 130, 270, 90);
 
   verLabel_ = MakeLabel(this, "Version 0.90", SansFont(9.75), kGreen);
   verLabel_->setObjectName("VerLabel");
-  verLabel_->setGeometry(10, 225, 240, 24);
+  verLabel_->setGeometry(0, 225, 270, 24);
 
   statusLabel_ = new QLabel("Initialising...", this);
   statusLabel_->setObjectName("StatusLabel");
