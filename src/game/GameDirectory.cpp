@@ -32,13 +32,14 @@ bool IsSeparator(char c) {
 // when it is there, else the first such name in sorted order. Only entries of the
 // wanted kind count.
 std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bool wantDirectory) {
-  std::error_code ec;
-  const auto isWanted = [&](const fs::path& p) {
+  const auto isWanted = [wantDirectory](const fs::path& p) {
+    std::error_code ec;
     return wantDirectory ? fs::is_directory(p, ec) : fs::is_regular_file(p, ec);
   };
   const auto spelled = dir / PathFromUtf8(name);
   if (isWanted(spelled)) return spelled;
   std::optional<fs::path> found;
+  std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const auto candidate = PathToUtf8(it->path().filename());
     if (EqualsIgnoringCase(candidate, name) && isWanted(it->path()) &&
@@ -48,6 +49,9 @@ std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bo
   }
   return found;
 }
+
+// An ordinary file at a full path; a relative one would depend on the current directory.
+bool IsFileAt(const fs::path& path) { return path.is_absolute() && IsRegularFile(path); }
 
 void MakeWritable(const fs::path& path) {
   std::error_code ec;
@@ -62,7 +66,9 @@ void MakeWritable(const fs::path& path) {
 
 // A whole copy that is never left half-written, made writable as files copied from a CD are not.
 void CopyGameFile(const fs::path& from, const fs::path& to) {
-  if (!from.is_absolute()) throw FileError(from, "is not a full path");
+  for (const auto& path : {from, to}) {
+    if (!path.is_absolute()) throw FileError(path, "is not a full path");
+  }
   WriteFileAtomic(to, ReadFileBytes(from));
   MakeWritable(to);
 }
@@ -103,7 +109,8 @@ void ExpandFolders(const fs::path& base, std::string_view relative, std::vector<
   std::vector<fs::path> folders;
   std::error_code ec;
   for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_directory(ec)) folders.push_back(it->path());
+    std::error_code ignored;
+    if (it->is_directory(ignored)) folders.push_back(it->path());
   }
   std::sort(folders.begin(), folders.end());
   for (const auto& folder : folders) ExpandFolders(folder, rest, out);
@@ -159,13 +166,11 @@ fs::path ResolveGameFile(std::string_view gameDir, std::string_view name) {
 
 bool FileExists(std::string_view name) {
   const bool blank = std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; });
-  if (blank) return false;
-  const auto path = PathFromUtf8(name);
-  return path.is_absolute() && IsRegularFile(path);
+  return !blank && IsFileAt(PathFromUtf8(name));
 }
 
 bool GameFileExists(std::string_view gameDir, std::string_view name) {
-  return FileExists(PathToUtf8(ResolveGameFile(gameDir, name)));
+  return IsFileAt(ResolveGameFile(gameDir, name));
 }
 
 std::string ChangeExtension(std::string_view name, std::string_view extension) {

@@ -156,6 +156,18 @@ TEST_F(GameDirectoryTest, CancelAtTheDirectoryPromptEndsTheProgram) {
   EXPECT_EQ(gameDir, before);
 }
 
+TEST_F(GameDirectoryTest, ARelativeGameDirectoryHoldsNothingAndGetsNothing) {
+  std::string relative = "MPS/ORION2/";  // never looked up in the current directory
+  ui.promptAnswers = {DirText(game)};
+  EXPECT_FALSE(CheckGameFiles(ws, relative));
+  EXPECT_EQ(relative, DirText(game));
+  ui.promptAnswers = {DirText(cd)};
+  WriteGameFiles(cd, {"starname.lbx", "shipname.lbx"});
+  CopyCdFiles(ws, "starname.lbx", "shipname.lbx", "MPS/ORION2/");
+  EXPECT_EQ(ui.messages, std::vector<RecordedMessage>{kCdCopyFailed});
+  EXPECT_FALSE(fs::exists(fs::path("MPS") / "ORION2" / "starname.lbx"));
+}
+
 TEST_F(GameDirectoryTest, BackupsLandBesideUpperCaseFilesOnceForGood) {
   WriteAllRequired();
   for (const auto name : kBackedUpGameFiles) BackupFile(ws, gameDir + std::string(name));

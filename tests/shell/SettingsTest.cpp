@@ -75,17 +75,34 @@ TEST_F(SettingsTest, PutIniIntWritesPlainDecimals) {
   }
 }
 
-TEST_F(SettingsTest, AnEmptyValueIsTheEmptyTextNotTheDefault) {
-  WriteFile("[Races]\nRace1=\n");
-  EXPECT_EQ(settings.GetIniString("Races", "Race1", "fallback.rac"), "");
-  EXPECT_EQ(FileText(), "[Races]\nRace1=\n");
+TEST_F(SettingsTest, ReadsTextAsThePlatformDoesAndWritesItBack) {
+  const std::string x254(254, 'x');
+  const struct {
+    const char* fault;
+    std::string before;
+    std::string expected;
+    std::string after;
+  } cases[] = {
+      {"empty value: not the default", "[Races]\nRace1=\n", "", "[Races]\nRace1=\n"},
+      {"names in another case, blanks around", "[RACES]\nrace1 = Alkari.rac \n", "Alkari.rac",
+       "[RACES]\nrace1=Alkari.rac\n"},
+      {"quoted", "[Races]\nRace1='/my games/a.rac'\n", "/my games/a.rac", "[Races]\nRace1=/my games/a.rac\n"},
+      {"a NUL in the value", "[Races]\nRace1=Alk\0ari.rac\n"s, "Alk", "[Races]\nRace1=Alk\n"},
+      {"Windows-1252 text", "[Races]\nRace1=Zo\xEB.rac\n", "Zoë.rac", "[Races]\nRace1=Zo\xEB.rac\n"},
+      {"longer than 254", "[Races]\nRace1=" + std::string(300, 'x') + "\n", x254, "[Races]\nRace1=" + x254 + "\n"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(c.before);
+    EXPECT_EQ(settings.GetIniString("Races", "Race1", "fallback.rac"), c.expected) << c.fault;
+    EXPECT_EQ(FileText(), c.after) << c.fault;
+  }
 }
 
-TEST_F(SettingsTest, SectionsAndKeysMatchWithoutCaseAndKeepTheirSpelling) {
-  WriteFile("[MAIN]\ngamedir = /games/moo2/ \n");
-  EXPECT_EQ(settings.GetIniString("Main", "GameDir", "c:\\mps\\orion2\\"), "/games/moo2/");
+TEST_F(SettingsTest, AWriteKeepsTheSpellingOfTheNamesInTheFile) {
+  WriteFile("[MAIN]\ngamedir=/games/moo2/\n");
   EXPECT_NE(settings.PutIniString("main", "GAMEDIR", "/other/"), 0);
-  EXPECT_EQ(FileText(), "[MAIN]\ngamedir=/other/\n");
+  EXPECT_NE(settings.PutIniString("Main", "Installed", "1"), 0);
+  EXPECT_EQ(FileText(), "[MAIN]\ngamedir=/other/\nInstalled=1\n");
 }
 
 TEST_F(SettingsTest, AFileEditedByHandKeepsEverythingElse) {
@@ -146,25 +163,13 @@ TEST_F(SettingsTest, ALastLineWithoutLineBreakGetsOne) {
   EXPECT_EQ(FileText(), "[Main]\nInstalled=1\nGameDir=/g/\n");
 }
 
-TEST_F(SettingsTest, AReadIsCutTo254CharactersAndWrittenBackSo) {
-  const std::string longValue(300, 'x');
-  WriteFile("[Races]\nRace1=" + longValue + "\n");
-  EXPECT_EQ(settings.GetIniString("Races", "Race1", ""), std::string(254, 'x'));
-  EXPECT_EQ(FileText(), "[Races]\nRace1=" + std::string(254, 'x') + "\n");
-  EXPECT_EQ(settings.GetIniString("Races", "Race2", longValue), std::string(254, 'x'));
+TEST_F(SettingsTest, ALongDefaultIsCutTo254CharactersToo) {
+  EXPECT_EQ(settings.GetIniString("Races", "Race2", std::string(300, 'x')), std::string(254, 'x'));
 }
 
-TEST_F(SettingsTest, AValueIsCutAtANul) {
-  WriteFile("[Races]\nRace1=Alk\0ari.rac\n"s);
-  EXPECT_EQ(settings.GetIniString("Races", "Race1", ""), "Alk");
-  EXPECT_EQ(FileText(), "[Races]\nRace1=Alk\n");
-}
-
-TEST_F(SettingsTest, TheFileIsWindows1252Text) {
-  WriteFile("[Races]\nRace1=/home/zo\xEB/Alkari.rac\n");
-  EXPECT_EQ(settings.GetIniString("Races", "Race1", ""), "/home/zoë/Alkari.rac");
+TEST_F(SettingsTest, WritesWindows1252Text) {
   EXPECT_NE(settings.PutIniString("Races", "Race2", "Caf\xC3\xA9.rac"), 0);
-  EXPECT_EQ(FileText(), "[Races]\nRace1=/home/zo\xEB/Alkari.rac\nRace2=Caf\xE9.rac\n");
+  EXPECT_EQ(FileText(), "[Races]\nRace2=Caf\xE9.rac\n");
 }
 
 TEST_F(SettingsTest, AValueThatCannotBeStoredIsRefused) {
