@@ -21,5 +21,6 @@ struct CliContext {
 };
 
 void AddDescribeCommand(CLI::App& app, CliContext& context);
+void AddTreeCommand(CLI::App& app, CliContext& context);
 
 }  // namespace vh::cli

@@ -3,22 +3,38 @@
 #include <cstdlib>
 #include <string>
 
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace vh {
 namespace {
 
+// A directory from the environment; a relative one does not count, as the XDG
+// conventions say, so nothing ever lands in the current directory by accident.
 std::filesystem::path FromEnv(const char* name) {
   const char* value = std::getenv(name);
-  return (value != nullptr && *value != '\0') ? std::filesystem::path(value) : std::filesystem::path();
+  if (value == nullptr) return {};
+  std::filesystem::path path(value);
+  return path.is_absolute() ? path : std::filesystem::path();
 }
 
-std::filesystem::path Home() {
+}  // namespace
+
+std::filesystem::path HomeDir() {
 #ifdef _WIN32
   auto home = FromEnv("USERPROFILE");
 #else
   auto home = FromEnv("HOME");
+  if (home.empty()) {
+    if (const auto* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) home = entry->pw_dir;
+  }
 #endif
   return home.empty() ? std::filesystem::current_path() : home;
 }
+
+namespace {
 
 // The base folder of one kind of per-user file, by the platform's convention.
 std::filesystem::path UserBase(const char* xdgVariable, const char* xdgFallback) {
@@ -26,14 +42,14 @@ std::filesystem::path UserBase(const char* xdgVariable, const char* xdgFallback)
   (void)xdgVariable;
   (void)xdgFallback;
   auto appData = FromEnv("APPDATA");
-  return appData.empty() ? Home() / "AppData" / "Roaming" : appData;
+  return appData.empty() ? HomeDir() / "AppData" / "Roaming" : appData;
 #elif defined(__APPLE__)
   (void)xdgVariable;
   (void)xdgFallback;
-  return Home() / "Library" / "Application Support";
+  return HomeDir() / "Library" / "Application Support";
 #else
   auto base = FromEnv(xdgVariable);
-  return base.empty() ? Home() / xdgFallback : base;
+  return base.empty() ? HomeDir() / xdgFallback : base;
 #endif
 }
 

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "shell/Ansi.h"
 #include "shell/Bytes.h"
 
 namespace vh {
@@ -38,5 +40,15 @@ inline void PutTechTree(MutableBytes data, std::size_t offset, const TechTreeBlo
   PutBlock(data, offset, tree.Comment);
   PutBlock(data, offset + kTechCommentWidth, tree.Status);
 }
+
+// The tree as the 293 bytes of a tree file.
+inline Bytes EncodeTechTree(const TechTreeBlock& tree) {
+  Bytes bytes(kTechTreeSize);
+  PutTechTree(bytes, 0, tree);
+  return bytes;
+}
+
+// The comment as it is shown: all 80 characters, the blanks that fill it up included.
+inline std::string TechComment(const TechTreeBlock& tree) { return DecodeAnsi(tree.Comment); }
 
 }  // namespace vh

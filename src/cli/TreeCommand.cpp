@@ -1,0 +1,44 @@
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "race/FixedText.h"
+#include "shell/Files.h"
+#include "techtree/DefaultTechTree.h"
+#include "techtree/TechTreeEditor.h"
+
+namespace vh::cli {
+namespace {
+
+void PrintList(std::ostream& out, const char* caption, const std::vector<TechListEntry>& entries) {
+  out << caption << " (" << entries.size() << "):\n";
+  for (const auto& entry : entries) out << "  " << entry.name() << "\n";
+}
+
+void PrintTree(CliContext& context, const std::string& file) {
+  const auto path = file.empty() ? context.dataDir / kDefaultTreeFile : PathFromUtf8(file);
+  TechTreeBlock tree;
+  try {
+    tree = ReadTechTreeFile(path);
+  } catch (const FileError& e) {
+    context.ui.Warn("Read Tech Tree", std::string("Error reading file ") + e.what());
+    return;
+  }
+  const TechTreeEditor lists(tree);
+  context.out << "Comment: " << PaddedTextToString(tree.Comment) << "\n";
+  PrintList(context.out, "On the tree", lists.OnList());
+  PrintList(context.out, "Off the tree", lists.OffList());
+}
+
+}  // namespace
+
+void AddTreeCommand(CLI::App& app, CliContext& context) {
+  auto* command = app.add_subcommand("tree", "Print a technology tree: its comment, the technologies on it and off it");
+  auto file = std::make_shared<std::string>();
+  command->add_option("FILE", *file, "A tree file (default: \"default.tec\" of the data directory); it is only read");
+  command->callback([&context, file] { PrintTree(context, *file); });
+}
+
+}  // namespace vh::cli

@@ -1,0 +1,259 @@
+#include "game/GameDirectory.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "shell/AsciiCase.h"
+#include "shell/Files.h"
+#include "shell/UserPaths.h"
+
+namespace vh {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kCdPromptText =
+    "Varnex Holl needs to copy a couple of files from your MOO2 CD.  Please place the CD in the drive and "
+    "enter its path below.";
+constexpr std::string_view kCdCopyFailed =
+    "Error copying files from CD.  This may cause some problems when editing races.";
+
+bool IsSeparator(char c) {
+#ifdef _WIN32
+  return c == '\\' || c == '/';
+#else
+  return c == '/';
+#endif
+}
+
+// The entry of dir whose name equals name without regard to case: the exact spelling
+// when it is there, else the first such name in sorted order. Only entries of the
+// wanted kind count.
+std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bool wantDirectory) {
+  const auto isWanted = [wantDirectory](const fs::path& p) {
+    std::error_code ec;
+    return wantDirectory ? fs::is_directory(p, ec) : fs::is_regular_file(p, ec);
+  };
+  const auto spelled = dir / PathFromUtf8(name);
+  if (isWanted(spelled)) return spelled;
+  std::optional<fs::path> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const auto candidate = PathToUtf8(it->path().filename());
+    if (EqualsIgnoringCase(candidate, name) && isWanted(it->path()) &&
+        (!found || candidate < PathToUtf8(found->filename()))) {
+      found = it->path();
+    }
+  }
+  return found;
+}
+
+// An ordinary file at a full path; a relative one would depend on the current directory.
+bool IsFileAt(const fs::path& path) { return path.is_absolute() && IsRegularFile(path); }
+
+void MakeWritable(const fs::path& path) {
+  std::error_code ec;
+  const auto status = fs::status(path, ec);
+  if (!ec && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+  }
+  if (ec) throw FileError(path, "cannot be made writable: " + ec.message());
+  std::fstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!probe) throw FileError(path, "is not writable");
+}
+
+// A whole copy that is never left half-written, made writable as files copied from a CD are not.
+void CopyGameFile(const fs::path& from, const fs::path& to) {
+  for (const auto& path : {from, to}) {
+    if (!path.is_absolute()) throw FileError(path, "is not a full path");
+  }
+  WriteFileAtomic(to, ReadFileBytes(from));
+  MakeWritable(to);
+}
+
+// The directory part of a path text, its last separator included.
+std::string_view DirectoryPart(std::string_view path) {
+  std::size_t end = path.size();
+  while (end > 0 && !IsSeparator(path[end - 1])) --end;
+  return path.substr(0, end);
+}
+
+// A folder holds the game when the data files that every install has are there:
+// all required ones except those that may still be on the CD.
+bool HoldsGame(const fs::path& dir) {
+  const auto gameDir = WithTrailingSeparator(PathToUtf8(dir));
+  return std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(), [&](std::string_view name) {
+    const bool onCd = std::any_of(kCdGameFiles.begin(), kCdGameFiles.end(), [&](const auto& pair) {
+      return pair[0] == name || pair[1] == name;
+    });
+    return onCd || GameFileExists(gameDir, name);
+  });
+}
+
+// base followed by the relative path, each folder matched without regard to case;
+// "*" stands for every subfolder, in sorted order.
+void ExpandFolders(const fs::path& base, std::string_view relative, std::vector<fs::path>& out) {
+  if (relative.empty()) {
+    out.push_back(base);
+    return;
+  }
+  const auto slash = relative.find('/');
+  const auto part = relative.substr(0, slash);
+  const auto rest = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
+  if (part != "*") {
+    if (const auto folder = FindEntry(base, part, true)) ExpandFolders(*folder, rest, out);
+    return;
+  }
+  std::vector<fs::path> folders;
+  std::error_code ec;
+  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ignored;
+    if (it->is_directory(ignored)) folders.push_back(it->path());
+  }
+  std::sort(folders.begin(), folders.end());
+  for (const auto& folder : folders) ExpandFolders(folder, rest, out);
+}
+
+// Where the game is usually installed, relative to the home folder.
+constexpr std::string_view kWinePrefixes[] = {
+    ".wine",                                          // Wine's default prefix
+    "Games/*",                                        // Lutris
+    "Games/Heroic/Prefixes/*",                        // Heroic
+    "Games/Heroic/Prefixes/default/*",                // Heroic, newer versions
+    "Library/Application Support/CrossOver/Bottles/*"  // CrossOver on macOS
+};
+constexpr std::string_view kInPrefix[] = {
+    "drive_c/GOG Games/Master of Orion 2",
+    "drive_c/Program Files (x86)/GOG Galaxy/Games/Master of Orion 2",
+    "drive_c/mps/orion2",  // the CD install's own default
+};
+constexpr std::string_view kNativeInstalls[] = {
+    "Games/Heroic/Master of Orion 2",
+    "GOG Games/Master of Orion 2",
+    ".steam/steam/steamapps/common/Master of Orion 2",
+    ".local/share/Steam/steamapps/common/Master of Orion 2",
+    ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/Master of Orion 2",
+    "Library/Application Support/Steam/steamapps/common/Master of Orion 2",
+    "dosbox/mps/orion2",
+    "dos/mps/orion2",
+    ".dosbox/mps/orion2",
+};
+
+std::vector<fs::path> UsualInstallFolders(const fs::path& home) {
+  std::vector<fs::path> folders;
+  for (const auto prefix : kWinePrefixes) {
+    for (const auto place : kInPrefix) ExpandFolders(home, std::string(prefix) + "/" + std::string(place), folders);
+  }
+  for (const auto place : kNativeInstalls) ExpandFolders(home, place, folders);
+  return folders;
+}
+
+}  // namespace
+
+std::string WithTrailingSeparator(std::string directory) {
+  if (directory.empty() || !IsSeparator(directory.back())) directory += kPathSeparator;
+  return directory;
+}
+
+fs::path ResolveGameFile(std::string_view gameDir, std::string_view name) {
+  const auto dir = PathFromUtf8(gameDir);
+  // A relative directory is never looked into: it would depend on the current directory.
+  if (!dir.is_absolute()) return dir / PathFromUtf8(name);
+  return FindEntry(dir, name, false).value_or(dir / PathFromUtf8(name));
+}
+
+bool FileExists(std::string_view name) {
+  const bool blank = std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; });
+  return !blank && IsFileAt(PathFromUtf8(name));
+}
+
+bool GameFileExists(std::string_view gameDir, std::string_view name) {
+  return IsFileAt(ResolveGameFile(gameDir, name));
+}
+
+std::string ChangeExtension(std::string_view name, std::string_view extension) {
+  const auto fileName = name.substr(DirectoryPart(name).size());
+  const auto dot = fileName.rfind('.');
+  if (dot == std::string_view::npos) return std::string(name);
+  return std::string(name.substr(0, name.size() - fileName.size() + dot + 1)) + std::string(extension);
+}
+
+void BackupFile(const Workspace& ws, std::string_view path) {
+  const auto gameDir = DirectoryPart(path);
+  const auto name = path.substr(gameDir.size());
+  const auto backupName = ChangeExtension(name, "bak");
+  if (GameFileExists(gameDir, backupName)) return;
+  try {
+    CopyGameFile(ResolveGameFile(gameDir, name), ResolveGameFile(gameDir, backupName));
+  } catch (const FileError&) {
+    ws.ui.Warn("Backup", "Error backing up file '" + std::string(path) + "' as '" + backupName + "'.");
+  }
+}
+
+void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, std::string_view gameDir) {
+  std::string cdPath;
+  const auto askForCd = [&] {
+    cdPath = WithTrailingSeparator(ws.ui.Prompt("Copying CD Files", std::string(kCdPromptText), DefaultCdPath()));
+  };
+  try {
+    if (!GameFileExists(gameDir, first)) {
+      askForCd();
+      CopyGameFile(ResolveGameFile(cdPath, first), ResolveGameFile(gameDir, first));
+    }
+    if (GameFileExists(gameDir, second)) return;
+    if (cdPath.empty()) askForCd();
+    CopyGameFile(ResolveGameFile(cdPath, second), ResolveGameFile(gameDir, second));
+  } catch (const FileError&) {
+    ws.ui.Warn("CD Copy", std::string(kCdCopyFailed));
+  }
+}
+
+bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
+  const bool present = std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
+                                   [&](std::string_view name) { return GameFileExists(gameDir, name); });
+  if (present) {
+    try {
+      for (const auto name : kRequiredGameFiles) MakeWritable(ResolveGameFile(gameDir, name));
+      return true;
+    } catch (const FileError&) {
+      // A file that cannot be made writable counts as missing.
+    }
+  }
+  const auto answer = ws.ui.Prompt("MOO2 Directory",
+                                   "One or more files required by Varnex Holl are missing from the specified game "
+                                   "directory '" + gameDir +
+                                       "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.",
+                                   DefaultGameDirectory());
+  if (answer.empty()) throw ProgramEnd();
+  gameDir = WithTrailingSeparator(answer);
+  return false;
+}
+
+std::string FindGameDirectory(const fs::path& home) {
+  for (const auto& folder : UsualInstallFolders(home)) {
+    if (HoldsGame(folder)) return WithTrailingSeparator(PathToUtf8(folder));
+  }
+  return WithTrailingSeparator(PathToUtf8(home / ".wine" / "drive_c" / "mps" / "orion2"));
+}
+
+std::string DefaultGameDirectory() {
+#ifdef _WIN32
+  return "c:\\mps\\orion2\\";
+#else
+  return FindGameDirectory(HomeDir());
+#endif
+}
+
+std::string DefaultCdPath() {
+#if defined(_WIN32)
+  return "E:\\";
+#elif defined(__APPLE__)
+  return "/Volumes/";
+#else
+  return "/media/cdrom/";
+#endif
+}
+
+}  // namespace vh

@@ -1,0 +1,96 @@
+// The game directory and its preparation before the game's data files are
+// changed: one-time backups, copies of missing files from the game CD, and the
+// check that all seven data files the program works with are there.
+//
+// The game directory is UTF-8 text ending in the platform's separator ("\" on
+// Windows, "/" elsewhere). Game file names match without regard to letter case,
+// also on case-sensitive file systems: a DOS or GOG install has ESTRINGS.LBX
+// where this program says "estrings.lbx". Every access to a game file goes
+// through ResolveGameFile.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "shell/Workspace.h"
+
+namespace vh {
+
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+// The data files the program works with, in the order they are checked.
+inline constexpr std::array<std::string_view, 7> kRequiredGameFiles = {
+    "estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx", "shipname.lbx", "racesel.lbx"};
+// The data files backed up at start-up, in this order, each beside itself as "*.bak".
+inline constexpr std::array<std::string_view, 4> kBackedUpGameFiles = {"estrings.lbx", "racename.lbx",
+                                                                       "racestuf.lbx", "races.lbx"};
+// The pairs of data files copied from the game CD when missing, one CD prompt at most per pair.
+inline constexpr std::array<std::array<std::string_view, 2>, 2> kCdGameFiles = {
+    {{"starname.lbx", "shipname.lbx"}, {"races.lbx", "racesel.lbx"}}};
+
+// Thrown when the user asks to end the program (Cancel at the "MOO2 Directory"
+// prompt). The caller ends the program at once, without a message.
+class ProgramEnd : public std::runtime_error {
+public:
+  ProgramEnd() : std::runtime_error("the user ended the program") {}
+};
+
+// The directory text with the platform's separator added when it does not end in one
+// (so an empty answer becomes the root).
+std::string WithTrailingSeparator(std::string directory);
+
+// The game file in the game directory: the existing ordinary file whose name equals
+// name without regard to letter case (the exact spelling first when there are
+// several), else the game directory followed by name as spelled, which is how a
+// file that does not exist yet gets created.
+std::filesystem::path ResolveGameFile(std::string_view gameDir, std::string_view name);
+
+// True when the name, taken literally (never as a pattern), is an ordinary file;
+// directories do not count. A blank name, an unreachable drive or a bad path give false.
+bool FileExists(std::string_view name);
+
+// True when ResolveGameFile finds the game file.
+bool GameFileExists(std::string_view gameDir, std::string_view name);
+
+// The name with the extension after its last "." replaced (the extension has no dot
+// of its own); a name whose file-name part has no "." is returned unchanged.
+std::string ChangeExtension(std::string_view name, std::string_view extension);
+
+// Makes the backup of the data file at path (a game directory followed by a file
+// name) beside it, with the extension "bak", unless a backup is there already: an
+// existing backup is never overwritten, so it keeps the file as it was before the
+// program first changed it. A backup that cannot be made is reported ("Backup") and
+// the caller goes on.
+void BackupFile(const Workspace& ws, std::string_view path);
+
+// Copies whichever of the two data files is missing from the game directory from the
+// game CD, asking for the CD's path once. A failure is reported ("CD Copy"); the
+// second file is then not tried.
+void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, std::string_view gameDir);
+
+// True when all seven required files are in the game directory and writable (a
+// read-only one is made writable). Otherwise asks for the directory, which then
+// becomes gameDir (not stored in the settings), and returns false; throws
+// ProgramEnd when that prompt is cancelled. Call it until it returns true.
+bool CheckGameFiles(const Workspace& ws, std::string& gameDir);
+
+// The answer the directory prompts propose: on Windows "c:\mps\orion2\"; elsewhere
+// the first usual install location under the home folder that holds the game
+// (GOG or CD installs in Wine, Lutris or Heroic prefixes, Steam, DOSBox folders),
+// else the Wine equivalent of "c:\mps\orion2\": ~/.wine/drive_c/mps/orion2/.
+std::string DefaultGameDirectory();
+// The same search under a given home folder.
+std::string FindGameDirectory(const std::filesystem::path& home);
+
+// The answer the CD prompt proposes: "E:\" on Windows, "/media/cdrom/" on Linux,
+// "/Volumes/" on macOS.
+std::string DefaultCdPath();
+
+}  // namespace vh

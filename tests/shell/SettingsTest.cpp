@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/Settings.h"
+#include "support/TempDir.h"
+
+namespace vh {
+namespace {
+
+using namespace std::string_literals;
+
+std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+Bytes AsBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+class SettingsTest : public testing::Test {
+protected:
+  test::TempDir dir;
+  // A folder that does not exist yet, as on a first start.
+  Settings settings{dir / "varnex-holl" / "MOO2VxHl.ini"};
+
+  void WriteFile(std::string_view text) const {
+    std::filesystem::create_directories(settings.path().parent_path());
+    test::WriteAll(settings.path(), AsBytes(text));
+  }
+  std::string FileText() const { return AsText(test::ReadAll(settings.path())); }
+};
+
+TEST_F(SettingsTest, FirstReadCreatesTheFileWithTheDefault) {
+  EXPECT_EQ(settings.GetIniInt("Main", "Installed", 0), 0);
+  EXPECT_EQ(FileText(), "[Main]\nInstalled=0\n");
+  EXPECT_EQ(settings.GetIniString("Races", "Race5", ""), "");
+  EXPECT_EQ(FileText(), "[Main]\nInstalled=0\n\n[Races]\nRace5=\n");
+}
+
+TEST_F(SettingsTest, ReadsIntegersAsThePlatformDoesAndWritesThemBack) {
+  struct Case {
+    const char* stored;
+    std::int16_t expected;
+    const char* writtenBack;
+  };
+  const Case cases[] = {
+      {"1", 1, "1"},         {"  42  ", 42, "42"},        {"12abc", 12, "12"},        {"abc", 0, "0"},
+      {"-5", -5, "-5"},      {"+7", 7, "7"},              {"", 9, "9"},  // empty: the default
+      {"32767", 32767, "32767"}, {"-32768", -32768, "-32768"}, {"007", 7, "7"},     {"- 3", 0, "0"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(std::string("[Options]\nNormalize=") + c.stored + "\n");
+    EXPECT_EQ(settings.GetIniInt("Options", "Normalize", 9), c.expected) << c.stored;
+    EXPECT_EQ(FileText(), std::string("[Options]\nNormalize=") + c.writtenBack + "\n") << c.stored;
+  }
+}
+
+TEST_F(SettingsTest, AnIntegerOutside16BitsFailsAndChangesNothing) {
+  for (const char* stored : {"32768", "-32769", "99999999999999999999"}) {
+    const auto text = std::string("[Main]\nInstalled=") + stored + "\n";
+    WriteFile(text);
+    try {
+      settings.GetIniInt("Main", "Installed", 0);
+      ADD_FAILURE() << stored << " was accepted";
+    } catch (const SettingsError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("MOO2VxHl.ini"), std::string::npos) << message;
+      EXPECT_NE(message.find(stored), std::string::npos) << message;
+      EXPECT_NE(message.find("Installed"), std::string::npos) << message;
+    }
+    EXPECT_EQ(FileText(), text);
+  }
+}
+
+TEST_F(SettingsTest, PutIniIntWritesPlainDecimals) {
+  for (const std::int16_t value : {1, 0, -5, 32767}) {
+    EXPECT_NE(settings.PutIniInt("Main", "Installed", value), 0);
+    EXPECT_EQ(FileText(), "[Main]\nInstalled=" + std::to_string(value) + "\n");
+  }
+}
+
+TEST_F(SettingsTest, ReadsTextAsThePlatformDoesAndWritesItBack) {
+  const std::string x254(254, 'x');
+  const struct {
+    const char* fault;
+    std::string before;
+    std::string expected;
+    std::string after;
+  } cases[] = {
+      {"empty value: not the default", "[Races]\nRace1=\n", "", "[Races]\nRace1=\n"},
+      {"names in another case, blanks around", "[RACES]\nrace1 = Alkari.rac \n", "Alkari.rac",
+       "[RACES]\nrace1=Alkari.rac\n"},
+      {"quoted", "[Races]\nRace1='/my games/a.rac'\n", "/my games/a.rac", "[Races]\nRace1=/my games/a.rac\n"},
+      {"a NUL in the value", "[Races]\nRace1=Alk\0ari.rac\n"s, "Alk", "[Races]\nRace1=Alk\n"},
+      {"Windows-1252 text", "[Races]\nRace1=Zo\xEB.rac\n", "Zoë.rac", "[Races]\nRace1=Zo\xEB.rac\n"},
+      {"longer than 254", "[Races]\nRace1=" + std::string(300, 'x') + "\n", x254, "[Races]\nRace1=" + x254 + "\n"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(c.before);
+    EXPECT_EQ(settings.GetIniString("Races", "Race1", "fallback.rac"), c.expected) << c.fault;
+    EXPECT_EQ(FileText(), c.after) << c.fault;
+  }
+}
+
+TEST_F(SettingsTest, AWriteKeepsTheSpellingOfTheNamesInTheFile) {
+  WriteFile("[MAIN]\ngamedir=/games/moo2/\n");
+  EXPECT_NE(settings.PutIniString("main", "GAMEDIR", "/other/"), 0);
+  EXPECT_NE(settings.PutIniString("Main", "Installed", "1"), 0);
+  EXPECT_EQ(FileText(), "[MAIN]\ngamedir=/other/\nInstalled=1\n");
+}
+
+TEST_F(SettingsTest, AFileEditedByHandKeepsEverythingElse) {
+  const std::string before =
+      "; Varnex Holl settings, edited by hand\r\n"
+      "[Main]\r\n"
+      "Installed=1\r\n"
+      "GameDir=\"/home/me/.wine/drive_c/mps/orion2/\"\r\n"
+      "\r\n"
+      "[Mods]\r\n"
+      "; keep me\r\n"
+      "Colour=Blue\r\n"
+      "\r\n"
+      "[Races]\r\n"
+      "Race1=Alkari.rac\r\n"
+      "Race1=ignored, only the first counts\r\n"
+      "\r\n"
+      "[Main]\r\n"
+      "Installed=7\r\n";
+  WriteFile(before);
+  // The quotes go, as the platform's reader drops them; the first [Main] is the one used.
+  EXPECT_EQ(settings.GetIniString("Main", "GameDir", ""), "/home/me/.wine/drive_c/mps/orion2/");
+  EXPECT_EQ(settings.GetIniInt("Main", "Installed", 0), 1);
+  EXPECT_EQ(settings.GetIniString("Races", "Race1", ""), "Alkari.rac");
+  settings.PutIniString("Races", "Race2", "Bulrathi.rac");
+  settings.PutIniInt("Options", "Normalize", 1);
+  EXPECT_EQ(FileText(),
+            "; Varnex Holl settings, edited by hand\r\n"
+            "[Main]\r\n"
+            "Installed=1\r\n"
+            "GameDir=/home/me/.wine/drive_c/mps/orion2/\r\n"
+            "\r\n"
+            "[Mods]\r\n"
+            "; keep me\r\n"
+            "Colour=Blue\r\n"
+            "\r\n"
+            "[Races]\r\n"
+            "Race1=Alkari.rac\r\n"
+            "Race1=ignored, only the first counts\r\n"
+            "Race2=Bulrathi.rac\r\n"
+            "\r\n"
+            "[Main]\r\n"
+            "Installed=7\r\n"
+            "\r\n"
+            "[Options]\r\n"
+            "Normalize=1\r\n");
+}
+
+TEST_F(SettingsTest, KeysBeforeAnySectionAndCommentsDoNotCount) {
+  WriteFile("Installed=1\n[Main]\n;Installed=1\n");
+  EXPECT_EQ(settings.GetIniInt("Main", "Installed", 0), 0);
+  EXPECT_EQ(FileText(), "Installed=1\n[Main]\n;Installed=1\nInstalled=0\n");
+}
+
+TEST_F(SettingsTest, ALastLineWithoutLineBreakGetsOne) {
+  WriteFile("[Main]\nInstalled=1");
+  settings.PutIniString("Main", "GameDir", "/g/");
+  EXPECT_EQ(FileText(), "[Main]\nInstalled=1\nGameDir=/g/\n");
+}
+
+TEST_F(SettingsTest, ALongDefaultIsCutTo254CharactersToo) {
+  EXPECT_EQ(settings.GetIniString("Races", "Race2", std::string(300, 'x')), std::string(254, 'x'));
+}
+
+TEST_F(SettingsTest, WritesWindows1252Text) {
+  EXPECT_NE(settings.PutIniString("Races", "Race2", "Caf\xC3\xA9.rac"), 0);
+  EXPECT_EQ(FileText(), "[Races]\nRace2=Caf\xE9.rac\n");
+}
+
+TEST_F(SettingsTest, AValueThatCannotBeStoredIsRefused) {
+  const std::string before = "[Races]\nRace1=Alkari.rac\n";
+  WriteFile(before);
+  const std::pair<const char*, const char*> refused[] = {
+      {"Race2", "\xD0\x96.rac"},           // no Windows-1252 code
+      {"Race2", "a.rac\n[Main]\nInstalled=0"},  // would add lines of its own
+      {"", "a.rac"},
+      {"Race=2", "a.rac"},
+  };
+  for (const auto& [key, value] : refused) {
+    EXPECT_EQ(settings.PutIniString("Races", key, value), 0) << key;
+    EXPECT_EQ(FileText(), before) << key;
+  }
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverReplaced) {
+  // Far too large to be a settings file: read as missing, and left alone.
+  const std::string huge = "[Main]\nInstalled=1\n" + std::string((1u << 20) + 1, ';');
+  WriteFile(huge);
+  EXPECT_EQ(settings.GetIniInt("Main", "Installed", 0), 0);
+  EXPECT_EQ(settings.PutIniInt("Main", "Installed", 1), 0);
+  EXPECT_EQ(FileText(), huge);
+}
+
+TEST_F(SettingsTest, ASettingsPathThatIsAFolderGivesDefaults) {
+  std::filesystem::create_directories(settings.path());
+  EXPECT_EQ(settings.GetIniString("Main", "GameDir", "/g/"), "/g/");
+  EXPECT_EQ(settings.PutIniString("Main", "GameDir", "/g/"), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(settings.path()));
+}
+
+TEST(TrimAtNullTest, CutsAtTheFirstNul) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""}, {"abc", "abc"}, {"ab\0cd"s, "ab"}, {"\0abc"s, ""}, {std::string(4, '\0'), ""},
+  };
+  for (const auto& [text, expected] : cases) {
+    auto trimmed = text;
+    EXPECT_EQ(TrimAtNull(trimmed), static_cast<std::int16_t>(expected.size()));
+    EXPECT_EQ(trimmed, expected);
+  }
+}
+
+}  // namespace
+}  // namespace vh
