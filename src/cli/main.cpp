@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
   CLI::App app{"vh: design Master of Orion II races and write them into the game"};
   app.require_subcommand(1);
   vh::cli::AddDescribeCommand(app, context);
+  vh::cli::AddLbxCommand(app, context);
+  vh::cli::AddPictureCommand(app, context);
+  vh::cli::AddMapCommand(app, context);
+  vh::cli::AddSampleGameCommand(app, context);
 
   CLI11_PARSE(app, argc, argv);
   if (context.status == 0 && ui.failed()) context.status = 1;
