@@ -82,6 +82,14 @@ IndexedImage ReadBitmapPixels(ByteView bitmap, const BitmapHeader& header) {
   return image;
 }
 
+void PutBitmapColours(MutableBytes bitmap, std::size_t offset, const GamePalette& colours) {
+  for (std::size_t k = 0; k < kPaletteColours; ++k) {
+    const auto& c = colours[k];
+    const std::uint8_t entry[4] = {c.blue, c.green, c.red, c.reserved};
+    PutBlock(bitmap, offset + 4 * k, entry);
+  }
+}
+
 Bytes EncodeBitmap(const IndexedImage& image, const GamePalette& colours) {
   const auto rowLength = BitmapRowLength(image.width);
   const auto pixelBytes = rowLength * static_cast<std::size_t>(image.height);
@@ -96,11 +104,7 @@ Bytes EncodeBitmap(const IndexedImage& image, const GamePalette& colours) {
   PutU16(bitmap, bmp::Planes, 1);
   PutU16(bitmap, bmp::BitCount, 8);
   PutU32(bitmap, bmp::ImageSize, static_cast<std::uint32_t>(pixelBytes));
-  for (std::size_t k = 0; k < kPaletteColours; ++k) {
-    const auto& c = colours[k];
-    const std::uint8_t entry[4] = {c.blue, c.green, c.red, c.reserved};
-    PutBlock(bitmap, kBitmapHeadersSize + 4 * k, entry);
-  }
+  PutBitmapColours(bitmap, kBitmapHeadersSize, colours);
   // Bottom row first.
   for (int y = 0; y < image.height; ++y) {
     PutBlock(bitmap, kStandardPixelOffset + static_cast<std::size_t>(image.height - 1 - y) * rowLength, image.Row(y));

@@ -66,6 +66,9 @@ GamePalette ReadBitmapColours(ByteView bitmap, const BitmapHeader& header);
 // The pixels, top row first.
 IndexedImage ReadBitmapPixels(ByteView bitmap, const BitmapHeader& header);
 
+// Writes the colours as a bitmap colour table of 256 entries at offset.
+void PutBitmapColours(MutableBytes bitmap, std::size_t offset, const GamePalette& colours);
+
 // A bitmap of the standard form of the image with the colour table; the fill bytes of each row are 0.
 Bytes EncodeBitmap(const IndexedImage& image, const GamePalette& colours);
 

@@ -30,11 +30,7 @@ Bytes MapBitmap(ByteView bitmap, const GamePalette& palette, std::uint8_t limit)
     PutU32(out, bmp::ColoursUsed, 0);
     PutU32(out, bmp::ColoursImportant, 0);
   }
-  for (std::size_t k = 0; k < kPaletteColours; ++k) {
-    const auto& c = palette[k];
-    const std::uint8_t entry[4] = {c.blue, c.green, c.red, c.reserved};
-    PutBlock(out, kBitmapHeadersSize + 4 * k, entry);
-  }
+  PutBitmapColours(out, kBitmapHeadersSize, palette);
   // Stored bottom row first, whatever the input's order.
   for (int y = 0; y < header.height; ++y) {
     const auto from = bitmap.subspan(header.RowOffset(y), header.rowLength);
