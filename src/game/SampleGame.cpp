@@ -28,6 +28,7 @@ constexpr std::size_t kPlayerSize = 3753;
 constexpr std::size_t kSavedGameSize = kPlayersOffset + 8 * kPlayerSize + 906;  // 140000
 namespace player {
 constexpr std::size_t Leader = 0;
+constexpr std::size_t LeaderWidth = 21;
 constexpr std::size_t Race = 21;
 constexpr std::size_t RaceWidth = 21;
 constexpr std::size_t Personality = 39;
@@ -153,7 +154,7 @@ Bytes SavedGame(const std::vector<SampleRace>& races) {
     std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(at + player::Race), player::RaceWidth, 0);
     if (p.race.empty()) continue;
     const auto* race = RaceNamed(races, p.race);
-    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(at + player::Leader), player::RaceWidth, 0);
+    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(at + player::Leader), player::LeaderWidth, 0);
     PutBlock(game, at + player::Leader, Text(race ? race->rulers[0] : "Oskar Vel"));
     PutBlock(game, at + player::Race, Text(p.race));
     PutU8(game, at + player::Personality, p.personality);

@@ -1,6 +1,4 @@
 // The sample's palette and the own palettes of its pictures.
-#include <algorithm>
-
 #include "game/SampleGame.h"
 #include "lbx/GamePicture.h"
 #include "shell/Files.h"

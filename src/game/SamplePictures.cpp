@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "game/SampleGame.h"
-#include "lbx/ColourMapping.h"
+#include "lbx/Palette.h"
 
 namespace vh {
 namespace {

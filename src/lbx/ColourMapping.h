@@ -3,6 +3,7 @@
 // allowed game colour; the pixels are then re-indexed through that table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "lbx/Palette.h"

@@ -15,13 +15,6 @@ inline constexpr std::uint16_t kWideFlags = 0x1000;
 
 std::size_t LineSize(int width) { return static_cast<std::size_t>(width) + kLineHeaderSize; }
 
-void CheckComponents(RawColour colour, const std::string& what) {
-  if (colour.red > kMaxComponent || colour.green > kMaxComponent || colour.blue > kMaxComponent) {
-    throw PaletteError(what + " is (" + Str(colour.red) + ", " + Str(colour.green) + ", " + Str(colour.blue) +
-                       "), a component above 63");
-  }
-}
-
 }  // namespace
 
 std::size_t PictureHeader::RowOffset(int y) const {
@@ -132,7 +125,7 @@ Bytes PictureToBitmap(ByteView picture, const RawPalette& palette) {
   }
   GamePalette colours;
   for (std::size_t k = 0; k < kPaletteColours; ++k) {
-    CheckComponents(working[k], "colour " + Str(static_cast<std::int64_t>(k)));
+    CheckSixBit(working[k], "colour " + Str(static_cast<std::int64_t>(k)));
     colours[k] = ToBitmapColour(working[k]);
   }
   return EncodeBitmap(ReadPicturePixels(picture, header), colours);

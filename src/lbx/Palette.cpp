@@ -6,6 +6,13 @@
 
 namespace vh {
 
+void CheckSixBit(RawColour colour, const std::string& what) {
+  if (colour.red > kMaxComponent || colour.green > kMaxComponent || colour.blue > kMaxComponent) {
+    throw PaletteError(what + " is (" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+                       std::to_string(colour.blue) + "), a component above 63");
+  }
+}
+
 RawColour GetRawColour(ByteView data, std::size_t offset) {
   CheckRange(data.size(), offset, 4);
   return {data[offset], data[offset + 1], data[offset + 2], data[offset + 3]};
@@ -27,12 +34,7 @@ RawPalette ParsePalette(ByteView file) {
   RawPalette palette;
   for (std::size_t k = 0; k < kPaletteColours; ++k) {
     palette[k] = GetRawColour(file, 4 * k);
-    const auto& c = palette[k];
-    if (c.red > kMaxComponent || c.green > kMaxComponent || c.blue > kMaxComponent) {
-      throw PaletteError("colour " + std::to_string(k) + " is (" + std::to_string(c.red) + ", " +
-                         std::to_string(c.green) + ", " + std::to_string(c.blue) +
-                         "), a component above 63");
-    }
+    CheckSixBit(palette[k], "colour " + std::to_string(k));
   }
   return palette;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "shell/Bytes.h"
 
@@ -40,6 +41,9 @@ using GamePalette = std::array<BitmapColour, kPaletteColours>;
 // large ones only the 128 their own palette can stand for.
 inline constexpr std::uint8_t kSmallPictureLimit = 255;
 inline constexpr std::uint8_t kLargePictureLimit = 127;
+
+// Throws PaletteError naming the colour when a component is above 63.
+void CheckSixBit(RawColour colour, const std::string& what);
 
 // An entry of 4 bytes in the palette file's layout, at offset of data.
 RawColour GetRawColour(ByteView data, std::size_t offset);
