@@ -22,5 +22,9 @@ struct CliContext {
 
 void AddDescribeCommand(CLI::App& app, CliContext& context);
 void AddTreeCommand(CLI::App& app, CliContext& context);
+void AddLbxCommand(CLI::App& app, CliContext& context);
+void AddPictureCommand(CLI::App& app, CliContext& context);
+void AddMapCommand(CLI::App& app, CliContext& context);
+void AddSampleGameCommand(CLI::App& app, CliContext& context);
 
 }  // namespace vh::cli

@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   vh::cli::AddDescribeCommand(app, context);
   vh::cli::AddTreeCommand(app, context);
+  vh::cli::AddLbxCommand(app, context);
+  vh::cli::AddPictureCommand(app, context);
+  vh::cli::AddMapCommand(app, context);
+  vh::cli::AddSampleGameCommand(app, context);
 
   CLI11_PARSE(app, argc, argv);
   if (context.status == 0 && ui.failed()) context.status = 1;

@@ -1,0 +1,202 @@
+// The sample game's files: archives built record by record so that every place
+// the program reads in the game's data files lies inside a record.
+#include "game/SampleGame.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "game/SamplePictures.h"
+#include "lbx/GamePicture.h"
+#include "lbx/LbxArchive.h"
+#include "lbx/LbxBuilder.h"
+#include "shell/Files.h"
+
+namespace vh {
+namespace {
+
+// Where the game keeps the race tables.
+constexpr std::size_t kRaceNamesOffset = 16263;   // ESTRINGS.LBX: thirteen zero-terminated names
+constexpr std::size_t kPicksOffset = 6288;        // RACESTUF.LBX: 31 bytes a race
+constexpr int kSmallPictureRecord = 32;           // RACES.LBX: record n + 32
+constexpr int kLargePictureRecord = 15;           // RACESEL.LBX: record n + 15
+
+// Saved games: eight player records of 3753 bytes; in each the race name, the
+// computer player's personality and objective, technologies and picks.
+constexpr std::size_t kPlayersOffset = 109070;
+constexpr std::size_t kPlayerSize = 3753;
+constexpr std::size_t kSavedGameSize = kPlayersOffset + 8 * kPlayerSize + 906;  // 140000
+namespace player {
+constexpr std::size_t Leader = 0;
+constexpr std::size_t LeaderWidth = 21;
+constexpr std::size_t Race = 21;
+constexpr std::size_t RaceWidth = 21;
+constexpr std::size_t Personality = 39;
+constexpr std::size_t Objective = 40;
+constexpr std::size_t Technologies = 279;
+constexpr std::size_t TechnologyCount = 213;
+constexpr std::size_t Picks = 2207;
+constexpr std::size_t SecondPicks = 2238;
+}  // namespace player
+
+Bytes Text(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+// Bytes that stand for data the program never reads, the same on every run.
+Bytes Filler(std::size_t size, std::uint32_t seed) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>((i * 29 + seed * 113 + (i >> 7)) & 0xFF);
+  return bytes;
+}
+
+// Zero-terminated invented messages filling exactly size bytes.
+Bytes Messages(std::size_t size, int firstNumber) {
+  Bytes bytes;
+  for (int number = firstNumber; bytes.size() < size; ++number) {
+    auto text = "Message " + std::to_string(number) + " of the sample game.";
+    const auto room = size - bytes.size() - 1;
+    text.resize(std::min(text.size(), room), '.');
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    bytes.push_back(0);
+  }
+  return bytes;
+}
+
+std::vector<SampleRace> AllRaces() {
+  std::vector<SampleRace> races;
+  for (int n = 0; n < kSampleRaceCount; ++n) races.push_back(SampleGameRace(n));
+  return races;
+}
+
+Bytes EStrings(const std::vector<SampleRace>& races) {
+  auto strings = Messages(kRaceNamesOffset - kLbxDataOffset, 1);
+  for (const auto& race : races) {
+    strings.insert(strings.end(), race.name.begin(), race.name.end());
+    strings.push_back(0);
+  }
+  const auto more = Messages(3000, 2000);
+  strings.insert(strings.end(), more.begin(), more.end());
+  return BuildLbxArchive({strings, Messages(1500, 3000)});
+}
+
+Bytes RaceStuf(const std::vector<SampleRace>& races) {
+  Bytes picks;
+  for (const auto& race : races) picks.insert(picks.end(), race.picks.begin(), race.picks.end());
+  return BuildLbxArchive({Filler(kPicksOffset - kLbxDataOffset, 1), picks, Filler(600, 2)});
+}
+
+Bytes StarName(const std::vector<SampleRace>& races) {
+  std::vector<Bytes> stars;
+  for (const auto& race : races) stars.push_back(Text(race.homeStar));
+  for (int i = 0; i < 40; ++i) stars.push_back(Text("Star " + std::to_string(100 + i)));
+  return BuildLbxArchive({BuildRecordTable(15, stars)});
+}
+
+Bytes RaceName(const std::vector<SampleRace>& races) {
+  std::vector<Bytes> records;
+  for (const auto& race : races) {
+    Bytes record(160);
+    for (std::size_t r = 0; r < race.rulers.size(); ++r) PutBlock(record, 20 * r, Text(race.rulers[r]));
+    records.push_back(record);
+  }
+  return BuildLbxArchive({BuildRecordTable(160, records)});
+}
+
+Bytes ShipName(const std::vector<SampleRace>& races) {
+  std::vector<Bytes> records;
+  for (const auto& race : races) {
+    Bytes record(768);
+    for (std::size_t c = 0; c < race.ships.size(); ++c) {
+      for (std::size_t s = 0; s < race.ships[c].size(); ++s) PutBlock(record, 128 * c + 16 * s, Text(race.ships[c][s]));
+    }
+    records.push_back(record);
+  }
+  return BuildLbxArchive({BuildRecordTable(768, records)});
+}
+
+Bytes PictureWithOwnPalette(const IndexedImage& image, const OwnPalette& own) {
+  return EncodePicture(image, own.first, own.colours);
+}
+
+Bytes Races() {
+  std::vector<Bytes> records{PictureWithOwnPalette(SampleBackground(), SampleBackgroundPalette())};
+  for (int i = 1; i < kSmallPictureRecord; ++i) records.push_back(EncodePicture(SampleFillerPicture(i, 24, 24), 0, {}));
+  for (int n = 0; n < kSampleRaceCount; ++n) records.push_back(EncodePicture(SampleSmallPicture(n), 0, {}));
+  for (int i = 0; i < 3; ++i) records.push_back(EncodePicture(SampleFillerPicture(50 + i, 32, 20), 0, {}));
+  return BuildLbxArchive(records);
+}
+
+Bytes RaceSel() {
+  std::vector<Bytes> records;
+  for (int i = 0; i < kLargePictureRecord; ++i) records.push_back(EncodePicture(SampleFillerPicture(100 + i, 60, 40), 0, {}));
+  for (int n = 0; n < kSampleRaceCount; ++n) {
+    records.push_back(PictureWithOwnPalette(SampleLargePicture(n), SampleLargePicturePalette(n)));
+  }
+  for (int i = 0; i < 2; ++i) records.push_back(EncodePicture(SampleFillerPicture(200 + i, 60, 40), 0, {}));
+  return BuildLbxArchive(records);
+}
+
+Bytes Fonts() {
+  return BuildLbxArchive({Filler(3000, 7), EncodePalette(SamplePalette()), Filler(1200, 8)});
+}
+
+const SampleRace* RaceNamed(const std::vector<SampleRace>& races, std::string_view name) {
+  for (const auto& race : races) {
+    if (race.name == name) return &race;
+  }
+  return nullptr;
+}
+
+Bytes SavedGame(const std::vector<SampleRace>& races) {
+  auto game = Filler(kSavedGameSize, 9);
+  for (std::size_t i = 0; i < kSamplePlayers.size(); ++i) {
+    const auto& p = kSamplePlayers[i];
+    const auto at = kPlayersOffset + kPlayerSize * i;
+    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(at + player::Race), player::RaceWidth, 0);
+    if (p.race.empty()) continue;
+    const auto* race = RaceNamed(races, p.race);
+    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(at + player::Leader), player::LeaderWidth, 0);
+    PutBlock(game, at + player::Leader, Text(race ? race->rulers[0] : "Oskar Vel"));
+    PutBlock(game, at + player::Race, Text(p.race));
+    PutU8(game, at + player::Personality, p.personality);
+    PutU8(game, at + player::Objective, p.objective);
+    for (std::size_t t = 0; t < player::TechnologyCount; ++t) {
+      PutU8(game, at + player::Technologies + t, static_cast<std::uint8_t>(1 + (t + i) % 3));
+    }
+    const auto picks = PicksToGameValues(race ? race->picks : PicksBlock{});
+    PutBlock(game, at + player::Picks, picks);
+    PutBlock(game, at + player::SecondPicks, picks);
+  }
+  return game;
+}
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+}  // namespace
+
+std::vector<SampleFile> SampleGameFiles() {
+  const auto races = AllRaces();
+  return {
+      {"ESTRINGS.LBX", EStrings(races)}, {"RACESTUF.LBX", RaceStuf(races)}, {"STARNAME.LBX", StarName(races)},
+      {"RACENAME.LBX", RaceName(races)}, {"SHIPNAME.LBX", ShipName(races)}, {"RACES.LBX", Races()},
+      {"RACESEL.LBX", RaceSel()},        {"FONTS.LBX", Fonts()},            {"SAVE1.GAM", SavedGame(races)},
+  };
+}
+
+void WriteSampleGame(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) throw FileError(dir, "cannot be made: " + ec.message());
+  auto files = SampleGameFiles();
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const auto name = Upper(PathToUtf8(entry.path().filename()));
+    for (const auto& file : files) {
+      if (name == file.name) throw FileError(entry.path(), "exists already; the sample game is written only where there is none");
+    }
+  }
+  for (const auto& file : files) WriteFileAtomic(dir / file.name, file.bytes);
+}
+
+}  // namespace vh

@@ -1,0 +1,53 @@
+#include "lbx/ColourMapping.h"
+
+#include <algorithm>
+
+#include "lbx/Bitmap.h"
+#include "lbx/FormatErrors.h"
+
+namespace vh {
+
+std::array<std::uint8_t, kPaletteColours> MappingTable(const GamePalette& colours, const GamePalette& palette,
+                                                       std::uint8_t limit) {
+  std::array<std::uint8_t, kPaletteColours> table{};
+  for (std::size_t i = 0; i < kPaletteColours; ++i) table[i] = NearestColour(palette, colours[i], limit);
+  return table;
+}
+
+Bytes MapBitmap(ByteView bitmap, const GamePalette& palette, std::uint8_t limit) {
+  const auto header = ParseBitmapHeader(bitmap);
+  const auto table = MappingTable(ReadBitmapColours(bitmap, header), palette, limit);
+  const auto pixelBytes = header.rowLength * static_cast<std::size_t>(header.height);
+
+  Bytes out(kStandardPixelOffset + pixelBytes);
+  PutBlock(out, 0, bitmap.first(kBitmapHeadersSize));
+  PutU32(out, bmp::FileSize, static_cast<std::uint32_t>(out.size()));
+  PutU32(out, bmp::PixelOffset, static_cast<std::uint32_t>(kStandardPixelOffset));
+  PutU32(out, bmp::InfoSize, static_cast<std::uint32_t>(kBitmapInfoHeaderSize));
+  PutI32(out, bmp::Height, header.height);
+  if (header.coloursUsed != kPaletteColours) {
+    // The colour table is now the whole game palette.
+    PutU32(out, bmp::ColoursUsed, 0);
+    PutU32(out, bmp::ColoursImportant, 0);
+  }
+  PutBitmapColours(out, kBitmapHeadersSize, palette);
+  // Stored bottom row first, whatever the input's order.
+  for (int y = 0; y < header.height; ++y) {
+    const auto from = bitmap.subspan(header.RowOffset(y), header.rowLength);
+    auto to = MutableBytes(out).subspan(
+        kStandardPixelOffset + static_cast<std::size_t>(header.height - 1 - y) * header.rowLength, header.rowLength);
+    std::transform(from.begin(), from.end(), to.begin(), [&](std::uint8_t v) { return table[v]; });
+  }
+  return out;
+}
+
+bool BitmapHasSize(ByteView bitmap, int width, int height) {
+  try {
+    const auto header = ParseBitmapHeader(bitmap);
+    return header.width == width && header.height == height;
+  } catch (const BitmapError&) {
+    return false;
+  }
+}
+
+}  // namespace vh

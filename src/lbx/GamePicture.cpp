@@ -1,0 +1,139 @@
+#include "lbx/GamePicture.h"
+
+#include <string>
+
+#include "lbx/Bitmap.h"
+#include "lbx/FormatErrors.h"
+
+namespace vh {
+namespace {
+
+std::string Str(std::int64_t value) { return std::to_string(value); }
+
+inline constexpr std::uint16_t kNarrowFlags = 0x0400;
+inline constexpr std::uint16_t kWideFlags = 0x1000;
+
+std::size_t LineSize(int width) { return static_cast<std::size_t>(width) + kLineHeaderSize; }
+
+}  // namespace
+
+std::size_t PictureHeader::RowOffset(int y) const {
+  return frameOffset + static_cast<std::size_t>(y) * LineSize(width) + kLineHeaderSize;
+}
+
+PictureHeader ParsePictureHeader(ByteView picture) {
+  const auto fileSize = static_cast<std::int64_t>(picture.size());
+  if (picture.size() < kNarrowFrameOffset) {
+    throw PictureError("the file is " + Str(fileSize) + " bytes long, too short for a picture header");
+  }
+  PictureHeader header;
+  header.width = GetI16(picture, picture::Width);
+  header.height = GetI16(picture, picture::Height);
+  if (header.width < 1 || header.height < 1) {
+    throw PictureError("the size " + Str(header.width) + " x " + Str(header.height) + " has no pixels");
+  }
+  const std::int64_t frameOffset = GetI32(picture, picture::FrameOffset);
+  if (frameOffset < static_cast<std::int64_t>(kNarrowFrameOffset)) {
+    throw PictureError("the frame data at " + Str(frameOffset) + " begins inside the header");
+  }
+  header.frameOffset = static_cast<std::size_t>(frameOffset);
+  if (header.HasOwnPalette()) {
+    if (picture.size() < picture::HeaderSize) {
+      throw PictureError("the file is " + Str(fileSize) + " bytes long, too short for a header with an own palette");
+    }
+    header.firstOwnColour = GetU16(picture, picture::FirstOwnColour);
+    header.ownColours = GetU16(picture, picture::OwnColourCount);
+    // An own colour may land on index 256, where it has no effect; beyond that it cannot.
+    if (header.ownColours > 0 && header.firstOwnColour + header.ownColours - 1 > kPaletteColours) {
+      throw PictureError("the own palette of " + Str(static_cast<std::int64_t>(header.ownColours)) +
+                         " colours from index " + Str(static_cast<std::int64_t>(header.firstOwnColour)) +
+                         " reaches beyond index 256");
+    }
+    const auto paletteEnd = picture::OwnPalette + 4 * header.ownColours;
+    if (paletteEnd > picture.size()) {
+      throw PictureError("the own palette ends at " + Str(static_cast<std::int64_t>(paletteEnd)) +
+                         ", past the end of the file at " + Str(fileSize));
+    }
+  }
+  const auto framesEnd = frameOffset + static_cast<std::int64_t>(LineSize(header.width)) * header.height;
+  if (framesEnd > fileSize) {
+    throw PictureError(Str(header.height) + " rows of " + Str(header.width) + " pixels from " + Str(frameOffset) +
+                       " end at " + Str(framesEnd) + ", past the end of the file at " + Str(fileSize));
+  }
+  return header;
+}
+
+IndexedImage ReadPicturePixels(ByteView picture, const PictureHeader& header) {
+  IndexedImage image(header.width, header.height);
+  for (int y = 0; y < header.height; ++y) GetBlock(picture, header.RowOffset(y), image.Row(y));
+  return image;
+}
+
+Bytes EncodePicture(const IndexedImage& image, std::uint16_t firstOwnColour, std::span<const RawColour> ownPalette) {
+  const bool own = !ownPalette.empty();
+  const auto frameOffset = own ? picture::OwnPalette + 4 * ownPalette.size() : kNarrowFrameOffset;
+  const auto line = LineSize(image.width);
+  const auto frameSize = line * static_cast<std::size_t>(image.height);
+  Bytes file(frameOffset + frameSize + 4);
+  PutU16(file, picture::Width, static_cast<std::uint16_t>(image.width));
+  PutU16(file, picture::Height, static_cast<std::uint16_t>(image.height));
+  PutU16(file, 6, 1);
+  PutU16(file, picture::Flags, image.width >= kWidePictureWidth ? kWideFlags : kNarrowFlags);
+  PutU32(file, picture::FrameOffset, static_cast<std::uint32_t>(frameOffset));
+  PutU32(file, picture::FrameSize, static_cast<std::uint32_t>(frameSize + 8));
+  if (own) {
+    PutU16(file, picture::FirstOwnColour, firstOwnColour);
+    PutU16(file, picture::OwnColourCount, static_cast<std::uint16_t>(ownPalette.size()));
+    for (std::size_t i = 0; i < ownPalette.size(); ++i) PutRawColour(file, picture::OwnPalette + 4 * i, ownPalette[i]);
+  }
+  for (int y = 0; y < image.height; ++y) {
+    const auto at = frameOffset + static_cast<std::size_t>(y) * line;
+    // Line markers: 1, 0 on the first line, 0, 1 on every later one.
+    PutU16(file, at, y == 0 ? 1 : 0);
+    PutU16(file, at + 2, y == 0 ? 0 : 1);
+    PutU16(file, at + 4, static_cast<std::uint16_t>(image.width));
+    PutU16(file, at + 6, 0);
+    PutBlock(file, at + kLineHeaderSize, image.Row(y));
+  }
+  PutU16(file, file.size() - 2, kEndMark);
+  return file;
+}
+
+Bytes EncodeRacePicture(const IndexedImage& image, const RawPalette& palette) {
+  if (image.width < kWidePictureWidth) return EncodePicture(image, 0, {});
+  auto pixels = image;
+  if (image.width > kWidePictureWidth) {
+    for (auto& pixel : pixels.pixels) {
+      if (pixel < kWideFirstOwnColour) pixel = static_cast<std::uint8_t>(pixel + kWideFirstOwnColour);
+    }
+  }
+  return EncodePicture(pixels, kWideFirstOwnColour, std::span(palette).first(kWideOwnColours));
+}
+
+Bytes PictureToBitmap(ByteView picture, const RawPalette& palette) {
+  const auto header = ParsePictureHeader(picture);
+  auto working = palette;
+  if (header.HasOwnPalette()) {
+    // Quirk kept from the game's tools: the palette moves up one place before the
+    // own colours are laid over it (colour 0 stays), so the colours below the own
+    // palette come out one index late.
+    for (std::size_t k = kPaletteColours - 1; k >= 1; --k) working[k] = working[k - 1];
+    for (std::size_t i = 0; i < header.ownColours; ++i) {
+      const auto index = header.firstOwnColour + i;
+      if (index < kPaletteColours) working[index] = GetRawColour(picture, picture::OwnPalette + 4 * i);
+    }
+  }
+  GamePalette colours;
+  for (std::size_t k = 0; k < kPaletteColours; ++k) {
+    CheckSixBit(working[k], "colour " + Str(static_cast<std::int64_t>(k)));
+    colours[k] = ToBitmapColour(working[k]);
+  }
+  return EncodeBitmap(ReadPicturePixels(picture, header), colours);
+}
+
+Bytes BitmapToPicture(ByteView bitmap, const RawPalette& palette) {
+  const auto header = ParseBitmapHeader(bitmap);
+  return EncodeRacePicture(ReadBitmapPixels(bitmap, header), palette);
+}
+
+}  // namespace vh

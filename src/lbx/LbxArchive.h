@@ -1,0 +1,51 @@
+// LBX archives: the game's container of numbered records. The header holds the
+// entry count (Int16 at 0), a signature and a table of 32-bit record offsets at
+// 8 + 4 n; record n runs from its offset up to the next one. Records are taken
+// out and put back whole, never moving another byte of the archive.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "shell/Bytes.h"
+
+namespace vh {
+
+inline constexpr std::size_t kLbxCountOffset = 0;
+inline constexpr std::size_t kLbxSignatureOffset = 2;
+inline constexpr std::uint8_t kLbxSignature[4] = {0xAD, 0xFE, 0x00, 0x00};
+inline constexpr std::size_t kLbxTableOffset = 8;
+inline constexpr std::size_t kLbxDataOffset = 2048;  // where archives put their first record
+
+// Where record n lies, as the offset table says; both ends lie inside the file.
+// The length may be 0 or negative in a damaged table.
+struct LbxRecordPlace {
+  std::int64_t start = 0;
+  std::int64_t end = 0;
+  std::int64_t length() const { return end - start; }
+  bool operator==(const LbxRecordPlace&) const = default;
+};
+
+// The archive's entry count; throws ArchiveError when the file is too short to hold it or it is negative.
+int LbxEntryCount(ByteView archive);
+
+// The place of record n. Throws ArchiveError for a record number outside 0 to count - 1,
+// an offset table that runs past the file, or an offset outside the file.
+LbxRecordPlace FindLbxRecord(ByteView archive, int n);
+
+// The places of all records.
+std::vector<LbxRecordPlace> ListLbxRecords(ByteView archive);
+
+// The bytes of record n. Throws ArchiveError as FindLbxRecord does, and for a record
+// whose length is 0 or negative.
+Bytes ExtractLbxRecord(ByteView archive, int n);
+
+// Overwrites the first source.size() bytes of record n with source: the rest of the
+// record, the offset table and the archive's size stay as they were. Returns the
+// record's start. Throws RecordTooShortError when source is longer than the record
+// (a record of length 0 or less is shorter than any source), ArchiveError for an
+// empty source and as FindLbxRecord does; the archive is then unchanged.
+std::size_t ReplaceLbxRecord(MutableBytes archive, int n, ByteView source);
+
+}  // namespace vh

@@ -1,0 +1,21 @@
+// Taking one record out of an LBX archive file and putting one back, by record
+// number. They report their failures to the user (titles "LBXport" and
+// "LBXtract", the archive's path in the text) and return false; true on success.
+#pragma once
+
+#include <filesystem>
+
+#include "shell/Workspace.h"
+
+namespace vh {
+
+// Overwrites record n of the archive, in place, with all bytes of the source file,
+// when the source is not longer than the record; nothing else of the archive changes.
+bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int n,
+             const std::filesystem::path& sourcePath);
+
+// Writes record n of the archive to the destination file, replacing it as a whole.
+bool LBXtract(const Workspace& ws, const std::filesystem::path& archivePath, int n,
+              const std::filesystem::path& destPath);
+
+}  // namespace vh

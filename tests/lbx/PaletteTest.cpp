@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "lbx/Bitmap.h"
+#include "lbx/ColourMapping.h"
+#include "lbx/FormatErrors.h"
+#include "lbx/Palette.h"
+#include "support/PictureFixtures.h"
+
+namespace vh {
+namespace {
+
+using test::MakeBitmap;
+using test::PatternImage;
+
+TEST(PaletteTest, FileEntriesBecomeBitmapColoursTimesFour) {
+  Bytes file(1028, 0);
+  const std::uint8_t entry[4] = {1, 63, 0, 32};
+  PutBlock(file, 4 * 7, entry);
+  const auto raw = ParsePalette(file);
+  EXPECT_EQ(raw[7], (RawColour{1, 63, 0, 32}));
+  EXPECT_EQ(ToGamePalette(raw)[7], (BitmapColour{128, 0, 252, 0}));
+  EXPECT_EQ(EncodePalette(raw), Bytes(file.begin(), file.begin() + 1024));
+}
+
+TEST(PaletteTest, ShortFilesAndComponentsAbove63AreRefused) {
+  EXPECT_THROW(ParsePalette(Bytes(1023, 0)), PaletteError);
+  Bytes file(1024, 0);
+  file[4 * 200 + 3] = 64;
+  EXPECT_THROW(ParsePalette(file), PaletteError);
+  file[4 * 200 + 3] = 0;
+  file[4 * 200] = 255;  // the flag byte may hold anything
+  EXPECT_NO_THROW(ParsePalette(file));
+}
+
+// A palette of greys 0, 4, 8, ... except where a case puts other colours.
+GamePalette Greys() {
+  GamePalette palette;
+  for (std::size_t k = 0; k < 256; ++k) {
+    const auto v = static_cast<std::uint8_t>(k < 64 ? 4 * k : 252);
+    palette[k] = {v, v, static_cast<std::uint8_t>(k < 64 ? v : k - 64), 0};
+  }
+  return palette;
+}
+
+// Every entry far from the colours the cases look for.
+GamePalette FarAway() {
+  GamePalette palette;
+  palette.fill({250, 250, 250, 0});
+  return palette;
+}
+
+TEST(NearestColourTest, PicksTheHighestExactMatchElseTheLowestNearest) {
+  auto palette = FarAway();
+  const BitmapColour target{1, 2, 3, 0};
+  palette[3] = target;
+  palette[10] = {1, 2, 4, 0};  // at distance 1
+  EXPECT_EQ(NearestColour(palette, target, 255), 3);
+  palette[200] = {1, 2, 3, 99};  // the fourth byte does not count
+  EXPECT_EQ(NearestColour(palette, target, 255), 200);
+  EXPECT_EQ(NearestColour(palette, target, 127), 3);
+  EXPECT_EQ(NearestColour(palette, target, 2), 0) << "never above the limit";
+
+  auto ties = FarAway();
+  ties[5] = {100, 100, 101, 0};
+  ties[9] = {100, 100, 99, 0};
+  EXPECT_EQ(NearestColour(ties, {100, 100, 100, 0}, 255), 5);
+}
+
+TEST(NearestColourTest, NeverReturnsAnIndexAboveTheLimit) {
+  auto palette = FarAway();
+  palette[250] = {7, 7, 7, 0};
+  for (const std::uint8_t limit : {0, 1, 127, 254}) {
+    EXPECT_LE(NearestColour(palette, {7, 7, 7, 0}, limit), limit);
+  }
+}
+
+TEST(MapBitmapTest, AGamePaletteBitmapKeepsUniqueColoursAndMovesRepeatsToTheHighestIndex) {
+  auto palette = Greys();
+  palette[40] = palette[30];
+  const auto image = PatternImage(76, 88);
+  const auto mapped = MapBitmap(MakeBitmap(image, palette), palette, 255);
+  const auto header = ParseBitmapHeader(mapped);
+  const auto pixels = ReadBitmapPixels(mapped, header);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    const auto v = image.pixels[i];
+    ASSERT_EQ(pixels.pixels[i], v == 30 ? 40 : v) << i;
+  }
+}
+
+TEST(MapBitmapTest, APlainBitmapKeepsItsHeadersAndGetsThePaletteAsItsColourTable) {
+  const auto palette = Greys();
+  GamePalette colours;
+  for (std::size_t k = 0; k < 256; ++k) colours[k] = palette[255 - k];
+  const auto bitmap = MakeBitmap(PatternImage(5, 3), colours, {.rowFill = 9});
+  const auto mapped = MapBitmap(bitmap, palette, 255);
+  ASSERT_EQ(mapped.size(), bitmap.size());
+  EXPECT_EQ(Bytes(mapped.begin(), mapped.begin() + 54), Bytes(bitmap.begin(), bitmap.begin() + 54));
+  EXPECT_EQ(ReadBitmapColours(mapped, ParseBitmapHeader(mapped)), palette);
+  const auto table = MappingTable(colours, palette, 255);
+  for (std::size_t i = 1078; i < bitmap.size(); ++i) {
+    EXPECT_EQ(mapped[i], table[bitmap[i]]) << "byte " << i << ", the row fill bytes included";
+  }
+}
+
+TEST(MapBitmapTest, TheLimitKeepsEveryPixelAtOrBelowIt) {
+  const auto palette = Greys();
+  const auto mapped = MapBitmap(MakeBitmap(PatternImage(30, 30), palette), palette, 127);
+  for (const auto v : ReadBitmapPixels(mapped, ParseBitmapHeader(mapped)).pixels) ASSERT_LE(v, 127);
+}
+
+TEST(MapBitmapTest, EveryStoredFormGivesTheStandardForm) {
+  const auto palette = Greys();
+  GamePalette colours = palette;
+  std::reverse(colours.begin(), colours.end());
+  const auto image = PatternImage(7, 4);
+  const auto plain = MapBitmap(MakeBitmap(image, colours), palette, 255);
+  for (const test::BitmapForm form : {test::BitmapForm{.infoSize = 108}, test::BitmapForm{.infoSize = 124},
+                                      test::BitmapForm{.topDown = true}, test::BitmapForm{.infoSize = 56, .gap = 10}}) {
+    const auto mapped = MapBitmap(MakeBitmap(image, colours, form), palette, 255);
+    // Only the information header's size and the image size field may tell where it came from.
+    auto expected = plain;
+    PutU32(expected, 34, GetU32(mapped, 34));
+    EXPECT_EQ(mapped, expected) << form.infoSize << (form.topDown ? " top-down" : "");
+  }
+}
+
+TEST(MapBitmapTest, AShortColourTableBecomesTheWholePalette) {
+  const auto palette = Greys();
+  GamePalette colours{};
+  colours[1] = palette[60];
+  const auto mapped = MapBitmap(MakeBitmap(test::ImageFromGrid({"01", "10"}), colours, {.coloursUsed = 2}), palette, 255);
+  EXPECT_EQ(GetU32(mapped, 46), 0u);
+  EXPECT_EQ(GetU32(mapped, 10), 1078u);
+  EXPECT_EQ(ReadBitmapPixels(mapped, ParseBitmapHeader(mapped)).pixels, (Bytes{0, 60, 60, 0}));
+}
+
+TEST(BitmapHasSizeTest, ComparesWidthAndRowCount) {
+  const auto colours = Greys();
+  const auto image = PatternImage(76, 88);
+  EXPECT_TRUE(BitmapHasSize(MakeBitmap(image, colours), 76, 88));
+  EXPECT_TRUE(BitmapHasSize(MakeBitmap(image, colours, {.topDown = true}), 76, 88));
+  EXPECT_TRUE(BitmapHasSize(MakeBitmap(image, colours, {.infoSize = 124}), 76, 88));
+  EXPECT_FALSE(BitmapHasSize(MakeBitmap(image, colours), 77, 88));
+  EXPECT_FALSE(BitmapHasSize(MakeBitmap(image, colours), 76, 89));
+  EXPECT_FALSE(BitmapHasSize(MakeBitmap(image, colours, {.infoSize = 12}), 76, 88));
+  EXPECT_FALSE(BitmapHasSize(MakeBitmap(image, colours, {.bitCount = 24}), 76, 88));
+  EXPECT_FALSE(BitmapHasSize(Bytes{}, 76, 88));
+}
+
+}  // namespace
+}  // namespace vh

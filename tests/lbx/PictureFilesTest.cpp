@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "lbx/FormatErrors.h"
+#include "lbx/GamePicture.h"
+#include "lbx/PictureFiles.h"
+#include "shell/Files.h"
+#include "support/PictureFixtures.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempDir.h"
+
+namespace vh {
+namespace {
+
+using test::MakeBitmap;
+using test::PatternImage;
+
+// The program's directory and the working directory apart, so that each file is looked for in its own.
+class PictureFilesTest : public testing::Test {
+protected:
+  test::TempDir program;
+  test::TempDir working;
+  test::ScriptedUserInterface ui;
+  Workspace ws{ui, program.path(), working.path()};
+  RawPalette palette = test::TestPalette();
+  GamePalette colours = ToGamePalette(palette);
+
+  void SetUp() override { working.Write("lbPal.rgb", EncodePalette(palette)); }
+
+  std::vector<test::RecordedMessage> Only(const char* title, const std::string& text) {
+    return {{MessageIcon::Warning, title, text}};
+  }
+  std::string Quoted(const std::filesystem::path& path) { return "'" + PathToUtf8(path) + "'"; }
+  std::string OldFormat(const std::filesystem::path& path) {
+    return Quoted(path) +
+           " is an old unsupported Windows BMP format.  Most new BMP editors will convert to the new format.  Sorry.";
+  }
+};
+
+TEST_F(PictureFilesTest, LoadPaletteReadsTheWorkingDirectorysPaletteFile) {
+  const auto palettes = LoadPalette(ws);
+  EXPECT_EQ(palettes.raw, palette);
+  EXPECT_EQ(palettes.game, colours);
+  working.Write("lbPal.rgb", Bytes(1000, 0));
+  try {
+    LoadPalette(ws);
+    FAIL();
+  } catch (const PaletteError& error) {
+    EXPECT_NE(std::string(error.what()).find(PathToUtf8(working / "lbPal.rgb")), std::string::npos);
+  }
+  std::filesystem::remove(working / "lbPal.rgb");
+  EXPECT_THROW(LoadPalette(ws), FileError);
+}
+
+TEST_F(PictureFilesTest, LB2BmpWritesTempBmpInTheProgramsDirectory) {
+  const auto picture = EncodeRacePicture(PatternImage(290, 322), palette);
+  const auto path = working.Write("RaceL0.lb", picture);
+  ASSERT_TRUE(LB2Bmp(ws, path));
+  EXPECT_EQ(program.Read("temp.bmp"), PictureToBitmap(picture, palette));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PictureFilesTest, LB2BmpFailuresNameThePictureAndLeaveNoTempBmp) {
+  auto damaged = EncodeRacePicture(PatternImage(76, 88), palette);
+  damaged.resize(5000);
+  const auto bad = working.Write("bad.lb", damaged);
+  const auto good = working.Write("good.lb", EncodeRacePicture(PatternImage(76, 88), palette));
+  for (const auto& path : {bad, working / "missing.lb"}) {
+    program.Write("temp.bmp", Bytes{1, 2, 3});
+    ui.messages.clear();
+    EXPECT_FALSE(LB2Bmp(ws, path));
+    EXPECT_EQ(ui.messages, Only("LB2Bmp", "Error converting " + Quoted(path) + " to BMP format"));
+    EXPECT_FALSE(std::filesystem::exists(program / "temp.bmp"));
+  }
+  std::filesystem::remove(working / "lbPal.rgb");
+  ui.messages.clear();
+  EXPECT_FALSE(LB2Bmp(ws, good));
+  EXPECT_EQ(ui.messages, Only("LB2Bmp", "Error converting " + Quoted(good) + " to BMP format"));
+}
+
+TEST_F(PictureFilesTest, Bmp2LBWritesTempLbInTheProgramsDirectory) {
+  const auto image = PatternImage(76, 88);
+  const auto path = working.Write("small.bmp", MakeBitmap(image, colours, {.infoSize = 108, .topDown = true}));
+  ASSERT_TRUE(Bmp2LB(ws, path, palette));
+  EXPECT_EQ(program.Read("temp.lb"), EncodeRacePicture(image, palette));
+}
+
+TEST_F(PictureFilesTest, Bmp2LBFailuresSayWhyAndLeaveNoTempLb) {
+  const auto old = working.Write("old.bmp", MakeBitmap(PatternImage(76, 88), colours, {.infoSize = 12}));
+  const auto deep = working.Write("deep.bmp", MakeBitmap(PatternImage(76, 88), colours, {.bitCount = 24}));
+  auto cut = MakeBitmap(PatternImage(76, 88), colours);
+  cut.resize(2000);
+  const auto truncated = working.Write("cut.bmp", cut);
+  const auto missing = working / "missing.bmp";
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {old, OldFormat(old)},
+      {deep, Quoted(deep) + " cannot be used: it has 24 bits per pixel, not 8 (256 colours).  "
+                            "Please save it as an uncompressed 256-colour BMP."},
+      {truncated, "Error converting " + Quoted(truncated) + " to MOO2 picture format"},
+      {missing, "Error converting " + Quoted(missing) + " to MOO2 picture format"},
+  };
+  for (const auto& [path, text] : cases) {
+    program.Write("temp.lb", Bytes{1, 2, 3});
+    ui.messages.clear();
+    EXPECT_FALSE(Bmp2LB(ws, path, palette));
+    EXPECT_EQ(ui.messages, Only("Bmp2LB", text));
+    EXPECT_FALSE(std::filesystem::exists(program / "temp.lb")) << "no older picture is left to be exported";
+  }
+}
+
+TEST_F(PictureFilesTest, MapPaletteWritesTempBmpAndWarnsOnlyForBitmapsItCannotUse) {
+  const auto path = working.Write("pic.bmp", MakeBitmap(PatternImage(290, 322), colours));
+  ASSERT_TRUE(MapPalette(ws, path, colours, 127));
+  EXPECT_EQ(program.Read("temp.bmp").size(), 95102u);
+  EXPECT_TRUE(ui.messages.empty());
+
+  const auto old = working.Write("old.bmp", MakeBitmap(PatternImage(5, 5), colours, {.infoSize = 12}));
+  EXPECT_FALSE(MapPalette(ws, old, colours, 255));
+  EXPECT_EQ(ui.messages, Only("MapPalette", OldFormat(old)));
+  EXPECT_FALSE(std::filesystem::exists(program / "temp.bmp"));
+
+  ui.messages.clear();
+  EXPECT_THROW(MapPalette(ws, working / "missing.bmp", colours, 255), FileError);
+  auto cut = MakeBitmap(PatternImage(5, 5), colours);
+  cut.pop_back();
+  EXPECT_THROW(MapPalette(ws, working.Write("cut.bmp", cut), colours, 255), BitmapError);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PictureFilesTest, CheckBitmapNeverShowsAMessage) {
+  const auto top = working.Write("top.bmp", MakeBitmap(PatternImage(76, 88), colours, {.topDown = true}));
+  const auto old = working.Write("old.bmp", MakeBitmap(PatternImage(76, 88), colours, {.infoSize = 12}));
+  EXPECT_TRUE(CheckBitmap(top, 76, 88));
+  EXPECT_FALSE(CheckBitmap(top, 77, 88));
+  EXPECT_FALSE(CheckBitmap(top, 76, 89));
+  EXPECT_FALSE(CheckBitmap(old, 76, 88));
+  EXPECT_FALSE(CheckBitmap(working / "missing.bmp", 76, 88));
+  EXPECT_FALSE(CheckBitmap("", 76, 88));
+  EXPECT_FALSE(CheckBitmap(working.path(), 76, 88));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace vh
