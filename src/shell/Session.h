@@ -1,0 +1,34 @@
+// The program-wide state of one run: where the program works, its settings,
+// the game directory and normalization flag, the race table, the designer's
+// race, the trees and the palettes. The desktop application and vh each hold
+// one; core procedures take the parts they need.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "lbx/PictureFiles.h"
+#include "race/RaceTable.h"
+#include "shell/Settings.h"
+#include "shell/Workspace.h"
+#include "techtree/TechTreeBlock.h"
+
+namespace vh {
+
+struct Session {
+  Session(UserInterface& ui, const std::filesystem::path& dataDir, const std::filesystem::path& settingsPath)
+      : ws{ui, dataDir, dataDir}, settings(settingsPath) {}
+
+  Workspace ws;             // the data directory is both the program's directory and the working directory
+  Settings settings;        // "MOO2VxHl.ini"
+  std::string gameDir;      // ends in the platform's separator
+  std::int16_t normalize = 1;
+  RaceTable races{};        // the thirteen slots, all zeros at start
+  RaceRecord designerRace{};  // the race designer's record; outlives the designer window
+  TechTreeBlock defaultTree{};
+  TechTreeBlock editorTree{};
+  Palettes palettes{};      // loaded once at start-up
+};
+
+}  // namespace vh
