@@ -68,8 +68,8 @@ void NamesFrm::Load(std::vector<QWidget*> editables) {
   CentreOnScreen(this);
   atOpening_ = race_;
   if (HasFirstName(race_, list_)) {
-    raceOpt_[kCustomNamesOption]->setChecked(true);
     RaceOptClick(kCustomNamesOption);
+    DisplayNames();
   } else {
     RaceOptClick(0);
   }
