@@ -37,6 +37,14 @@ void WriteTable(std::string_view gameDir, const GameTable& table, std::size_t n,
   }
 }
 
+// A slot whose race file could not be read holds no race; exporting it would
+// write an empty name and zero picks over the game's race.
+void CheckSlotsHoldRaces(const RaceTable& races) {
+  for (std::size_t slot = 0; slot < races.size(); ++slot) {
+    if (races[slot].RaceName[0] == 0) throw ExportError("slot " + std::to_string(slot + 1) + " holds no race");
+  }
+}
+
 // Refuses a table too short for the place of the last slot before anything is written.
 void CheckTableRoom(std::string_view gameDir) {
   for (const auto& table : kTables) {
@@ -162,6 +170,7 @@ void ExportRaces(Session& session) {
     return;
   }
   try {
+    CheckSlotsHoldRaces(session.races);
     CheckTableRoom(session.gameDir);
   } catch (const ExportError& error) {
     ws.ui.Warn("ExportRace", std::string("Nothing was exported: ") + error.what());
