@@ -119,7 +119,7 @@ TEST_F(MOO2MainFrmTest, ChoosingARaceFileChangesOnlyThatRowAndItsKey) {
   window.SelectRaceCmd(4)->click();
   EXPECT_EQ(window.RaceNameLabel(4)->text(), "Zorgon");
   EXPECT_EQ(window.RaceAttrLabel(4)->text(), "Dictatorship");
-  EXPECT_EQ(window.ScoreLabel(4)->text(), "20%");  // every ability at its lowest grade, level 0
+  EXPECT_EQ(window.ScoreLabel(4)->text(), "200%");  // nothing picked: all ten picks left
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     if (slot == 4) continue;
     EXPECT_EQ(window.RaceNameLabel(slot)->text(), "Race Name") << slot;
