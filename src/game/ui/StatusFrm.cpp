@@ -5,7 +5,6 @@
 
 #include "shell/ui/Centre.h"
 #include "shell/ui/Fonts.h"
-#include "shell/ui/QtUserInterface.h"
 
 namespace vh::ui {
 
@@ -26,15 +25,12 @@ StatusFrm::StatusFrm(QWidget* parent)
   CentreOnScreen(this);
 }
 
-ExportStatus::ExportStatus(QWidget* parent, QtUserInterface& ui) : ui_(ui), window_(parent) {
+ExportStatus::ExportStatus(QWidget* parent, UserInterface& ui)
+    : window_(parent), route_(ui, window_.StatusLabel(), parent, parent) {
   window_.show();
   window_.repaint();
-  ui_.SetStatusLabel(window_.StatusLabel());
 }
 
-ExportStatus::~ExportStatus() {
-  ui_.SetStatusLabel(nullptr);
-  window_.close();
-}
+ExportStatus::~ExportStatus() { window_.close(); }
 
 }  // namespace vh::ui

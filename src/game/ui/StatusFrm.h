@@ -8,9 +8,9 @@
 
 class QLabel;
 
-namespace vh::ui {
+#include "shell/ui/QtUserInterface.h"
 
-class QtUserInterface;
+namespace vh::ui {
 
 class StatusFrm : public QDialog {
   Q_OBJECT
@@ -28,7 +28,7 @@ private:
 // the user interface's status lines; closed and detached on every way out.
 class ExportStatus {
 public:
-  ExportStatus(QWidget* parent, QtUserInterface& ui);
+  ExportStatus(QWidget* parent, UserInterface& ui);
   ~ExportStatus();
   ExportStatus(const ExportStatus&) = delete;
   ExportStatus& operator=(const ExportStatus&) = delete;
@@ -36,8 +36,8 @@ public:
   StatusFrm& window() { return window_; }
 
 private:
-  QtUserInterface& ui_;
   StatusFrm window_;
+  StatusRoute route_;
 };
 
 }  // namespace vh::ui
