@@ -115,4 +115,22 @@ void QtUserInterface::Status(const std::string& text) {
 
 void QtUserInterface::Beep() { QApplication::beep(); }
 
+void RouteStatusTo(UserInterface& ui, QLabel* label) {
+  if (auto* qt = dynamic_cast<QtUserInterface*>(&ui)) qt->SetStatusLabel(label);
+}
+
+void SetDialogParent(UserInterface& ui, QWidget* parent) {
+  if (auto* qt = dynamic_cast<QtUserInterface*>(&ui)) qt->SetParent(parent);
+}
+
+StatusRoute::StatusRoute(UserInterface& ui, QLabel* label, QWidget* window, QWidget* next) : ui_(ui), next_(next) {
+  RouteStatusTo(ui_, label);
+  SetDialogParent(ui_, window);
+}
+
+StatusRoute::~StatusRoute() {
+  RouteStatusTo(ui_, nullptr);
+  SetDialogParent(ui_, next_);
+}
+
 }  // namespace vh::ui
