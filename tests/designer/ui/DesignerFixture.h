@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -34,8 +35,8 @@ protected:
   Session session;
 };
 
-// Runs act on the next modal dialog of type T once it is showing; the dialog must
-// be closed by act (or later by the test).
+// Runs act on the next modal dialog of type T once it is showing and active (as a
+// dialog the user works in is); the dialog must be closed by act (or later by the test).
 template <class T>
 void WhenModal(std::function<void(T&)> act) {
   auto pending = std::make_shared<std::function<void(T&)>>(std::move(act));
@@ -46,6 +47,8 @@ void WhenModal(std::function<void(T&)> act) {
     if (dialog == nullptr || !dialog->isVisible()) return;
     timer->stop();
     timer->deleteLater();
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     (*pending)(*dialog);
   });
   timer->start();
