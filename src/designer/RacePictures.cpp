@@ -1,5 +1,6 @@
 #include "designer/RacePictures.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "lbx/PictureFiles.h"
@@ -36,6 +37,14 @@ std::int16_t& PictureFlag(RaceRecord& race, RacePicture picture) {
 
 std::string StoredPicturePath(const RaceRecord& race, RacePicture picture) {
   return PaddedTextToString(picture == RacePicture::Small ? race.SmallPicPath : race.LargePicPath);
+}
+
+void DefaultUnsetPictures(RaceRecord& race) {
+  for (const auto picture : {RacePicture::Small, RacePicture::Large}) {
+    const auto& path = PathField(race, picture);
+    const bool unset = std::all_of(path.begin(), path.end(), [](std::uint8_t b) { return b == 0; });
+    if (PictureFlag(race, picture) == 0 && unset) MakeDefault(race, picture);
+  }
 }
 
 FileDialogRequest PictureFileRequest() {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "designer/DesignerCommands.h"
+#include "designer/RacePictures.h"
 #include "designer/ui/DesignerWidgets.h"
 #include "designer/ui/NamesFrm.h"
 #include "designer/ui/PicFrm.h"
@@ -96,6 +97,7 @@ MOO2RaceFrm::MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editT
   CentreOnScreen(this);
 
   // The window's loading.
+  DefaultUnsetPictures(session_.designerRace);
   ClearRace();
   RecalcScore();
   raceNameInput_->selectAll();

@@ -395,6 +395,20 @@ TEST_F(MOO2RaceFrmTest, SaveAsksForShipNamesAfterRulerNames) {
   EXPECT_EQ(FixedTextToString(saved.RaceName), "RaceName");
 }
 
+TEST_F(MOO2RaceFrmTest, AFirstRaceSavedWithoutPicturesHasTheDefaultPictures) {
+  const auto named = test::MakeRace();
+  Race().RulerNames = named.RulerNames;
+  Race().ShipNames = named.ShipNames;
+  ui.fileAnswers = {PathOf("First.rac")};
+  auto designer = OpenDesigner();
+  designer->SaveCmd()->click();
+  const auto saved = LoadRaceFile(dir / "First.rac");
+  EXPECT_EQ(saved.SmallPicDefault, kDefaultPicture);
+  EXPECT_EQ(saved.LargePicDefault, kDefaultPicture);
+  EXPECT_EQ(PaddedTextToString(saved.SmallPicPath), "");
+  EXPECT_EQ(saved.LargePicPath[0], ' ');
+}
+
 struct CloseCase {
   MessageAnswer answer;
   bool saveDialog;
