@@ -56,6 +56,14 @@ QLabel* MakeParmLabel(const QString& text, std::size_t index) {
   return label;
 }
 
+template <std::size_t N>
+QComboBox* MakeList(const QString& name, const std::array<std::string_view, N>& items) {
+  auto* list = new QComboBox;
+  list->setObjectName(name);
+  for (const auto item : items) list->addItem(Q(item));
+  return list;
+}
+
 // Selects the option with that id, or none at all for a byte that matches no option.
 void SelectOption(QButtonGroup* group, std::optional<int> id) {
   if (id) {
@@ -139,27 +147,17 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
 
   rulerCmd_ = MakeButton("Ruler Names...", "RulerCmd");
   shipCmd_ = MakeButton("Ship Names...", "ShipCmd");
-  connect(rulerCmd_, &QPushButton::clicked, this, [this] {
-    CommitTypedText();
-    ShowRulerNames();
-  });
-  connect(shipCmd_, &QPushButton::clicked, this, [this] {
-    CommitTypedText();
-    ShowShipNames();
-  });
+  OnClick(rulerCmd_, &MOO2RaceFrm::ShowRulerNames);
+  OnClick(shipCmd_, &MOO2RaceFrm::ShowShipNames);
   layout->addWidget(rulerCmd_);
   layout->addWidget(shipCmd_);
 
-  perList_ = new QComboBox;
-  perList_->setObjectName("PerList");
-  for (const auto item : kPersonalityItems) perList_->addItem(Q(item));
+  perList_ = MakeList("PerList", kPersonalityItems);
   connect(perList_, &QComboBox::activated, this, &MOO2RaceFrm::PersonalityClick);
   layout->addWidget(MakeParmLabel("Personality", 2));
   layout->addWidget(perList_);
 
-  objList_ = new QComboBox;
-  objList_->setObjectName("ObjList");
-  for (const auto item : kObjectiveItems) objList_->addItem(Q(item));
+  objList_ = MakeList("ObjList", kObjectiveItems);
   connect(objList_, &QComboBox::activated, this, &MOO2RaceFrm::ObjectiveClick);
   layout->addWidget(MakeParmLabel("Objective", 3));
   layout->addWidget(objList_);
@@ -171,14 +169,11 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
   saveCmd_ = MakeButton("&Save...", "SaveCmd");
   clearCmd_ = MakeButton("&Clear", "ClearCmd");
   closeCmd_ = MakeButton("Close", "CloseCmd");
-  connect(templateCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::OpenTemplate);
-  connect(picCmd_, &QPushButton::clicked, this, [this] {
-    CommitTypedText();
-    ShowPictures();
-  });
-  connect(saveCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::SaveRaceCommand);
-  connect(clearCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::ClearCommand);
-  connect(closeCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::CloseCommand);
+  OnClick(templateCmd_, &MOO2RaceFrm::OpenTemplate);
+  OnClick(picCmd_, &MOO2RaceFrm::ShowPictures);
+  OnClick(saveCmd_, &MOO2RaceFrm::SaveRaceCommand);
+  OnClick(clearCmd_, &MOO2RaceFrm::ClearCommand);
+  OnClick(closeCmd_, &MOO2RaceFrm::CloseCommand);
   auto* row1 = new QHBoxLayout;
   row1->addWidget(templateCmd_);
   row1->addWidget(picCmd_);
@@ -189,6 +184,13 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
   layout->addLayout(row2);
   layout->addWidget(closeCmd_);
   return column;
+}
+
+void MOO2RaceFrm::OnClick(QPushButton* button, void (MOO2RaceFrm::*command)()) {
+  connect(button, &QPushButton::clicked, this, [this, command] {
+    CommitTypedText();
+    (this->*command)();
+  });
 }
 
 QWidget* MOO2RaceFrm::BuildTechFrame() {
@@ -298,6 +300,7 @@ void MOO2RaceFrm::keyPressEvent(QKeyEvent* event) {
 void MOO2RaceFrm::closeEvent(QCloseEvent* event) {
   // The window has no close box; a close from outside asks as "Close" does.
   event->ignore();
+  CommitTypedText();
   CloseCommand();
 }
 
@@ -444,7 +447,6 @@ void MOO2RaceFrm::ShowPictures() {
 }
 
 void MOO2RaceFrm::OpenTemplate() {
-  CommitTypedText();
   const auto path = AskRaceToOpen(ws_.ui);
   if (!path) return;
   ClearRace();
@@ -453,20 +455,17 @@ void MOO2RaceFrm::OpenTemplate() {
 }
 
 void MOO2RaceFrm::SaveRaceCommand() {
-  CommitTypedText();
   SaveDesignerRace(
       ws_, session_.designerRace, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
       [this] { ShowShipNames(); });
 }
 
 void MOO2RaceFrm::ClearCommand() {
-  CommitTypedText();
   ClearRace();
   DisplayRaceRecord();
 }
 
 void MOO2RaceFrm::CloseCommand() {
-  CommitTypedText();
   const auto choice = AskSaveBeforeClose(ws_.ui);
   if (choice == CloseChoice::StayOpen) return;
   if (choice == CloseChoice::SaveThenClose) SaveRaceCommand();

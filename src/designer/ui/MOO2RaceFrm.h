@@ -97,6 +97,7 @@ private:
   void StoreTypedText(TextInput* box);
   // A command given while a box has the focus takes the box's text first, as a click elsewhere would.
   void CommitTypedText();
+  void OnClick(QPushButton* button, void (MOO2RaceFrm::*command)());
 
   void ShowRulerNames();
   void ShowShipNames();
