@@ -115,15 +115,20 @@ MOO2RaceFrm::MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editT
   objList_->setCurrentIndex(0);
 }
 
+TextInput* MOO2RaceFrm::MakeTextBox(const QString& name, int maxChars, const QString& text) {
+  auto* box = new TextInput(name, maxChars);
+  box->setFont(SansFont(12, true));
+  box->setText(text);
+  connect(box, &TextInput::LostFocus, this, [this, box] { StoreTypedText(box); });
+  return box;
+}
+
 QWidget* MOO2RaceFrm::BuildLeftColumn() {
   auto* column = new QWidget;
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
 
-  raceNameInput_ = new TextInput("RaceNameInput", kRaceNameChars);
-  raceNameInput_->setFont(SansFont(12, true));
-  raceNameInput_->setText("RaceName");
-  connect(raceNameInput_, &TextInput::LostFocus, this, [this] { StoreTypedText(raceNameInput_); });
+  raceNameInput_ = MakeTextBox("RaceNameInput", kRaceNameChars, "RaceName");
   layout->addWidget(MakeParmLabel("Race's Name", 0));
   layout->addWidget(raceNameInput_);
 
@@ -138,10 +143,7 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
   scoreLayout->addWidget(scoreLabel_);
   layout->addWidget(scoreFrame);
 
-  hwInput_ = new TextInput("HWInput", kHomeworldChars);
-  hwInput_->setFont(SansFont(12, true));
-  hwInput_->setText("Homeworld");
-  connect(hwInput_, &TextInput::LostFocus, this, [this] { StoreTypedText(hwInput_); });
+  hwInput_ = MakeTextBox("HWInput", kHomeworldChars, "Homeworld");
   layout->addWidget(MakeParmLabel("Homeworld", 1));
   layout->addWidget(hwInput_);
 
