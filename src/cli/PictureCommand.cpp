@@ -3,32 +3,11 @@
 
 #include "cli/Commands.h"
 #include "cli/PaletteOption.h"
-#include "lbx/ImageImport.h"
+#include "cli/Sibling.h"
 #include "lbx/PictureFiles.h"
-#include "lbx/ui/ImageDecoder.h"
 #include "shell/Files.h"
 
 namespace vh::cli {
-namespace {
-
-void ImportPicture(CliContext& context, const std::string& in, const std::string& out, bool large, bool fill,
-                   bool dither, const std::string& palette) {
-  const auto palettes = LoadPaletteFor(context, palette);
-  if (!palettes) return;
-  try {
-    const auto image = ui::DecodeImageFile(PathFromUtf8(in));
-    WriteFileAtomic(PathFromUtf8(out),
-                    ImportedPictureBitmap(image, large ? kLargeRacePicture : kSmallRacePicture,
-                                          fill ? FitMode::Fill : FitMode::Fit, palettes->game, dither));
-  } catch (const FileError& error) {
-    context.ui.Warn("Picture Importer", std::string("Error importing ") + error.what());
-  } catch (const std::exception& error) {
-    context.ui.Warn("Picture Importer", "Error importing '" + in + "': " + error.what());
-  }
-}
-
-}  // namespace
-
 void AddPictureCommand(CLI::App& app, CliContext& context) {
   auto* picture = app.add_subcommand("picture", "Convert between game pictures and bitmaps");
   picture->require_subcommand(1);
@@ -77,7 +56,15 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   AddPaletteOption(*importCommand, options->palette);
   importCommand->callback([&context, options, import] {
     if (!import->small && !import->large) throw CLI::ValidationError("picture import", "--small or --large is required");
-    ImportPicture(context, options->in, options->out, import->large, import->fill, import->dither, options->palette);
+    // Decoding every kind of picture needs Qt's image readers; a program of its own keeps them
+    // out of every other vh command.
+    std::vector<std::string> args = {options->in, options->out, import->large ? "--large" : "--small", "--palette",
+                                     PathToUtf8(PalettePath(context, options->palette))};
+    if (import->fill) args.push_back("--fill");
+    if (import->dither) args.push_back("--dither");
+    const int status = RunSiblingProgram("vh-picture-import", args);
+    if (status < 0) context.ui.Warn("Picture Importer", "The picture importer 'vh-picture-import' cannot be started");
+    context.status = status < 0 ? 1 : status;
   });
 }
 
