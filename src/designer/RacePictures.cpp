@@ -47,8 +47,8 @@ void DefaultUnsetPictures(RaceRecord& race) {
   }
 }
 
-FileDialogRequest PictureFileRequest() {
-  return {"Race Picture", "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*", ".bmp", "*.bmp"};
+std::string GetUserPic(UserInterface& ui) {
+  return ui.OpenFile({"Race Picture", "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*", ".bmp", "*.bmp"}).value_or("");
 }
 
 void ChooseDefaultPicture(RaceRecord& race, RacePicture picture) { PictureFlag(race, picture) = kDefaultPicture; }
@@ -56,17 +56,17 @@ void ChooseDefaultPicture(RaceRecord& race, RacePicture picture) { PictureFlag(r
 void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture) {
   PictureFlag(race, picture) = 0;
   const auto& spec = PictureSpec(picture);
-  const auto chosen = ws.ui.OpenFile(PictureFileRequest());
+  const auto chosen = GetUserPic(ws.ui);
   bool stored = false;
-  if (chosen && !chosen->empty()) {
-    if (!CheckBitmap(ws.Resolve(*chosen), spec.width, spec.height)) {
+  if (!chosen.empty()) {
+    if (!CheckBitmap(ws.Resolve(chosen), spec.width, spec.height)) {
       ws.ui.Warn(kTitle, "Picture is either in an old format or of the wrong size");
-    } else if (const auto encoded = EncodeAnsi(*chosen); !encoded || encoded->size() > kPicPathWidth) {
+    } else if (const auto encoded = EncodeAnsi(chosen); !encoded || encoded->size() > kPicPathWidth) {
       // A cut path would name another file; the field holds 256 Windows-1252 characters.
-      ws.ui.Warn(kTitle, "The path of '" + *chosen +
+      ws.ui.Warn(kTitle, "The path of '" + chosen +
                              "' is longer than 256 characters or has characters a race file cannot hold");
     } else {
-      SetPaddedText(PathField(race, picture), *chosen);
+      SetPaddedText(PathField(race, picture), chosen);
       stored = true;
     }
   }

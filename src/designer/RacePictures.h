@@ -34,8 +34,8 @@ std::string StoredPicturePath(const RaceRecord& race, RacePicture picture);
 // blanks) becomes the default picture.
 void DefaultUnsetPictures(RaceRecord& race);
 
-// The importer's open-file dialog, listing bitmaps.
-FileDialogRequest PictureFileRequest();
+// The importer's open-file dialog, listing bitmaps: the chosen file's full path, "" when cancelled.
+std::string GetUserPic(UserInterface& ui);
 
 // "Default" clicked with the mouse.
 void ChooseDefaultPicture(RaceRecord& race, RacePicture picture);
