@@ -1,0 +1,38 @@
+// The sample game as the start-up leaves it: written into a temporary game
+// directory, its races extracted into a temporary data directory, backed up,
+// checked, the data pieces made, the palette loaded and the race pictures extracted.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "shell/Session.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempDir.h"
+
+namespace vh::test {
+
+// The seven data files the program works with, as the sample game names them.
+inline constexpr std::string_view kSampleDataFiles[] = {"ESTRINGS.LBX", "RACESTUF.LBX", "STARNAME.LBX", "RACENAME.LBX",
+                                                        "SHIPNAME.LBX", "RACES.LBX",    "RACESEL.LBX"};
+
+class SampleInstall {
+public:
+  SampleInstall();
+
+  // The current bytes of a file of the game directory.
+  Bytes GameFile(std::string_view name) const { return ReadAll(game / name); }
+  // The game directory's data files that differ from the sample game's own.
+  std::vector<std::string> ChangedDataFiles() const;
+
+  TempDir temp;
+  ScriptedUserInterface ui;
+  std::filesystem::path game = temp / "game";
+  std::filesystem::path data = temp / "data";
+  Session session{ui, data, temp / "MOO2VxHl.ini"};
+  std::map<std::string, Bytes, std::less<>> originals;  // every file of the sample game
+};
+
+}  // namespace vh::test
