@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "race/FixedText.h"
 #include "race/RaceFile.h"
 #include "shell/Files.h"
+#include "support/Mentions.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -38,11 +38,6 @@ void ExpectSampleRace(const RaceRecord& record, int n) {
   EXPECT_EQ(record.SmallPicDefault, -1);
   EXPECT_EQ(record.LargePicDefault, -1);
   EXPECT_EQ(record.UseDefaultTree, 1);
-}
-
-std::string Lower(std::string text) {
-  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // A record whose every byte is 0xAB, so that a byte the tables do not hold shows when it was touched.
@@ -134,8 +129,7 @@ TEST_F(RaceExtractionTest, AGameFileThatCannotGiveTheRaceIsNamedInTheError) {
       ReadGameRace(gameDir, c.n, record);
       ADD_FAILURE() << "no error";
     } catch (const GameTableError& error) {
-      // A missing file is named as the program spells it.
-      EXPECT_NE(Lower(error.what()).find(Lower(PathToUtf8(game / c.file))), std::string::npos) << error.what();
+      EXPECT_TRUE(test::MentionsFile(error.what(), game / c.file)) << error.what();
     }
     WriteGameFile(c.file, before);
   }
