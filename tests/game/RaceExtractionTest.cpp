@@ -14,6 +14,7 @@
 #include "race/RaceFile.h"
 #include "shell/Files.h"
 #include "support/Mentions.h"
+#include "support/SampleInstall.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -21,24 +22,6 @@ namespace vh {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The record's fields that the game's tables hold are those of the sample's race n.
-void ExpectSampleRace(const RaceRecord& record, int n) {
-  const auto race = SampleGameRace(n);
-  EXPECT_EQ(FixedTextToString(record.RaceName), race.name);
-  EXPECT_EQ(record.Picks, race.picks);
-  EXPECT_EQ(FixedTextToString(record.HomeworldName), race.homeStar);
-  for (std::size_t r = 0; r < kUsedRulers; ++r) EXPECT_EQ(FixedTextToString(record.RulerNames[r]), race.rulers[r]);
-  for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
-    for (std::size_t s = 0; s < kUsedShips; ++s) EXPECT_EQ(FixedTextToString(record.ShipNames[c][s]), race.ships[c][s]);
-  }
-  EXPECT_EQ(record.Version, 952);
-  EXPECT_EQ(record.Personality, 255);
-  EXPECT_EQ(record.Objective, 255);
-  EXPECT_EQ(record.SmallPicDefault, -1);
-  EXPECT_EQ(record.LargePicDefault, -1);
-  EXPECT_EQ(record.UseDefaultTree, 1);
-}
 
 // A record whose every byte is 0xAB, so that a byte the tables do not hold shows when it was touched.
 RaceRecord Marked() {
@@ -71,7 +54,7 @@ TEST_F(RaceExtractionTest, ReadGameRaceFillsTheTablesFieldsAndTheFixedValuesOnly
     SCOPED_TRACE(n);
     auto record = Marked();
     ReadGameRace(gameDir, static_cast<std::size_t>(n), record);
-    ExpectSampleRace(record, n);
+    test::ExpectSampleRace(record, n);
     for (std::size_t i = SampleGameRace(n).name.size() + 1; i < kRaceNameWidth; ++i) EXPECT_EQ(record.RaceName[i], 0xAB);
     EXPECT_EQ(record.HomeworldName[15], 0xAB);
     for (std::size_t r = 0; r < kUsedRulers; ++r) EXPECT_EQ(record.RulerNames[r][20], 0xAB);
@@ -146,7 +129,7 @@ TEST_F(RaceExtractionTest, ExtractRacesFillsTheSlotsTheRaceFilesAndTheSettings) 
                          "Sakkra.rac", "Silicoid.rac", "Trilaria.rac"};
   for (int n = 0; n < kSampleRaceCount; ++n) {
     SCOPED_TRACE(n);
-    ExpectSampleRace(session.races[static_cast<std::size_t>(n)], n);
+    test::ExpectSampleRace(session.races[static_cast<std::size_t>(n)], n);
     EXPECT_EQ(LoadRaceFile(data / files[n]), session.races[static_cast<std::size_t>(n)]);
     EXPECT_EQ(session.settings.GetIniString("Races", "Race" + std::to_string(n + 1), ""), files[n]);
   }
@@ -157,7 +140,7 @@ TEST_F(RaceExtractionTest, AFailureEndsTheExtractionAndKeepsTheSlotsAlreadyDone)
   const auto ships = GameFile("SHIPNAME.LBX");
   WriteGameFile("SHIPNAME.LBX", Bytes(ships.begin(), ships.begin() + 2052 + 768 * 5));
   EXPECT_THROW(ExtractRaces(session), GameTableError);
-  ExpectSampleRace(session.races[4], 4);
+  test::ExpectSampleRace(session.races[4], 4);
   EXPECT_TRUE(fs::exists(data / "Gnolam.rac"));
   EXPECT_FALSE(fs::exists(data / "Human.rac"));
   EXPECT_EQ(session.settings.GetIniString("Races", "Race6", ""), "");

@@ -1,10 +1,30 @@
 #include "support/SampleInstall.h"
 
+#include <gtest/gtest.h>
+
 #include "game/SampleGame.h"
+#include "race/FixedText.h"
 #include "shell/Files.h"
 #include "shell/StartUp.h"
 
 namespace vh::test {
+
+void ExpectSampleRace(const RaceRecord& record, int n) {
+  const auto race = SampleGameRace(n);
+  EXPECT_EQ(FixedTextToString(record.RaceName), race.name);
+  EXPECT_EQ(record.Picks, race.picks);
+  EXPECT_EQ(FixedTextToString(record.HomeworldName), race.homeStar);
+  for (std::size_t r = 0; r < kUsedRulers; ++r) EXPECT_EQ(FixedTextToString(record.RulerNames[r]), race.rulers[r]);
+  for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
+    for (std::size_t s = 0; s < kUsedShips; ++s) EXPECT_EQ(FixedTextToString(record.ShipNames[c][s]), race.ships[c][s]);
+  }
+  EXPECT_EQ(record.Version, 952);
+  EXPECT_EQ(record.Personality, 255);
+  EXPECT_EQ(record.Objective, 255);
+  EXPECT_EQ(record.SmallPicDefault, -1);
+  EXPECT_EQ(record.LargePicDefault, -1);
+  EXPECT_EQ(record.UseDefaultTree, 1);
+}
 
 SampleInstall::SampleInstall() {
   WriteSampleGame(game);

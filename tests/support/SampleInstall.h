@@ -18,6 +18,10 @@ namespace vh::test {
 inline constexpr std::string_view kSampleDataFiles[] = {"ESTRINGS.LBX", "RACESTUF.LBX", "STARNAME.LBX", "RACENAME.LBX",
                                                         "SHIPNAME.LBX", "RACES.LBX",    "RACESEL.LBX"};
 
+// Expects the record's fields that the game's tables hold to be those of the
+// sample's race n, and the values that reading a game race sets.
+void ExpectSampleRace(const RaceRecord& record, int n);
+
 class SampleInstall {
 public:
   SampleInstall();
