@@ -5,6 +5,7 @@
 #include "cli/GameSession.h"
 #include "game/SavedGame.h"
 #include "shell/Files.h"
+#include "shell/MainWindow.h"
 #include "shell/StartUp.h"
 #include "techtree/DefaultTechTree.h"
 

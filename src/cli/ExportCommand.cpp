@@ -5,6 +5,7 @@
 #include "cli/GameSession.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
+#include "shell/MainWindow.h"
 #include "shell/StartUp.h"
 
 namespace vh::cli {

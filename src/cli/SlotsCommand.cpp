@@ -6,6 +6,7 @@
 #include "cli/GameSession.h"
 #include "cli/Json.h"
 #include "race/RaceSummary.h"
+#include "shell/MainWindow.h"
 #include "shell/StartUp.h"
 
 namespace vh::cli {

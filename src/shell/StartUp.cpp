@@ -88,11 +88,4 @@ void EnsureRacePictures(Session& session) {
   ExtractRacePictures(ws, session.gameDir);
 }
 
-void LoadAllRaces(Session& session, const std::function<void(std::size_t slot)>& display) {
-  for (std::size_t slot = 0; slot < session.races.size(); ++slot) {
-    ReadRace(session.ws, session.settings.GetIniString("Races", RaceKey(slot), ""), session.races[slot]);
-    if (display) display(slot);
-  }
-}
-
 }  // namespace vh

@@ -8,7 +8,7 @@
 //   LoadGamePalette                                        the shared palettes
 //   EnsureRacePictures                                     the default race bitmaps
 //   (status kReadingRaceFilesStatus; the main window loads)
-//   LoadAllRaces                                           the thirteen slots
+//   LoadAllRaces (shell/MainWindow.h)                      the thirteen slots
 //
 // Each step shows its status line through the session's user interface. A
 // failure a step does not handle is thrown; at start-up it ends the program
@@ -62,10 +62,5 @@ void LoadGamePalette(Session& session);
 // Extracts the race pictures when RaceS0.bmp or RaceS12.bmp is missing from the
 // program's directory.
 void EnsureRacePictures(Session& session);
-
-// Reads the race file of each slot named by the settings (RaceN) into the race
-// table with ReadRace, which reports a file it cannot read; calls display(slot)
-// after each, when given.
-void LoadAllRaces(Session& session, const std::function<void(std::size_t slot)>& display = {});
 
 }  // namespace vh
