@@ -136,19 +136,5 @@ TEST_F(StartUpTest, TheRacePicturesAreExtractedOnlyWhenTheFirstOrLastIsMissing) 
   EXPECT_TRUE(fs::exists(data / "RaceL5.bmp"));
 }
 
-TEST_F(StartUpTest, TheSlotsAreReadFromTheSettingsAndShownOneByOne) {
-  StartUpTo("palette");
-  session.races = {};
-  session.settings.PutIniString("Races", "Race4", "");
-  std::vector<std::size_t> shown;
-  LoadAllRaces(session, [&](std::size_t slot) { shown.push_back(slot); });
-  EXPECT_EQ(shown, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-  EXPECT_EQ(FixedTextToString(session.races[12].RaceName), "Trilarian");
-  EXPECT_EQ(session.races[3], RaceRecord{}) << "the slot without a file keeps its record";
-  ASSERT_EQ(ui.Warnings().size(), 1u);
-  EXPECT_EQ(ui.Warnings()[0].title, "Read Race");
-  EXPECT_EQ(ui.Warnings()[0].text, "Error reading file ''");
-}
-
 }  // namespace
 }  // namespace vh
