@@ -13,7 +13,7 @@
 #include "shell/Files.h"
 #include "support/PictureFixtures.h"
 #include "support/Mentions.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/SampleInstall.h"
 #include "support/TempDir.h"
 
 namespace vh {
@@ -81,19 +81,9 @@ TEST(RacesScreenPaletteTest, ArchivesWithoutThePaletteAreRefused) {
   EXPECT_THROW(WithRacesScreenColours(test::TestPalette(), BuildLbxArchive({Bytes(10, 0)})), PictureError);
 }
 
-class DataPiecesTest : public testing::Test {
+class DataPiecesTest : public testing::Test, protected test::SampleGame {
 protected:
-  DataPiecesTest() {
-    WriteSampleGame(game);
-    fs::create_directories(data);
-  }
-
-  test::TempDir temp;
-  test::ScriptedUserInterface ui;
-  fs::path game = temp / "game";
-  fs::path data = temp / "data";
-  std::string gameDir = WithTrailingSeparator(PathToUtf8(game));
-  Workspace ws{ui, data, data};
+  const Workspace& ws = session.ws;
 };
 
 TEST_F(DataPiecesTest, ThePiecesAreMadeFromTheInstallation) {

@@ -30,23 +30,10 @@ RaceRecord Marked() {
   return DecodeRace(bytes);
 }
 
-class RaceExtractionTest : public testing::Test {
+class RaceExtractionTest : public testing::Test, protected test::SampleGame {
 protected:
-  RaceExtractionTest() {
-    WriteSampleGame(game);
-    fs::create_directories(data);
-  }
-
-  Bytes GameFile(std::string_view name) const { return ReadFileBytes(game / name); }
   void WriteGameFile(std::string_view name, ByteView bytes) const { test::WriteAll(game / name, bytes); }
   void WriteSamplePalette() const { WriteSamplePaletteFile(data / "lbPal.rgb"); }
-
-  test::TempDir temp;
-  test::ScriptedUserInterface ui;
-  fs::path game = temp / "game";
-  fs::path data = temp / "data";
-  std::string gameDir = WithTrailingSeparator(PathToUtf8(game));
-  Session session{ui, data, temp / "MOO2VxHl.ini"};
 };
 
 TEST_F(RaceExtractionTest, ReadGameRaceFillsTheTablesFieldsAndTheFixedValuesOnly) {

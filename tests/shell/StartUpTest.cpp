@@ -11,22 +11,16 @@
 #include "race/RaceFile.h"
 #include "shell/Files.h"
 #include "shell/StartUp.h"
-#include "support/ScriptedUserInterface.h"
-#include "support/TempDir.h"
+#include "support/SampleInstall.h"
 
 namespace vh {
 namespace {
 
 namespace fs = std::filesystem;
 
-class StartUpTest : public testing::Test {
+class StartUpTest : public testing::Test, protected test::SampleGame {
 protected:
-  StartUpTest() {
-    WriteSampleGame(game);
-    fs::create_directories(data);
-  }
-
-  // The first run and the steps up to the palette, as a start with all files in place goes.
+  // The first run and the steps up to the pieces or the palette, as a start with all files in place goes.
   void StartUpTo(std::string_view lastStep) {
     RunFirstRun(session, PathToUtf8(game));
     ReadGameSettings(session);
@@ -36,13 +30,6 @@ protected:
     ui.statuses.clear();
     ui.messages.clear();
   }
-
-  test::TempDir temp;
-  test::ScriptedUserInterface ui;
-  fs::path game = temp / "game";
-  fs::path data = temp / "data";
-  std::string gameDir = WithTrailingSeparator(PathToUtf8(game));
-  Session session{ui, data, temp / "MOO2VxHl.ini"};
 };
 
 TEST_F(StartUpTest, TheFirstRunStoresTheDirectoryExtractsTheRacesAndOnlyThenSetsInstalled) {

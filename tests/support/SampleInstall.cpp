@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameDirectory.h"
 #include "game/SampleGame.h"
 #include "race/FixedText.h"
 #include "shell/Files.h"
@@ -26,10 +27,13 @@ void ExpectSampleRace(const RaceRecord& record, int n) {
   EXPECT_EQ(record.UseDefaultTree, 1);
 }
 
-SampleInstall::SampleInstall() {
+SampleGame::SampleGame() : gameDir(WithTrailingSeparator(PathToUtf8(game))) {
   WriteSampleGame(game);
   for (auto& file : SampleGameFiles()) originals.emplace(file.name, std::move(file.bytes));
   std::filesystem::create_directories(data);
+}
+
+SampleInstall::SampleInstall() {
   RunFirstRun(session, PathToUtf8(game));
   ReadGameSettings(session);
   PrepareGameDirectory(session);
@@ -40,7 +44,7 @@ SampleInstall::SampleInstall() {
   ui.statuses.clear();
 }
 
-std::vector<std::string> SampleInstall::ChangedDataFiles() const {
+std::vector<std::string> SampleGame::ChangedDataFiles() const {
   std::vector<std::string> changed;
   for (const auto name : kSampleDataFiles) {
     if (GameFile(name) != originals.find(name)->second) changed.emplace_back(name);

@@ -1,12 +1,14 @@
-// The sample game as the start-up leaves it: written into a temporary game
-// directory, its races extracted into a temporary data directory, backed up,
-// checked, the data pieces made, the palette loaded and the race pictures extracted.
+// The sample game in a temporary game directory with an empty data directory
+// beside it (SampleGame), and as the start-up leaves it (SampleInstall): its
+// races extracted into the data directory, backed up, checked, the data pieces
+// made, the palette loaded and the race pictures extracted.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/Session.h"
 #include "support/ScriptedUserInterface.h"
@@ -22,9 +24,9 @@ inline constexpr std::string_view kSampleDataFiles[] = {"ESTRINGS.LBX", "RACESTU
 // sample's race n, and the values that reading a game race sets.
 void ExpectSampleRace(const RaceRecord& record, int n);
 
-class SampleInstall {
+class SampleGame {
 public:
-  SampleInstall();
+  SampleGame();
 
   // The current bytes of a file of the game directory.
   Bytes GameFile(std::string_view name) const { return ReadAll(game / name); }
@@ -35,8 +37,14 @@ public:
   ScriptedUserInterface ui;
   std::filesystem::path game = temp / "game";
   std::filesystem::path data = temp / "data";
+  std::string gameDir;  // the game directory with its trailing separator
   Session session{ui, data, temp / "MOO2VxHl.ini"};
   std::map<std::string, Bytes, std::less<>> originals;  // every file of the sample game
+};
+
+class SampleInstall : public SampleGame {
+public:
+  SampleInstall();
 };
 
 }  // namespace vh::test
