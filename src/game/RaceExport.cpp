@@ -138,8 +138,8 @@ void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
 
 void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
                 const RaceRecord& record) {
-  ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" +
-               std::to_string(kSlotCount) + ")");
+  ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" + std::to_string(kSlotCount) +
+               ")");
   WriteTable(gameDir, kPicksTable, n, record.Picks);
   WriteTable(gameDir, kHomeStarTable, n, std::span(record.HomeworldName).first(game_table::kHomeStarWidth));
   WriteTable(gameDir, kRulersTable, n, RulersBlock(record));
@@ -165,8 +165,8 @@ void ExportRaces(Session& session) {
   const auto& ws = session.ws;
   HourglassScope hourglass(ws.ui);
   if (!BackUpExportedFiles(ws, session.gameDir)) {
-    ws.ui.Warn("ExportRace", "Nothing was exported: the game's files in '" + session.gameDir +
-                                 "' could not all be backed up.");
+    ws.ui.Warn("ExportRace",
+               "Nothing was exported: the game's files in '" + session.gameDir + "' could not all be backed up.");
     return;
   }
   try {

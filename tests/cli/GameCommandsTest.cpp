@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRaceFiles[] = {"Alkari.rac", "Bulrathi.rac", "Darlok.rac", "Elerian.rac", "Gnolam.rac",
-                                      "Human.rac",  "Klackon.rac",  "Meklar.rac", "Mrrshan.rac", "Psilon.rac",
+constexpr const char* kRaceFiles[] = {"Alkari.rac", "Bulrathi.rac", "Darlok.rac",  "Elerian.rac", "Gnolam.rac",
+                                      "Human.rac",  "Klackon.rac",  "Meklar.rac",  "Mrrshan.rac", "Psilon.rac",
                                       "Sakkra.rac", "Silicoid.rac", "Trilaria.rac"};
 
 std::size_t PlayerAt(std::size_t i) { return 109070 + 3753 * i; }
@@ -74,9 +74,10 @@ protected:
 TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNothing) {
   Init();
   EXPECT_EQ(last.err, "");
-  EXPECT_NE(last.out.find("Extracting Races...\nBacking up files...\nCopying files from CD...\nLoading MOO2 palette...\n"
-                          "Extracting & converting race pics...\n"),
-            std::string::npos)
+  EXPECT_NE(
+      last.out.find("Extracting Races...\nBacking up files...\nCopying files from CD...\nLoading MOO2 palette...\n"
+                    "Extracting & converting race pics...\n"),
+      std::string::npos)
       << last.out;
   for (int n = 0; n < kSampleRaceCount; ++n) {
     SCOPED_TRACE(n);
@@ -119,8 +120,8 @@ TEST_F(GameCommandsTest, AnExportOfCustomRacesIsUndoneByRestore) {
   EXPECT_NE(last.err.find("ExportRace: Cannot find file '/pictures/zorgS.bmp'.  Using default image.\n"),
             std::string::npos)
       << last.err;
-  EXPECT_EQ(ChangedDataFiles(), (std::vector<std::string>{"ESTRINGS.LBX", "RACESTUF.LBX", "STARNAME.LBX",
-                                                          "RACENAME.LBX", "SHIPNAME.LBX"}));
+  EXPECT_EQ(ChangedDataFiles(),
+            (std::vector<std::string>{"ESTRINGS.LBX", "RACESTUF.LBX", "STARNAME.LBX", "RACENAME.LBX", "SHIPNAME.LBX"}));
   EXPECT_GT(GameFile("ESTRINGS.LBX").size(), originals["ESTRINGS.LBX"].size());
 
   ASSERT_EQ(Vh({"restore"}).status, 0) << last.err;
@@ -208,8 +209,7 @@ TEST_F(GameCommandsTest, InitTakesAPaletteFileOfThePlayers) {
   auto palette = EncodePalette(SamplePalette());
   palette[4 * 9 + 1] = 5;
   test::WriteAll(home / "mine.rgb", palette);
-  ASSERT_EQ(Vh({"init", "--game", PathToUtf8(game), "--palette", PathToUtf8(home / "mine.rgb")}).status, 0)
-      << last.err;
+  ASSERT_EQ(Vh({"init", "--game", PathToUtf8(game), "--palette", PathToUtf8(home / "mine.rgb")}).status, 0) << last.err;
   EXPECT_EQ(test::ReadAll(data / "lbPal.rgb"), palette);
 
   test::WriteAll(home / "bad.rgb", Bytes(10, 1));

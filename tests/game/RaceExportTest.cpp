@@ -49,7 +49,8 @@ Bytes WithRecord(const Bytes& archive, int n, ByteView record) {
 // 20-character rulers and 16-character ships, none with room for its zero.
 RaceRecord FullWidthRace() {
   auto race = test::MakeRace("Abcdefghijklmnopqrst", "Fifteen-letters");
-  for (std::size_t r = 0; r < kUsedRulers; ++r) SetFixedText(race.RulerNames[r], "Ruler-of-twenty-ch-" + std::to_string(r));
+  for (std::size_t r = 0; r < kUsedRulers; ++r)
+    SetFixedText(race.RulerNames[r], "Ruler-of-twenty-ch-" + std::to_string(r));
   for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
     for (std::size_t s = 0; s < kUsedShips; ++s) {
       SetFixedText(race.ShipNames[c][s], "Ship-sixteen-" + std::to_string(c) + "-" + std::to_string(s));
@@ -114,16 +115,17 @@ TEST_F(RaceExportTest, CustomRacesWriteExactlyTheirBytesAndNothingElse) {
   session().races[2] = race;
   ExportRaces(session());
 
-  EXPECT_EQ(install.ui.messages, (std::vector<RecordedMessage>{
-                                     {MessageIcon::Warning, "ExportRace",
-                                      "Cannot find file '/nowhere/gone.bmp'.  Using default image."}}));
+  EXPECT_EQ(install.ui.messages,
+            (std::vector<RecordedMessage>{
+                {MessageIcon::Warning, "ExportRace", "Cannot find file '/nowhere/gone.bmp'.  Using default image."}}));
   EXPECT_EQ(install.ui.statuses[3], "Abcdefghijklmnopqrst (3/13)");
 
   const auto& strings = Original("ESTRINGS.LBX");
   const auto names = NamesBuffer(session().races);
   auto expectedStrings = Bytes(strings.begin(), strings.begin() + 16263);
   expectedStrings.insert(expectedStrings.end(), names.begin(), names.end());
-  expectedStrings.insert(expectedStrings.end(), strings.begin() + static_cast<std::ptrdiff_t>(kSampleNamesEnd), strings.end());
+  expectedStrings.insert(expectedStrings.end(), strings.begin() + static_cast<std::ptrdiff_t>(kSampleNamesEnd),
+                         strings.end());
   EXPECT_EQ(GameFile("ESTRINGS.LBX"), expectedStrings);
   EXPECT_EQ(expectedStrings.size(), strings.size() + 14) << "\"Darlok\" became 20 characters";
 
@@ -132,8 +134,7 @@ TEST_F(RaceExportTest, CustomRacesWriteExactlyTheirBytesAndNothingElse) {
   EXPECT_EQ(std::count(rulers.begin(), rulers.end(), 0) + std::count(ships.begin(), ships.end(), 0), 0)
       << "every name fills its place";
   EXPECT_EQ(GameFile("RACESTUF.LBX"), With(Original("RACESTUF.LBX"), 6288 + 31 * 2, race.Picks));
-  EXPECT_EQ(GameFile("STARNAME.LBX"),
-            With(Original("STARNAME.LBX"), 2052 + 15 * 2, Text("Fifteen-letters")));
+  EXPECT_EQ(GameFile("STARNAME.LBX"), With(Original("STARNAME.LBX"), 2052 + 15 * 2, Text("Fifteen-letters")));
   EXPECT_EQ(GameFile("RACENAME.LBX"), With(Original("RACENAME.LBX"), 2052 + 160 * 2, rulers));
   EXPECT_EQ(GameFile("SHIPNAME.LBX"), With(Original("SHIPNAME.LBX"), 2052 + 768 * 2, ships));
   EXPECT_EQ(GameFile("RACES.LBX"), WithRecord(Original("RACES.LBX"), 34, Converted(small, 255)));
@@ -160,7 +161,8 @@ TEST_F(RaceExportTest, ARaceNameFillingItsWholeFieldStopsOnlyTheNames) {
   ExportRaces(session());
   EXPECT_EQ(install.ui.messages,
             (std::vector<RecordedMessage>{{MessageIcon::Warning, "Export Names", "Error exporting race names"}}));
-  EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESTUF.LBX"}) << "the slots are exported all the same";
+  EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESTUF.LBX"})
+      << "the slots are exported all the same";
 }
 
 TEST_F(RaceExportTest, StringPiecesThatAreNotTheGamesAreRefused) {
@@ -199,8 +201,8 @@ TEST_F(RaceExportTest, ShorterNamesLeaveTheStringFilesLengthAndItsLastBytes) {
   const auto after = GameFile("ESTRINGS.LBX");
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(Bytes(after.begin() + 16263, after.begin() + 16266), (Bytes{'A', 'l', 0}));
-  EXPECT_EQ(Bytes(after.begin() + 16266, after.end() - 4),
-            Bytes(before.begin() + 16270, before.end())) << "the rest moves up four places";
+  EXPECT_EQ(Bytes(after.begin() + 16266, after.end() - 4), Bytes(before.begin() + 16270, before.end()))
+      << "the rest moves up four places";
   EXPECT_EQ(Bytes(after.end() - 4, after.end()), Bytes(before.end() - 4, before.end())) << "the old last bytes stay";
 }
 
@@ -212,7 +214,9 @@ TEST_F(RaceExportTest, NothingIsWrittenWhenATableIsTooShortOrASlotHoldsNoRace) {
     std::string named;
   } cases[] = {
       {"a home star table too short for the last race",
-       [&] { test::WriteAll(install.game / "STARNAME.LBX", Bytes(stars.begin(), stars.begin() + 2052 + 15 * 12 + 14)); },
+       [&] {
+         test::WriteAll(install.game / "STARNAME.LBX", Bytes(stars.begin(), stars.begin() + 2052 + 15 * 12 + 14));
+       },
        PathToUtf8(install.game / "STARNAME.LBX")},
       {"a slot whose race file was not read", [&] { session().races[9] = RaceRecord{}; }, "slot 10"},
   };

@@ -42,7 +42,8 @@ TEST_F(RaceExtractionTest, ReadGameRaceFillsTheTablesFieldsAndTheFixedValuesOnly
     auto record = Marked();
     ReadGameRace(gameDir, static_cast<std::size_t>(n), record);
     test::ExpectSampleRace(record, n);
-    for (std::size_t i = SampleGameRace(n).name.size() + 1; i < kRaceNameWidth; ++i) EXPECT_EQ(record.RaceName[i], 0xAB);
+    for (std::size_t i = SampleGameRace(n).name.size() + 1; i < kRaceNameWidth; ++i)
+      EXPECT_EQ(record.RaceName[i], 0xAB);
     EXPECT_EQ(record.HomeworldName[15], 0xAB);
     for (std::size_t r = 0; r < kUsedRulers; ++r) EXPECT_EQ(record.RulerNames[r][20], 0xAB);
     EXPECT_EQ(record.RulerNames[8][0], 0xAB);
@@ -111,8 +112,8 @@ TEST_F(RaceExtractionTest, ExtractRacesFillsTheSlotsTheRaceFilesAndTheSettings) 
   ExtractRaces(session);
   EXPECT_EQ(ui.statuses, std::vector<std::string>{"Extracting Races..."});
   EXPECT_TRUE(ui.messages.empty());
-  const char* files[] = {"Alkari.rac", "Bulrathi.rac", "Darlok.rac", "Elerian.rac", "Gnolam.rac",
-                         "Human.rac",  "Klackon.rac",  "Meklar.rac", "Mrrshan.rac", "Psilon.rac",
+  const char* files[] = {"Alkari.rac", "Bulrathi.rac", "Darlok.rac",  "Elerian.rac", "Gnolam.rac",
+                         "Human.rac",  "Klackon.rac",  "Meklar.rac",  "Mrrshan.rac", "Psilon.rac",
                          "Sakkra.rac", "Silicoid.rac", "Trilaria.rac"};
   for (int n = 0; n < kSampleRaceCount; ++n) {
     SCOPED_TRACE(n);
