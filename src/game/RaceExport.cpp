@@ -1,6 +1,8 @@
 #include "game/RaceExport.h"
 
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "game/GameDirectory.h"
 #include "game/RaceExtraction.h"
@@ -130,6 +132,8 @@ void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
     }
     content.insert(content.end(), names.begin(), names.end());
     content.insert(content.end(), tail.begin(), tail.end());
+    // Quirk of the game's string file: longer names lengthen it, and its record
+    // table is left as it is. Shorter ones leave its last bytes as they were.
     WriteInPlace(ResolveGameFile(gameDir, "estrings.lbx"), 0, content, /*allowGrowth=*/true);
   } catch (const std::runtime_error&) {
     ws.ui.Warn("Export Names", "Error exporting race names");
