@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace vh::test {
@@ -75,7 +79,8 @@ std::vector<RecordedMessage> ParseMessages(const std::string& data) {
   return messages;
 }
 
-[[noreturn]] void RunChild(const Faults& faults, int fd, const std::function<int(ScriptedUserInterface&)>& body) {
+// In the child: takes on the faults, or ends it.
+void TakeOn(const Faults& faults) {
   if (faults.unprivileged && RunningAsRoot()) {
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(124);
   }
@@ -84,6 +89,10 @@ std::vector<RecordedMessage> ParseMessages(const std::string& data) {
     const rlimit limit{static_cast<rlim_t>(*faults.fileSizeLimit), static_cast<rlim_t>(*faults.fileSizeLimit)};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(123);
   }
+}
+
+[[noreturn]] void RunChild(const Faults& faults, int fd, const std::function<int(ScriptedUserInterface&)>& body) {
+  TakeOn(faults);
   ScriptedUserInterface ui;
   int status = 122;
   try {
@@ -98,6 +107,51 @@ std::vector<RecordedMessage> ParseMessages(const std::string& data) {
     SendText(fd, message.text);
   }
   _exit(status);
+}
+
+// In the child: vh with the arguments, its settings and data under home, its
+// output and errors into files of home.
+[[noreturn]] void ExecVh(const std::vector<std::string>& args, const std::filesystem::path& home) {
+  const auto redirect = [](const std::filesystem::path& path, int flags, int fd) {
+    const int file = open(path.c_str(), flags, 0644);
+    if (file < 0 || dup2(file, fd) < 0) _exit(119);
+    close(file);
+  };
+  redirect("/dev/null", O_RDONLY, 0);
+  redirect(home / "vh.out", O_WRONLY | O_CREAT | O_TRUNC, 1);
+  redirect(home / "vh.err", O_WRONLY | O_CREAT | O_TRUNC, 2);
+  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  std::vector<char*> argv{const_cast<char*>(VH_CLI_PATH)};
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  execv(VH_CLI_PATH, argv.data());
+  _exit(120);
+}
+
+int StartChild(const Faults& faults, const std::function<void()>& child) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot start a child process");
+  if (pid == 0) {
+    TakeOn(faults);
+    child();
+    _exit(118);
+  }
+  return pid;
+}
+
+int WaitFor(int pid) {
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace
@@ -119,12 +173,38 @@ ChildOutcome RunWithFaults(const Faults& faults, const std::filesystem::path& di
   close(fds[1]);
   const auto data = ReadPipe(fds[0]);
   close(fds[0]);
-  int raw = 0;
-  waitpid(pid, &raw, 0);
   ChildOutcome outcome;
-  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  outcome.status = WaitFor(pid);
   outcome.messages = ParseMessages(data);
   return outcome;
+}
+
+VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
+  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home);
+  VhRun run;
+  run.status = WaitFor(StartChild(faults, [&] { ExecVh(args, home); }));
+  run.out = Slurp(home / "vh.out");
+  run.err = Slurp(home / "vh.err");
+  return run;
+}
+
+VhProcess::VhProcess(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
+  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home);
+  pid_ = StartChild(faults, [&] { ExecVh(args, home); });
+}
+
+VhProcess::~VhProcess() {
+  if (pid_ > 0) Kill();
+}
+
+bool VhProcess::Kill() {
+  const bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
+  if (running) {
+    kill(pid_, SIGKILL);
+    WaitFor(pid_);
+  }
+  pid_ = -1;
+  return running;
 }
 
 }  // namespace vh::test

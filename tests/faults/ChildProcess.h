@@ -35,4 +35,28 @@ ChildOutcome RunWithFaults(const Faults& faults, const std::filesystem::path& di
 // True when this process's rights ignore file modes, which unprivileged children then need.
 bool RunningAsRoot();
 
+// vh run from a child under the faults, as RunVh runs it: settings and data under
+// home, no input, its output and errors caught.
+struct VhRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home);
+
+// vh started in a child under the faults, to be stopped from outside.
+class VhProcess {
+public:
+  VhProcess(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home);
+  ~VhProcess();
+  VhProcess(const VhProcess&) = delete;
+  VhProcess& operator=(const VhProcess&) = delete;
+
+  // Kills it at once (SIGKILL) and waits for it; false when it had ended already.
+  bool Kill();
+
+private:
+  int pid_ = -1;
+};
+
 }  // namespace vh::test
