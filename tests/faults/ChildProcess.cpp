@@ -7,10 +7,9 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <poll.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace vh::test {
@@ -110,16 +109,13 @@ void TakeOn(const Faults& faults) {
 }
 
 // In the child: vh with the arguments, its settings and data under home, its
-// output and errors into files of home.
-[[noreturn]] void ExecVh(const std::vector<std::string>& args, const std::filesystem::path& home) {
-  const auto redirect = [](const std::filesystem::path& path, int flags, int fd) {
-    const int file = open(path.c_str(), flags, 0644);
-    if (file < 0 || dup2(file, fd) < 0) _exit(119);
-    close(file);
-  };
-  redirect("/dev/null", O_RDONLY, 0);
-  redirect(home / "vh.out", O_WRONLY | O_CREAT | O_TRUNC, 1);
-  redirect(home / "vh.err", O_WRONLY | O_CREAT | O_TRUNC, 2);
+// output and errors to the given descriptors (pipes, which no file size limit
+// touches), no input.
+[[noreturn]] void ExecVh(const std::vector<std::string>& args, const std::filesystem::path& home, int out, int err) {
+  const int none = open("/dev/null", O_RDWR);
+  if (none < 0 || dup2(none, 0) < 0 || dup2(out < 0 ? none : out, 1) < 0 || dup2(err < 0 ? none : err, 2) < 0) {
+    _exit(119);
+  }
   setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
   std::vector<char*> argv{const_cast<char*>(VH_CLI_PATH)};
@@ -127,6 +123,28 @@ void TakeOn(const Faults& faults) {
   argv.push_back(nullptr);
   execv(VH_CLI_PATH, argv.data());
   _exit(120);
+}
+
+// Reads both pipes to their ends.
+void ReadBoth(int outFd, int errFd, std::string& out, std::string& err) {
+  pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+  std::string* texts[2] = {&out, &err};
+  int remaining = 2;
+  while (remaining > 0) {
+    if (poll(fds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const auto got = read(fds[i].fd, buffer, sizeof buffer);
+      if (got > 0) {
+        texts[i]->append(buffer, static_cast<std::size_t>(got));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --remaining;
+      }
+    }
+  }
 }
 
 int StartChild(const Faults& faults, const std::function<void()>& child) {
@@ -145,13 +163,6 @@ int WaitFor(int pid) {
   int raw = 0;
   waitpid(pid, &raw, 0);
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace
@@ -181,16 +192,25 @@ ChildOutcome RunWithFaults(const Faults& faults, const std::filesystem::path& di
 
 VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
   if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home);
+  int out[2];
+  int err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("cannot make a pipe");
+  const int pid = StartChild(faults, [&] {
+    close(out[0]);
+    close(err[0]);
+    ExecVh(args, home, out[1], err[1]);
+  });
+  close(out[1]);
+  close(err[1]);
   VhRun run;
-  run.status = WaitFor(StartChild(faults, [&] { ExecVh(args, home); }));
-  run.out = Slurp(home / "vh.out");
-  run.err = Slurp(home / "vh.err");
+  ReadBoth(out[0], err[0], run.out, run.err);
+  run.status = WaitFor(pid);
   return run;
 }
 
 VhProcess::VhProcess(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
   if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home);
-  pid_ = StartChild(faults, [&] { ExecVh(args, home); });
+  pid_ = StartChild(faults, [&] { ExecVh(args, home, -1, -1); });
 }
 
 VhProcess::~VhProcess() {

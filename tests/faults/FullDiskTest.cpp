@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "faults/ChildProcess.h"
+#include "faults/VhHome.h"
 #include "faults/SlotRaces.h"
 #include "game/SampleGame.h"
 #include "game/SavedGame.h"
 #include "race/RaceFile.h"
+#include "shell/Files.h"
 #include "shell/Settings.h"
 #include "support/RaceFixtures.h"
+#include "support/SampleInstall.h"
 #include "support/TempDir.h"
 #include "techtree/DefaultTechTree.h"
 
@@ -160,6 +163,33 @@ TEST_F(FullDiskTest, SavedGameIsWhollyOldOrUpdatedAndReported) {
     const RecordedMessage done{MessageIcon::Information, "Apply", "You're saved game has been modified!"};
     const RecordedMessage failed{MessageIcon::Warning, "Apply", "Error modifying saved game: '" + path + "'"};
     EXPECT_EQ(outcome.messages, std::vector<RecordedMessage>{saved ? done : failed}) << limit;
+  }
+}
+
+// The export changes the game's files in place, so a full disk may leave one of
+// them partly written; it is never shortened, the failure is reported, and vh
+// restore brings the game back.
+TEST(FullDiskExportTest, NoDataFileIsShortenedAndRestoreBringsTheGameBack) {
+  const test::VhHome installed;
+  WriteSampleGame(installed.game);
+  const auto originals = installed.DataFiles();
+  ASSERT_EQ(installed.Vh({"init", "--game", PathToUtf8(installed.game)}).status, 0);
+  test::GiveSlotOneARaceOfItsOwn(installed);
+  for (const std::uintmax_t limit : {0u, 2048u, 16384u, 100000u, 400000u}) {
+    SCOPED_TRACE(limit);
+    const test::VhHome home;
+    installed.CopyTo(home);
+    test::GiveSlotOneARaceOfItsOwn(home);
+    const auto run = home.Vh({"export"}, {.fileSizeLimit = limit});
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err, "") << "the failure is reported";
+    for (const auto& [name, bytes] : home.DataFiles()) {
+      ASSERT_TRUE(bytes) << name;
+      EXPECT_GE(bytes->size(), originals.at(name)->size()) << name;
+    }
+    const auto restore = home.Vh({"restore"});
+    EXPECT_EQ(restore.status, 0) << restore.err;
+    EXPECT_EQ(home.DataFiles(), originals);
   }
 }
 

@@ -7,15 +7,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 
-#include "faults/ChildProcess.h"
+#include "faults/VhHome.h"
 #include "game/SampleGame.h"
-#include "race/FixedText.h"
-#include "race/RaceFile.h"
 #include "shell/Files.h"
-#include "shell/Settings.h"
-#include "support/RaceFixtures.h"
 #include "support/SampleInstall.h"
 #include "support/TempDir.h"
 
@@ -30,52 +25,13 @@ enum class Damage { Missing, ReadOnly, Directory, Half, Empty };
 constexpr Command kCommands[] = {Command::Init, Command::Export, Command::Extract};
 constexpr Damage kDamages[] = {Damage::Missing, Damage::ReadOnly, Damage::Directory, Damage::Half, Damage::Empty};
 
-// The data files' bytes; none for one that is not an ordinary file.
-using GameFiles = std::map<std::string, std::optional<Bytes>, std::less<>>;
+using test::GameFiles;
+using Home = test::VhHome;
+using test::GiveSlotOneARaceOfItsOwn;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
-}
-
-// A home of vh's: the game directory, the data directory and the settings.
-struct Home {
-  test::TempDir temp;
-  fs::path game = temp / "game";
-  fs::path data = temp / "data" / "varnex-holl";
-  fs::path settings = temp / "config" / "varnex-holl" / "MOO2VxHl.ini";
-
-  test::VhRun Vh(const std::vector<std::string>& args) const {
-    return test::RunVhWithFaults({.unprivileged = true}, args, temp.path());
-  }
-  GameFiles DataFiles() const {
-    GameFiles files;
-    for (const auto name : test::kSampleDataFiles) {
-      const auto path = game / name;
-      files.emplace(name, fs::is_regular_file(path) ? std::optional(test::ReadAll(path)) : std::nullopt);
-    }
-    return files;
-  }
-  // A copy of this home elsewhere, its settings pointing at the copy's game directory.
-  void CopyTo(const Home& other) const {
-    fs::copy(temp.path(), other.temp.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    if (fs::exists(other.settings)) {
-      Settings(other.settings).PutIniString("Main", "GameDir", PathToUtf8(other.game) + "/");
-    }
-  }
-};
-
-// Slot 1 holds a race of its own, pictures included; the others the game's own races,
-// which the export writes back as they were. Every data file then changes as a whole
-// for one race, so a partial export shows.
-void GiveSlotOneARaceOfItsOwn(const Home& home) {
-  auto race = test::MakeRace("Zorgon");
-  race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, PathToUtf8(home.data / "RaceS4.bmp"));
-  race.LargePicDefault = 0;
-  SetPaddedText(race.LargePicPath, PathToUtf8(home.data / "RaceL4.bmp"));
-  test::WriteAll(home.data / "Zorgon.rac", EncodeRace(race));
-  Settings(home.settings).PutIniString("Races", "Race1", "Zorgon.rac");
 }
 
 // Set up once for all cases: the sample game installed, and what an export writes into it.
