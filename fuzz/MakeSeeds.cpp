@@ -103,6 +103,21 @@ void SettingsFiles(const fs::path& dir) {
         Text("; comment\r\n[main]\r\n  installed = 70000 \r\nGameDir=\"D:\\Games\\MOO2\\\"\r\n\r\n[Races]\r\nRace5='x'\r\nRace1"));
 }
 
+// Decoded pictures for the importer: size and choices in four bytes, then pixels.
+void ImportedImages(const fs::path& dir) {
+  const auto image = [](std::uint16_t width, std::uint8_t height, std::uint8_t choices) {
+    Bytes bytes = {static_cast<std::uint8_t>(width - 1), static_cast<std::uint8_t>((width - 1) >> 8),
+                   static_cast<std::uint8_t>(height - 1), choices};
+    const auto pattern = test::PatternImage(width, height);
+    for (const auto p : pattern.pixels) bytes.insert(bytes.end(), {p, static_cast<std::uint8_t>(255 - p), static_cast<std::uint8_t>(p * 3)});
+    return bytes;
+  };
+  Write(dir, "ImageImportFuzz", "small-fit.rgb", image(40, 50, 0));
+  Write(dir, "ImageImportFuzz", "small-fill-dither.rgb", image(100, 30, 3));
+  Write(dir, "ImageImportFuzz", "large-fit-dither.rgb", image(64, 64, 0x3E));
+  Write(dir, "ImageImportFuzz", "one-pixel.rgb", image(1, 1, 1));
+}
+
 void Trees(const fs::path& dir) {
   Write(dir, "TechTreeFileFuzz", "default.tec", EncodeTechTree(MakeDefaultTechTree()));
   auto tree = test::MakeRace().CustomTree;
@@ -127,6 +142,7 @@ int main(int argc, char** argv) {
     vh::Palettes(dir);
     vh::SettingsFiles(dir);
     vh::Trees(dir);
+    vh::ImportedImages(dir);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vh_fuzz_seeds: %s\n", error.what());
     return 1;

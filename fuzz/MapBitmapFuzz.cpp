@@ -2,20 +2,21 @@
 // limits: the output's form, every stored byte through the mapping table, and a
 // second mapping that changes nothing.
 #include "FuzzSupport.h"
-#include "game/SampleGame.h"
 #include "lbx/Bitmap.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/PictureFiles.h"
+#include "support/PictureFixtures.h"
 
 namespace vh {
 namespace {
 
 using namespace fuzz;
 
-// The sample palette's 256 colours are all different, so a mapped bitmap maps onto itself.
+// 256 different colours, so that a mapped bitmap maps onto itself (the game's
+// palette, and the sample's, repeat a few).
 const GamePalette& Palette() {
-  static const GamePalette palette = ToGamePalette(SamplePalette());
+  static const GamePalette palette = ToGamePalette(test::TestPalette());
   return palette;
 }
 

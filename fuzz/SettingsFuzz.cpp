@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "shell/Ansi.h"
 #include "shell/AsciiCase.h"
 #include "shell/ProfileText.h"
 #include "shell/Settings.h"
@@ -69,7 +70,8 @@ void CheckSettings(const std::string& text) {
     } catch (const SettingsError&) {
     }
     const auto value = settings.GetIniString(section, key, "default");
-    VH_FUZZ_CHECK(value.size() <= 2 * 254);  // 254 characters at most, each at most 2 bytes of UTF-8
+    const auto stored = EncodeAnsi(value);
+    VH_FUZZ_CHECK(stored && stored->size() <= 254);  // at most 254 characters of the file's text
     // Written, a plain value reads back as written, and every other key keeps its value.
     const auto before = Values(ReadText(path));
     VH_FUZZ_CHECK(settings.PutIniString(section, key, "Alkari.rac") != 0);
