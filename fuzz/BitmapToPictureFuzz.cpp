@@ -39,10 +39,7 @@ void CheckFiles(ByteView bitmap, const std::optional<Bytes>& picture) {
   const auto bitmapPath = WriteScratch("picture.bmp", bitmap);
   const auto picturePath = ScratchDir() / kTempPictureName;
   QuietUserInterface ui;
-  const bool converted = Bmp2LB(ui, bitmapPath, Palette(), picturePath);
-  VH_FUZZ_CHECK(converted == picture.has_value());
-  VH_FUZZ_CHECK(ReadScratch(picturePath) == picture);
-  VH_FUZZ_CHECK(converted ? ui.messages.empty() : ui.WarnedOnce("Bmp2LB"));
+  CheckFileOutcome(Bmp2LB(ui, bitmapPath, Palette(), picturePath), picture, picturePath, ui, "Bmp2LB");
 }
 
 }  // namespace

@@ -62,4 +62,11 @@ bool QuietUserInterface::WarnedOnce(std::string_view title) const {
   return messages.size() == 1 && messages[0].icon == MessageIcon::Warning && messages[0].title == title;
 }
 
+void CheckFileOutcome(bool succeeded, const std::optional<Bytes>& expected, const std::filesystem::path& output,
+                      const QuietUserInterface& ui, std::string_view title) {
+  VH_FUZZ_CHECK(succeeded == expected.has_value());
+  VH_FUZZ_CHECK(ReadScratch(output) == expected);
+  VH_FUZZ_CHECK(succeeded ? ui.messages.empty() : ui.WarnedOnce(title));
+}
+
 }  // namespace vh::fuzz

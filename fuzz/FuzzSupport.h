@@ -56,4 +56,10 @@ public:
   bool WarnedOnce(std::string_view title) const;
 };
 
+// A file operation agrees with its byte form: it succeeded exactly when the byte
+// form did, its output holds what the byte form made (no file after a failure),
+// and only a failure was reported, once, with that title.
+void CheckFileOutcome(bool succeeded, const std::optional<Bytes>& expected, const std::filesystem::path& output,
+                      const QuietUserInterface& ui, std::string_view title);
+
 }  // namespace vh::fuzz

@@ -52,10 +52,7 @@ void CheckFiles(ByteView picture, const std::optional<Bytes>& bitmap) {
   const auto picturePath = WriteScratch("picture.lb", picture);
   const auto bitmapPath = ScratchDir() / kTempBitmapName;
   QuietUserInterface ui;
-  const bool converted = LB2Bmp(ui, picturePath, palettePath, bitmapPath);
-  VH_FUZZ_CHECK(converted == bitmap.has_value());
-  VH_FUZZ_CHECK(ReadScratch(bitmapPath) == bitmap);
-  VH_FUZZ_CHECK(converted ? ui.messages.empty() : ui.WarnedOnce("LB2Bmp"));
+  CheckFileOutcome(LB2Bmp(ui, picturePath, palettePath, bitmapPath), bitmap, bitmapPath, ui, "LB2Bmp");
 }
 
 }  // namespace
