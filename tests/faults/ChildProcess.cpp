@@ -1,13 +1,12 @@
 #include "faults/ChildProcess.h"
 
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
-#include <poll.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -27,7 +26,7 @@ void GiveToNobody(const std::filesystem::path& dir) {
 }
 
 // Messages cross the pipe as: icon, title length, title, text length, text.
-void WriteAll(int fd, const void* data, std::size_t size) {
+void WriteToPipe(int fd, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const char*>(data);
   while (size > 0) {
     const auto written = write(fd, bytes, size);
@@ -39,8 +38,8 @@ void WriteAll(int fd, const void* data, std::size_t size) {
 
 void SendText(int fd, const std::string& text) {
   const auto size = static_cast<std::uint32_t>(text.size());
-  WriteAll(fd, &size, sizeof size);
-  WriteAll(fd, text.data(), text.size());
+  WriteToPipe(fd, &size, sizeof size);
+  WriteToPipe(fd, text.data(), text.size());
 }
 
 std::string ReadPipe(int fd) {
@@ -90,8 +89,8 @@ void TakeOn(const Faults& faults) {
   }
 }
 
-[[noreturn]] void RunChild(const Faults& faults, int fd, const std::function<int(ScriptedUserInterface&)>& body) {
-  TakeOn(faults);
+// In the child: the body with a user of its own, whose messages go to the pipe.
+[[noreturn]] void RunBody(int fd, const std::function<int(ScriptedUserInterface&)>& body) {
   ScriptedUserInterface ui;
   int status = 122;
   try {
@@ -101,7 +100,7 @@ void TakeOn(const Faults& faults) {
   }
   for (const auto& message : ui.messages) {
     const auto icon = static_cast<char>(message.icon);
-    WriteAll(fd, &icon, 1);
+    WriteToPipe(fd, &icon, 1);
     SendText(fd, message.title);
     SendText(fd, message.text);
   }
@@ -147,6 +146,7 @@ void ReadBoth(int outFd, int errFd, std::string& out, std::string& err) {
   }
 }
 
+// A child process under the faults that runs child, which must not return.
 int StartChild(const Faults& faults, const std::function<void()>& child) {
   std::fflush(nullptr);
   const pid_t pid = fork();
@@ -174,13 +174,10 @@ ChildOutcome RunWithFaults(const Faults& faults, const std::filesystem::path& di
   if (faults.unprivileged && RunningAsRoot()) GiveToNobody(dir);
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("cannot make a pipe");
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("cannot start a child process");
-  if (pid == 0) {
+  const int pid = StartChild(faults, [&] {
     close(fds[0]);
-    RunChild(faults, fds[1], body);
-  }
+    RunBody(fds[1], body);
+  });
   close(fds[1]);
   const auto data = ReadPipe(fds[0]);
   close(fds[0]);
