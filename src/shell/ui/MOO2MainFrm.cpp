@@ -16,9 +16,11 @@
 #include "race/Picks.h"
 #include "shell/MainWindow.h"
 #include "shell/Session.h"
+#include "shell/SlotPortrait.h"
 #include "shell/ui/Centre.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/HelpFrm.h"
+#include "shell/ui/IndexedPixmap.h"
 #include "shell/ui/QtUserInterface.h"
 #include "shell/ui/VHStartup.h"
 #include "techtree/DefaultTechTree.h"
@@ -42,6 +44,9 @@ QPushButton* MakeButton(const QString& caption, const QString& name, bool bold =
 }
 
 QString Indexed(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }
+
+// A race portrait (76 x 88) at a third of its size, so that it fits a row.
+const QSize kPortraitSize(26, 30);
 
 }  // namespace
 
@@ -146,6 +151,11 @@ QWidget* MOO2MainFrm::BuildRacesFrame() {
     auto& row = rows_[n];
     row.select = MakeButton(SelectRaceCaption(n), Indexed("SelectRaceCmd", n));
     row.select->setFixedSize(24, 24);
+    row.portrait = new QLabel;
+    row.portrait->setObjectName(Indexed("PortraitPic", n));
+    row.portrait->setFrameShape(QFrame::Box);
+    row.portrait->setFixedSize(kPortraitSize + QSize(2, 2));
+    row.portrait->setAlignment(Qt::AlignCenter);
     row.name = MakeLabel("Race Name", Indexed("RaceNameLabel", n), SansFont(8.25, true));
     row.name->setMinimumWidth(150);
     row.replaces = MakeLabel("(" + ToQString(std::string(kBuiltInRaceNames[n])) + ")", Indexed("ReplLabel", n),
@@ -160,10 +170,11 @@ QWidget* MOO2MainFrm::BuildRacesFrame() {
     row.score->setMinimumWidth(50);
     const int r = static_cast<int>(n);
     grid->addWidget(row.select, r, 0);
-    grid->addWidget(row.name, r, 1);
-    grid->addWidget(row.replaces, r, 2);
-    grid->addWidget(row.attributes, r, 3);
-    grid->addWidget(row.score, r, 4);
+    grid->addWidget(row.portrait, r, 1);
+    grid->addWidget(row.name, r, 2);
+    grid->addWidget(row.replaces, r, 3);
+    grid->addWidget(row.attributes, r, 4);
+    grid->addWidget(row.score, r, 5);
     connect(row.select, &QPushButton::clicked, this, [this, n] { emit SelectRaceClicked(n); });
   }
   auto* buttons = new QHBoxLayout;
@@ -239,6 +250,19 @@ void MOO2MainFrm::DisplayRace(std::size_t slot) {
   row.name->setText(ToQString(FixedTextToString(race.RaceName)));
   row.attributes->setText(ToQString(summary));
   row.score->setText(QString::number(score) + "%");
+  ShowPortrait(slot);
+}
+
+void MOO2MainFrm::ShowPortrait(std::size_t slot) {
+  auto* label = rows_[slot].portrait;
+  const auto portrait =
+      SlotPortrait(session_.ws, session_.palettes.game, slot, session_.races.at(slot));
+  if (!portrait) {
+    label->clear();
+    return;
+  }
+  label->setPixmap(QPixmap::fromImage(ToQImage(*portrait, session_.palettes.game))
+                       .scaled(kPortraitSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace vh::ui

@@ -40,6 +40,8 @@ public:
   HelpFrm* Help() const { return help_; }
 
   QPushButton* SelectRaceCmd(std::size_t slot) const { return rows_[slot].select; }
+  // The slot's small portrait, as the export will write it (empty when there is none).
+  QLabel* PortraitPic(std::size_t slot) const { return rows_[slot].portrait; }
   QLabel* RaceNameLabel(std::size_t slot) const { return rows_[slot].name; }
   QLabel* ReplLabel(std::size_t slot) const { return rows_[slot].replaces; }
   QLabel* RaceAttrLabel(std::size_t slot) const { return rows_[slot].attributes; }
@@ -69,6 +71,7 @@ protected:
 private:
   struct Row {
     QPushButton* select = nullptr;
+    QLabel* portrait = nullptr;
     QLabel* name = nullptr;
     QLabel* replaces = nullptr;
     QLabel* attributes = nullptr;
@@ -78,6 +81,7 @@ private:
   QWidget* BuildTechFrame();
   void BuildMenus();
   void ConnectCommands();
+  void ShowPortrait(std::size_t slot);
   // What the core calls to refresh a row.
   DisplaySlot Rows();
   // Runs a command's work; a failure that its procedures pass up is reported under the title.

@@ -18,6 +18,7 @@
 #include "shell/ui/HelpFrm.h"
 #include "shell/ui/MOO2MainFrm.h"
 #include "shell/ui/VHStartup.h"
+#include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 #include "techtree/DefaultTechTree.h"
@@ -127,6 +128,21 @@ TEST_F(MOO2MainFrmTest, ChoosingARaceFileChangesOnlyThatRowAndItsKey) {
   EXPECT_EQ(session.settings.GetIniString("Races", "Race5", ""), path);
   const auto ini = ReadFileBytes(session.settings.path(), 1 << 16);
   EXPECT_EQ(std::string(ini.begin(), ini.end()).find("Race1="), std::string::npos);
+}
+
+TEST_F(MOO2MainFrmTest, EachRowShowsItsPortraitOrAnEmptyFrame) {
+  session.palettes.raw = test::TestPalette();
+  session.palettes.game = ToGamePalette(session.palettes.raw);
+  dir.Write("RaceS6.bmp", test::MakeBitmap(test::PatternImage(76, 88), session.palettes.game));
+  MOO2MainFrm window(session);
+  window.DisplayRace(6);
+  window.DisplayRace(7);
+  const auto portrait = window.PortraitPic(6)->pixmap();
+  ASSERT_FALSE(portrait.isNull());
+  EXPECT_LE(portrait.height(), window.PortraitPic(6)->height());
+  EXPECT_TRUE(window.PortraitPic(7)->pixmap().isNull());
+  EXPECT_EQ(window.PortraitPic(7)->frameShape(), QFrame::Box);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(MOO2MainFrmTest, LoadAllRacesShowsEverySlotOfTheSettings) {
