@@ -19,7 +19,7 @@ FileDialogRequest SavedGameDialog() {
 void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display) {
   try {
     ReadRace(session.ws, fileName, session.races.at(slot));
-    display(slot);
+    if (display) display(slot);
   } catch (const std::exception&) {
     session.ws.ui.Warn("Load Race", "Error loading race file '" + fileName + "'");
   }

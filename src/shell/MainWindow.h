@@ -28,10 +28,10 @@ inline constexpr std::string_view kGameDirectoryQuestion =
 // Reads the race file into the slot (ReadRace reports an unreadable file and keeps
 // the record) and shows the slot. Any other failure is reported ("Load Race") and
 // the row is left as it was.
-void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display);
+void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display = {});
 
 // Reloads every slot from the race file the settings name for it (key Race1 ... Race13).
-void LoadAllRaces(Session& session, const DisplaySlot& display);
+void LoadAllRaces(Session& session, const DisplaySlot& display = {});
 
 // A slot button: the race file chosen in CDialog goes into the slot, is shown, and
 // its full path is stored for the slot, also when it could not be read. Cancel

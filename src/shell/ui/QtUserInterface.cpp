@@ -15,6 +15,7 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
     case MessageIcon::Warning: return QMessageBox::Warning;
     case MessageIcon::Information: return QMessageBox::Information;
     case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: return QMessageBox::NoIcon;
   }
   return QMessageBox::NoIcon;
 }
