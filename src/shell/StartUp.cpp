@@ -7,6 +7,7 @@
 #include "game/RaceExtraction.h"
 #include "race/RaceFile.h"
 #include "shell/Files.h"
+#include "shell/MainWindow.h"
 
 namespace vh {
 namespace {
@@ -41,7 +42,7 @@ void CopyFromCd(const Workspace& ws, const std::string& gameDir) {
 bool IsInstalled(Session& session) { return session.settings.GetIniInt("Main", "Installed", 0) != 0; }
 
 std::string AskGameDirectory(Session& session) {
-  return session.ws.ui.Prompt("MOO2 Directory", "Enter the directory name for the location of 'Master of Orion II'.",
+  return session.ws.ui.Prompt(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
                               DefaultGameDirectory());
 }
 

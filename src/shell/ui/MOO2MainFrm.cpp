@@ -12,6 +12,10 @@
 
 #include <exception>
 
+#include "designer/ui/RaceDesigner.h"
+#include "game/RaceExport.h"
+#include "game/RaceExtraction.h"
+#include "game/ui/StatusFrm.h"
 #include "race/FixedText.h"
 #include "race/Picks.h"
 #include "shell/MainWindow.h"
@@ -93,6 +97,12 @@ void MOO2MainFrm::ConnectCommands() {
     SelectRace(session_, slot, Rows());
   });
   connect(menuFileGameDir_, &QAction::triggered, this, [this] { SetGameDirectory(session_); });
+  connect(menuFileExtract_, &QAction::triggered, this, &MOO2MainFrm::ExtractRaces);
+  connect(menuFileRestore_, &QAction::triggered, this,
+          [this] { RunCommand("Restore Game Files", [this] { RestoreGameFilesCommand(session_); }); });
+  connect(exportCmd_, &QPushButton::clicked, this, &MOO2MainFrm::ExportRaces);
+  connect(designCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&DesignNewRace); });
+  connect(editCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&EditExistingRace); });
   connect(menuOptionsNormalize_, &QAction::triggered, this,
           [this] { menuOptionsNormalize_->setChecked(ToggleNormalize(session_)); });
   connect(techCmd_, &QPushButton::clicked, this, &MOO2MainFrm::ModifyTree);
@@ -115,13 +125,36 @@ void MOO2MainFrm::RunCommand(const char* title, const std::function<void()>& wor
   }
 }
 
+EditTechTree MOO2MainFrm::TreeEditor() {
+  return [this](TechTreeBlock& tree) { EditTechTreeModal(this, session_.ws.ui, tree); };
+}
+
 void MOO2MainFrm::ModifyTree() {
   RunCommand("Modify Tree", [this] {
-    ModifyDefaultTree(session_.ws, session_.defaultTree,
-                      [this](TechTreeBlock& tree) { EditTechTreeModal(this, session_.ws.ui, tree); });
+    ModifyDefaultTree(session_.ws, session_.defaultTree, TreeEditor());
     defTechLabel_->setText(ToQString(TechComment(session_.defaultTree)));
   });
 }
+
+void MOO2MainFrm::ExportRaces() {
+  RunCommand("ExportRace", [this] {
+    ExportStatus status(this, session_.ws.ui);
+    vh::ExportRaces(session_);
+  });
+}
+
+// The race table then holds the game's own races; the rows show them at once.
+void MOO2MainFrm::ExtractRaces() {
+  RunCommand("Extract Races", [this] { ExtractRacesCommand(session_); });
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) DisplayRace(slot);
+}
+
+void MOO2MainFrm::RunDesigner(void (*open)(Session&, UserInterface&, const EditTechTree&, QWidget*)) {
+  RunCommand("Race Designer", [&] { open(session_, session_.ws.ui, TreeEditor(), this); });
+  LoadAllRaces();
+}
+
+HelpFrm* MOO2MainFrm::Help() const { return help_; }
 
 HelpFrm& MOO2MainFrm::OpenHelp() {
   if (!help_) help_ = new HelpFrm(this);
@@ -209,6 +242,8 @@ void MOO2MainFrm::BuildMenus() {
   menuFileGameDir_->setObjectName("MenuFileGameDir");
   menuFileExtract_ = file->addAction("&Extract Races");
   menuFileExtract_->setObjectName("MenuFileExtract");
+  menuFileRestore_ = file->addAction("&Restore Game Files...");
+  menuFileRestore_->setObjectName("MenuFileRestore");
   file->addSeparator();
   menuFileExit_ = file->addAction("E&xit");
   menuFileExit_->setObjectName("MenuFileExit");
