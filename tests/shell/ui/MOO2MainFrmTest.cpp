@@ -11,12 +11,15 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "game/GameDirectory.h"
+#include "game/SampleGame.h"
 #include "race/FixedText.h"
 #include "race/RaceFile.h"
 #include "shell/Files.h"
 #include "shell/Session.h"
 #include "shell/ui/HelpFrm.h"
 #include "shell/ui/MOO2MainFrm.h"
+#include "shell/ui/QtUserInterface.h"
 #include "shell/ui/VHStartup.h"
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
@@ -226,6 +229,41 @@ TEST_F(MOO2MainFrmTest, HelpCommandsOpenTheManual) {
   EXPECT_EQ(window.Help(), help);  // one help window
   window.close();
   EXPECT_FALSE(help->isVisible());  // it closes with the main window
+}
+
+TEST_F(MOO2MainFrmTest, ExtractRacesShowsTheGamesOwnRaces) {
+  WriteSampleGame(dir / "game");
+  session.gameDir = PathToUtf8(dir / "game") + kPathSeparator;
+  MOO2MainFrm window(session);
+  window.MenuFileExtract()->trigger();
+  for (std::size_t n = 0; n < kSlotCount; ++n) {
+    EXPECT_EQ(window.RaceNameLabel(n)->text(), ToQString(SampleGameRace(static_cast<int>(n)).name)) << n;
+  }
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race1", ""), "Alkari.rac");
+  EXPECT_TRUE(std::filesystem::exists(dir / "Alkari.rac"));
+  EXPECT_TRUE(ui.Warnings().empty());
+  EXPECT_FALSE(ui.hourglass);
+}
+
+TEST_F(MOO2MainFrmTest, ExtractRacesReportsAGameThatIsNotThere) {
+  session.gameDir = PathToUtf8(dir / "nowhere") + kPathSeparator;
+  MOO2MainFrm window(session);
+  window.MenuFileExtract()->trigger();
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
+  EXPECT_FALSE(ui.hourglass);
+}
+
+TEST_F(MOO2MainFrmTest, TheRowsAreReloadedWhenTheDesignerCloses) {
+  MOO2MainFrm window(session);
+  session.settings.PutIniString("Races", "Race1", SaveRaceFile("Krell"));
+  ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
+  WhenModal<QDialog>([](QDialog& designer) {
+    EXPECT_EQ(designer.objectName(), "MOO2RaceFrm");
+    designer.findChild<QPushButton*>("CloseCmd")->click();
+  });
+  window.DesignCmd()->click();
+  EXPECT_EQ(window.RaceNameLabel(0)->text(), "Krell");
 }
 
 TEST_F(MOO2MainFrmTest, AboutShowsTheVersionAndWaitsForOk) {
