@@ -1,5 +1,6 @@
 #include "designer/RacePictures.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "lbx/PictureFiles.h"
@@ -38,8 +39,16 @@ std::string StoredPicturePath(const RaceRecord& race, RacePicture picture) {
   return PaddedTextToString(picture == RacePicture::Small ? race.SmallPicPath : race.LargePicPath);
 }
 
-FileDialogRequest PictureFileRequest() {
-  return {"Race Picture", "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*", ".bmp", "*.bmp"};
+void DefaultUnsetPictures(RaceRecord& race) {
+  for (const auto picture : {RacePicture::Small, RacePicture::Large}) {
+    const auto& path = PathField(race, picture);
+    const bool unset = std::all_of(path.begin(), path.end(), [](std::uint8_t b) { return b == 0; });
+    if (PictureFlag(race, picture) == 0 && unset) MakeDefault(race, picture);
+  }
+}
+
+std::string GetUserPic(UserInterface& ui) {
+  return ui.OpenFile({"Race Picture", "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*", ".bmp", "*.bmp"}).value_or("");
 }
 
 void ChooseDefaultPicture(RaceRecord& race, RacePicture picture) { PictureFlag(race, picture) = kDefaultPicture; }
@@ -47,17 +56,17 @@ void ChooseDefaultPicture(RaceRecord& race, RacePicture picture) { PictureFlag(r
 void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture) {
   PictureFlag(race, picture) = 0;
   const auto& spec = PictureSpec(picture);
-  const auto chosen = ws.ui.OpenFile(PictureFileRequest());
+  const auto chosen = GetUserPic(ws.ui);
   bool stored = false;
-  if (chosen && !chosen->empty()) {
-    if (!CheckBitmap(ws.Resolve(*chosen), spec.width, spec.height)) {
+  if (!chosen.empty()) {
+    if (!CheckBitmap(ws.Resolve(chosen), spec.width, spec.height)) {
       ws.ui.Warn(kTitle, "Picture is either in an old format or of the wrong size");
-    } else if (const auto encoded = EncodeAnsi(*chosen); !encoded || encoded->size() > kPicPathWidth) {
+    } else if (const auto encoded = EncodeAnsi(chosen); !encoded || encoded->size() > kPicPathWidth) {
       // A cut path would name another file; the field holds 256 Windows-1252 characters.
-      ws.ui.Warn(kTitle, "The path of '" + *chosen +
+      ws.ui.Warn(kTitle, "The path of '" + chosen +
                              "' is longer than 256 characters or has characters a race file cannot hold");
     } else {
-      SetPaddedText(PathField(race, picture), *chosen);
+      SetPaddedText(PathField(race, picture), chosen);
       stored = true;
     }
   }

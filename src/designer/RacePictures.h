@@ -29,8 +29,13 @@ const RacePictureSpec& PictureSpec(RacePicture picture);
 std::int16_t& PictureFlag(RaceRecord& race, RacePicture picture);
 std::string StoredPicturePath(const RaceRecord& race, RacePicture picture);
 
-// The importer's open-file dialog, listing bitmaps.
-FileDialogRequest PictureFileRequest();
+// The all-zero start of the designer's race would read as two custom pictures without
+// a file: a picture whose flag is 0 and whose path was never set (all zero bytes, not
+// blanks) becomes the default picture.
+void DefaultUnsetPictures(RaceRecord& race);
+
+// The importer's open-file dialog, listing bitmaps: the chosen file's full path, "" when cancelled.
+std::string GetUserPic(UserInterface& ui);
 
 // "Default" clicked with the mouse.
 void ChooseDefaultPicture(RaceRecord& race, RacePicture picture);

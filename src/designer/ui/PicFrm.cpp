@@ -72,12 +72,9 @@ PicFrm::PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette
   noteText->setFont(SansFont(8.25));
   noteText->setWordWrap(true);
 
-  okCmd_ = new QPushButton("OK");
-  okCmd_->setObjectName("OKCmd");
-  okCmd_->setDefault(true);
-  cancelCmd_ = new QPushButton("Cancel");
-  cancelCmd_->setObjectName("CancelCmd");
-  cancelCmd_->setAutoDefault(false);
+  const auto okCancel = MakeOkCancelButtons();
+  okCmd_ = okCancel.ok;
+  cancelCmd_ = okCancel.cancel;
   connect(okCmd_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelCmd_, &QPushButton::clicked, this, &PicFrm::reject);
 
