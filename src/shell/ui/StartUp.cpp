@@ -1,6 +1,6 @@
 #include "shell/ui/StartUp.h"
 
-#include <QLabel>
+#include <QApplication>
 #include <exception>
 #include <string>
 
@@ -38,6 +38,7 @@ std::unique_ptr<MOO2MainFrm> StartUp(Session& session) {
     session.defaultTree = LoadDefaultTechTree(session.ws);
     VHStartup splash;
     splash.show();
+    QApplication::processEvents();  // on screen before the busy steps begin
     splash.repaint();
     std::unique_ptr<MOO2MainFrm> window;
     {
