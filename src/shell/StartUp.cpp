@@ -5,7 +5,6 @@
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExtraction.h"
-#include "race/RaceFile.h"
 #include "shell/Files.h"
 #include "shell/MainWindow.h"
 
@@ -83,7 +82,9 @@ void LoadGamePalette(Session& session) {
 
 void EnsureRacePictures(Session& session) {
   const auto& ws = session.ws;
-  const auto present = [&](std::size_t n) { return FileExists(PathToUtf8(ws.InProgramDir(SmallDefaultBitmapName(n)))); };
+  const auto present = [&](std::size_t n) {
+    return FileExists(PathToUtf8(ws.InProgramDir(SmallDefaultBitmapName(n))));
+  };
   if (present(kSlotCount - 1) && present(0)) return;
   ws.ui.Status(std::string(kExtractingPicturesStatus));
   ExtractRacePictures(ws, session.gameDir);
