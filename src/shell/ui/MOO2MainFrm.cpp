@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -237,32 +238,28 @@ QWidget* MOO2MainFrm::BuildTechFrame() {
 }
 
 void MOO2MainFrm::BuildMenus() {
+  const auto item = [](QMenu* menu, const char* caption, const char* name) {
+    auto* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+  };
   auto* file = menuBar()->addMenu("&File");
-  menuFileGameDir_ = file->addAction("Set &Game Directory...");
-  menuFileGameDir_->setObjectName("MenuFileGameDir");
-  menuFileExtract_ = file->addAction("&Extract Races");
-  menuFileExtract_->setObjectName("MenuFileExtract");
-  menuFileRestore_ = file->addAction("&Restore Game Files...");
-  menuFileRestore_->setObjectName("MenuFileRestore");
+  menuFileGameDir_ = item(file, "Set &Game Directory...", "MenuFileGameDir");
+  menuFileExtract_ = item(file, "&Extract Races", "MenuFileExtract");
+  menuFileRestore_ = item(file, "&Restore Game Files...", "MenuFileRestore");
   file->addSeparator();
-  menuFileExit_ = file->addAction("E&xit");
-  menuFileExit_->setObjectName("MenuFileExit");
+  menuFileExit_ = item(file, "E&xit", "MenuFileExit");
 
   auto* options = menuBar()->addMenu("&Options");
-  menuOptionsNormalize_ = options->addAction("Race &Normalization");
-  menuOptionsNormalize_->setObjectName("MenuOptionsNormalize");
+  menuOptionsNormalize_ = item(options, "Race &Normalization", "MenuOptionsNormalize");
   menuOptionsNormalize_->setCheckable(true);
 
   auto* help = menuBar()->addMenu("&Help");
-  menuHelpContents_ = help->addAction("&Contents");
-  menuHelpContents_->setObjectName("MenuHelpContents");
-  menuHelpSearch_ = help->addAction("&Search for Help on...");
-  menuHelpSearch_->setObjectName("MenuHelpSearch");
-  menuHelpHow_ = help->addAction("&How to Use Help");
-  menuHelpHow_->setObjectName("MenuHelpHow");
+  menuHelpContents_ = item(help, "&Contents", "MenuHelpContents");
+  menuHelpSearch_ = item(help, "&Search for Help on...", "MenuHelpSearch");
+  menuHelpHow_ = item(help, "&How to Use Help", "MenuHelpHow");
   help->addSeparator();
-  menuHelpAbout_ = help->addAction("&About Varnex Holl");
-  menuHelpAbout_->setObjectName("MenuHelpAbout");
+  menuHelpAbout_ = item(help, "&About Varnex Holl", "MenuHelpAbout");
 }
 
 DisplaySlot MOO2MainFrm::Rows() {
