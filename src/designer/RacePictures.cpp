@@ -35,8 +35,8 @@ bool Asked(UserInterface& ui, const std::string& question, MessageButtons button
 // saved bitmap, or "" when the user declined or the conversion failed (reported).
 std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePicture picture, const std::string& chosen,
                            const PictureConverter& converter) {
-  const auto& spec = PictureSpec(picture);
-  const auto size = std::to_string(spec.width) + "x" + std::to_string(spec.height);
+  const auto& wanted = PictureSpec(picture);
+  const auto size = std::to_string(wanted.width) + "x" + std::to_string(wanted.height);
   const auto mode = ws.ui.Message(MessageIcon::Question, kTitle,
                                   "'" + chosen + "' is not a 256-colour bitmap of " + size +
                                       ".  Convert it to the game's colours?\n\n"
@@ -56,7 +56,7 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
     return "";
   }
   try {
-    const RacePictureSize gameSize{spec.width, spec.height, spec.limit};
+    const RacePictureSize gameSize{wanted.width, wanted.height, wanted.limit};
     WriteFileAtomic(target, ImportedPictureBitmap(converter.decode(ws.Resolve(chosen)), gameSize,
                                                   mode == MessageAnswer::Yes ? FitMode::Fit : FitMode::Fill,
                                                   converter.palette, dither));
@@ -109,11 +109,11 @@ std::filesystem::path ConvertedPicturePath(const Workspace& ws, const RaceRecord
 void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture,
                          const PictureConverter* converter) {
   PictureFlag(race, picture) = 0;
-  const auto& spec = PictureSpec(picture);
+  const auto& wanted = PictureSpec(picture);
   const auto chosen = GetUserPic(ws.ui);
   std::string bitmap;
   if (!chosen.empty()) {
-    if (CheckBitmap(ws.Resolve(chosen), spec.width, spec.height)) {
+    if (CheckBitmap(ws.Resolve(chosen), wanted.width, wanted.height)) {
       bitmap = chosen;
     } else if (converter != nullptr) {
       bitmap = ConvertPicture(ws, race, picture, chosen, *converter);
