@@ -215,17 +215,17 @@ QWidget* MOO2RaceFrm::BuildTechFrame() {
 }
 
 QWidget* MOO2RaceFrm::BuildGradedFrame(std::size_t f) {
-  const auto& spec = kGradedFrames[f];
-  auto* frame = MakeFrame(Q(spec.title), 9.75);
-  frame->setObjectName(Q(spec.optionName).chopped(3) + "Frame");
+  const auto& item = kGradedFrames[f];
+  auto* frame = MakeFrame(Q(item.title), 9.75);
+  frame->setObjectName(Q(item.optionName).chopped(3) + "Frame");
   auto* grid = new QGridLayout(frame);
   auto& controls = graded_[f];
   controls.group = new QButtonGroup(frame);
-  const QString optionName = Q(spec.optionName);
+  const QString optionName = Q(item.optionName);
   for (std::size_t row = 0; row < kLevelsTopToBottom.size(); ++row) {
     const int level = kLevelsTopToBottom[row];
     auto* option =
-        new OptionButton(Q(spec.captions[Level(level)]), IndexedName(optionName.toUtf8().constData(), Level(level)));
+        new OptionButton(Q(item.captions[Level(level)]), IndexedName(optionName.toUtf8().constData(), Level(level)));
     option->setFont(SansFont(8.25));
     controls.group->addButton(option, level);
     auto* cost = MakeCostLabel(LevelCost(f, level), IndexedName("CostLabel", f * kLevelCount + Level(level)));
@@ -265,13 +265,13 @@ QWidget* MOO2RaceFrm::BuildAttributesFrame() {
   auto* grid = new QGridLayout(frame);
   int row = 0;
   for (std::size_t i = 0; i < kAttributeBoxes.size(); ++i) {
-    const auto& spec = kAttributeBoxes[i];
+    const auto& item = kAttributeBoxes[i];
     // A little room between the groups.
-    if (i > 0 && spec.group != kAttributeBoxes[i - 1].group) grid->setRowMinimumHeight(row++, 6);
-    auto* box = new QCheckBox(Q(spec.caption));
-    box->setObjectName(Q(spec.name));
+    if (i > 0 && item.group != kAttributeBoxes[i - 1].group) grid->setRowMinimumHeight(row++, 6);
+    auto* box = new QCheckBox(Q(item.caption));
+    box->setObjectName(Q(item.name));
     box->setFont(SansFont(8.25));
-    auto* cost = MakeCostLabel(kAttributes[i].cost, Q(spec.name).chopped(3) + "CostLabel");
+    auto* cost = MakeCostLabel(kAttributes[i].cost, Q(item.name).chopped(3) + "CostLabel");
     grid->addWidget(box, row, 0);
     grid->addWidget(cost, row, 1);
     ++row;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "designer/ui/DesignerWidgets.h"
+#include "lbx/ui/ImageDecoder.h"
 #include "shell/Files.h"
 #include "shell/ui/Centre.h"
 #include "shell/ui/Fonts.h"
@@ -137,7 +138,8 @@ void PicFrm::OptionMouseUp(RacePicture picture, int index) {
     ChooseDefaultPicture(race_, picture);
   } else {
     Controls(picture).options[1]->setChecked(true);
-    ChooseCustomPicture(ws_, race_, picture);
+    const PictureConverter converter{palette_, ui::DecodeImageFile};
+    ChooseCustomPicture(ws_, race_, picture, &converter);
     SelectByFlag(picture);
   }
   DisplayRacePics();

@@ -108,16 +108,37 @@ TEST_F(PicFrmTest, TheLargePreviewUsesOnlyTheFirst128Colours) {
   EXPECT_TRUE(GameColours(127).contains(mapped));
 }
 
-TEST_F(PicFrmTest, ABitmapOfTheWrongSizeIsRefused) {
+TEST_F(PicFrmTest, ABitmapOfTheWrongSizeIsRefusedWhenNotConverted) {
   ui.fileAnswers = {WriteBitmap("short.bmp", 290, 321)};
   auto dialog = Show();
-  ClickWithMouse(dialog->LPicOpt(1));
-  EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{
-                             {MessageIcon::Warning, "Picture Importer",
-                              "Picture is either in an old format or of the wrong size"}}));
+  ClickWithMouse(dialog->LPicOpt(1));  // the conversion offered is cancelled
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
+  EXPECT_EQ(ui.messages[1], (test::RecordedMessage{MessageIcon::Warning, "Picture Importer",
+                                                   "Picture is either in an old format or of the wrong size"}));
   EXPECT_TRUE(dialog->LPicOpt(0)->isChecked());
   EXPECT_EQ(race.LargePicDefault, kDefaultPicture);
   EXPECT_EQ(Bytes(race.LargePicPath), Blanks());
+}
+
+TEST_F(PicFrmTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
+  SetFixedText(race.RaceName, "Mighty Warriors");
+  ui.fileAnswers = {WriteBitmap("wide.bmp", 300, 100), WriteBitmap("wide.bmp", 300, 100)};
+  ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No,                       // fit, no dithering
+                       MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::No};  // fill, dither, keep the file
+  auto dialog = Show();
+  ClickWithMouse(dialog->SPicOpt(1));
+  const auto saved = PathToUtf8(session.ws.workingDir / "MightyWaS.bmp");
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), saved);
+  EXPECT_EQ(race.SmallPicDefault, 0);
+  EXPECT_TRUE(CheckBitmap(PathFromUtf8(saved), 76, 88));
+  EXPECT_FALSE(dialog->SMapPic()->pixmap().isNull());
+  const auto before = test::ReadAll(PathFromUtf8(saved));
+
+  ClickWithMouse(dialog->SPicOpt(1));  // again: the file exists and is kept
+  EXPECT_EQ(test::ReadAll(PathFromUtf8(saved)), before);
+  EXPECT_EQ(ui.messages.back().text, "'" + saved + "' exists already.  Replace it?");
+  EXPECT_TRUE(ui.Warnings().empty());
 }
 
 TEST_F(PicFrmTest, WithoutANewBitmapAnEarlierCustomPictureStays) {
