@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "faults/VhHome.h"
 #include "game/SampleGame.h"
@@ -41,8 +42,9 @@ struct Installed {
   GameFiles exported;  // the data files after a complete export
 };
 const Installed& InstalledOnce() {
-  static const Installed* installed = [] {
-    auto* made = new Installed;
+  // Removed with its folders when the tests end.
+  static const auto installed = [] {
+    auto made = std::make_unique<Installed>();
     WriteSampleGame(made->fresh.game);
     made->fresh.CopyTo(made->home);
     const auto init = made->home.Vh({"init", "--game", PathToUtf8(made->home.game)});
