@@ -97,19 +97,18 @@ bool NamesTheFile(const std::string& err, std::string_view file, Damage damage, 
          err.find(PathToUtf8(game)) != std::string::npos;
 }
 
-std::string CaseName(const Case& c) {
-  static const char* commands[] = {"Init", "Export", "Extract"};
-  static const char* damages[] = {"Missing", "ReadOnly", "Directory", "Half", "Empty"};
-  std::string file(c.file);
-  file.erase(file.find('.'));
-  return std::string(commands[static_cast<int>(c.command)]) + "_" + file + "_" +
-         damages[static_cast<int>(c.damage)];
+std::string CommandName(Command command) {
+  static const char* names[] = {"Init", "Export", "Extract"};
+  return names[static_cast<int>(command)];
 }
 
-class GameFileFaultsTest : public ::testing::TestWithParam<Case> {};
+std::string CaseName(const Case& c) {
+  static const char* damages[] = {"Missing", "ReadOnly", "Directory", "Half", "Empty"};
+  return CommandName(c.command) + " " + std::string(c.file) + " " + damages[static_cast<int>(c.damage)];
+}
 
-TEST_P(GameFileFaultsTest, ReportedNamingTheFileAndNothingElseChanges) {
-  const auto [command, file, damage] = GetParam();
+void CheckCase(const Case& c) {
+  const auto [command, file, damage] = c;
   const auto& setup = InstalledOnce();
   const Home home;
   (command == Command::Init ? setup.fresh : setup.home).CopyTo(home);
@@ -163,18 +162,22 @@ TEST_P(GameFileFaultsTest, ReportedNamingTheFileAndNothingElseChanges) {
   }
 }
 
-std::vector<Case> AllCases() {
-  std::vector<Case> cases;
-  for (const auto command : kCommands) {
-    for (const auto file : test::kSampleDataFiles) {
-      for (const auto damage : kDamages) cases.push_back({command, file, damage});
+// One test a command, each over every file and every damage: one installed
+// sample game serves all the cases of a command.
+class GameFileFaultsTest : public ::testing::TestWithParam<Command> {};
+
+TEST_P(GameFileFaultsTest, ReportedNamingTheFileAndNothingElseChanges) {
+  for (const auto file : test::kSampleDataFiles) {
+    for (const auto damage : kDamages) {
+      const Case c{GetParam(), file, damage};
+      SCOPED_TRACE(CaseName(c));
+      CheckCase(c);
     }
   }
-  return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFileEachDamage, GameFileFaultsTest, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return CaseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(EachCommand, GameFileFaultsTest, ::testing::ValuesIn(kCommands),
+                         [](const auto& info) { return CommandName(info.param); });
 
 }  // namespace
 }  // namespace vh

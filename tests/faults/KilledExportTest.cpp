@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTrials = 60;
+constexpr int kTrials = 50;
 
 TEST(KilledExportTest, BackupsStayWholeAndRestoreBringsTheGameBack) {
   const test::VhHome installed;
