@@ -72,7 +72,7 @@ struct RaceFiles {
   std::vector<std::string> names;
   RaceFiles() {
     for (int n = 0; n < kRaces; ++n) {
-      names.push_back("r" + std::to_string(n) + ".rac");
+      names.push_back(std::to_string(n) + ".rac");
       dir.Write(names.back(), vh::EncodeRace(RaceOf(static_cast<std::size_t>(n))));
     }
   }

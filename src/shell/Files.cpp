@@ -27,20 +27,19 @@ std::string LastError() { return std::strerror(errno); }
 }  // namespace
 
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) throw FileError(path, "is a directory");
+  // The size from one status query, then a single read of that many bytes: four
+  // system calls a file, which counts when a whole library of race files is read.
+  std::error_code sizeError;
+  const auto size = fs::file_size(path, sizeError);
+  if (sizeError == std::errc::is_a_directory) throw FileError(path, "is a directory");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError(path, "cannot be opened for reading: " + LastError());
-  in.seekg(0, std::ios::end);
-  const auto end = in.tellg();
-  if (end < 0) throw FileError(path, "cannot be read");
-  const auto size = static_cast<std::uintmax_t>(end);
+  if (sizeError) throw FileError(path, "cannot be read");  // not an ordinary file
   if (size > maxSize) {
     throw FileError(path, "is " + std::to_string(size) + " bytes long, more than the " +
                               std::to_string(maxSize) + " expected");
   }
   Bytes bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
     throw FileError(path, "cannot be read");
   }
