@@ -9,8 +9,9 @@ namespace vh {
 
 std::array<std::uint8_t, kPaletteColours> MappingTable(const GamePalette& colours, const GamePalette& palette,
                                                        std::uint8_t limit) {
+  const ColourMatcher matcher(palette, limit);
   std::array<std::uint8_t, kPaletteColours> table{};
-  for (std::size_t i = 0; i < kPaletteColours; ++i) table[i] = NearestColour(palette, colours[i], limit);
+  for (std::size_t i = 0; i < kPaletteColours; ++i) table[i] = matcher.Nearest(colours[i]);
   return table;
 }
 
