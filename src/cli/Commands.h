@@ -26,5 +26,12 @@ void AddLbxCommand(CLI::App& app, CliContext& context);
 void AddPictureCommand(CLI::App& app, CliContext& context);
 void AddMapCommand(CLI::App& app, CliContext& context);
 void AddSampleGameCommand(CLI::App& app, CliContext& context);
+void AddInitCommand(CLI::App& app, CliContext& context);
+void AddSlotsCommand(CLI::App& app, CliContext& context);
+void AddSlotCommand(CLI::App& app, CliContext& context);
+void AddExtractCommand(CLI::App& app, CliContext& context);
+void AddExportCommand(CLI::App& app, CliContext& context);
+void AddApplyCommand(CLI::App& app, CliContext& context);
+void AddRestoreCommand(CLI::App& app, CliContext& context);
 
 }  // namespace vh::cli

@@ -3,11 +3,11 @@
 
 #include "cli/Commands.h"
 #include "cli/PaletteOption.h"
+#include "cli/Sibling.h"
 #include "lbx/PictureFiles.h"
 #include "shell/Files.h"
 
 namespace vh::cli {
-
 void AddPictureCommand(CLI::App& app, CliContext& context) {
   auto* picture = app.add_subcommand("picture", "Convert between game pictures and bitmaps");
   picture->require_subcommand(1);
@@ -34,6 +34,37 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   fromBmp->callback([&context, options] {
     const auto palettes = LoadPaletteFor(context, options->palette);
     if (palettes) Bmp2LB(context.ui, PathFromUtf8(options->in), palettes->raw, PathFromUtf8(options->out));
+  });
+
+  struct ImportOptions {
+    bool small = false;
+    bool large = false;
+    bool fill = false;
+    bool dither = false;
+  };
+  auto import = std::make_shared<ImportOptions>();
+  auto* importCommand = picture->add_subcommand(
+      "import", "Any picture (PNG, JPEG, GIF, BMP) as a race picture: fitted to its size, in the game's colours");
+  importCommand->add_option("IMAGE", options->in, "The picture to import")->required();
+  importCommand->add_option("OUT", options->out, "The 8-bit bitmap to write")->required();
+  auto* small = importCommand->add_flag("--small", import->small, "A small race picture, 76 x 88");
+  auto* large = importCommand->add_flag("--large", import->large, "A large race picture, 290 x 322 (colours 0 to 127)");
+  small->excludes(large);
+  importCommand->add_flag("--fill", import->fill, "Fill the whole picture, cutting off what overflows (default: fit, "
+                                                  "with a border of the game's black)");
+  importCommand->add_flag("--dither", import->dither, "Floyd-Steinberg dithering");
+  AddPaletteOption(*importCommand, options->palette);
+  importCommand->callback([&context, options, import] {
+    if (!import->small && !import->large) throw CLI::ValidationError("picture import", "--small or --large is required");
+    // Decoding every kind of picture needs Qt's image readers; a program of its own keeps them
+    // out of every other vh command.
+    std::vector<std::string> args = {options->in, options->out, import->large ? "--large" : "--small", "--palette",
+                                     PathToUtf8(PalettePath(context, options->palette))};
+    if (import->fill) args.push_back("--fill");
+    if (import->dither) args.push_back("--dither");
+    const int status = RunSiblingProgram("vh-picture-import", args);
+    if (status < 0) context.ui.Warn("Picture Importer", "The picture importer 'vh-picture-import' cannot be started");
+    context.status = status < 0 ? 1 : status;
   });
 }
 

@@ -16,6 +16,13 @@ int main(int argc, char** argv) {
   vh::cli::AddPictureCommand(app, context);
   vh::cli::AddMapCommand(app, context);
   vh::cli::AddSampleGameCommand(app, context);
+  vh::cli::AddInitCommand(app, context);
+  vh::cli::AddSlotsCommand(app, context);
+  vh::cli::AddSlotCommand(app, context);
+  vh::cli::AddExtractCommand(app, context);
+  vh::cli::AddExportCommand(app, context);
+  vh::cli::AddApplyCommand(app, context);
+  vh::cli::AddRestoreCommand(app, context);
 
   CLI11_PARSE(app, argc, argv);
   if (context.status == 0 && ui.failed()) context.status = 1;

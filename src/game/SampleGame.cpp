@@ -6,7 +6,9 @@
 #include <cctype>
 #include <string>
 
+#include "game/RaceTables.h"
 #include "game/SamplePictures.h"
+#include "game/SavedGame.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxBuilder.h"
@@ -15,29 +17,14 @@
 namespace vh {
 namespace {
 
-// Where the game keeps the race tables.
-constexpr std::size_t kRaceNamesOffset = 16263;   // ESTRINGS.LBX: thirteen zero-terminated names
-constexpr std::size_t kPicksOffset = 6288;        // RACESTUF.LBX: 31 bytes a race
-constexpr int kSmallPictureRecord = 32;           // RACES.LBX: record n + 32
-constexpr int kLargePictureRecord = 15;           // RACESEL.LBX: record n + 15
+constexpr std::size_t kRaceNamesOffset = game_table::RaceNames;  // ESTRINGS.LBX: thirteen zero-terminated names
+const std::size_t kPicksOffset = game_table::Picks(0);           // RACESTUF.LBX: 31 bytes a race
+const int kSmallPictureRecord = game_table::SmallPictureRecord(0);  // RACES.LBX: record n + 32
+const int kLargePictureRecord = game_table::LargePictureRecord(0);  // RACESEL.LBX: record n + 15
 
-// Saved games: eight player records of 3753 bytes; in each the race name, the
-// computer player's personality and objective, technologies and picks.
-constexpr std::size_t kPlayersOffset = 109070;
-constexpr std::size_t kPlayerSize = 3753;
-constexpr std::size_t kSavedGameSize = kPlayersOffset + 8 * kPlayerSize + 906;  // 140000
-namespace player {
-constexpr std::size_t Leader = 0;
-constexpr std::size_t LeaderWidth = 21;
-constexpr std::size_t Race = 21;
-constexpr std::size_t RaceWidth = 21;
-constexpr std::size_t Personality = 39;
-constexpr std::size_t Objective = 40;
-constexpr std::size_t Technologies = 279;
-constexpr std::size_t TechnologyCount = 213;
-constexpr std::size_t Picks = 2207;
-constexpr std::size_t SecondPicks = 2238;
-}  // namespace player
+// Saved games: eight player records; the bytes after them the program never reads.
+constexpr std::size_t kSavedGameSize = kPlayerRecordsOffset + kMaxPlayers * kPlayerRecordSize + 906;  // 140000
+constexpr std::size_t kLeaderWidth = 21;  // the leader's name at the start of a player record
 
 Bytes Text(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
@@ -91,7 +78,7 @@ Bytes StarName(const std::vector<SampleRace>& races) {
   return BuildLbxArchive({BuildRecordTable(15, stars)});
 }
 
-Bytes RaceName(const std::vector<SampleRace>& races) {
+Bytes RulerNames(const std::vector<SampleRace>& races) {
   std::vector<Bytes> records;
   for (const auto& race : races) {
     Bytes record(160);
@@ -101,7 +88,7 @@ Bytes RaceName(const std::vector<SampleRace>& races) {
   return BuildLbxArchive({BuildRecordTable(160, records)});
 }
 
-Bytes ShipName(const std::vector<SampleRace>& races) {
+Bytes ShipNames(const std::vector<SampleRace>& races) {
   std::vector<Bytes> records;
   for (const auto& race : races) {
     Bytes record(768);
@@ -147,24 +134,25 @@ const SampleRace* RaceNamed(const std::vector<SampleRace>& races, std::string_vi
 }
 
 Bytes SavedGame(const std::vector<SampleRace>& races) {
+  namespace at = player_offset;
   auto game = Filler(kSavedGameSize, 9);
   for (std::size_t i = 0; i < kSamplePlayers.size(); ++i) {
     const auto& p = kSamplePlayers[i];
-    const auto at = kPlayersOffset + kPlayerSize * i;
-    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(at + player::Race), player::RaceWidth, 0);
+    const auto player = kPlayerRecordsOffset + kPlayerRecordSize * i;
+    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(player + at::RaceName), kRaceNameWidth, 0);
     if (p.race.empty()) continue;
     const auto* race = RaceNamed(races, p.race);
-    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(at + player::Leader), player::LeaderWidth, 0);
-    PutBlock(game, at + player::Leader, Text(race ? race->rulers[0] : "Oskar Vel"));
-    PutBlock(game, at + player::Race, Text(p.race));
-    PutU8(game, at + player::Personality, p.personality);
-    PutU8(game, at + player::Objective, p.objective);
-    for (std::size_t t = 0; t < player::TechnologyCount; ++t) {
-      PutU8(game, at + player::Technologies + t, static_cast<std::uint8_t>(1 + (t + i) % 3));
+    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(player), kLeaderWidth, 0);
+    PutBlock(game, player, Text(race ? race->rulers[0] : "Oskar Vel"));
+    PutBlock(game, player + at::RaceName, Text(p.race));
+    PutU8(game, player + at::Personality, p.personality);
+    PutU8(game, player + at::Objective, p.objective);
+    for (std::size_t t = 0; t < kTechStatusCount; ++t) {
+      PutU8(game, player + at::Technologies + t, static_cast<std::uint8_t>(1 + (t + i) % 3));
     }
     const auto picks = PicksToGameValues(race ? race->picks : PicksBlock{});
-    PutBlock(game, at + player::Picks, picks);
-    PutBlock(game, at + player::SecondPicks, picks);
+    PutBlock(game, player + at::Picks, picks);
+    PutBlock(game, player + at::SecondPicks, picks);
   }
   return game;
 }
@@ -180,7 +168,7 @@ std::vector<SampleFile> SampleGameFiles() {
   const auto races = AllRaces();
   return {
       {"ESTRINGS.LBX", EStrings(races)}, {"RACESTUF.LBX", RaceStuf(races)}, {"STARNAME.LBX", StarName(races)},
-      {"RACENAME.LBX", RaceName(races)}, {"SHIPNAME.LBX", ShipName(races)}, {"RACES.LBX", Races()},
+      {"RACENAME.LBX", RulerNames(races)}, {"SHIPNAME.LBX", ShipNames(races)}, {"RACES.LBX", Races()},
       {"RACESEL.LBX", RaceSel()},        {"FONTS.LBX", Fonts()},            {"SAVE1.GAM", SavedGame(races)},
   };
 }

@@ -38,7 +38,7 @@ struct SampleRace {
 };
 SampleRace SampleGameRace(int n);
 
-// The sample's palette: flag 1, 256 distinct colours.
+// The sample's palette: flag 1; a few colours occur twice, as in the game's.
 RawPalette SamplePalette();
 // The palette as a palette file "lbPal.rgb", 1024 bytes.
 void WriteSamplePaletteFile(const std::filesystem::path& path);
@@ -50,7 +50,8 @@ struct OwnPalette {
 };
 // Of the races screen background (entry 0 of RACES.LBX): the palette's own colours where it lies.
 OwnPalette SampleBackgroundPalette();
-// Of the large picture of race n: palette colours 0 to 127 standing for 128 to 255.
+// Of the large picture of race n: 128 colours of its own (ramps of the race's tints),
+// standing for 128 to 255.
 OwnPalette SampleLargePicturePalette(int n);
 
 // The race pictures: small 76 x 88 in palette indexes, large 290 x 322 in indexes of its own palette.

@@ -9,7 +9,7 @@
 
 namespace vh {
 
-enum class MessageIcon { Warning, Information, Question };
+enum class MessageIcon { Warning, Information, Question, None };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 

@@ -35,7 +35,7 @@ protected:
   std::string P(std::string_view name) { return "'" + PathToUtf8(dir / name) + "'"; }
 };
 
-TEST_F(PictureCommandsTest, ARacePictureGoesOutAndBackUnchanged) {
+TEST_F(PictureCommandsTest, ARacePictureGoesOutIsConvertedAndGoesBack) {
   ASSERT_EQ(Vh("sample-game " + P("game") + " --palette " + P("pal.rgb")), 0) << Err();
   const auto before = dir.Read("game/RACESEL.LBX");
   ASSERT_EQ(Vh("lbx list " + P("game/RACESEL.LBX")), 0) << Err();
@@ -44,10 +44,14 @@ TEST_F(PictureCommandsTest, ARacePictureGoesOutAndBackUnchanged) {
   const auto palette = " --palette " + P("pal.rgb");
   ASSERT_EQ(Vh("lbx extract " + P("game/RACESEL.LBX") + " 20 " + P("l5.lb")), 0) << Err();
   ASSERT_EQ(Vh("picture to-bmp " + P("l5.lb") + " " + P("l5.bmp") + palette), 0) << Err();
-  ASSERT_EQ(Vh("map " + P("l5.bmp") + " " + P("mapped.bmp") + " --limit 255" + palette), 0) << Err();
+  // The picture's bitmap mapped to the palette's first 128 colours, as a custom large picture would be.
+  ASSERT_EQ(Vh("map " + P("l5.bmp") + " " + P("mapped.bmp") + " --limit 127" + palette), 0) << Err();
   ASSERT_EQ(Vh("picture from-bmp " + P("mapped.bmp") + " " + P("back.lb") + palette), 0) << Err();
-  EXPECT_EQ(dir.Read("back.lb"), dir.Read("l5.lb"));
+  EXPECT_EQ(dir.Read("back.lb").size(), dir.Read("l5.lb").size());
   ASSERT_EQ(Vh("lbx replace " + P("game/RACESEL.LBX") + " 20 " + P("back.lb")), 0) << Err();
+  const auto after = dir.Read("game/RACESEL.LBX");
+  EXPECT_EQ(ExtractLbxRecord(after, 20), dir.Read("back.lb"));
+  ASSERT_EQ(Vh("lbx replace " + P("game/RACESEL.LBX") + " 20 " + P("l5.lb")), 0) << Err();
   EXPECT_EQ(dir.Read("game/RACESEL.LBX"), before);
 }
 

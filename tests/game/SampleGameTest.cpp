@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "game/SampleGame.h"
+#include "lbx/ColourMapping.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
 #include "race/FixedText.h"
@@ -108,7 +110,7 @@ TEST_F(SampleGameTest, NamesFitTheirFieldsWithTheirZero) {
   }
 }
 
-TEST_F(SampleGameTest, ThePaletteHas256DistinctColours) {
+TEST_F(SampleGameTest, ThePaletteHoldsAFewColoursTwice) {
   const auto palette = SamplePalette();
   std::set<std::tuple<int, int, int>> distinct;
   for (const auto& c : palette) {
@@ -116,33 +118,46 @@ TEST_F(SampleGameTest, ThePaletteHas256DistinctColours) {
     EXPECT_LE(std::max({c.red, c.green, c.blue}), 63);
     distinct.insert({c.red, c.green, c.blue});
   }
-  EXPECT_EQ(distinct.size(), 256u);
+  EXPECT_EQ(distinct.size(), 252u);
   EXPECT_EQ(ExtractLbxRecord(File("FONTS.LBX"), 1), EncodePalette(palette));
   test::TempDir dir;
   WriteSamplePaletteFile(dir / "lbPal.rgb");
   EXPECT_EQ(dir.Read("lbPal.rgb"), EncodePalette(palette));
 }
 
-TEST_F(SampleGameTest, RacePicturesAreInTheExportsFormAndSurviveARoundTrip) {
+TEST_F(SampleGameTest, RacePicturesAreInTheGamesFormWithOwnPalettesOfTheirOwn) {
   const auto palette = SamplePalette();
+  const std::vector<RawColour> lowerHalf(palette.begin(), palette.begin() + 128);
   std::set<Bytes> small, large;
+  std::set<Bytes> ownPalettes;
+  int moved = 0;
   for (int n = 0; n < kSampleRaceCount; ++n) {
     SCOPED_TRACE(n);
     const auto s = ExtractLbxRecord(File("RACES.LBX"), n + 32);
     ASSERT_EQ(s.size(), 7416u);
     EXPECT_EQ(s, EncodeRacePicture(SampleSmallPicture(n), palette));
     EXPECT_EQ(BitmapToPicture(PictureToBitmap(s, palette), palette), s);
+    const auto mapped = MapBitmap(PictureToBitmap(s, palette), ToGamePalette(palette), kSmallPictureLimit);
+    moved += BitmapToPicture(mapped, palette) != s;
     small.insert(s);
 
     const auto l = ExtractLbxRecord(File("RACESEL.LBX"), n + 15);
     ASSERT_EQ(l.size(), 96496u);
     EXPECT_EQ(GetU16(l, 20), 128);
-    for (std::size_t i = 0; i < 128; ++i) ASSERT_EQ(GetRawColour(l, 24 + 4 * i), palette[i]);
-    EXPECT_EQ(BitmapToPicture(PictureToBitmap(l, palette), palette), l);
+    EXPECT_EQ(GetU16(l, 22), 128);
+    std::vector<RawColour> own;
+    for (std::size_t i = 0; i < 128; ++i) own.push_back(GetRawColour(l, 24 + 4 * i));
+    EXPECT_EQ(own, SampleLargePicturePalette(n).colours);
+    EXPECT_NE(own, lowerHalf);
+    ownPalettes.insert(Bytes(l.begin() + 24, l.begin() + 24 + 4 * 128));
+    const auto pixels = ReadPicturePixels(l, ParsePictureHeader(l)).pixels;
+    EXPECT_GE(*std::min_element(pixels.begin(), pixels.end()), 128) << "a wide picture shows its own colours";
     large.insert(l);
   }
   EXPECT_EQ(small.size(), 13u) << "every race looks different";
   EXPECT_EQ(large.size(), 13u);
+  EXPECT_EQ(ownPalettes.size(), 13u);
+  EXPECT_GT(moved, 0) << "a colour mapping moves pixels to the repeated colours";
 }
 
 TEST_F(SampleGameTest, TheBackgroundsOwnPaletteAgreesWithThePalette) {

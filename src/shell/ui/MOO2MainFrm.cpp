@@ -1,6 +1,7 @@
 #include "shell/ui/MOO2MainFrm.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,11 +10,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <exception>
+
 #include "race/FixedText.h"
 #include "race/Picks.h"
+#include "shell/MainWindow.h"
+#include "shell/Session.h"
 #include "shell/ui/Centre.h"
 #include "shell/ui/Fonts.h"
+#include "shell/ui/HelpFrm.h"
 #include "shell/ui/QtUserInterface.h"
+#include "shell/ui/VHStartup.h"
+#include "techtree/DefaultTechTree.h"
+#include "techtree/ui/TechTreeFrm.h"
 
 namespace vh::ui {
 namespace {
@@ -40,7 +49,7 @@ QString SelectRaceCaption(std::size_t slot) {
   return "&" + QString(slot < 9 ? QChar('1' + static_cast<int>(slot)) : QChar('A' + static_cast<int>(slot - 9)));
 }
 
-MOO2MainFrm::MOO2MainFrm(QWidget* parent) : QMainWindow(parent) {
+MOO2MainFrm::MOO2MainFrm(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName("MOO2MainFrm");
   setWindowTitle("Master of Orion II - Varnex Holl");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
@@ -66,11 +75,64 @@ MOO2MainFrm::MOO2MainFrm(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
   BuildMenus();
 
-  connect(closeCmd_, &QPushButton::clicked, this, &QWidget::close);
-  connect(menuFileExit_, &QAction::triggered, this, &QWidget::close);
+  ConnectCommands();
   adjustSize();
   setFixedSize(sizeHint());
   CentreOnScreen(this);
+  defTechLabel_->setText(ToQString(TechComment(session_.defaultTree)));
+  menuOptionsNormalize_->setChecked(session_.normalize != 0);
+}
+
+void MOO2MainFrm::ConnectCommands() {
+  connect(this, &MOO2MainFrm::SelectRaceClicked, this, [this](std::size_t slot) {
+    SelectRace(session_, slot, Rows());
+  });
+  connect(menuFileGameDir_, &QAction::triggered, this, [this] { SetGameDirectory(session_); });
+  connect(menuOptionsNormalize_, &QAction::triggered, this,
+          [this] { menuOptionsNormalize_->setChecked(ToggleNormalize(session_)); });
+  connect(techCmd_, &QPushButton::clicked, this, &MOO2MainFrm::ModifyTree);
+  connect(applyCmd_, &QPushButton::clicked, this,
+          [this] { RunCommand("Apply", [this] { ApplyToChosenSavedGame(session_); }); });
+  connect(menuHelpContents_, &QAction::triggered, this, [this] { OpenHelp().ShowContents(); });
+  connect(menuHelpSearch_, &QAction::triggered, this, [this] { OpenHelp().ShowSearch(); });
+  connect(menuHelpHow_, &QAction::triggered, this, [this] { OpenHelp().ShowHowToUse(); });
+  connect(menuHelpAbout_, &QAction::triggered, this, &MOO2MainFrm::ShowAbout);
+  connect(closeCmd_, &QPushButton::clicked, this, &QWidget::close);
+  connect(menuFileExit_, &QAction::triggered, this, &QWidget::close);
+}
+
+void MOO2MainFrm::RunCommand(const char* title, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    session_.ws.ui.Hourglass(false);
+    session_.ws.ui.Warn(title, e.what());
+  }
+}
+
+void MOO2MainFrm::ModifyTree() {
+  RunCommand("Modify Tree", [this] {
+    ModifyDefaultTree(session_.ws, session_.defaultTree,
+                      [this](TechTreeBlock& tree) { EditTechTreeModal(this, session_.ws.ui, tree); });
+    defTechLabel_->setText(ToQString(TechComment(session_.defaultTree)));
+  });
+}
+
+HelpFrm& MOO2MainFrm::OpenHelp() {
+  if (!help_) help_ = new HelpFrm(this);
+  return *help_;
+}
+
+void MOO2MainFrm::ShowAbout() {
+  VHStartup about(this);
+  about.ShowAsAbout();
+}
+
+// Exit, Close and the close box end the program at once: nothing is saved, nothing is asked,
+// and the help window goes with it.
+void MOO2MainFrm::closeEvent(QCloseEvent* event) {
+  if (help_) help_->close();
+  event->accept();
 }
 
 QWidget* MOO2MainFrm::BuildRacesFrame() {
@@ -157,7 +219,20 @@ void MOO2MainFrm::BuildMenus() {
   menuHelpAbout_->setObjectName("MenuHelpAbout");
 }
 
-void MOO2MainFrm::DisplayRace(std::size_t slot, const RaceRecord& race) {
+DisplaySlot MOO2MainFrm::Rows() {
+  return [this](std::size_t slot) { DisplayRace(slot); };
+}
+
+void MOO2MainFrm::LoadRace(std::size_t slot, const std::string& fileName) {
+  vh::LoadRace(session_, slot, fileName, Rows());
+}
+
+void MOO2MainFrm::LoadAllRaces() {
+  vh::LoadAllRaces(session_, Rows());
+}
+
+void MOO2MainFrm::DisplayRace(std::size_t slot) {
+  const auto& race = session_.races.at(slot);
   std::int16_t score = 0;
   const auto summary = DescribePicks(race.Picks, score);
   auto& row = rows_[slot];
@@ -165,9 +240,5 @@ void MOO2MainFrm::DisplayRace(std::size_t slot, const RaceRecord& race) {
   row.attributes->setText(ToQString(summary));
   row.score->setText(QString::number(score) + "%");
 }
-
-void MOO2MainFrm::SetDefaultTechComment(const QString& comment) { defTechLabel_->setText(comment); }
-
-void MOO2MainFrm::SetNormalizeChecked(bool on) { menuOptionsNormalize_->setChecked(on); }
 
 }  // namespace vh::ui

@@ -1,10 +1,16 @@
-// The main window: the thirteen race slots and every command of the program.
+// The main window: the thirteen race slots and every command of the program,
+// over the session of the run. Its commands hand off to the core at once
+// (shell/MainWindow.h and the game, tree and designer procedures).
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "race/RaceTable.h"
+#include "shell/MainWindow.h"
 
 class QAction;
 class QLabel;
@@ -12,16 +18,26 @@ class QPushButton;
 
 namespace vh::ui {
 
+class HelpFrm;
+
 class MOO2MainFrm : public QMainWindow {
   Q_OBJECT
 
 public:
-  explicit MOO2MainFrm(QWidget* parent = nullptr);
+  // The window loads hidden: centred, the default tree's comment shown, the
+  // normalization check mark set from the session.
+  explicit MOO2MainFrm(Session& session, QWidget* parent = nullptr);
 
-  // Refreshes the row of a slot from its race: name, attribute summary, score.
-  void DisplayRace(std::size_t slot, const RaceRecord& race);
-  void SetDefaultTechComment(const QString& comment);
-  void SetNormalizeChecked(bool on);
+  // Reads the race file into the slot and shows it.
+  void LoadRace(std::size_t slot, const std::string& fileName);
+  // Refreshes the row of a slot from the race table: name, attribute summary, score.
+  void DisplayRace(std::size_t slot);
+  // Reloads all thirteen slots from the race files the settings name.
+  void LoadAllRaces();
+
+  Session& session() const { return session_; }
+  // The help window, once a Help command has opened it.
+  HelpFrm* Help() const { return help_; }
 
   QPushButton* SelectRaceCmd(std::size_t slot) const { return rows_[slot].select; }
   QLabel* RaceNameLabel(std::size_t slot) const { return rows_[slot].name; }
@@ -47,6 +63,9 @@ public:
 signals:
   void SelectRaceClicked(std::size_t slot);
 
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
 private:
   struct Row {
     QPushButton* select = nullptr;
@@ -58,6 +77,17 @@ private:
   QWidget* BuildRacesFrame();
   QWidget* BuildTechFrame();
   void BuildMenus();
+  void ConnectCommands();
+  // What the core calls to refresh a row.
+  DisplaySlot Rows();
+  // Runs a command's work; a failure that its procedures pass up is reported under the title.
+  void RunCommand(const char* title, const std::function<void()>& work);
+  void ModifyTree();
+  HelpFrm& OpenHelp();
+  void ShowAbout();
+
+  Session& session_;
+  QPointer<HelpFrm> help_;
 
   std::array<Row, kSlotCount> rows_;
   QLabel* defTechLabel_ = nullptr;

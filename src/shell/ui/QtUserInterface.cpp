@@ -15,6 +15,7 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
     case MessageIcon::Warning: return QMessageBox::Warning;
     case MessageIcon::Information: return QMessageBox::Information;
     case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: return QMessageBox::NoIcon;
   }
   return QMessageBox::NoIcon;
 }
@@ -113,5 +114,23 @@ void QtUserInterface::Status(const std::string& text) {
 }
 
 void QtUserInterface::Beep() { QApplication::beep(); }
+
+void RouteStatusTo(UserInterface& ui, QLabel* label) {
+  if (auto* qt = dynamic_cast<QtUserInterface*>(&ui)) qt->SetStatusLabel(label);
+}
+
+void SetDialogParent(UserInterface& ui, QWidget* parent) {
+  if (auto* qt = dynamic_cast<QtUserInterface*>(&ui)) qt->SetParent(parent);
+}
+
+StatusRoute::StatusRoute(UserInterface& ui, QLabel* label, QWidget* window, QWidget* next) : ui_(ui), next_(next) {
+  RouteStatusTo(ui_, label);
+  SetDialogParent(ui_, window);
+}
+
+StatusRoute::~StatusRoute() {
+  RouteStatusTo(ui_, nullptr);
+  SetDialogParent(ui_, next_);
+}
 
 }  // namespace vh::ui

@@ -2,13 +2,12 @@
 // the status label of whichever status window is showing, and the system beep.
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "shell/UserInterface.h"
-
-class QLabel;
-class QWidget;
 
 namespace vh::ui {
 
@@ -35,6 +34,26 @@ private:
   QPointer<QWidget> parent_;
   QPointer<QLabel> statusLabel_;
   bool hourglass_ = false;
+};
+
+// The windows take any UserInterface, so that tests can drive them with a scripted
+// one; these two act only on the desktop's QtUserInterface and leave any other alone.
+void RouteStatusTo(UserInterface& ui, QLabel* label);
+void SetDialogParent(UserInterface& ui, QWidget* parent);
+
+// A status window's label gets the status lines, and dialogs come up over the
+// window, for the life of a scope; afterwards the lines go nowhere and dialogs
+// belong to the window given as next.
+class StatusRoute {
+public:
+  StatusRoute(UserInterface& ui, QLabel* label, QWidget* window, QWidget* next);
+  ~StatusRoute();
+  StatusRoute(const StatusRoute&) = delete;
+  StatusRoute& operator=(const StatusRoute&) = delete;
+
+private:
+  UserInterface& ui_;
+  QPointer<QWidget> next_;
 };
 
 // "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*" as Qt writes a filter:

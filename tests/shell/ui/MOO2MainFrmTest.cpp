@@ -1,19 +1,63 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 
 #include "race/FixedText.h"
+#include "race/RaceFile.h"
+#include "shell/Files.h"
+#include "shell/Session.h"
+#include "shell/ui/HelpFrm.h"
 #include "shell/ui/MOO2MainFrm.h"
+#include "shell/ui/VHStartup.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempDir.h"
+#include "techtree/DefaultTechTree.h"
+#include "techtree/TechNames.h"
+#include "techtree/ui/TechTreeFrm.h"
 
 namespace vh::ui {
 namespace {
 
-TEST(MOO2MainFrmTest, RowsCaptionsAndMenus) {
-  MOO2MainFrm window;
+struct MOO2MainFrmTest : testing::Test {
+  test::TempDir dir;
+  test::ScriptedUserInterface ui;
+  Session session{ui, dir.path(), dir / "MOO2VxHl.ini"};
+
+  MOO2MainFrmTest() { session.defaultTree = MakeDefaultTechTree(); }
+
+  // A race file of the data directory with the given name and picks; its full path.
+  std::string SaveRaceFile(std::string_view name, std::uint8_t government = 0) {
+    RaceRecord race{};
+    SetFixedText(race.RaceName, name);
+    race.Picks[0] = government;
+    const auto path = PathToUtf8(dir / (std::string(name) + ".rac"));
+    SaveRace(session.ws, path, race);
+    return path;
+  }
+};
+
+// Drives the first modal window that comes up, then closes it if act left it open.
+template <typename Window>
+void WhenModal(const std::function<void(Window&)>& act) {
+  QTimer::singleShot(0, [act] {
+    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    act(*window);
+    if (window->isVisible()) window->reject();
+  });
+}
+
+TEST_F(MOO2MainFrmTest, RowsCaptionsAndMenus) {
+  MOO2MainFrm window(session);
   EXPECT_EQ(window.windowTitle(), "Master of Orion II - Varnex Holl");
   EXPECT_EQ(window.SelectRaceCmd(0)->text(), "&1");
   EXPECT_EQ(window.SelectRaceCmd(8)->text(), "&9");
@@ -27,21 +71,31 @@ TEST(MOO2MainFrmTest, RowsCaptionsAndMenus) {
   EXPECT_TRUE(window.MenuOptionsNormalize()->isCheckable());
 }
 
-TEST(MOO2MainFrmTest, DisplayRaceShowsNameSummaryAndScore) {
-  MOO2MainFrm window;
-  RaceRecord race;
+TEST_F(MOO2MainFrmTest, LoadShowsTheTreeCommentAndTheNormalizationFlag) {
+  session.normalize = 0;
+  MOO2MainFrm off(session);
+  EXPECT_FALSE(off.MenuOptionsNormalize()->isChecked());
+  EXPECT_EQ(off.DefTechLabel()->text(), "Default Tech Tree" + QString(63, ' '));
+  session.normalize = 1;
+  MOO2MainFrm on(session);
+  EXPECT_TRUE(on.MenuOptionsNormalize()->isChecked());
+}
+
+TEST_F(MOO2MainFrmTest, DisplayRaceShowsNameSummaryAndScore) {
+  MOO2MainFrm window(session);
+  auto& race = session.races[3];
   SetFixedText(race.RaceName, "Zorgon");
   race.Picks[0] = 2;
   race.Picks[pick::Warlord] = 1;  // +4: 10 - 4 = 6 picks left, 160%
-  window.DisplayRace(3, race);
+  window.DisplayRace(3);
   EXPECT_EQ(window.RaceNameLabel(3)->text(), "Zorgon");
   EXPECT_EQ(window.RaceAttrLabel(3)->text(), "Dictatorship, Warlord");
   EXPECT_EQ(window.ScoreLabel(3)->text(), "160%");
   EXPECT_EQ(window.RaceNameLabel(2)->text(), "Race Name");
 }
 
-TEST(MOO2MainFrmTest, AccessKeysPressTheSlotButtons) {
-  MOO2MainFrm window;
+TEST_F(MOO2MainFrmTest, AccessKeysPressTheSlotButtons) {
+  MOO2MainFrm window(session);
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -55,6 +109,117 @@ TEST(MOO2MainFrmTest, AccessKeysPressTheSlotButtons) {
   EXPECT_EQ(spy.at(0).at(0).value<std::size_t>(), 11u);
   EXPECT_EQ(spy.at(1).at(0).value<std::size_t>(), 9u);
   EXPECT_EQ(spy.at(2).at(0).value<std::size_t>(), 0u);
+  EXPECT_EQ(ui.fileDialogs.size(), 3u);  // each opened the race file dialog (cancelled)
+}
+
+TEST_F(MOO2MainFrmTest, ChoosingARaceFileChangesOnlyThatRowAndItsKey) {
+  MOO2MainFrm window(session);
+  const auto path = SaveRaceFile("Zorgon", 2);
+  ui.fileAnswers.push_back(path);
+  window.SelectRaceCmd(4)->click();
+  EXPECT_EQ(window.RaceNameLabel(4)->text(), "Zorgon");
+  EXPECT_EQ(window.RaceAttrLabel(4)->text(), "Dictatorship");
+  EXPECT_EQ(window.ScoreLabel(4)->text(), "200%");  // nothing picked: all ten picks left
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    if (slot == 4) continue;
+    EXPECT_EQ(window.RaceNameLabel(slot)->text(), "Race Name") << slot;
+  }
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race5", ""), path);
+  const auto ini = ReadFileBytes(session.settings.path(), 1 << 16);
+  EXPECT_EQ(std::string(ini.begin(), ini.end()).find("Race1="), std::string::npos);
+}
+
+TEST_F(MOO2MainFrmTest, LoadAllRacesShowsEverySlotOfTheSettings) {
+  session.settings.PutIniString("Races", "Race2", SaveRaceFile("Krell"));
+  MOO2MainFrm window(session);
+  window.LoadAllRaces();
+  EXPECT_EQ(window.RaceNameLabel(1)->text(), "Krell");
+  EXPECT_EQ(window.RaceNameLabel(0)->text(), "");  // no file: read message, the empty record shown
+  EXPECT_EQ(ui.Warnings().size(), 12u);
+}
+
+TEST_F(MOO2MainFrmTest, CancelInTheGameDirectoryPromptKeepsTheDirectory) {
+  session.gameDir = "/games/orion2/";
+  MOO2MainFrm window(session);
+  window.MenuFileGameDir()->trigger();
+  ASSERT_EQ(ui.prompts.size(), 1u);
+  EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/orion2/");
+  EXPECT_EQ(session.gameDir, "/games/orion2/");
+  EXPECT_FALSE(std::filesystem::exists(session.settings.path()));
+  ui.promptAnswers.push_back("/games/other");
+  window.MenuFileGameDir()->trigger();
+  EXPECT_EQ(session.gameDir, "/games/other/");
+  EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), "/games/other/");
+}
+
+TEST_F(MOO2MainFrmTest, TogglingNormalizationTwiceReturnsToTheFirstValue) {
+  MOO2MainFrm window(session);
+  ASSERT_TRUE(window.MenuOptionsNormalize()->isChecked());
+  window.MenuOptionsNormalize()->trigger();
+  EXPECT_FALSE(window.MenuOptionsNormalize()->isChecked());
+  EXPECT_EQ(session.normalize, 0);
+  EXPECT_EQ(session.settings.GetIniString("Options", "Normalize", ""), "0");
+  window.MenuOptionsNormalize()->trigger();
+  EXPECT_TRUE(window.MenuOptionsNormalize()->isChecked());
+  EXPECT_EQ(session.normalize, 1);
+  EXPECT_EQ(session.settings.GetIniString("Options", "Normalize", ""), "1");
+}
+
+TEST_F(MOO2MainFrmTest, ModifyTreeCancelSavesTheTreeUnchanged) {
+  MOO2MainFrm window(session);
+  const auto before = session.defaultTree;
+  WhenModal<TechTreeFrm>([](TechTreeFrm& editor) {
+    editor.OnList()->item(0)->setSelected(true);
+    editor.RemoveCmd()->click();
+    editor.CancelCmd()->click();
+  });
+  window.TechCmd()->click();
+  EXPECT_EQ(session.defaultTree, before);
+  EXPECT_EQ(ReadTechTreeFile(dir / "default.tec"), before);
+}
+
+TEST_F(MOO2MainFrmTest, ModifyTreeOkSavesTheEditAndShowsItsComment) {
+  MOO2MainFrm window(session);
+  WhenModal<TechTreeFrm>([](TechTreeFrm& editor) {
+    editor.OnList()->findItems("Death Ray", Qt::MatchExactly).first()->setSelected(true);
+    editor.RemoveCmd()->click();
+    editor.CommentInput()->setText("No death rays");
+    editor.OKCmd()->click();
+  });
+  window.TechCmd()->click();
+  EXPECT_EQ(session.defaultTree.Status[*TechNumber("Death Ray")], kTechOffTree);
+  EXPECT_EQ(window.DefTechLabel()->text(), "No death rays" + QString(67, ' '));
+  EXPECT_EQ(ReadTechTreeFile(dir / "default.tec"), session.defaultTree);
+}
+
+TEST_F(MOO2MainFrmTest, HelpCommandsOpenTheManual) {
+  MOO2MainFrm window(session);
+  window.MenuHelpContents()->trigger();
+  auto* help = window.Help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->Topics().contains("The main window"));
+  EXPECT_TRUE(help->Topics().contains("Using Help"));
+  EXPECT_TRUE(help->Search("normaliz").contains("The Options menu"));
+  EXPECT_TRUE(help->Search("NORMALIZ").contains("Applying races to a saved game"));
+  EXPECT_TRUE(help->Search("zzqx").isEmpty());
+  window.MenuHelpSearch()->trigger();
+  help->SearchInput()->setText("backup");
+  EXPECT_GE(help->SearchResults()->count(), 1);
+  window.MenuHelpHow()->trigger();
+  EXPECT_EQ(window.Help(), help);  // one help window
+  window.close();
+  EXPECT_FALSE(help->isVisible());  // it closes with the main window
+}
+
+TEST_F(MOO2MainFrmTest, AboutShowsTheVersionAndWaitsForOk) {
+  MOO2MainFrm window(session);
+  WhenModal<VHStartup>([](VHStartup& about) {
+    EXPECT_EQ(about.VerLabel()->text(), "Version 0.952");
+    EXPECT_FALSE(about.StatusLabel()->isVisible());
+    about.OKCmd()->click();
+  });
+  window.MenuHelpAbout()->trigger();
 }
 
 }  // namespace

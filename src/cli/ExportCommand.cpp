@@ -1,0 +1,41 @@
+#include <stdexcept>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/GameSession.h"
+#include "game/GameDirectory.h"
+#include "game/RaceExport.h"
+#include "shell/MainWindow.h"
+#include "shell/StartUp.h"
+
+namespace vh::cli {
+namespace {
+
+// What the desktop application has ready when its export button is pressed.
+bool PrepareExport(CliContext& context, Session& session) {
+  try {
+    if (!CheckGameFiles(session.ws, session.gameDir)) return false;  // the missing files were reported
+    MakeDataPieces(session);
+    LoadGamePalette(session);
+  } catch (const ProgramEnd&) {
+    return false;
+  } catch (const std::runtime_error& error) {
+    context.ui.Warn("Export", error.what());
+    return false;
+  }
+  EnsureRacePictures(session);
+  LoadAllRaces(session);
+  return true;
+}
+
+}  // namespace
+
+void AddExportCommand(CLI::App& app, CliContext& context) {
+  auto* command = app.add_subcommand("export", "Write the races of the thirteen slots into the game (\"E&xport Races!\")");
+  command->callback([&context] {
+    auto session = OpenInstalledSession(context, "Export");
+    if (session && PrepareExport(context, *session)) ExportRaces(*session);
+  });
+}
+
+}  // namespace vh::cli

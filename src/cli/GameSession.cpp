@@ -1,0 +1,37 @@
+#include "cli/GameSession.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "shell/Files.h"
+#include "shell/StartUp.h"
+
+namespace vh::cli {
+
+std::unique_ptr<Session> MakeSession(CliContext& context) {
+  std::error_code ec;
+  std::filesystem::create_directories(context.dataDir, ec);
+  if (ec) throw FileError(context.dataDir, "cannot be made: " + ec.message());
+  return std::make_unique<Session>(context.ui, context.dataDir, context.settingsPath);
+}
+
+std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title) {
+  try {
+    auto session = MakeSession(context);
+    if (!IsInstalled(*session)) {
+      context.ui.Warn(title, "Varnex Holl is not set up yet: run 'vh init --game DIR' first.");
+      return nullptr;
+    }
+    ReadGameSettings(*session);
+    return session;
+  } catch (const std::runtime_error& error) {
+    context.ui.Warn(title, error.what());
+    return nullptr;
+  }
+}
+
+std::filesystem::path ArgumentPath(const std::string& argument) {
+  return std::filesystem::absolute(PathFromUtf8(argument));
+}
+
+}  // namespace vh::cli

@@ -1,0 +1,24 @@
+// The session of a vh command: the user's data directory and settings, as the
+// desktop application has them.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "cli/Commands.h"
+#include "shell/Session.h"
+
+namespace vh::cli {
+
+// A session over the data directory (made when missing) and the settings file.
+std::unique_ptr<Session> MakeSession(CliContext& context);
+
+// A session with the game directory and the normalization flag read from the
+// settings; none, after a message titled title, when vh init has not been run.
+std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title);
+
+// A path given on the command line, relative to the directory vh runs in.
+std::filesystem::path ArgumentPath(const std::string& argument);
+
+}  // namespace vh::cli

@@ -1,0 +1,70 @@
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/GameSession.h"
+#include "game/DataPieces.h"
+#include "game/GameDirectory.h"
+#include "game/RaceExtraction.h"
+#include "shell/Files.h"
+#include "shell/StartUp.h"
+
+namespace vh::cli {
+namespace {
+
+struct InitOptions {
+  std::string game;
+  std::string cd;
+  std::string palette;
+};
+
+// The first-run and preparation steps of the start-up, answered from the options.
+void Init(CliContext& context, const InitOptions& options) {
+  auto session = MakeSession(context);
+  const auto gameDir = PathToUtf8(ArgumentPath(options.game));
+  try {
+    RunFirstRun(*session, gameDir);
+  } catch (const std::runtime_error& error) {
+    context.ui.Warn("Extract Races", std::string("Error extracting races: ") + error.what());
+    return;
+  }
+  ReadGameSettings(*session);
+  try {
+    PrepareGameDirectory(*session, options.cd.empty() ? std::nullopt
+                                                      : std::optional(WithTrailingSeparator(PathToUtf8(ArgumentPath(options.cd)))));
+  } catch (const ProgramEnd&) {
+    return;  // the missing files were reported
+  }
+  try {
+    if (!options.palette.empty()) InstallPaletteFile(session->ws, ArgumentPath(options.palette));
+    MakeDataPieces(*session);
+    LoadGamePalette(*session);
+  } catch (const std::runtime_error& error) {
+    context.ui.Warn("Init", error.what());
+    return;
+  }
+  session->ws.ui.Status(std::string(kExtractingPicturesStatus));
+  ExtractRacePictures(session->ws, session->gameDir);
+}
+
+}  // namespace
+
+void AddInitCommand(CLI::App& app, CliContext& context) {
+  auto* command = app.add_subcommand(
+      "init", "Set up for a game directory: extract its races and pictures, back up its files, make the data pieces");
+  auto options = std::make_shared<InitOptions>();
+  command->add_option("--game", options->game, "The directory where the game is installed")->required();
+  command->add_option("--cd", options->cd, "Where to copy missing data files from (the game CD)");
+  command->add_option("--palette", options->palette, "A palette file to use as lbPal.rgb instead of the game's");
+  command->callback([&context, options] {
+    try {
+      Init(context, *options);
+    } catch (const std::runtime_error& error) {
+      context.ui.Warn("Init", error.what());
+    }
+  });
+}
+
+}  // namespace vh::cli

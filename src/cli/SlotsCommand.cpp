@@ -1,0 +1,46 @@
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/GameSession.h"
+#include "cli/Json.h"
+#include "race/RaceSummary.h"
+#include "shell/MainWindow.h"
+#include "shell/StartUp.h"
+
+namespace vh::cli {
+namespace {
+
+void ListSlots(CliContext& context, bool json) {
+  auto session = OpenInstalledSession(context, "Slots");
+  if (!session) return;
+  LoadAllRaces(*session);
+  if (json) context.out << "[";
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    const auto key = RaceKey(slot);
+    const auto file = session->settings.GetIniString("Races", key, "");
+    const auto race = SummarizeRace(session->races[slot]);
+    if (json) {
+      context.out << (slot == 0 ? "\n" : ",\n") << "  {\"slot\": " << slot + 1 << ", \"key\": " << JsonString(key)
+                  << ", \"replaces\": " << JsonString(kBuiltInRaceNames[slot]) << ", \"file\": " << JsonString(file)
+                  << ", \"name\": " << JsonString(race.name) << ", \"summary\": " << JsonString(race.summary)
+                  << ", \"score\": " << race.score << "}";
+    } else {
+      context.out << key << " (" << kBuiltInRaceNames[slot] << "): " << file << "\n  " << race.name << ", score "
+                  << race.score << "%\n  " << race.summary << "\n";
+    }
+  }
+  if (json) context.out << "\n]\n";
+}
+
+}  // namespace
+
+void AddSlotsCommand(CLI::App& app, CliContext& context) {
+  auto* command = app.add_subcommand("slots", "The thirteen race slots: settings key, race file, race, summary, score");
+  auto json = std::make_shared<bool>(false);
+  command->add_flag("--json", *json, "One JSON array of objects");
+  command->callback([&context, json] { ListSlots(context, *json); });
+}
+
+}  // namespace vh::cli

@@ -1,0 +1,49 @@
+// vh-picture-import: the work of `vh picture import`, in a program of its own
+// because it links Qt's image readers. It only parses its arguments and hands off.
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/TerminalUserInterface.h"
+#include "lbx/ImageImport.h"
+#include "lbx/PictureFiles.h"
+#include "lbx/ui/ImageDecoder.h"
+#include "shell/Files.h"
+
+namespace {
+
+void ImportPicture(vh::UserInterface& ui, const std::string& in, const std::string& out, bool large, bool fill,
+                   bool dither, const std::string& palette) {
+  try {
+    const auto palettes = vh::LoadPaletteFile(vh::PathFromUtf8(palette));
+    const auto image = vh::ui::DecodeImageFile(vh::PathFromUtf8(in));
+    vh::WriteFileAtomic(vh::PathFromUtf8(out),
+                        vh::ImportedPictureBitmap(image, large ? vh::kLargeRacePicture : vh::kSmallRacePicture,
+                                                  fill ? vh::FitMode::Fill : vh::FitMode::Fit, palettes.game, dither));
+  } catch (const vh::FileError& error) {
+    ui.Warn("Picture Importer", std::string("Error importing ") + error.what());
+  } catch (const std::exception& error) {
+    ui.Warn("Picture Importer", "Error importing '" + in + "': " + error.what());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"vh-picture-import: any picture as a race picture in the game's colours (run by vh picture import)"};
+  std::string in, out, palette;
+  bool large = false, fill = false, dither = false;
+  app.add_option("IMAGE", in)->required();
+  app.add_option("OUT", out)->required();
+  app.add_flag("--small", [](std::int64_t) {});
+  app.add_flag("--large", large);
+  app.add_flag("--fill", fill);
+  app.add_flag("--dither", dither);
+  app.add_option("--palette", palette)->required();
+  CLI11_PARSE(app, argc, argv);
+
+  vh::cli::TerminalUserInterface ui(std::cout, std::cerr);
+  ImportPicture(ui, in, out, large, fill, dither, palette);
+  return ui.failed() ? 1 : 0;
+}

@@ -1,0 +1,73 @@
+#include "designer/DesignerCommands.h"
+
+#include "designer/BoxText.h"
+#include "race/RaceFile.h"
+
+namespace vh {
+namespace {
+
+constexpr const char* kRaceFileExtension = ".rac";
+constexpr const char* kAnyRaceFile = "*.rac";
+
+}  // namespace
+
+bool StoreRaceName(RaceRecord& race, std::string_view text) {
+  return StoreBoxText(race.RaceName, kRaceNameChars, text);
+}
+
+bool StoreHomeworld(RaceRecord& race, std::string_view text) {
+  return StoreBoxText(race.HomeworldName, kHomeworldChars, text);
+}
+
+void ChooseDefaultTree(RaceRecord& race, const TechTreeBlock& defaultTree) {
+  race.UseDefaultTree = 1;
+  race.CustomTree = defaultTree;
+}
+
+void ChooseCustomTree(RaceRecord& race) { race.UseDefaultTree = 0; }
+
+void EditCustomTree(RaceRecord& race, TechTreeBlock& editorTree, const EditTechTree& edit) {
+  ChooseCustomTree(race);
+  editorTree = race.CustomTree;
+  if (edit) edit(editorTree);
+  race.CustomTree = editorTree;
+}
+
+FileDialogRequest DesignerFileRequest(std::string initialName) {
+  return {"", "MOO2 Races (*.rac)|*.rac|All Files (*.*)|*.*", kRaceFileExtension, std::move(initialName)};
+}
+
+FileDialogRequest EditRaceFileRequest(std::string initialName) {
+  return {"Open Race", "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*", kRaceFileExtension,
+          std::move(initialName)};
+}
+
+std::optional<std::string> AskRaceToOpen(UserInterface& ui) { return ui.OpenFile(DesignerFileRequest(kAnyRaceFile)); }
+
+void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::string_view raceNameText,
+                      const std::function<void()>& showRulerNames, const std::function<void()>& showShipNames) {
+  if (race.RulerNames[0][0] == 0) {
+    ws.ui.Warn("Enter Ruler Names", "There are currently no ruler names associated with this race!");
+    showRulerNames();
+    if (race.RulerNames[0][0] == 0) return;
+  }
+  if (race.ShipNames[0][0][0] == 0) {
+    ws.ui.Warn("Enter Ship Names", "There are currently no ship names associated with this race!");
+    showShipNames();
+    if (race.ShipNames[0][0][0] == 0) return;
+  }
+  const auto path = ws.ui.SaveFile(DesignerFileRequest(RaceFileName(raceNameText)));
+  if (!path) return;
+  SaveRace(ws, *path, race);
+}
+
+CloseChoice AskSaveBeforeClose(UserInterface& ui) {
+  switch (ui.Message(MessageIcon::None, "Save Race?", "Do you want to save the current race before closing?",
+                     MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes: return CloseChoice::SaveThenClose;
+    case MessageAnswer::No: return CloseChoice::Close;
+    default: return CloseChoice::StayOpen;
+  }
+}
+
+}  // namespace vh

@@ -1,0 +1,54 @@
+// What the race designer does beyond its pick controls: the race name and
+// homeworld stores, the technology tree choice, opening and saving race files,
+// and the question asked before it closes. The window calls these; they talk
+// to the user only through the workspace's user interface.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "race/RaceRecord.h"
+#include "shell/Workspace.h"
+#include "techtree/DefaultTechTree.h"
+
+namespace vh {
+
+// The most characters the boxes take, so that each field keeps its terminating zero.
+inline constexpr int kRaceNameChars = static_cast<int>(kRaceNameWidth) - 1;   // 20
+inline constexpr int kHomeworldChars = static_cast<int>(kHomeworldWidth) - 1;  // 15
+
+// The text of a box written into its field, zeros after it to the field's end. A text
+// that is too long is cut; one with a character without a Windows-1252 code is refused
+// (false, field unchanged).
+bool StoreRaceName(RaceRecord& race, std::string_view text);
+bool StoreHomeworld(RaceRecord& race, std::string_view text);
+
+// "Default Tech": the race uses the default tree, and a copy of it replaces the race's own.
+void ChooseDefaultTree(RaceRecord& race, const TechTreeBlock& defaultTree);
+// "Custom Tree..." chosen without opening the editor: only the flag changes.
+void ChooseCustomTree(RaceRecord& race);
+// "Custom Tree..." clicked with the mouse: the race's own tree is edited in the editor's tree.
+void EditCustomTree(RaceRecord& race, TechTreeBlock& editorTree, const EditTechTree& edit);
+
+// The designer's file dialog, for opening and for saving race files.
+FileDialogRequest DesignerFileRequest(std::string initialName);
+// The main window's "Open Race" dialog of "&Edit an Existing Race...".
+FileDialogRequest EditRaceFileRequest(std::string initialName);
+
+// "&Open...": the race file the user picks; none when the dialog is cancelled.
+std::optional<std::string> AskRaceToOpen(UserInterface& ui);
+
+// "&Save...": without a first ruler name (then a first ship name) the user is told and
+// shown that name dialog; without one afterwards nothing is saved. Then the file name
+// made from the race name box's text is proposed and the race saved where the user says.
+void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::string_view raceNameText,
+                      const std::function<void()>& showRulerNames, const std::function<void()>& showShipNames);
+
+enum class CloseChoice { SaveThenClose, Close, StayOpen };
+// "Close": "Do you want to save the current race before closing?", asked every time.
+CloseChoice AskSaveBeforeClose(UserInterface& ui);
+
+}  // namespace vh

@@ -1,0 +1,56 @@
+#include "designer/ui/DesignerWidgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QValidator>
+
+#include "shell/Ansi.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/QtUserInterface.h"
+
+namespace vh::ui {
+namespace {
+
+// Refuses text with a character that has no Windows-1252 code: it could not be stored.
+class AnsiValidator : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return IsAnsiEncodable(FromQString(input)) ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
+
+TextInput::TextInput(const QString& objectName, int maxChars, QWidget* parent) : QLineEdit(parent) {
+  setObjectName(objectName);
+  setMaxLength(maxChars);
+  setValidator(new AnsiValidator(this));
+}
+
+void TextInput::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  emit LostFocus();
+}
+
+OptionButton::OptionButton(const QString& caption, const QString& objectName, QWidget* parent)
+    : QRadioButton(caption, parent) {
+  setObjectName(objectName);
+}
+
+void OptionButton::mouseReleaseEvent(QMouseEvent* event) {
+  QRadioButton::mouseReleaseEvent(event);
+  // A release away from the option is a change of mind, as it is for the click.
+  if (rect().contains(event->position().toPoint())) emit MouseUp();
+}
+
+QString IndexedName(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }
+
+QGroupBox* MakeFrame(const QString& title, double points) {
+  auto* frame = new QGroupBox(title);
+  frame->setFont(SansFont(points, true));
+  return frame;
+}
+
+}  // namespace vh::ui

@@ -1,0 +1,49 @@
+// Controls the designer's windows share: a text box that reports losing the
+// focus and takes only what its field can hold, and an option button that
+// reports a mouse release apart from its click (the keyboard clicks too).
+#pragma once
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+class QGroupBox;
+
+namespace vh::ui {
+
+class TextInput : public QLineEdit {
+  Q_OBJECT
+
+public:
+  // At most maxChars characters, each of them one Windows-1252 can encode.
+  TextInput(const QString& objectName, int maxChars, QWidget* parent = nullptr);
+
+signals:
+  // The box lost the focus: the moment its text reaches the record.
+  void LostFocus();
+
+protected:
+  void focusOutEvent(QFocusEvent* event) override;
+};
+
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+
+public:
+  OptionButton(const QString& caption, const QString& objectName, QWidget* parent = nullptr);
+
+signals:
+  // A mouse button, any of them, was released over the option, also when it was
+  // already selected. Keyboard choices never report this.
+  void MouseUp();
+
+protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// "PopOpt_2": the object name of element index of a control array.
+QString IndexedName(const char* name, std::size_t index);
+
+// A frame with a bold title.
+QGroupBox* MakeFrame(const QString& title, double points);
+
+}  // namespace vh::ui

@@ -1,0 +1,475 @@
+#include "designer/ui/MOO2RaceFrm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "designer/DesignerCommands.h"
+#include "designer/ui/DesignerWidgets.h"
+#include "designer/ui/NamesFrm.h"
+#include "designer/ui/PicFrm.h"
+#include "race/FixedText.h"
+#include "race/RaceFile.h"
+#include "shell/Session.h"
+#include "shell/ui/Centre.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/QtUserInterface.h"
+
+namespace vh::ui {
+namespace {
+
+constexpr std::size_t kFirstColumnFrames = 5;  // population to money; ship defence to spying beside them
+
+QString Q(std::string_view text) { return ToQString(std::string(text)); }
+
+QLabel* MakeCostLabel(int cost, const QString& name) {
+  auto* label = new QLabel(ToQString(CostCaption(cost)));
+  label->setObjectName(name);
+  label->setFont(SansFont(8.25, true));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setMinimumWidth(24);
+  return label;
+}
+
+QPushButton* MakeButton(const QString& caption, const QString& name) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setFont(SansFont(8.25));
+  // Enter in a text box presses nothing: the designer has no default button.
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeParmLabel(const QString& text, std::size_t index) {
+  auto* label = new QLabel(text);
+  label->setObjectName(IndexedName("ParmLabel", index));
+  label->setFont(SansFont(8.25, true));
+  return label;
+}
+
+// Selects the option with that id, or none at all for a byte that matches no option.
+void SelectOption(QButtonGroup* group, std::optional<int> id) {
+  if (id) {
+    group->button(*id)->setChecked(true);
+    return;
+  }
+  group->setExclusive(false);
+  for (auto* button : group->buttons()) button->setChecked(false);
+  group->setExclusive(true);
+}
+
+}  // namespace
+
+MOO2RaceFrm::MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editTree, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(session),
+      ws_{ui, session.ws.programDir, session.ws.workingDir},
+      editTree_(std::move(editTree)) {
+  setObjectName("MOO2RaceFrm");
+  setWindowTitle("MOO2 Race Designer");
+  setStyleSheet("QDialog#MOO2RaceFrm { background: rgb(192, 192, 192); }");
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(BuildLeftColumn(), 0, Qt::AlignTop);
+  auto* second = new QVBoxLayout;
+  auto* third = new QVBoxLayout;
+  for (std::size_t f = 0; f < kGradedFrames.size(); ++f) {
+    (f < kFirstColumnFrames ? second : third)->addWidget(BuildGradedFrame(f));
+  }
+  third->addWidget(BuildGovernmentFrame());
+  second->addStretch();
+  third->addStretch();
+  layout->addLayout(second);
+  layout->addLayout(third);
+  layout->addWidget(BuildAttributesFrame(), 0, Qt::AlignTop);
+
+  adjustSize();
+  setFixedSize(sizeHint());
+  CentreOnScreen(this);
+
+  // The window's loading.
+  ClearRace();
+  RecalcScore();
+  raceNameInput_->selectAll();
+  PersonalityClick(0);
+  perList_->setCurrentIndex(0);
+  ObjectiveClick(0);
+  objList_->setCurrentIndex(0);
+}
+
+QWidget* MOO2RaceFrm::BuildLeftColumn() {
+  auto* column = new QWidget;
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  raceNameInput_ = new TextInput("RaceNameInput", kRaceNameChars);
+  raceNameInput_->setFont(SansFont(12, true));
+  raceNameInput_->setText("RaceName");
+  connect(raceNameInput_, &TextInput::LostFocus, this, [this] { StoreTypedText(raceNameInput_); });
+  layout->addWidget(MakeParmLabel("Race's Name", 0));
+  layout->addWidget(raceNameInput_);
+
+  auto* scoreFrame = new QFrame;
+  scoreFrame->setObjectName("ScoreFrame");
+  scoreFrame->setFrameShape(QFrame::Box);
+  auto* scoreLayout = new QVBoxLayout(scoreFrame);
+  scoreLabel_ = new QLabel("10 (+200%)");
+  scoreLabel_->setObjectName("ScoreLabel");
+  scoreLabel_->setFont(SansFont(13.5, true));
+  scoreLabel_->setAlignment(Qt::AlignCenter);
+  scoreLayout->addWidget(scoreLabel_);
+  layout->addWidget(scoreFrame);
+
+  hwInput_ = new TextInput("HWInput", kHomeworldChars);
+  hwInput_->setFont(SansFont(12, true));
+  hwInput_->setText("Homeworld");
+  connect(hwInput_, &TextInput::LostFocus, this, [this] { StoreTypedText(hwInput_); });
+  layout->addWidget(MakeParmLabel("Homeworld", 1));
+  layout->addWidget(hwInput_);
+
+  rulerCmd_ = MakeButton("Ruler Names...", "RulerCmd");
+  shipCmd_ = MakeButton("Ship Names...", "ShipCmd");
+  connect(rulerCmd_, &QPushButton::clicked, this, [this] {
+    CommitTypedText();
+    ShowRulerNames();
+  });
+  connect(shipCmd_, &QPushButton::clicked, this, [this] {
+    CommitTypedText();
+    ShowShipNames();
+  });
+  layout->addWidget(rulerCmd_);
+  layout->addWidget(shipCmd_);
+
+  perList_ = new QComboBox;
+  perList_->setObjectName("PerList");
+  for (const auto item : kPersonalityItems) perList_->addItem(Q(item));
+  connect(perList_, &QComboBox::activated, this, &MOO2RaceFrm::PersonalityClick);
+  layout->addWidget(MakeParmLabel("Personality", 2));
+  layout->addWidget(perList_);
+
+  objList_ = new QComboBox;
+  objList_->setObjectName("ObjList");
+  for (const auto item : kObjectiveItems) objList_->addItem(Q(item));
+  connect(objList_, &QComboBox::activated, this, &MOO2RaceFrm::ObjectiveClick);
+  layout->addWidget(MakeParmLabel("Objective", 3));
+  layout->addWidget(objList_);
+
+  layout->addWidget(BuildTechFrame());
+
+  templateCmd_ = MakeButton("&Open...", "TemplateCmd");
+  picCmd_ = MakeButton("&Pictures...", "PicCmd");
+  saveCmd_ = MakeButton("&Save...", "SaveCmd");
+  clearCmd_ = MakeButton("&Clear", "ClearCmd");
+  closeCmd_ = MakeButton("Close", "CloseCmd");
+  connect(templateCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::OpenTemplate);
+  connect(picCmd_, &QPushButton::clicked, this, [this] {
+    CommitTypedText();
+    ShowPictures();
+  });
+  connect(saveCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::SaveRaceCommand);
+  connect(clearCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::ClearCommand);
+  connect(closeCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::CloseCommand);
+  auto* row1 = new QHBoxLayout;
+  row1->addWidget(templateCmd_);
+  row1->addWidget(picCmd_);
+  auto* row2 = new QHBoxLayout;
+  row2->addWidget(saveCmd_);
+  row2->addWidget(clearCmd_);
+  layout->addLayout(row1);
+  layout->addLayout(row2);
+  layout->addWidget(closeCmd_);
+  return column;
+}
+
+QWidget* MOO2RaceFrm::BuildTechFrame() {
+  auto* frame = MakeFrame("Tech Tree", 8.25);
+  frame->setObjectName("TechFrame");
+  auto* layout = new QVBoxLayout(frame);
+  auto* group = new QButtonGroup(frame);
+  const std::array<QString, 2> captions = {"Default Tech", "Custom Tree..."};
+  for (int i = 0; i < 2; ++i) {
+    auto* option = new OptionButton(captions[Level(i)], IndexedName("TechOpt", Level(i)));
+    option->setFont(SansFont(8.25));
+    group->addButton(option, i);
+    layout->addWidget(option);
+    connect(option, &QRadioButton::clicked, this, [this, i] { TechClick(i); });
+    techOpt_[Level(i)] = option;
+  }
+  techOpt_[0]->setChecked(true);
+  connect(techOpt_[1], &OptionButton::MouseUp, this, &MOO2RaceFrm::CustomTreeMouseUp);
+  return frame;
+}
+
+QWidget* MOO2RaceFrm::BuildGradedFrame(std::size_t f) {
+  const auto& spec = kGradedFrames[f];
+  auto* frame = MakeFrame(Q(spec.title), 9.75);
+  frame->setObjectName(Q(spec.optionName).chopped(3) + "Frame");
+  auto* grid = new QGridLayout(frame);
+  auto& controls = graded_[f];
+  controls.group = new QButtonGroup(frame);
+  const QString optionName = Q(spec.optionName);
+  for (std::size_t row = 0; row < kLevelsTopToBottom.size(); ++row) {
+    const int level = kLevelsTopToBottom[row];
+    auto* option =
+        new OptionButton(Q(spec.captions[Level(level)]), IndexedName(optionName.toUtf8().constData(), Level(level)));
+    option->setFont(SansFont(8.25));
+    controls.group->addButton(option, level);
+    auto* cost = MakeCostLabel(LevelCost(f, level), IndexedName("CostLabel", f * kLevelCount + Level(level)));
+    grid->addWidget(option, static_cast<int>(row), 0);
+    grid->addWidget(cost, static_cast<int>(row), 1);
+    connect(option, &QRadioButton::clicked, this, [this, f, level] { LevelClick(f, level); });
+    controls.options[Level(level)] = option;
+    controls.costs[Level(level)] = cost;
+  }
+  controls.options[0]->setChecked(true);
+  return frame;
+}
+
+QWidget* MOO2RaceFrm::BuildGovernmentFrame() {
+  auto* frame = MakeFrame("Government", 9.75);
+  frame->setObjectName("GovFrame");
+  auto* grid = new QGridLayout(frame);
+  govGroup_ = new QButtonGroup(frame);
+  for (std::size_t i = 0; i < govOpt_.size(); ++i) {
+    auto* option = new OptionButton(Q(kGovernmentCaptions[i]), IndexedName("GovOpt", i));
+    option->setFont(SansFont(8.25));
+    govGroup_->addButton(option, static_cast<int>(i));
+    auto* cost = MakeCostLabel(kGovernments[i].cost, IndexedName("GovCostLabel", i));
+    grid->addWidget(option, static_cast<int>(i), 0);
+    grid->addWidget(cost, static_cast<int>(i), 1);
+    connect(option, &QRadioButton::clicked, this, [this, i] { GovClick(i); });
+    govOpt_[i] = option;
+    govCost_[i] = cost;
+  }
+  govOpt_[1]->setChecked(true);
+  return frame;
+}
+
+QWidget* MOO2RaceFrm::BuildAttributesFrame() {
+  auto* frame = MakeFrame("Special Attributes", 9.75);
+  frame->setObjectName("AttributesFrame");
+  auto* grid = new QGridLayout(frame);
+  int row = 0;
+  for (std::size_t i = 0; i < kAttributeBoxes.size(); ++i) {
+    const auto& spec = kAttributeBoxes[i];
+    // A little room between the groups.
+    if (i > 0 && spec.group != kAttributeBoxes[i - 1].group) grid->setRowMinimumHeight(row++, 6);
+    auto* box = new QCheckBox(Q(spec.caption));
+    box->setObjectName(Q(spec.name));
+    box->setFont(SansFont(8.25));
+    auto* cost = MakeCostLabel(kAttributes[i].cost, Q(spec.name).chopped(3) + "CostLabel");
+    grid->addWidget(box, row, 0);
+    grid->addWidget(cost, row, 1);
+    ++row;
+    connect(box, &QCheckBox::clicked, this, [this, i] { AttributeClick(i); });
+    attributeOpt_[i] = box;
+    attributeCost_[i] = cost;
+  }
+  return frame;
+}
+
+void MOO2RaceFrm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  raceNameInput_->setFocus(Qt::OtherFocusReason);
+  raceNameInput_->selectAll();
+}
+
+void MOO2RaceFrm::keyPressEvent(QKeyEvent* event) {
+  // Esc presses "&Clear", the window's cancel button.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    clearCmd_->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void MOO2RaceFrm::closeEvent(QCloseEvent* event) {
+  // The window has no close box; a close from outside asks as "Close" does.
+  event->ignore();
+  CloseCommand();
+}
+
+void MOO2RaceFrm::reject() {
+  // Only "Close" closes the designer.
+}
+
+// ---- Loading and showing the race ----
+
+void MOO2RaceFrm::DisplayRaceFile(const std::string& path) {
+  ReadRace(ws_, path, session_.designerRace);
+  DisplayRaceRecord();
+}
+
+void MOO2RaceFrm::ClearRace() {
+  auto& race = session_.designerRace;
+  race.Version = kRaceFileVersion;
+  techOpt_[0]->setChecked(true);
+  TechClick(0);
+  for (std::size_t f = 0; f < graded_.size(); ++f) {
+    graded_[f].options[0]->setChecked(true);
+    LevelClick(f, 0);
+  }
+  govOpt_[1]->setChecked(true);
+  GovClick(1);
+  // Every box unticked stores 0, also a byte that no box showed (byte 15 = 2).
+  for (std::size_t i = 0; i < attributeOpt_.size(); ++i) {
+    attributeOpt_[i]->setChecked(false);
+    AttributeClick(i);
+  }
+}
+
+void MOO2RaceFrm::DisplayRaceRecord() {
+  auto& race = session_.designerRace;
+  raceNameInput_->setText(ToQString(FixedTextToString(race.RaceName)));
+  hwInput_->setText(ToQString(FixedTextToString(race.HomeworldName)));
+
+  const auto personality = ListPositionOfCode(race.Personality, kPersonalityItems.size());
+  perList_->setCurrentIndex(personality ? static_cast<int>(*personality) : -1);
+  if (personality) PersonalityClick(static_cast<int>(*personality));
+  const auto objective = ListPositionOfCode(race.Objective, kObjectiveItems.size());
+  objList_->setCurrentIndex(objective ? static_cast<int>(*objective) : -1);
+  if (objective) ObjectiveClick(static_cast<int>(*objective));
+
+  const int tree = race.UseDefaultTree == 1 ? 0 : 1;
+  techOpt_[Level(tree)]->setChecked(true);
+  TechClick(tree);
+
+  for (std::size_t f = 0; f < graded_.size(); ++f) {
+    const auto level = ShownLevel(race.Picks, f);
+    SelectOption(graded_[f].group, level);
+    if (level) LevelClick(f, *level);
+  }
+  const auto government = ShownGovernment(race.Picks);
+  SelectOption(govGroup_, government ? std::optional<int>(static_cast<int>(*government)) : std::nullopt);
+  if (government) GovClick(*government);
+
+  // A box whose state changes stores as its click does; an unchanged one stores nothing.
+  const auto picks = race.Picks;
+  for (std::size_t i = 0; i < attributeOpt_.size(); ++i) {
+    const bool ticked = ShownTicked(picks, i);
+    if (attributeOpt_[i]->isChecked() == ticked) continue;
+    attributeOpt_[i]->setChecked(ticked);
+    AttributeClick(i);
+  }
+  RecalcScore();
+}
+
+void MOO2RaceFrm::RecalcScore() {
+  scoreLabel_->setText(ToQString(ScoreCaption(TotalCost(session_.designerRace.Picks))));
+}
+
+// ---- The controls' stores ----
+
+void MOO2RaceFrm::LevelClick(std::size_t frame, int level) {
+  StoreLevel(session_.designerRace.Picks, frame, level);
+  RecalcScore();
+}
+
+void MOO2RaceFrm::GovClick(std::size_t index) {
+  StoreGovernment(session_.designerRace.Picks, index);
+  RecalcScore();
+}
+
+void MOO2RaceFrm::AttributeClick(std::size_t box) {
+  StoreAttribute(session_.designerRace.Picks, box, attributeOpt_[box]->isChecked(),
+                 attributeOpt_[kRichBox]->isChecked());
+  RecalcScore();
+}
+
+void MOO2RaceFrm::TechClick(int index) {
+  if (index == 0) {
+    ChooseDefaultTree(session_.designerRace, session_.defaultTree);
+  } else {
+    ChooseCustomTree(session_.designerRace);
+  }
+}
+
+void MOO2RaceFrm::CustomTreeMouseUp() {
+  CommitTypedText();
+  techOpt_[1]->setChecked(true);
+  EditCustomTree(session_.designerRace, session_.editorTree, editTree_);
+}
+
+void MOO2RaceFrm::PersonalityClick(int position) {
+  if (position >= 0) session_.designerRace.Personality = CodeOfListPosition(static_cast<std::size_t>(position));
+}
+
+void MOO2RaceFrm::ObjectiveClick(int position) {
+  if (position >= 0) session_.designerRace.Objective = CodeOfListPosition(static_cast<std::size_t>(position));
+}
+
+void MOO2RaceFrm::StoreTypedText(TextInput* box) {
+  if (closing_) return;
+  const auto text = FromQString(box->text());
+  if (box == raceNameInput_) {
+    StoreRaceName(session_.designerRace, text);
+  } else {
+    StoreHomeworld(session_.designerRace, text);
+  }
+}
+
+void MOO2RaceFrm::CommitTypedText() {
+  if (focusWidget() == raceNameInput_ || focusWidget() == hwInput_) {
+    StoreTypedText(static_cast<TextInput*>(focusWidget()));
+  }
+}
+
+// ---- The buttons ----
+
+void MOO2RaceFrm::ShowRulerNames() {
+  RulerFrm dialog(ws_, session_.designerRace, this);
+  dialog.exec();
+}
+
+void MOO2RaceFrm::ShowShipNames() {
+  ShipFrm dialog(ws_, session_.designerRace, this);
+  dialog.exec();
+}
+
+void MOO2RaceFrm::ShowPictures() {
+  PicFrm dialog(ws_, session_.designerRace, session_.palettes.game, this);
+  dialog.exec();
+}
+
+void MOO2RaceFrm::OpenTemplate() {
+  CommitTypedText();
+  const auto path = AskRaceToOpen(ws_.ui);
+  if (!path) return;
+  ClearRace();
+  ReadRace(ws_, *path, session_.designerRace);
+  DisplayRaceRecord();
+}
+
+void MOO2RaceFrm::SaveRaceCommand() {
+  CommitTypedText();
+  SaveDesignerRace(
+      ws_, session_.designerRace, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
+      [this] { ShowShipNames(); });
+}
+
+void MOO2RaceFrm::ClearCommand() {
+  CommitTypedText();
+  ClearRace();
+  DisplayRaceRecord();
+}
+
+void MOO2RaceFrm::CloseCommand() {
+  CommitTypedText();
+  const auto choice = AskSaveBeforeClose(ws_.ui);
+  if (choice == CloseChoice::StayOpen) return;
+  if (choice == CloseChoice::SaveThenClose) SaveRaceCommand();
+  closing_ = true;
+  done(Accepted);
+}
+
+}  // namespace vh::ui

@@ -1,0 +1,136 @@
+// The race designer: the modal window in which the user builds a race (names,
+// personality, objective, tree, pictures and picks) on the program-wide
+// designer race, with its running score, and opens and saves race files.
+// Every control writes its value into the race the moment it changes; text
+// reaches the race when its box loses the focus.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+#include "designer/DesignerPicks.h"
+#include "shell/Workspace.h"
+#include "techtree/DefaultTechTree.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace vh {
+struct Session;
+}
+
+namespace vh::ui {
+
+class OptionButton;
+class TextInput;
+
+class MOO2RaceFrm : public QDialog {
+  Q_OBJECT
+
+public:
+  // Works on session.designerRace, reads session.defaultTree, edits trees in
+  // session.editorTree with editTree, talks to the user through ui.
+  MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editTree, QWidget* parent = nullptr);
+
+  // Reads the race file into the designer race and shows it.
+  void DisplayRaceFile(const std::string& path);
+  // Resets the picks and the tree choice; names, personality, objective and pictures stay.
+  void ClearRace();
+  // Sets every control from the designer race. Runs right after ClearRace.
+  void DisplayRaceRecord();
+  void RecalcScore();
+
+  TextInput* RaceNameInput() const { return raceNameInput_; }
+  TextInput* HWInput() const { return hwInput_; }
+  QLabel* ScoreLabel() const { return scoreLabel_; }
+  QPushButton* RulerCmd() const { return rulerCmd_; }
+  QPushButton* ShipCmd() const { return shipCmd_; }
+  QComboBox* PerList() const { return perList_; }
+  QComboBox* ObjList() const { return objList_; }
+  OptionButton* TechOpt(int index) const { return techOpt_[static_cast<std::size_t>(index)]; }
+  QPushButton* TemplateCmd() const { return templateCmd_; }
+  QPushButton* PicCmd() const { return picCmd_; }
+  QPushButton* SaveCmd() const { return saveCmd_; }
+  QPushButton* ClearCmd() const { return clearCmd_; }
+  QPushButton* CloseCmd() const { return closeCmd_; }
+  // The option of a level in graded frame f (in the order of kGradedFrames), and its cost.
+  OptionButton* LevelOpt(std::size_t frame, int level) const { return graded_[frame].options[Level(level)]; }
+  QLabel* LevelCostLabel(std::size_t frame, int level) const { return graded_[frame].costs[Level(level)]; }
+  OptionButton* GovOpt(std::size_t index) const { return govOpt_[index]; }
+  QLabel* GovCostLabel(std::size_t index) const { return govCost_[index]; }
+  // The special attribute box i (in the order of kAttributeBoxes), and its cost.
+  QCheckBox* AttributeOpt(std::size_t box) const { return attributeOpt_[box]; }
+  QLabel* AttributeCostLabel(std::size_t box) const { return attributeCost_[box]; }
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+private:
+  struct GradedControls {
+    QButtonGroup* group = nullptr;
+    std::array<OptionButton*, kLevelCount> options{};
+    std::array<QLabel*, kLevelCount> costs{};
+  };
+  static std::size_t Level(int level) { return static_cast<std::size_t>(level); }
+
+  QWidget* BuildLeftColumn();
+  QWidget* BuildGradedFrame(std::size_t frame);
+  QWidget* BuildGovernmentFrame();
+  QWidget* BuildAttributesFrame();
+  QWidget* BuildTechFrame();
+
+  // The stores of the controls' clicks.
+  void LevelClick(std::size_t frame, int level);
+  void GovClick(std::size_t index);
+  void AttributeClick(std::size_t box);
+  void TechClick(int index);
+  void CustomTreeMouseUp();
+  void PersonalityClick(int position);
+  void ObjectiveClick(int position);
+  void StoreTypedText(TextInput* box);
+  // A command given while a box has the focus takes the box's text first, as a click elsewhere would.
+  void CommitTypedText();
+
+  void ShowRulerNames();
+  void ShowShipNames();
+  void ShowPictures();
+  void OpenTemplate();
+  void SaveRaceCommand();
+  void ClearCommand();
+  void CloseCommand();
+
+  Session& session_;
+  Workspace ws_;
+  EditTechTree editTree_;
+  bool closing_ = false;
+  bool shown_ = false;
+
+  TextInput* raceNameInput_ = nullptr;
+  TextInput* hwInput_ = nullptr;
+  QLabel* scoreLabel_ = nullptr;
+  QPushButton* rulerCmd_ = nullptr;
+  QPushButton* shipCmd_ = nullptr;
+  QComboBox* perList_ = nullptr;
+  QComboBox* objList_ = nullptr;
+  std::array<OptionButton*, 2> techOpt_{};
+  QPushButton* templateCmd_ = nullptr;
+  QPushButton* picCmd_ = nullptr;
+  QPushButton* saveCmd_ = nullptr;
+  QPushButton* clearCmd_ = nullptr;
+  QPushButton* closeCmd_ = nullptr;
+  std::array<GradedControls, 9> graded_{};
+  QButtonGroup* govGroup_ = nullptr;
+  std::array<OptionButton*, 4> govOpt_{};
+  std::array<QLabel*, 4> govCost_{};
+  std::array<QCheckBox*, 22> attributeOpt_{};
+  std::array<QLabel*, 22> attributeCost_{};
+};
+
+}  // namespace vh::ui

@@ -1,0 +1,163 @@
+#include "designer/ui/NamesFrm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "designer/ui/DesignerWidgets.h"
+#include "shell/ui/Centre.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/QtUserInterface.h"
+
+namespace vh::ui {
+namespace {
+
+constexpr std::size_t kOptionsPerColumn = 7;
+
+}  // namespace
+
+NamesFrm::NamesFrm(NameList list, const Workspace& ws, RaceRecord& race, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      list_(list),
+      ws_(ws),
+      race_(race) {
+  setStyleSheet("QDialog { background: rgb(192, 192, 192); }");
+
+  defaultNames_ = MakeFrame("Default Names", 9.75);
+  defaultNames_->setObjectName("DefaultNamesFrame");
+  auto* options = new QGridLayout(defaultNames_);
+  for (std::size_t i = 0; i < raceOpt_.size(); ++i) {
+    auto* option = new OptionButton(ToQString(std::string(NamesOptionCaption(i))), IndexedName("RaceOpt", i));
+    option->setFont(SansFont(8.25, i == kCustomNamesOption));
+    options->addWidget(option, static_cast<int>(i % kOptionsPerColumn), static_cast<int>(i / kOptionsPerColumn));
+    connect(option, &QRadioButton::clicked, this, [this, i] { RaceOptClick(i); });
+    raceOpt_[i] = option;
+  }
+  raceOpt_[0]->setChecked(true);
+
+  for (std::size_t box = 0; box < NameBoxCount(list); ++box) {
+    const char* name = list == NameList::Rulers ? "RulerInput" : "ShipNameInput";
+    auto* input = new TextInput(IndexedName(name, box), static_cast<int>(NameChars(list)));
+    input->setFont(SansFont(8.25));
+    connect(input, &TextInput::LostFocus, this, [this, box] { StoreName(box); });
+    inputs_.push_back(input);
+  }
+
+  buttonRow_ = new QWidget;
+  auto* buttons = new QHBoxLayout(buttonRow_);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  okCmd_ = new QPushButton("OK");
+  okCmd_->setObjectName("OKCmd");
+  okCmd_->setDefault(true);
+  cancelCmd_ = new QPushButton("Cancel");
+  cancelCmd_->setObjectName("CancelCmd");
+  cancelCmd_->setAutoDefault(false);
+  buttons->addWidget(okCmd_);
+  buttons->addWidget(cancelCmd_);
+  connect(okCmd_, &QPushButton::clicked, this, &NamesFrm::OkClick);
+  connect(cancelCmd_, &QPushButton::clicked, this, &NamesFrm::reject);
+}
+
+void NamesFrm::Load(std::vector<QWidget*> editables) {
+  editables_ = std::move(editables);
+  adjustSize();
+  setFixedSize(sizeHint());
+  CentreOnScreen(this);
+  atOpening_ = race_;
+  if (HasFirstName(race_, list_)) {
+    raceOpt_[kCustomNamesOption]->setChecked(true);
+    RaceOptClick(kCustomNamesOption);
+  } else {
+    RaceOptClick(0);
+  }
+}
+
+void NamesFrm::DisplayNames() {
+  for (std::size_t box = 0; box < inputs_.size(); ++box) {
+    inputs_[box]->setText(ToQString(NameText(race_, list_, box)));
+  }
+}
+
+void NamesFrm::DefaultToRace(std::size_t option) { vh::DefaultToRace(ws_, race_, list_, option); }
+
+void NamesFrm::RaceOptClick(std::size_t option) {
+  raceOpt_[option]->setChecked(true);
+  const bool custom = option == kCustomNamesOption;
+  if (!custom) {
+    DefaultToRace(option);
+    DisplayNames();
+  }
+  for (auto* widget : editables_) widget->setEnabled(custom);
+}
+
+void NamesFrm::StoreName(std::size_t box) {
+  // A box loses the focus also as the dialog goes; by then the race is settled.
+  if (closing_) return;
+  vh::StoreName(race_, list_, box, FromQString(inputs_[box]->text()));
+}
+
+void NamesFrm::OkClick() {
+  // OK chosen with Enter leaves the focus in its box: that box's text counts too.
+  for (std::size_t box = 0; box < inputs_.size(); ++box) {
+    if (focusWidget() == inputs_[box] && inputs_[box]->isEnabled()) StoreName(box);
+  }
+  closing_ = true;
+  accept();
+}
+
+void NamesFrm::reject() {
+  closing_ = true;
+  race_ = atOpening_;
+  QDialog::reject();
+}
+
+RulerFrm::RulerFrm(const Workspace& ws, RaceRecord& race, QWidget* parent)
+    : NamesFrm(NameList::Rulers, ws, race, parent) {
+  setObjectName("RulerFrm");
+  setWindowTitle("Ruler Names");
+  auto* left = new QVBoxLayout;
+  left->addWidget(DefaultNamesFrame());
+  left->addWidget(ButtonRow());
+  left->addStretch();
+  auto* boxes = new QVBoxLayout;
+  std::vector<QWidget*> editables;
+  for (std::size_t box = 0; box < kUsedRulers; ++box) {
+    boxes->addWidget(RulerInput(box));
+    editables.push_back(RulerInput(box));
+  }
+  boxes->addStretch();
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left);
+  layout->addLayout(boxes);
+  Load(std::move(editables));
+}
+
+ShipFrm::ShipFrm(const Workspace& ws, RaceRecord& race, QWidget* parent)
+    : NamesFrm(NameList::Ships, ws, race, parent) {
+  setObjectName("ShipFrm");
+  setWindowTitle("Ship Class Names");
+  std::vector<QWidget*> editables;
+  for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
+    auto* frame = MakeFrame(ToQString(std::string(kShipClassNames[c])), 8.25);
+    frame->setObjectName(IndexedName("ShipFrame", c));
+    auto* boxes = new QVBoxLayout(frame);
+    for (std::size_t s = 0; s < kUsedShips; ++s) boxes->addWidget(ShipNameInput(kUsedShips * c + s));
+    frames_[c] = frame;
+    editables.push_back(frame);
+  }
+  auto* left = new QVBoxLayout;
+  left->addWidget(DefaultNamesFrame());
+  left->addWidget(ButtonRow());
+  left->addStretch();
+  auto* grid = new QGridLayout(this);
+  grid->addLayout(left, 0, 0);
+  grid->addWidget(frames_[0], 0, 1);
+  grid->addWidget(frames_[1], 0, 2);
+  for (std::size_t c = 2; c < kUsedShipClasses; ++c) grid->addWidget(frames_[c], 1, static_cast<int>(c - 2));
+  Load(std::move(editables));
+}
+
+}  // namespace vh::ui

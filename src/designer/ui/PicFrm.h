@@ -1,0 +1,67 @@
+// The race picture importer: for the large and the small picture, "Default"
+// or a bitmap of the user's choosing, each shown as it is and as it will look
+// in the game's palette. It changes only the race's four picture fields; Cancel
+// puts back the race as it was when the dialog opened.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "designer/RacePictures.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vh::ui {
+
+class OptionButton;
+
+class PicFrm : public QDialog {
+  Q_OBJECT
+
+public:
+  PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette, QWidget* parent = nullptr);
+
+  // Brings both pairs of picture boxes, both flags and both option groups into line with the race.
+  void DisplayRacePics();
+
+  OptionButton* SPicOpt(int index) const { return Controls(RacePicture::Small).options[Index(index)]; }
+  OptionButton* LPicOpt(int index) const { return Controls(RacePicture::Large).options[Index(index)]; }
+  QLabel* SRacePic() const { return Controls(RacePicture::Small).actual; }
+  QLabel* SMapPic() const { return Controls(RacePicture::Small).mapped; }
+  QLabel* LRacePic() const { return Controls(RacePicture::Large).actual; }
+  QLabel* LMapPic() const { return Controls(RacePicture::Large).mapped; }
+  QPushButton* OKCmd() const { return okCmd_; }
+  QPushButton* CancelCmd() const { return cancelCmd_; }
+
+protected:
+  void reject() override;
+
+private:
+  struct PictureControls {
+    std::array<OptionButton*, 2> options{};  // "Default", "Custom..."
+    QLabel* actual = nullptr;
+    QLabel* mapped = nullptr;
+  };
+  static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
+  const PictureControls& Controls(RacePicture picture) const {
+    return controls_[picture == RacePicture::Small ? 0 : 1];
+  }
+  PictureControls& Controls(RacePicture picture) { return controls_[picture == RacePicture::Small ? 0 : 1]; }
+
+  QWidget* BuildOptions(RacePicture picture);
+  void SelectByFlag(RacePicture picture);
+  void OptionClick(RacePicture picture, int index);
+  void OptionMouseUp(RacePicture picture, int index);
+  void DisplayPicture(RacePicture picture);
+
+  const Workspace& ws_;
+  RaceRecord& race_;
+  const GamePalette& palette_;
+  RaceRecord atOpening_;
+  std::array<PictureControls, 2> controls_{};
+  QPushButton* okCmd_ = nullptr;
+  QPushButton* cancelCmd_ = nullptr;
+};
+
+}  // namespace vh::ui

@@ -1,0 +1,33 @@
+#include "designer/ui/RaceDesigner.h"
+
+#include <string>
+
+#include "designer/DesignerCommands.h"
+#include "designer/ui/MOO2RaceFrm.h"
+
+namespace vh::ui {
+namespace {
+
+// The main window's open-race dialog keeps the file last chosen in it.
+std::string& LastEditedRaceFile() {
+  static std::string name = "*.rac";
+  return name;
+}
+
+}  // namespace
+
+void DesignNewRace(Session& session, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
+  MOO2RaceFrm designer(session, ui, editTree, parent);
+  designer.exec();
+}
+
+void EditExistingRace(Session& session, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
+  const auto path = ui.OpenFile(EditRaceFileRequest(LastEditedRaceFile()));
+  if (!path) return;
+  LastEditedRaceFile() = *path;
+  MOO2RaceFrm designer(session, ui, editTree, parent);
+  designer.DisplayRaceFile(*path);
+  designer.exec();
+}
+
+}  // namespace vh::ui

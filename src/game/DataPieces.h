@@ -1,0 +1,52 @@
+// The data that the export needs from the game itself and that is never
+// shipped: the two pieces "EStrings.1" and "EStrings.2" of the game's string
+// file, and the palette "lbPal.rgb" of the races screen. Each is made, when it
+// is missing from the working directory, from the player's own installation.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+#include "lbx/Palette.h"
+#include "shell/Bytes.h"
+#include "shell/Workspace.h"
+
+namespace vh {
+
+// Thrown for a game file that cannot give a piece; what() names the file.
+class DataPieceError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+struct StringPieces {
+  Bytes head;  // "EStrings.1": the 16263 bytes before the first race name
+  Bytes tail;  // "EStrings.2": from the zero byte ending the thirteenth name to the end
+};
+
+// The pieces of the bytes of "EStrings.lbx". Throws GameTableError when the names are not there.
+StringPieces CutStringPieces(ByteView estrings);
+
+// The palette in effect where the game shows the small race portraits: the main
+// palette, the first 1024 bytes of record 1 of "fonts.lbx" ...
+RawPalette MainPalette(ByteView fonts);
+// ... with the own palette of record 0 of "races.lbx" (the races screen
+// background) laid over it at its own indexes when that picture has one. Both
+// throw ArchiveError, PictureError or PaletteError when the archive does not hold them.
+RawPalette WithRacesScreenColours(RawPalette palette, ByteView races);
+
+// Makes whichever of "EStrings.1", "EStrings.2" and "lbPal.rgb" is missing from
+// the working directory: the string pieces from the backup of "estrings.lbx"
+// when there is one (it holds the game's own names), else from the file itself;
+// the palette from "fonts.lbx" and "races.lbx" (its backup likewise). Throws
+// DataPieceError naming the game file when a source is missing or malformed;
+// the pieces already made stay.
+void MakeDataPieces(const Workspace& ws, std::string_view gameDir);
+
+// Takes a palette file of the player's choosing as "lbPal.rgb" of the working
+// directory, replacing the one there. Throws DataPieceError naming the file when
+// it is not a palette file.
+void InstallPaletteFile(const Workspace& ws, const std::filesystem::path& source);
+
+}  // namespace vh

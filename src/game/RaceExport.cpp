@@ -1,0 +1,190 @@
+#include "game/RaceExport.h"
+
+#include <optional>
+
+#include "game/GameDirectory.h"
+#include "game/RaceExtraction.h"
+#include "game/RaceTables.h"
+#include "lbx/LbxArchive.h"
+#include "lbx/LbxFiles.h"
+#include "race/FixedText.h"
+#include "shell/Files.h"
+
+namespace vh {
+namespace fs = std::filesystem;
+namespace {
+
+// The string file pieces are a few tens of kilobytes.
+constexpr std::uintmax_t kMaxPieceSize = 4u << 20;
+
+// One table of the game: the file and the place race n takes in it.
+struct GameTable {
+  std::string_view file;
+  std::size_t (*place)(std::size_t n);
+  std::size_t width;
+};
+constexpr GameTable kPicksTable{"racestuf.lbx", game_table::Picks, kPicksSize};
+constexpr GameTable kHomeStarTable{"starname.lbx", game_table::HomeStar, game_table::kHomeStarWidth};
+constexpr GameTable kRulersTable{"racename.lbx", game_table::Rulers, game_table::kRulersWidth};
+constexpr GameTable kShipsTable{"shipname.lbx", game_table::Ships, game_table::kShipsWidth};
+constexpr GameTable kTables[] = {kPicksTable, kHomeStarTable, kRulersTable, kShipsTable};
+
+void WriteTable(std::string_view gameDir, const GameTable& table, std::size_t n, ByteView bytes) {
+  try {
+    WriteInPlace(ResolveGameFile(gameDir, table.file), table.place(n), bytes);
+  } catch (const FileError& error) {
+    throw ExportError(error.what());
+  }
+}
+
+// A slot whose race file could not be read holds no race; exporting it would
+// write an empty name and zero picks over the game's race.
+void CheckSlotsHoldRaces(const RaceTable& races) {
+  for (std::size_t slot = 0; slot < races.size(); ++slot) {
+    if (races[slot].RaceName[0] == 0) throw ExportError("slot " + std::to_string(slot + 1) + " holds no race");
+  }
+}
+
+// Refuses a table too short for the place of the last slot before anything is written.
+void CheckTableRoom(std::string_view gameDir) {
+  for (const auto& table : kTables) {
+    const auto path = ResolveGameFile(gameDir, table.file);
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec) throw ExportError("'" + PathToUtf8(path) + "': cannot be read: " + ec.message());
+    const auto end = table.place(kSlotCount - 1) + table.width;
+    if (size < end) {
+      throw ExportError("'" + PathToUtf8(path) + "' is " + std::to_string(size) +
+                        " bytes long, too short for the race table that ends at " + std::to_string(end));
+    }
+  }
+}
+
+// One of the two pictures of a slot.
+struct PictureKind {
+  std::string_view archive;
+  int record;
+  std::string defaultBitmap;
+  std::uint8_t limit;
+  std::int16_t flag;
+  const PicPath& path;
+};
+
+// The custom picture's bitmap when the record names one that exists; none for the default.
+std::optional<fs::path> CustomBitmap(const Workspace& ws, const PictureKind& kind) {
+  if (kind.flag == kDefaultPicture) return std::nullopt;
+  const auto text = PaddedTextToString(kind.path);
+  if (!text.empty()) {
+    const auto path = ws.Resolve(text);
+    if (FileExists(PathToUtf8(path))) return path;
+  }
+  ws.ui.Warn("ExportRace", "Cannot find file '" + text + "'.  Using default image.");
+  return std::nullopt;
+}
+
+// The game's own record of the picture, from the archive's backup; none without a usable backup.
+std::optional<Bytes> GameOwnPicture(std::string_view gameDir, const PictureKind& kind) {
+  const auto backup = ResolveGameFile(gameDir, ChangeExtension(kind.archive, "bak"));
+  if (!IsRegularFile(backup)) return std::nullopt;
+  try {
+    return ExtractLbxRecord(ReadFileBytes(backup), kind.record);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
+void ExportPicture(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, const PictureKind& kind) {
+  const auto archive = ResolveGameFile(gameDir, kind.archive);
+  const auto temp = ws.InProgramDir(kTempPictureName);
+  auto bitmap = CustomBitmap(ws, kind);
+  try {
+    if (!bitmap) {
+      // The default picture goes back as the game had it: converting the bitmap
+      // would lose a wide picture's own palette.
+      if (const auto own = GameOwnPicture(gameDir, kind)) {
+        WriteFileAtomic(temp, *own);
+        LBXport(ws, archive, kind.record, temp);
+        return;
+      }
+      bitmap = ws.InProgramDir(kind.defaultBitmap);
+    }
+    if (!MapPalette(ws, *bitmap, palettes.game, kind.limit)) return;
+  } catch (const std::runtime_error& error) {
+    throw ExportError(error.what());
+  }
+  if (!Bmp2LB(ws, ws.InProgramDir(kTempBitmapName), palettes.raw)) return;
+  LBXport(ws, archive, kind.record, temp);
+}
+
+}  // namespace
+
+void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races) {
+  ws.ui.Status(std::string(kExportingNamesStatus));
+  try {
+    const auto names = NamesBuffer(races);
+    auto content = ReadFileBytes(ws.Resolve(kStringsHeadPiece), kMaxPieceSize);
+    const auto tail = ReadFileBytes(ws.Resolve(kStringsTailPiece), kMaxPieceSize);
+    // Pieces of another file would put the names where the game does not read them.
+    if (content.size() != kStringsHeadSize || tail.empty() || tail.front() != 0) {
+      throw ExportError("the string file pieces are not those of the game's string file");
+    }
+    content.insert(content.end(), names.begin(), names.end());
+    content.insert(content.end(), tail.begin(), tail.end());
+    WriteInPlace(ResolveGameFile(gameDir, "estrings.lbx"), 0, content, /*allowGrowth=*/true);
+  } catch (const std::runtime_error&) {
+    ws.ui.Warn("Export Names", "Error exporting race names");
+  }
+}
+
+void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
+                const RaceRecord& record) {
+  ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" +
+               std::to_string(kSlotCount) + ")");
+  WriteTable(gameDir, kPicksTable, n, record.Picks);
+  WriteTable(gameDir, kHomeStarTable, n, std::span(record.HomeworldName).first(game_table::kHomeStarWidth));
+  WriteTable(gameDir, kRulersTable, n, RulersBlock(record));
+  WriteTable(gameDir, kShipsTable, n, ShipsBlock(record));
+  ExportPicture(ws, gameDir, palettes,
+                {"races.lbx", game_table::SmallPictureRecord(n), SmallDefaultBitmapName(n), kSmallPictureLimit,
+                 record.SmallPicDefault, record.SmallPicPath});
+  ExportPicture(ws, gameDir, palettes,
+                {"racesel.lbx", game_table::LargePictureRecord(n), LargeDefaultBitmapName(n), kLargePictureLimit,
+                 record.LargePicDefault, record.LargePicPath});
+}
+
+bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir) {
+  bool all = true;
+  for (const auto name : kExportedGameFiles) {
+    BackupFile(ws, std::string(gameDir) + std::string(name));
+    all = all && GameFileExists(gameDir, ChangeExtension(name, "bak"));
+  }
+  return all;
+}
+
+void ExportRaces(Session& session) {
+  const auto& ws = session.ws;
+  HourglassScope hourglass(ws.ui);
+  if (!BackUpExportedFiles(ws, session.gameDir)) {
+    ws.ui.Warn("ExportRace", "Nothing was exported: the game's files in '" + session.gameDir +
+                                 "' could not all be backed up.");
+    return;
+  }
+  try {
+    CheckSlotsHoldRaces(session.races);
+    CheckTableRoom(session.gameDir);
+  } catch (const ExportError& error) {
+    ws.ui.Warn("ExportRace", std::string("Nothing was exported: ") + error.what());
+    return;
+  }
+  ExportNames(ws, session.gameDir, session.races);
+  for (std::size_t n = 0; n < session.races.size(); ++n) {
+    try {
+      ExportRace(ws, session.gameDir, session.palettes, n, session.races[n]);
+    } catch (const ExportError& error) {
+      ws.ui.Warn("ExportRace", "The export stopped at slot " + std::to_string(n + 1) + ": " + error.what());
+      return;
+    }
+  }
+}
+
+}  // namespace vh

@@ -1,0 +1,70 @@
+// Writing the races of the thirteen slots into the game's data files, in
+// place: names into "EStrings.lbx", and for each slot n its picks, home star,
+// ruler and ship names at the fixed places of the tables, its small picture as
+// record n + 32 of "races.lbx" and its large picture as record n + 15 of
+// "racesel.lbx". "E&xport Races!" is ExportRaces.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "lbx/PictureFiles.h"
+#include "race/RaceTable.h"
+#include "shell/Session.h"
+#include "shell/Workspace.h"
+
+namespace vh {
+
+// The pieces of the game's string file before and after the race names, in the working directory.
+inline constexpr std::string_view kStringsHeadPiece = "EStrings.1";
+inline constexpr std::string_view kStringsTailPiece = "EStrings.2";
+inline constexpr std::size_t kStringsHeadSize = 16263;  // where the first race name starts
+
+// The data files the export changes, each backed up before its first change.
+inline constexpr std::array<std::string_view, 7> kExportedGameFiles = {
+    "estrings.lbx", "racestuf.lbx", "starname.lbx", "racename.lbx", "shipname.lbx", "races.lbx", "racesel.lbx"};
+
+inline constexpr std::string_view kExportingNamesStatus = "Exporting Names...";
+
+// A failure that stops the export; what() names the file.
+class ExportError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Rebuilds "EStrings.lbx" from its first byte as "EStrings.1", the thirteen race
+// names (each but the last followed by a zero byte) and "EStrings.2". The file is
+// never shortened (it grows when the names are longer). Any failure is reported
+// ("Export Names", "Error exporting race names"); a race name that fills its whole
+// field is found before the file is touched.
+void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races);
+
+// Writes record into the game as race n (0 to 12): the four tables, then the
+// small and the large picture. A custom picture is mapped to the game palette and
+// converted; the default picture is the game's own record, taken byte for byte
+// from the archive's backup ("races.bak", "racesel.bak"), or, with no usable
+// backup, the default bitmap converted. A custom picture that is missing is
+// reported and the default used; a picture whose mapping or conversion failed is
+// skipped. Throws ExportError for a table that cannot be written (a game file too
+// short for the place is refused before anything is written to it) and for a
+// bitmap that cannot be read; what was written before stays.
+void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
+                const RaceRecord& record);
+
+// Backs up each data file that the export changes and that has no backup yet.
+// False when a backup could not be made (it was reported).
+bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
+
+// "E&xport Races!": under the hourglass, backs up the data files, then
+// ExportNames and ExportRace for slots 0 to 12 in order, each showing its status
+// line ("Exporting Names...", "Alkari (1/13)"). Nothing is written when a backup
+// cannot be made, a slot holds no race (an empty name: its race file was not
+// read) or a table is too short for its places; a failure that ExportRace passes
+// up stops the export there. Each is reported ("ExportRace") naming the file or
+// the slot. There is no message after a complete export.
+void ExportRaces(Session& session);
+
+}  // namespace vh

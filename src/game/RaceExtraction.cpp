@@ -1,0 +1,97 @@
+#include "game/RaceExtraction.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "game/GameDirectory.h"
+#include "game/RaceTables.h"
+#include "lbx/LbxFiles.h"
+#include "lbx/PictureFiles.h"
+#include "race/FixedText.h"
+#include "race/RaceFile.h"
+#include "shell/Files.h"
+
+namespace vh {
+namespace fs = std::filesystem;
+namespace {
+
+// The bytes of a game data file, handed to take; any failure names the file.
+template <class Take>
+void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
+  const auto path = ResolveGameFile(gameDir, name);
+  try {
+    take(ByteView(ReadFileBytes(path)));
+  } catch (const FileError& error) {
+    throw GameTableError(error.what());
+  } catch (const std::runtime_error& error) {
+    throw GameTableError("'" + PathToUtf8(path) + "': " + error.what());
+  }
+}
+
+// One picture record to a default bitmap, through the fixed "temp.bmp".
+void ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_view archive, int record,
+                    const std::string& bitmapName) {
+  const auto picture = ws.InProgramDir(ChangeExtension(bitmapName, "lb"));
+  const bool converted =
+      LBXtract(ws, ResolveGameFile(gameDir, archive), record, picture) && LB2Bmp(ws, picture);
+  std::error_code ec;
+  fs::remove(picture, ec);
+  if (!converted) return;
+  const auto bitmap = ws.InProgramDir(bitmapName);
+  fs::rename(ws.InProgramDir(kTempBitmapName), bitmap, ec);
+  if (ec) {
+    ws.ui.Warn("Extract Race Pictures", "Error saving '" + PathToUtf8(bitmap) + "': " + ec.message());
+    fs::remove(ws.InProgramDir(kTempBitmapName), ec);
+  }
+}
+
+}  // namespace
+
+std::string SmallDefaultBitmapName(std::size_t n) { return "RaceS" + std::to_string(n) + ".bmp"; }
+std::string LargeDefaultBitmapName(std::size_t n) { return "RaceL" + std::to_string(n) + ".bmp"; }
+
+void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record) {
+  record.Version = kRaceFileVersion;
+  record.Personality = kNoneChosen;
+  record.Objective = kNoneChosen;
+  record.SmallPicDefault = kDefaultPicture;
+  record.LargePicDefault = kDefaultPicture;
+  record.UseDefaultTree = 1;
+  FromGameFile(gameDir, "estrings.lbx", [&](ByteView data) {
+    const auto name = RaceNameFromStrings(data, n);
+    std::copy(name.begin(), name.end(), record.RaceName.begin());
+  });
+  FromGameFile(gameDir, "racestuf.lbx", [&](ByteView data) { TakePicks(data, n, record); });
+  FromGameFile(gameDir, "starname.lbx", [&](ByteView data) { TakeHomeStar(data, n, record); });
+  FromGameFile(gameDir, "racename.lbx", [&](ByteView data) { TakeRulers(data, n, record); });
+  FromGameFile(gameDir, "shipname.lbx", [&](ByteView data) { TakeShips(data, n, record); });
+}
+
+void ExtractRaces(Session& session) {
+  session.ws.ui.Status(std::string(kExtractingRacesStatus));
+  for (std::size_t n = 0; n < session.races.size(); ++n) {
+    auto& record = session.races[n];
+    ReadGameRace(session.gameDir, n, record);
+    const auto name = RaceFileName(FixedTextToString(record.RaceName));
+    SaveRace(session.ws, name, record);
+    session.settings.PutIniString("Races", RaceKey(n), name);
+  }
+}
+
+void ExtractRacesCommand(Session& session) {
+  HourglassScope hourglass(session.ws.ui);
+  try {
+    ExtractRaces(session);
+  } catch (const std::runtime_error& error) {
+    session.ws.ui.Warn("Extract Races", std::string("Error extracting races: ") + error.what());
+  }
+}
+
+void ExtractRacePictures(const Workspace& ws, std::string_view gameDir) {
+  for (std::size_t n = 0; n < kSlotCount; ++n) {
+    ExtractPicture(ws, gameDir, "races.lbx", game_table::SmallPictureRecord(n), SmallDefaultBitmapName(n));
+    ExtractPicture(ws, gameDir, "racesel.lbx", game_table::LargePictureRecord(n), LargeDefaultBitmapName(n));
+  }
+}
+
+}  // namespace vh

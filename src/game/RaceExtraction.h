@@ -1,0 +1,48 @@
+// Reading the game's built-in races out of its data files: into race records
+// and race files (ReadGameRace, ExtractRaces), and the race pictures into the
+// default bitmaps RaceS<n>.bmp and RaceL<n>.bmp of the program's directory
+// (ExtractRacePictures).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "race/RaceRecord.h"
+#include "shell/Session.h"
+#include "shell/Workspace.h"
+
+namespace vh {
+
+inline constexpr std::string_view kExtractingRacesStatus = "Extracting Races...";
+
+// The default race bitmaps of slot n in the program's directory: "RaceS<n>.bmp", "RaceL<n>.bmp".
+std::string SmallDefaultBitmapName(std::size_t n);
+std::string LargeDefaultBitmapName(std::size_t n);
+
+// Fills the fields of record that the game's tables hold with built-in race n
+// (0 to 12) of the game directory, and sets Version 952, no personality or
+// objective chosen, default pictures, the default tree. Every other byte of the
+// record keeps its value. Throws GameTableError naming the file when a data file
+// cannot be read or does not hold the race; the record is then partly filled.
+void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record);
+
+// Replaces every slot of the race table with the game's built-in race of the
+// same number, saves each as a race file named after the race in the working
+// directory (an existing file is overwritten) and points the settings key RaceN
+// at it. Shows "Extracting Races..." as the status. A failure to read the game
+// (GameTableError) ends the extraction at that slot and is passed on; the slots
+// and files already done stay.
+void ExtractRaces(Session& session);
+
+// "&Extract Races": ExtractRaces under the hourglass; a failure it passes up is
+// reported ("Extract Races") and the slots already replaced stay.
+void ExtractRacesCommand(Session& session);
+
+// Writes the small and large picture of each of the thirteen races as the default
+// bitmaps into the program's directory, replacing older ones. A picture that
+// fails is reported (by LBXtract, LB2Bmp, or "Extract Race Pictures") and the
+// extraction goes on with the next; no temporary file is left behind.
+void ExtractRacePictures(const Workspace& ws, std::string_view gameDir);
+
+}  // namespace vh

@@ -1,0 +1,36 @@
+#include "game/ui/StatusFrm.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "shell/ui/Centre.h"
+#include "shell/ui/Fonts.h"
+
+namespace vh::ui {
+
+StatusFrm::StatusFrm(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      statusLabel_(new QLabel("StarFleet (9/13)")) {
+  setObjectName("StatusFrm");
+  setWindowTitle("Export Status");
+  statusLabel_->setObjectName("StatusLabel");
+  statusLabel_->setFont(SansFont(12, true));
+  statusLabel_->setAlignment(Qt::AlignCenter);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(statusLabel_);
+  // Room for the longest line: a 20-character race name and " (13/13)".
+  const QFontMetrics metrics(statusLabel_->font());
+  setFixedSize(metrics.horizontalAdvance(QString(20, 'W')) / 2 + metrics.horizontalAdvance(" (13/13)") + 48,
+               metrics.height() * 2 + 24);
+  CentreOnScreen(this);
+}
+
+ExportStatus::ExportStatus(QWidget* parent, UserInterface& ui)
+    : window_(parent), route_(ui, window_.StatusLabel(), parent, parent) {
+  window_.show();
+  window_.repaint();
+}
+
+ExportStatus::~ExportStatus() { window_.close(); }
+
+}  // namespace vh::ui

@@ -1,0 +1,67 @@
+#include "shell/MainWindow.h"
+
+#include <exception>
+
+#include "game/GameDirectory.h"
+#include "game/SavedGame.h"
+#include "race/RaceFile.h"
+
+namespace vh {
+
+FileDialogRequest RaceFileDialog() {
+  return {"Open Race", "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*", ".rac", "*.rac"};
+}
+
+FileDialogRequest SavedGameDialog() {
+  return {"Open Saved Game", "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*", ".gam", "*.gam"};
+}
+
+void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display) {
+  try {
+    ReadRace(session.ws, fileName, session.races.at(slot));
+    if (display) display(slot);
+  } catch (const std::exception&) {
+    session.ws.ui.Warn("Load Race", "Error loading race file '" + fileName + "'");
+  }
+}
+
+void LoadAllRaces(Session& session, const DisplaySlot& display) {
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    LoadRace(session, slot, session.settings.GetIniString("Races", RaceKey(slot), ""), display);
+  }
+}
+
+void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) {
+  try {
+    const auto chosen = session.ws.ui.OpenFile(RaceFileDialog());
+    if (!chosen) return;
+    ReadRace(session.ws, *chosen, session.races.at(slot));
+    display(slot);
+    session.settings.PutIniString("Races", RaceKey(slot), *chosen);
+  } catch (const std::exception&) {
+    // A slot button reports nothing but ReadRace's own message.
+  }
+}
+
+bool SetGameDirectory(Session& session) {
+  const auto answer =
+      session.ws.ui.Prompt(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion), session.gameDir);
+  if (answer.empty()) return false;
+  session.gameDir = WithTrailingSeparator(answer);
+  session.settings.PutIniString("Main", "GameDir", session.gameDir);
+  return true;
+}
+
+bool ToggleNormalize(Session& session) {
+  session.normalize = session.normalize != 0 ? 0 : 1;
+  session.settings.PutIniInt("Options", "Normalize", session.normalize);
+  return session.normalize != 0;
+}
+
+void ApplyToChosenSavedGame(Session& session) {
+  const auto chosen = session.ws.ui.OpenFile(SavedGameDialog());
+  if (!chosen) return;
+  ApplyToSavedGame(session.ws, *chosen, session.races, session.defaultTree, session.normalize);
+}
+
+}  // namespace vh

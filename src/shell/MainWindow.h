@@ -1,0 +1,54 @@
+// What the main window's commands do, without the window: the window shows a
+// slot's row through a DisplaySlot callback and hands every click to one of
+// these. All of them work on the one Session of the run.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/Session.h"
+#include "shell/UserInterface.h"
+
+namespace vh {
+
+// Refreshes the row of a slot from the session's race table.
+using DisplaySlot = std::function<void(std::size_t slot)>;
+
+// The two open-file dialogs of the main window: CDialog (race files) and SDialog (saved games).
+FileDialogRequest RaceFileDialog();
+FileDialogRequest SavedGameDialog();
+
+// The game directory prompt, of the first start and of "Set &Game Directory...".
+inline constexpr std::string_view kGameDirectoryTitle = "MOO2 Directory";
+inline constexpr std::string_view kGameDirectoryQuestion =
+    "Enter the directory name for the location of 'Master of Orion II'.";
+
+// Reads the race file into the slot (ReadRace reports an unreadable file and keeps
+// the record) and shows the slot. Any other failure is reported ("Load Race") and
+// the row is left as it was.
+void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display = {});
+
+// Reloads every slot from the race file the settings name for it (key Race1 ... Race13).
+void LoadAllRaces(Session& session, const DisplaySlot& display = {});
+
+// A slot button: the race file chosen in CDialog goes into the slot, is shown, and
+// its full path is stored for the slot, also when it could not be read. Cancel
+// changes nothing; any other failure ends the command without a message.
+void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display);
+
+// "Set &Game Directory...": the directory prompt with the current directory as its
+// answer; a separator is added when missing and the answer stored under GameDir.
+// An empty answer (Cancel) changes nothing. True when the directory changed.
+bool SetGameDirectory(Session& session);
+
+// "Race &Normalization": the flag turned off when on and on when off, then stored
+// ("0" or "1"). Returns the new state.
+bool ToggleNormalize(Session& session);
+
+// "&Apply...": the saved game chosen in SDialog gets the slots' races. Cancel ends
+// the command; ApplyToSavedGame reports the outcome.
+void ApplyToChosenSavedGame(Session& session);
+
+}  // namespace vh

@@ -1,0 +1,91 @@
+#include "shell/StartUp.h"
+
+#include <utility>
+
+#include "game/DataPieces.h"
+#include "game/GameDirectory.h"
+#include "game/RaceExtraction.h"
+#include "race/RaceFile.h"
+#include "shell/Files.h"
+
+namespace vh {
+namespace {
+
+// The user, except that every text prompt is answered with one given answer.
+class AnsweringUserInterface : public UserInterface {
+public:
+  AnsweringUserInterface(UserInterface& inner, std::string answer) : inner_(inner), answer_(std::move(answer)) {}
+
+  MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
+                        MessageButtons buttons) override {
+    return inner_.Message(icon, title, text, buttons);
+  }
+  std::string Prompt(const std::string&, const std::string&, const std::string&) override { return answer_; }
+  std::optional<std::string> OpenFile(const FileDialogRequest& request) override { return inner_.OpenFile(request); }
+  std::optional<std::string> SaveFile(const FileDialogRequest& request) override { return inner_.SaveFile(request); }
+  void Hourglass(bool on) override { inner_.Hourglass(on); }
+  void Status(const std::string& text) override { inner_.Status(text); }
+  void Beep() override { inner_.Beep(); }
+
+private:
+  UserInterface& inner_;
+  std::string answer_;
+};
+
+void CopyFromCd(const Workspace& ws, const std::string& gameDir) {
+  for (const auto& pair : kCdGameFiles) CopyCdFiles(ws, pair[0], pair[1], gameDir);
+}
+
+}  // namespace
+
+bool IsInstalled(Session& session) { return session.settings.GetIniInt("Main", "Installed", 0) != 0; }
+
+std::string AskGameDirectory(Session& session) {
+  return session.ws.ui.Prompt("MOO2 Directory", "Enter the directory name for the location of 'Master of Orion II'.",
+                              DefaultGameDirectory());
+}
+
+void RunFirstRun(Session& session, const std::string& gameDirAnswer) {
+  session.gameDir = WithTrailingSeparator(gameDirAnswer);
+  session.settings.PutIniString("Main", "GameDir", session.gameDir);
+  ExtractRaces(session);
+  session.settings.PutIniInt("Main", "Installed", 1);
+}
+
+void ReadGameSettings(Session& session) {
+  // A directory edited by hand may lack the separator that file names are appended to.
+  session.gameDir = WithTrailingSeparator(session.settings.GetIniString("Main", "GameDir", DefaultGameDirectory()));
+  session.normalize = session.settings.GetIniInt("Options", "Normalize", 1);
+}
+
+void PrepareGameDirectory(Session& session, const std::optional<std::string>& cdPath) {
+  auto& ws = session.ws;
+  ws.ui.Status(std::string(kBackingUpStatus));
+  for (const auto name : kBackedUpGameFiles) BackupFile(ws, session.gameDir + std::string(name));
+  ws.ui.Status(std::string(kCopyingFromCdStatus));
+  if (cdPath) {
+    AnsweringUserInterface answering(ws.ui, *cdPath);
+    CopyFromCd(Workspace{answering, ws.programDir, ws.workingDir}, session.gameDir);
+  } else {
+    CopyFromCd(ws, session.gameDir);
+  }
+  while (!CheckGameFiles(ws, session.gameDir)) {
+  }
+}
+
+void MakeDataPieces(Session& session) { MakeDataPieces(session.ws, session.gameDir); }
+
+void LoadGamePalette(Session& session) {
+  session.ws.ui.Status(std::string(kLoadingPaletteStatus));
+  session.palettes = LoadPalette(session.ws);
+}
+
+void EnsureRacePictures(Session& session) {
+  const auto& ws = session.ws;
+  const auto present = [&](std::size_t n) { return FileExists(PathToUtf8(ws.InProgramDir(SmallDefaultBitmapName(n)))); };
+  if (present(kSlotCount - 1) && present(0)) return;
+  ws.ui.Status(std::string(kExtractingPicturesStatus));
+  ExtractRacePictures(ws, session.gameDir);
+}
+
+}  // namespace vh

@@ -1,0 +1,66 @@
+// The start-up steps that do not need a window, in the order the desktop
+// application's start-up and `vh init` call them:
+//
+//   IsInstalled ? - : RunFirstRun(AskGameDirectory())     first run
+//   ReadGameSettings                                       game directory, normalization
+//   PrepareGameDirectory                                   backups, CD copies, file check
+//   MakeDataPieces                                         "EStrings.1", "EStrings.2", "lbPal.rgb"
+//   LoadGamePalette                                        the shared palettes
+//   EnsureRacePictures                                     the default race bitmaps
+//   (status kReadingRaceFilesStatus; the main window loads)
+//   LoadAllRaces (shell/MainWindow.h)                      the thirteen slots
+//
+// Each step shows its status line through the session's user interface. A
+// failure a step does not handle is thrown; at start-up it ends the program
+// after a message naming it.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/Session.h"
+
+namespace vh {
+
+inline constexpr std::string_view kBackingUpStatus = "Backing up files...";
+inline constexpr std::string_view kCopyingFromCdStatus = "Copying files from CD...";
+inline constexpr std::string_view kLoadingPaletteStatus = "Loading MOO2 palette...";
+inline constexpr std::string_view kExtractingPicturesStatus = "Extracting & converting race pics...";
+inline constexpr std::string_view kReadingRaceFilesStatus = "Reading race files...";
+
+// True when the first-run set-up was done (settings Main/Installed non-zero).
+bool IsInstalled(Session& session);
+
+// The first-run prompt for the game directory ("MOO2 Directory"); the answer as given.
+std::string AskGameDirectory(Session& session);
+
+// The first run with the answer: stores it as GameDir with a trailing separator,
+// extracts the thirteen built-in races into race files and the settings, and only
+// then sets Installed to 1. A failure of the extraction is thrown (GameTableError)
+// and Installed stays as it was.
+void RunFirstRun(Session& session, const std::string& gameDirAnswer);
+
+// The game directory (Main/GameDir) and the normalization flag (Options/Normalize)
+// from the settings. Throws SettingsError for a flag that does not fit 16 bits.
+void ReadGameSettings(Session& session);
+
+// Backs up the four data files, copies missing ones from the CD (asking for its
+// path, or taking cdPath when given) and checks the seven required files until
+// they are there, asking for the directory each time they are not (the answer is
+// the game directory for this run only). Throws ProgramEnd when that is cancelled.
+void PrepareGameDirectory(Session& session, const std::optional<std::string>& cdPath = std::nullopt);
+
+// The missing data pieces from the installation (see game/DataPieces.h). Throws DataPieceError.
+void MakeDataPieces(Session& session);
+
+// Reads "lbPal.rgb" into the session's palettes. Throws FileError or PaletteError.
+void LoadGamePalette(Session& session);
+
+// Extracts the race pictures when RaceS0.bmp or RaceS12.bmp is missing from the
+// program's directory.
+void EnsureRacePictures(Session& session);
+
+}  // namespace vh

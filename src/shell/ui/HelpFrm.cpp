@@ -1,0 +1,185 @@
+#include "shell/ui/HelpFrm.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "shell/ui/Centre.h"
+
+// The manual is a resource of the static library, which must be registered by hand.
+static void RegisterHelpResources() { Q_INIT_RESOURCE(VxHlHelp); }
+
+namespace vh::ui {
+namespace {
+
+constexpr const char* kHowToUseTopic = "Using Help";
+
+}  // namespace
+
+QString HelpManual() {
+  RegisterHelpResources();
+  QFile file(":/help/VxHlHelp.md");
+  if (!file.open(QIODevice::ReadOnly)) return "# Varnex Holl Help\n\nThe manual is missing from this build.";
+  return QString::fromUtf8(file.readAll());
+}
+
+HelpFrm::HelpFrm(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      tabs_(new QTabWidget),
+      contents_(new QListWidget),
+      searchInput_(new QLineEdit),
+      results_(new QListWidget),
+      text_(new QTextBrowser) {
+  setObjectName("HelpFrm");
+  setWindowTitle("Varnex Holl Help");
+  contents_->setObjectName("ContentsList");
+  searchInput_->setObjectName("SearchInput");
+  searchInput_->setPlaceholderText("Type a word to find");
+  searchInput_->setClearButtonEnabled(true);
+  results_->setObjectName("SearchResults");
+  text_->setObjectName("HelpText");
+  text_->setOpenExternalLinks(false);
+  text_->setMarkdown(HelpManual());
+  IndexTopics();
+
+  for (const auto& topic : topics_) contents_->addItem(topic.title);
+  auto* search = new QWidget;
+  auto* searchLayout = new QVBoxLayout(search);
+  searchLayout->addWidget(searchInput_);
+  searchLayout->addWidget(results_);
+  tabs_->addTab(contents_, "&Contents");
+  tabs_->addTab(search, "&Search");
+
+  auto* splitter = new QSplitter;
+  splitter->addWidget(tabs_);
+  splitter->addWidget(text_);
+  splitter->setStretchFactor(1, 1);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(splitter);
+  resize(820, 560);
+  splitter->setSizes({220, 600});
+
+  connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) GoToTopic(row);
+  });
+  connect(searchInput_, &QLineEdit::textChanged, this, &HelpFrm::ShowSearchResults);
+  connect(searchInput_, &QLineEdit::returnPressed, this, &HelpFrm::FindNext);
+  connect(results_, &QListWidget::currentTextChanged, this, [this](const QString& title) {
+    const int index = TopicIndex(title);
+    if (index >= 0) GoToTopic(index, searchInput_->text().trimmed());
+  });
+  CentreOnScreen(this);
+}
+
+void HelpFrm::IndexTopics() {
+  for (auto block = text_->document()->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 0) {
+      topics_.push_back({block.text(), block.position(), {}});
+    }
+    if (!topics_.empty()) topics_.back().text += block.text() + '\n';
+  }
+}
+
+QStringList HelpFrm::Topics() const {
+  QStringList titles;
+  for (const auto& topic : topics_) titles << topic.title;
+  return titles;
+}
+
+QStringList HelpFrm::Search(const QString& word) const {
+  QStringList titles;
+  const auto key = word.trimmed();
+  if (key.isEmpty()) return titles;
+  for (const auto& topic : topics_) {
+    if (topic.text.contains(key, Qt::CaseInsensitive)) titles << topic.title;
+  }
+  return titles;
+}
+
+void HelpFrm::GoToTopic(int index, const QString& word) {
+  if (index < 0 || index >= static_cast<int>(topics_.size())) return;
+  const auto& topic = topics_[static_cast<std::size_t>(index)];
+  auto* document = text_->document();
+  QTextCursor cursor(document);
+  cursor.setPosition(topic.position);
+  if (!word.isEmpty()) {
+    const auto found = document->find(word, topic.position);
+    if (!found.isNull()) cursor = found;
+  }
+  text_->setTextCursor(cursor);
+  const auto heading = document->findBlock(topic.position);
+  text_->verticalScrollBar()->setValue(
+      static_cast<int>(document->documentLayout()->blockBoundingRect(heading).top()));
+}
+
+QString HelpFrm::CurrentTopic() const {
+  const int top = text_->verticalScrollBar()->value();
+  const auto* layout = text_->document()->documentLayout();
+  QString current;
+  for (const auto& topic : topics_) {
+    const auto heading = text_->document()->findBlock(topic.position);
+    if (layout->blockBoundingRect(heading).top() > top + 1) break;
+    current = topic.title;
+  }
+  return current;
+}
+
+void HelpFrm::ShowSearchResults() {
+  results_->clear();
+  results_->addItems(Search(searchInput_->text()));
+}
+
+// Enter in the search box: the next place of the word, from the cursor on, round to the start.
+void HelpFrm::FindNext() {
+  const auto word = searchInput_->text().trimmed();
+  if (word.isEmpty()) return;
+  if (!text_->find(word)) {
+    text_->moveCursor(QTextCursor::Start);
+    text_->find(word);
+  }
+}
+
+int HelpFrm::TopicIndex(const QString& title) const {
+  for (std::size_t i = 0; i < topics_.size(); ++i) {
+    if (topics_[i].title == title) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void HelpFrm::Raise() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpFrm::ShowContents() {
+  tabs_->setCurrentIndex(0);
+  Raise();
+  contents_->setFocus();
+}
+
+void HelpFrm::ShowSearch() {
+  tabs_->setCurrentIndex(1);
+  Raise();
+  searchInput_->setFocus();
+  searchInput_->selectAll();
+}
+
+void HelpFrm::ShowHowToUse() {
+  tabs_->setCurrentIndex(0);
+  const int index = TopicIndex(kHowToUseTopic);
+  contents_->setCurrentRow(index);
+  GoToTopic(index);
+  Raise();
+}
+
+}  // namespace vh::ui

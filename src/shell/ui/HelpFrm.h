@@ -1,0 +1,67 @@
+// The help window: the program's manual, with its topics listed under
+// "Contents" and a "Search" that lists the topics containing a word or the
+// start of one. The three commands of the Help menu open it at its contents,
+// at its search box and at the topic that explains the window itself.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextBrowser;
+
+namespace vh::ui {
+
+class HelpFrm : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit HelpFrm(QWidget* parent = nullptr);
+
+  // "&Contents", "&Search for Help on...", "&How to Use Help".
+  void ShowContents();
+  void ShowSearch();
+  void ShowHowToUse();
+
+  // The topics' titles, in the manual's order.
+  QStringList Topics() const;
+  // The titles of the topics whose text contains the word, ignoring letter case.
+  QStringList Search(const QString& word) const;
+  // Shows the topic at its heading; with a word, the word's first place in it is highlighted.
+  void GoToTopic(int index, const QString& word = {});
+  // The title of the topic whose text is at the top of the view.
+  QString CurrentTopic() const;
+
+  QTextBrowser* Text() const { return text_; }
+  QListWidget* ContentsList() const { return contents_; }
+  QLineEdit* SearchInput() const { return searchInput_; }
+  QListWidget* SearchResults() const { return results_; }
+
+private:
+  struct Topic {
+    QString title;
+    int position = 0;  // where the heading starts in the document
+    QString text;      // the heading and everything up to the next one
+  };
+  void IndexTopics();
+  void ShowSearchResults();
+  void FindNext();
+  int TopicIndex(const QString& title) const;
+  void Raise();
+
+  QTabWidget* tabs_;
+  QListWidget* contents_;
+  QLineEdit* searchInput_;
+  QListWidget* results_;
+  QTextBrowser* text_;
+  std::vector<Topic> topics_;
+};
+
+// The manual, in Markdown, as bundled with the program.
+QString HelpManual();
+
+}  // namespace vh::ui

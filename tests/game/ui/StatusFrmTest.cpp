@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "game/ui/StatusFrm.h"
+#include "shell/ui/QtUserInterface.h"
+
+namespace vh::ui {
+namespace {
+
+TEST(StatusFrmTest, ShowsTheExportsStatusLinesWhileItRuns) {
+  QtUserInterface ui;
+  QLabel* label = nullptr;
+  {
+    ExportStatus status(nullptr, ui);
+    auto& window = status.window();
+    EXPECT_EQ(window.windowTitle(), "Export Status");
+    EXPECT_TRUE(window.isVisible());
+    label = window.StatusLabel();
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    ui.Status("Exporting Names...");
+    EXPECT_EQ(label->text(), "Exporting Names...");
+    ui.Status("Trilarian (13/13)");
+    EXPECT_EQ(label->text(), "Trilarian (13/13)");
+    EXPECT_GE(label->width(), label->sizeHint().width());  // the longest line fits
+  }
+  ui.Status("after the export");  // detached: goes nowhere
+}
+
+}  // namespace
+}  // namespace vh::ui

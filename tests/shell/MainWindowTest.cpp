@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "game/GameDirectory.h"
+#include "race/FixedText.h"
+#include "race/RaceFile.h"
+#include "shell/Files.h"
+#include "shell/MainWindow.h"
+#include "support/RaceFixtures.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempDir.h"
+
+namespace vh {
+namespace {
+
+struct MainWindowTest : testing::Test {
+  test::TempDir dir;
+  test::ScriptedUserInterface ui;
+  Session session{ui, dir.path(), dir / "MOO2VxHl.ini"};
+  std::vector<std::size_t> shown;
+  DisplaySlot display = [this](std::size_t slot) { shown.push_back(slot); };
+
+  // A race file in the data directory; its full path.
+  std::string SaveRaceFile(std::string_view name) {
+    auto race = test::MakeRace(name);
+    const auto path = PathToUtf8(dir / (std::string(name) + ".rac"));
+    SaveRace(session.ws, path, race);
+    return path;
+  }
+  std::string RaceName(std::size_t slot) const { return FixedTextToString(session.races[slot].RaceName); }
+};
+
+TEST_F(MainWindowTest, LoadAllRacesReadsEverySlotFromTheSettings) {
+  SaveRaceFile("Zorgon");
+  SaveRaceFile("Krell");
+  session.settings.PutIniString("Races", "Race1", "Zorgon.rac");  // a bare name: the data directory
+  session.settings.PutIniString("Races", "Race13", PathToUtf8(dir / "Krell.rac"));
+  LoadAllRaces(session, display);
+  EXPECT_EQ(RaceName(0), "Zorgon");
+  EXPECT_EQ(RaceName(12), "Krell");
+  // Slots 1 to 11 name no file: each gives the read message and is shown as it was.
+  ASSERT_EQ(ui.Warnings().size(), 11u);
+  EXPECT_EQ(ui.Warnings()[0], (test::RecordedMessage{MessageIcon::Warning, "Read Race", "Error reading file ''"}));
+  EXPECT_EQ(shown.size(), 13u);
+  EXPECT_EQ(RaceName(1), "");
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race5", "x"), "");  // every read leaves its key
+}
+
+TEST_F(MainWindowTest, AFailureWhileShowingASlotIsReportedAsLoadRace) {
+  const auto path = SaveRaceFile("Zorgon");
+  LoadRace(session, 4, path, [](std::size_t) { throw std::runtime_error("cannot show"); });
+  EXPECT_EQ(RaceName(4), "Zorgon");
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "Load Race");
+  EXPECT_EQ(ui.Warnings()[0].text, "Error loading race file '" + path + "'");
+}
+
+TEST_F(MainWindowTest, SelectingARaceFileChangesOnlyThatSlotAndItsKey) {
+  const auto path = SaveRaceFile("Zorgon");
+  ui.fileAnswers.push_back(path);
+  SelectRace(session, 0, display);
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].title, "Open Race");
+  EXPECT_EQ(ui.fileDialogs[0].filter, "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*");
+  EXPECT_EQ(ui.fileDialogs[0].defaultExtension, ".rac");
+  EXPECT_EQ(ui.fileDialogs[0].initialName, "*.rac");
+  EXPECT_EQ(RaceName(0), "Zorgon");
+  EXPECT_EQ(shown, std::vector<std::size_t>{0});
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race1", ""), path);
+  const auto text = ReadFileBytes(session.settings.path(), 1 << 16);
+  EXPECT_EQ(std::string(text.begin(), text.end()).find("Race2"), std::string::npos);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(MainWindowTest, CancellingTheRaceDialogChangesNothing) {
+  SelectRace(session, 3, display);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(session.settings.path()));
+}
+
+TEST_F(MainWindowTest, AnUnreadableChoiceKeepsTheRecordButIsStored) {
+  const auto bad = PathToUtf8(dir.Write("bad.rac", Bytes(10, 7)));
+  session.races[2] = test::MakeRace("Keeper");
+  ui.fileAnswers.push_back(bad);
+  SelectRace(session, 2, display);
+  EXPECT_EQ(RaceName(2), "Keeper");
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "Read Race");
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race3", ""), bad);
+}
+
+TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
+  session.gameDir = "/games/old/";
+  ui.promptAnswers.push_back("/games/orion2");
+  EXPECT_TRUE(SetGameDirectory(session));
+  ASSERT_EQ(ui.prompts.size(), 1u);
+  EXPECT_EQ(ui.prompts[0].title, "MOO2 Directory");
+  EXPECT_EQ(ui.prompts[0].text, "Enter the directory name for the location of 'Master of Orion II'.");
+  EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/old/");
+  EXPECT_EQ(session.gameDir, WithTrailingSeparator("/games/orion2"));
+  EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), session.gameDir);
+}
+
+TEST_F(MainWindowTest, CancelInTheGameDirectoryPromptChangesNothing) {
+  session.gameDir = "/games/old/";
+  session.settings.PutIniString("Main", "GameDir", "/games/old/");
+  EXPECT_FALSE(SetGameDirectory(session));
+  EXPECT_EQ(session.gameDir, "/games/old/");
+  EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), "/games/old/");
+}
+
+TEST_F(MainWindowTest, TogglingNormalizationTwiceReturnsToTheFirstValue) {
+  session.normalize = 1;
+  EXPECT_FALSE(ToggleNormalize(session));
+  EXPECT_EQ(session.settings.GetIniString("Options", "Normalize", ""), "0");
+  EXPECT_TRUE(ToggleNormalize(session));
+  EXPECT_EQ(session.normalize, 1);
+  EXPECT_EQ(session.settings.GetIniString("Options", "Normalize", ""), "1");
+  session.normalize = 7;  // any non-zero value is on
+  EXPECT_FALSE(ToggleNormalize(session));
+}
+
+TEST_F(MainWindowTest, ApplyAsksForASavedGame) {
+  ApplyToChosenSavedGame(session);  // cancelled: nothing
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].title, "Open Saved Game");
+  EXPECT_EQ(ui.fileDialogs[0].filter, "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*");
+  EXPECT_EQ(ui.fileDialogs[0].defaultExtension, ".gam");
+  EXPECT_TRUE(ui.messages.empty());
+  const auto missing = PathToUtf8(dir / "missing.gam");
+  ui.fileAnswers.push_back(missing);
+  ApplyToChosenSavedGame(session);
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].text, "Error modifying saved game: '" + missing + "'");
+}
+
+}  // namespace
+}  // namespace vh

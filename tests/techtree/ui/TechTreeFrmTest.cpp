@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "race/FixedText.h"
+#include "support/ScriptedUserInterface.h"
+#include "techtree/DefaultTechTree.h"
+#include "techtree/TechNames.h"
+#include "techtree/ui/TechTreeFrm.h"
+
+namespace vh::ui {
+namespace {
+
+QStringList Texts(const QListWidget* list) {
+  QStringList texts;
+  for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+  return texts;
+}
+
+void SelectNamed(QListWidget* list, const QStringList& names) {
+  for (const auto& name : names) {
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    found.first()->setSelected(true);
+  }
+}
+
+// Runs the editor modally on tree; act drives the window once it is up.
+void EditModally(test::ScriptedUserInterface& ui, TechTreeBlock& tree, const std::function<void(TechTreeFrm&)>& act) {
+  QTimer::singleShot(0, [&] {
+    auto* editor = qobject_cast<TechTreeFrm*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    act(*editor);
+    if (editor->isVisible()) editor->reject();  // a failed expectation must not leave the window up
+  });
+  EditTechTreeModal(nullptr, ui, tree);
+}
+
+TEST(TechTreeFrmTest, ListsTheDefaultTreeWithItsComment) {
+  test::ScriptedUserInterface ui;
+  auto tree = MakeDefaultTechTree();
+  TechTreeFrm editor(nullptr, ui, tree);
+  EXPECT_EQ(editor.windowTitle(), "Technology Tree Editor");
+  EXPECT_EQ(editor.AddCmd()->text(), "<&<<");
+  EXPECT_EQ(editor.RemoveCmd()->text(), ">&>>");
+  const auto on = Texts(editor.OnList());
+  EXPECT_EQ(on.size(), 203);
+  EXPECT_FALSE(on.contains("No Tech"));
+  EXPECT_FALSE(on.contains("Hyper-Biology"));
+  EXPECT_TRUE(on.contains("Hyper-X Capacitors"));
+  EXPECT_TRUE(on.contains("Hyper Drive"));
+  EXPECT_EQ(editor.OffList()->count(), 0);
+  EXPECT_EQ(editor.CommentInput()->text(), "Default Tech Tree" + QString(63, ' '));
+}
+
+TEST(TechTreeFrmTest, CancelLeavesTheTreeAsItWas) {
+  test::ScriptedUserInterface ui;
+  auto tree = MakeDefaultTechTree();
+  const auto before = tree;
+  EditModally(ui, tree, [](TechTreeFrm& editor) {
+    SelectNamed(editor.OnList(), {"Laser Cannon", "Anti-Grav Harness"});
+    editor.RemoveCmd()->click();
+    EXPECT_EQ(Texts(editor.OffList()), QStringList({"Anti-Grav Harness", "Laser Cannon"}));
+    editor.CommentInput()->setText("Changed");
+    editor.CancelCmd()->click();
+  });
+  EXPECT_EQ(tree, before);
+}
+
+TEST(TechTreeFrmTest, EscIsCancel) {
+  test::ScriptedUserInterface ui;
+  auto tree = MakeDefaultTechTree();
+  const auto before = tree;
+  EditModally(ui, tree, [](TechTreeFrm& editor) {
+    SelectNamed(editor.OnList(), {"Laser Cannon"});
+    editor.RemoveCmd()->click();
+    QTest::keyClick(&editor, Qt::Key_Escape);
+  });
+  EXPECT_EQ(tree, before);
+}
+
+TEST(TechTreeFrmTest, OkWritesTheMovesAndTheComment) {
+  test::ScriptedUserInterface ui;
+  auto tree = MakeDefaultTechTree();
+  tree.Status[*TechNumber("Sensors")] = 2;  // an unknown status is kept through edits
+  EditModally(ui, tree, [](TechTreeFrm& editor) {
+    SelectNamed(editor.OnList(), {"Laser Cannon", "Death Ray", "Zortrium Armor"});
+    editor.RemoveCmd()->click();
+    SelectNamed(editor.OffList(), {"Death Ray"});
+    editor.AddCmd()->click();  // back on, at its alphabetical place
+    EXPECT_EQ(Texts(editor.OffList()), QStringList({"Laser Cannon", "Zortrium Armor"}));
+    const auto on = Texts(editor.OnList());
+    EXPECT_EQ(on.indexOf("Death Ray") + 1, on.indexOf("Death Spores"));
+    editor.CommentInput()->setText(QString(85, 'x'));
+    editor.OKCmd()->click();
+  });
+  EXPECT_EQ(tree.Status[*TechNumber("Laser Cannon")], kTechOffTree);
+  EXPECT_EQ(tree.Status[*TechNumber("Zortrium Armor")], kTechOffTree);
+  EXPECT_EQ(tree.Status[*TechNumber("Death Ray")], kTechOnTree);
+  EXPECT_EQ(tree.Status[*TechNumber("Sensors")], 2);
+  EXPECT_EQ(tree.Status[0], kTechFixed);
+  EXPECT_EQ(PaddedTextToString(tree.Comment), std::string(80, 'x'));
+  EXPECT_EQ(ui.beeps, 0);
+}
+
+TEST(TechTreeFrmTest, MovingFromAnEmptyListBeeps) {
+  test::ScriptedUserInterface ui;
+  auto tree = MakeDefaultTechTree();
+  TechTreeFrm editor(nullptr, ui, tree);
+  editor.AddCmd()->click();
+  EXPECT_EQ(ui.beeps, 1);
+  editor.RemoveCmd()->click();  // nothing selected: nothing moves, no beep
+  EXPECT_EQ(ui.beeps, 1);
+  EXPECT_EQ(editor.OnList()->count(), 203);
+}
+
+TEST(TechTreeFrmTest, AnEmptyCommentBecomesBlanksAndAForeignCharacterIsRefused) {
+  test::ScriptedUserInterface ui;
+  auto tree = MakeDefaultTechTree();
+  EditModally(ui, tree, [&](TechTreeFrm& editor) {
+    editor.CommentInput()->setText(QString::fromUtf8("Tree \u4e2d"));
+    editor.OKCmd()->click();
+    EXPECT_TRUE(editor.isVisible());
+    ASSERT_EQ(ui.Warnings().size(), 1u);
+    EXPECT_EQ(ui.Warnings()[0].title, "Technology Tree Editor");
+    editor.CommentInput()->clear();
+    editor.OKCmd()->click();
+  });
+  std::array<std::uint8_t, kTechCommentWidth> blanks;
+  blanks.fill(' ');
+  EXPECT_EQ(tree.Comment, blanks);
+}
+
+}  // namespace
+}  // namespace vh::ui
