@@ -5,7 +5,6 @@
 #include "game/GameDirectory.h"
 #include "game/RaceExtraction.h"
 #include "game/RaceTables.h"
-#include "lbx/LbxArchive.h"
 #include "lbx/LbxFiles.h"
 #include "race/FixedText.h"
 #include "shell/Files.h"
@@ -87,7 +86,7 @@ std::optional<Bytes> GameOwnPicture(std::string_view gameDir, const PictureKind&
   const auto backup = ResolveGameFile(gameDir, ChangeExtension(kind.archive, "bak"));
   if (!IsRegularFile(backup)) return std::nullopt;
   try {
-    return ExtractLbxRecord(ReadFileBytes(backup), kind.record);
+    return ReadLbxRecord(backup, kind.record);
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }

@@ -33,6 +33,12 @@ std::string PathToUtf8(const fs::path& path);
 // The whole file; fails when it is larger than maxSize bytes.
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize = 64u << 20);
 
+// Exactly length bytes from offset; fails when the file ends before them.
+Bytes ReadFileRange(const fs::path& path, std::uintmax_t offset, std::size_t length);
+
+// The size of an ordinary file; fails for a missing file or a directory.
+std::uintmax_t FileSize(const fs::path& path);
+
 // Replaces the file as a whole: writes a temporary file beside it, then renames it
 // over. An existing file that is not writable is refused and left as it is.
 void WriteFileAtomic(const fs::path& path, ByteView bytes);

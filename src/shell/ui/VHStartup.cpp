@@ -1,5 +1,7 @@
 #include "shell/ui/VHStartup.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -109,6 +111,9 @@ VHStartup::VHStartup(QWidget* parent)
 }
 
 void VHStartup::HoldUntilTimer() {
+  // For measuring the start-up (scripts/bench): with VH_EXIT_AT_HOLD set, the
+  // program ends where the hold begins, so that its run time is the start-up's.
+  if (qEnvironmentVariableIsSet("VH_EXIT_AT_HOLD")) std::_Exit(0);
   startupTimer_->start();
   while (!splashDone_) QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
 }
