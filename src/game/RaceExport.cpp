@@ -101,7 +101,7 @@ void ExportPicture(const Workspace& ws, std::string_view gameDir, const Palettes
       // The default picture goes back as the game had it: converting the bitmap
       // would lose a wide picture's own palette.
       if (const auto own = GameOwnPicture(gameDir, kind)) {
-        WriteFileAtomic(temp, *own);
+        OverwriteFile(temp, *own);
         LBXport(ws, archive, kind.record, temp);
         return;
       }

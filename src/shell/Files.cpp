@@ -105,6 +105,27 @@ void WriteFileAtomic(const fs::path& path, ByteView bytes) {
   }
 }
 
+void OverwriteFile(const fs::path& path, ByteView bytes) {
+  std::error_code ec;
+  const bool plain =
+      fs::symlink_status(path, ec).type() == fs::file_type::regular && fs::hard_link_count(path, ec) == 1;
+  if (plain && !ec) {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (out) {
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      out.flush();
+      if (!out) throw FileError(path, "cannot be written: " + LastError());
+      out.close();
+      fs::resize_file(path, bytes.size(), ec);
+      if (ec) throw FileError(path, "cannot be cut to " + std::to_string(bytes.size()) + " bytes: " + ec.message());
+      return;
+    }
+  }
+  fs::remove(path, ec);
+  if (ec) throw FileError(path, "cannot be removed: " + ec.message());
+  WriteFileAtomic(path, bytes);
+}
+
 void WriteInPlace(const fs::path& path, std::uintmax_t offset, ByteView bytes, bool allowGrowth) {
   // The size tells an ordinary file too: anything else (missing, a directory) has none.
   std::error_code ec;
