@@ -12,9 +12,10 @@
 namespace vh::cli {
 
 void AddApplyCommand(CLI::App& app, CliContext& context) {
-  auto* command = app.add_subcommand(
-      "apply", "Give the players of a saved game whose race is a slot's that race's personality, objective, "
-               "tree and, with normalization on, its picks (\"&Apply...\")");
+  auto* command =
+      app.add_subcommand("apply",
+                         "Give the players of a saved game whose race is a slot's that race's personality, objective, "
+                         "tree and, with normalization on, its picks (\"&Apply...\")");
   struct Options {
     std::string save;
     bool normalize = false;

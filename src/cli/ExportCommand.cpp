@@ -31,7 +31,8 @@ bool PrepareExport(CliContext& context, Session& session) {
 }  // namespace
 
 void AddExportCommand(CLI::App& app, CliContext& context) {
-  auto* command = app.add_subcommand("export", "Write the races of the thirteen slots into the game (\"E&xport Races!\")");
+  auto* command =
+      app.add_subcommand("export", "Write the races of the thirteen slots into the game (\"E&xport Races!\")");
   command->callback([&context] {
     auto session = OpenInstalledSession(context, "Export");
     if (session && PrepareExport(context, *session)) ExportRaces(*session);

@@ -6,7 +6,8 @@ namespace vh::cli {
 
 void AddExtractCommand(CLI::App& app, CliContext& context) {
   auto* command = app.add_subcommand(
-      "extract", "Replace every slot with the game's own race of that number, saved as a race file (\"&Extract Races\")");
+      "extract",
+      "Replace every slot with the game's own race of that number, saved as a race file (\"&Extract Races\")");
   command->callback([&context] {
     if (auto session = OpenInstalledSession(context, "Extract Races")) ExtractRacesCommand(*session);
   });

@@ -32,8 +32,9 @@ void Init(CliContext& context, const InitOptions& options) {
   }
   ReadGameSettings(*session);
   try {
-    PrepareGameDirectory(*session, options.cd.empty() ? std::nullopt
-                                                      : std::optional(WithTrailingSeparator(PathToUtf8(ArgumentPath(options.cd)))));
+    PrepareGameDirectory(*session, options.cd.empty()
+                                       ? std::nullopt
+                                       : std::optional(WithTrailingSeparator(PathToUtf8(ArgumentPath(options.cd)))));
   } catch (const ProgramEnd&) {
     return;  // the missing files were reported
   }

@@ -49,7 +49,9 @@ void AddSlotCommand(CLI::App& app, CliContext& context) {
     std::string file;
   };
   auto options = std::make_shared<Options>();
-  command->add_option("N", options->slot, "The slot, 1 to 13 (settings key RaceN)")->required()->check(CLI::Range(1, 13));
+  command->add_option("N", options->slot, "The slot, 1 to 13 (settings key RaceN)")
+      ->required()
+      ->check(CLI::Range(1, 13));
   command->add_option("FILE", options->file, "The race file (.rac)")->required();
   command->callback([&context, options] { ChooseSlot(context, options->slot, options->file); });
 }

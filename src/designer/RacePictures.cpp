@@ -1,9 +1,11 @@
 #include "designer/RacePictures.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "lbx/PictureFiles.h"
 #include "race/FixedText.h"
+#include "race/RaceFile.h"
 #include "shell/Ansi.h"
 #include "shell/Files.h"
 
@@ -11,6 +13,7 @@ namespace vh {
 namespace {
 
 constexpr const char* kTitle = "Picture Importer";
+constexpr const char* kWrongPicture = "Picture is either in an old format or of the wrong size";
 
 const RacePictureSpec kSmallSpec{"Small Image (76x88)", 76, 88, kSmallPictureLimit};
 const RacePictureSpec kLargeSpec{"Large Image (290x322)", 290, 322, kLargePictureLimit};
@@ -22,6 +25,46 @@ PicPath& PathField(RaceRecord& race, RacePicture picture) {
 void MakeDefault(RaceRecord& race, RacePicture picture) {
   PictureFlag(race, picture) = kDefaultPicture;
   PathField(race, picture).fill(' ');
+}
+
+bool Asked(UserInterface& ui, const std::string& question, MessageButtons buttons, MessageAnswer yes) {
+  return ui.Message(MessageIcon::Question, kTitle, question, buttons) == yes;
+}
+
+// Offers to convert a picture that is no bitmap of the right size; the path of the
+// saved bitmap, or "" when the user declined or the conversion failed (reported).
+std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePicture picture, const std::string& chosen,
+                           const PictureConverter& converter) {
+  const auto& wanted = PictureSpec(picture);
+  const auto size = std::to_string(wanted.width) + "x" + std::to_string(wanted.height);
+  const auto mode = ws.ui.Message(MessageIcon::Question, kTitle,
+                                  "'" + chosen + "' is not a 256-colour bitmap of " + size +
+                                      ".  Convert it to the game's colours?\n\n"
+                                      "Yes: fit the whole picture, on a border of the game's black.\n"
+                                      "No: fill the picture, cutting off what overflows.",
+                                  MessageButtons::YesNoCancel);
+  if (mode == MessageAnswer::Cancel) {
+    ws.ui.Warn(kTitle, kWrongPicture);
+    return "";
+  }
+  const bool dither = Asked(ws.ui, "Dither the colours (smoother shades, a grainier look)?", MessageButtons::YesNo,
+                            MessageAnswer::Yes);
+  const auto target = ConvertedPicturePath(ws, race, picture);
+  const auto name = PathToUtf8(target);
+  if (std::filesystem::exists(target) &&
+      !Asked(ws.ui, "'" + name + "' exists already.  Replace it?", MessageButtons::YesNo, MessageAnswer::Yes)) {
+    return "";
+  }
+  try {
+    const RacePictureSize gameSize{wanted.width, wanted.height, wanted.limit};
+    WriteFileAtomic(target, ImportedPictureBitmap(converter.decode(ws.Resolve(chosen)), gameSize,
+                                                  mode == MessageAnswer::Yes ? FitMode::Fit : FitMode::Fill,
+                                                  converter.palette, dither));
+  } catch (const std::exception& e) {
+    ws.ui.Warn(kTitle, "Error converting '" + chosen + "': " + e.what());
+    return "";
+  }
+  return name;
 }
 
 }  // namespace
@@ -38,26 +81,54 @@ std::string StoredPicturePath(const RaceRecord& race, RacePicture picture) {
   return PaddedTextToString(picture == RacePicture::Small ? race.SmallPicPath : race.LargePicPath);
 }
 
-FileDialogRequest PictureFileRequest() {
-  return {"Race Picture", "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*", ".bmp", "*.bmp"};
+void DefaultUnsetPictures(RaceRecord& race) {
+  for (const auto picture : {RacePicture::Small, RacePicture::Large}) {
+    const auto& path = PathField(race, picture);
+    const bool unset = std::all_of(path.begin(), path.end(), [](std::uint8_t b) { return b == 0; });
+    if (PictureFlag(race, picture) == 0 && unset) MakeDefault(race, picture);
+  }
+}
+
+std::string GetUserPic(UserInterface& ui) {
+  return ui.OpenFile({"Race Picture",
+                      "Bitmaps (*.bmp)|*.bmp|Pictures (*.bmp *.png *.jpg *.jpeg *.gif)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|"
+                      "All Files (*.*)|*.*",
+                      ".bmp", "*.bmp"})
+      .value_or("");
 }
 
 void ChooseDefaultPicture(RaceRecord& race, RacePicture picture) { PictureFlag(race, picture) = kDefaultPicture; }
 
-void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture) {
+std::filesystem::path ConvertedPicturePath(const Workspace& ws, const RaceRecord& race, RacePicture picture) {
+  auto stem = RaceFileName(FixedTextToString(race.RaceName));
+  stem.resize(stem.size() - 4);  // without ".rac"
+  if (stem.empty()) stem = "Race";
+  return ws.workingDir / (stem + (picture == RacePicture::Small ? "S" : "L") + ".bmp");
+}
+
+void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture,
+                         const PictureConverter* converter) {
   PictureFlag(race, picture) = 0;
-  const auto& spec = PictureSpec(picture);
-  const auto chosen = ws.ui.OpenFile(PictureFileRequest());
+  const auto& wanted = PictureSpec(picture);
+  const auto chosen = GetUserPic(ws.ui);
+  std::string bitmap;
+  if (!chosen.empty()) {
+    if (CheckBitmap(ws.Resolve(chosen), wanted.width, wanted.height)) {
+      bitmap = chosen;
+    } else if (converter != nullptr) {
+      bitmap = ConvertPicture(ws, race, picture, chosen, *converter);
+    } else {
+      ws.ui.Warn(kTitle, kWrongPicture);
+    }
+  }
   bool stored = false;
-  if (chosen && !chosen->empty()) {
-    if (!CheckBitmap(ws.Resolve(*chosen), spec.width, spec.height)) {
-      ws.ui.Warn(kTitle, "Picture is either in an old format or of the wrong size");
-    } else if (const auto encoded = EncodeAnsi(*chosen); !encoded || encoded->size() > kPicPathWidth) {
+  if (!bitmap.empty()) {
+    if (const auto encoded = EncodeAnsi(bitmap); !encoded || encoded->size() > kPicPathWidth) {
       // A cut path would name another file; the field holds 256 Windows-1252 characters.
-      ws.ui.Warn(kTitle, "The path of '" + *chosen +
+      ws.ui.Warn(kTitle, "The path of '" + bitmap +
                              "' is longer than 256 characters or has characters a race file cannot hold");
     } else {
-      SetPaddedText(PathField(race, picture), *chosen);
+      SetPaddedText(PathField(race, picture), bitmap);
       stored = true;
     }
   }

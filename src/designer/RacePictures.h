@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "lbx/ImageImport.h"
 #include "lbx/Palette.h"
 #include "race/RaceRecord.h"
 #include "shell/Workspace.h"
@@ -29,16 +31,35 @@ const RacePictureSpec& PictureSpec(RacePicture picture);
 std::int16_t& PictureFlag(RaceRecord& race, RacePicture picture);
 std::string StoredPicturePath(const RaceRecord& race, RacePicture picture);
 
-// The importer's open-file dialog, listing bitmaps.
-FileDialogRequest PictureFileRequest();
+// The all-zero start of the designer's race would read as two custom pictures without
+// a file: a picture whose flag is 0 and whose path was never set (all zero bytes, not
+// blanks) becomes the default picture.
+void DefaultUnsetPictures(RaceRecord& race);
+
+// The importer's open-file dialog, listing bitmaps: the chosen file's full path, "" when cancelled.
+std::string GetUserPic(UserInterface& ui);
+
+// What the importer needs to turn any other picture into a race picture: the game
+// palette and a decoder of picture files (which throws naming the file it cannot read).
+struct PictureConverter {
+  const GamePalette& palette;
+  std::function<RgbImage(const std::filesystem::path&)> decode;
+};
+
+// The bitmap a converted picture is saved as, in the working directory beside the race
+// files: the race file's name with "S" or "L" for the picture ("MightyWaS.bmp").
+std::filesystem::path ConvertedPicturePath(const Workspace& ws, const RaceRecord& race, RacePicture picture);
 
 // "Default" clicked with the mouse.
 void ChooseDefaultPicture(RaceRecord& race, RacePicture picture);
 // "Custom..." clicked with the mouse: the flag becomes 0 and the user is asked for a
-// bitmap. A bitmap of exactly the picture's size is stored; another one is refused
+// bitmap. A bitmap of exactly the picture's size is stored. Any other picture is
+// offered for conversion when a converter is given (fitted or filled, optionally
+// dithered, saved as ConvertedPicturePath, which is then stored), otherwise refused
 // with a warning. Without a new bitmap an earlier custom picture stays chosen; when
 // there is none the picture goes back to default.
-void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture);
+void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture,
+                         const PictureConverter* converter = nullptr);
 
 // Brings the picture's fields into one of its two states before it is shown: default
 // (flag -1, path blank; no result) or custom (flag 0, the path of an existing file,

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Where the game keeps its main palette and the races screen background.
-constexpr int kMainPaletteRecord = 1;        // "fonts.lbx"
-constexpr int kRacesBackgroundRecord = 0;    // "races.lbx"
+constexpr int kMainPaletteRecord = 1;      // "fonts.lbx"
+constexpr int kRacesBackgroundRecord = 0;  // "races.lbx"
 
 // The game's own file: its backup when there is one, else the file itself.
 fs::path GameOwnFile(std::string_view gameDir, std::string_view name) {

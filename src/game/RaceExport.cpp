@@ -1,6 +1,8 @@
 #include "game/RaceExport.h"
 
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "game/GameDirectory.h"
 #include "game/RaceExtraction.h"
@@ -129,6 +131,8 @@ void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
     }
     content.insert(content.end(), names.begin(), names.end());
     content.insert(content.end(), tail.begin(), tail.end());
+    // Quirk of the game's string file: longer names lengthen it, and its record
+    // table is left as it is. Shorter ones leave its last bytes as they were.
     WriteInPlace(ResolveGameFile(gameDir, "estrings.lbx"), 0, content, /*allowGrowth=*/true);
   } catch (const std::runtime_error&) {
     ws.ui.Warn("Export Names", "Error exporting race names");
@@ -137,8 +141,8 @@ void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
 
 void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
                 const RaceRecord& record) {
-  ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" +
-               std::to_string(kSlotCount) + ")");
+  ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" + std::to_string(kSlotCount) +
+               ")");
   WriteTable(gameDir, kPicksTable, n, record.Picks);
   WriteTable(gameDir, kHomeStarTable, n, std::span(record.HomeworldName).first(game_table::kHomeStarWidth));
   WriteTable(gameDir, kRulersTable, n, RulersBlock(record));
@@ -164,8 +168,8 @@ void ExportRaces(Session& session) {
   const auto& ws = session.ws;
   HourglassScope hourglass(ws.ui);
   if (!BackUpExportedFiles(ws, session.gameDir)) {
-    ws.ui.Warn("ExportRace", "Nothing was exported: the game's files in '" + session.gameDir +
-                                 "' could not all be backed up.");
+    ws.ui.Warn("ExportRace",
+               "Nothing was exported: the game's files in '" + session.gameDir + "' could not all be backed up.");
     return;
   }
   try {

@@ -32,8 +32,7 @@ void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
 void ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_view archive, int record,
                     const std::string& bitmapName) {
   const auto picture = ws.InProgramDir(ChangeExtension(bitmapName, "lb"));
-  const bool converted =
-      LBXtract(ws, ResolveGameFile(gameDir, archive), record, picture) && LB2Bmp(ws, picture);
+  const bool converted = LBXtract(ws, ResolveGameFile(gameDir, archive), record, picture) && LB2Bmp(ws, picture);
   std::error_code ec;
   fs::remove(picture, ec);
   if (!converted) return;

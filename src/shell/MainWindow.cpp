@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "game/GameDirectory.h"
+#include "game/GameRestore.h"
 #include "game/SavedGame.h"
 #include "race/RaceFile.h"
 
@@ -62,6 +63,22 @@ void ApplyToChosenSavedGame(Session& session) {
   const auto chosen = session.ws.ui.OpenFile(SavedGameDialog());
   if (!chosen) return;
   ApplyToSavedGame(session.ws, *chosen, session.races, session.defaultTree, session.normalize);
+}
+
+void RestoreGameFilesCommand(Session& session) {
+  auto& ui = session.ws.ui;
+  const auto files = GameFilesWithBackups(session.gameDir);
+  if (!files.empty()) {
+    std::string list;
+    for (const auto& file : files) list += "\n    " + file;
+    const auto answer = ui.Message(MessageIcon::Question, "Restore Game Files",
+                                   "Replace these game files in '" + session.gameDir +
+                                       "' with the backups made before the first export?" + list,
+                                   MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+  }
+  HourglassScope hourglass(ui);
+  RestoreGameFiles(session.ws, session.gameDir);
 }
 
 }  // namespace vh

@@ -47,6 +47,11 @@ bool SetGameDirectory(Session& session);
 // ("0" or "1"). Returns the new state.
 bool ToggleNormalize(Session& session);
 
+// "&Restore Game Files...": asks (Yes/No, naming the data files that have backups)
+// and, on Yes, makes each of them identical to its backup again. The race table is
+// not touched.
+void RestoreGameFilesCommand(Session& session);
+
 // "&Apply...": the saved game chosen in SDialog gets the slots' races. Cancel ends
 // the command; ApplyToSavedGame reports the outcome.
 void ApplyToChosenSavedGame(Session& session);

@@ -5,8 +5,8 @@
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExtraction.h"
-#include "race/RaceFile.h"
 #include "shell/Files.h"
+#include "shell/MainWindow.h"
 
 namespace vh {
 namespace {
@@ -41,7 +41,7 @@ void CopyFromCd(const Workspace& ws, const std::string& gameDir) {
 bool IsInstalled(Session& session) { return session.settings.GetIniInt("Main", "Installed", 0) != 0; }
 
 std::string AskGameDirectory(Session& session) {
-  return session.ws.ui.Prompt("MOO2 Directory", "Enter the directory name for the location of 'Master of Orion II'.",
+  return session.ws.ui.Prompt(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
                               DefaultGameDirectory());
 }
 
@@ -84,7 +84,9 @@ void LoadGamePalette(Session& session) {
 
 void EnsureRacePictures(Session& session) {
   const auto& ws = session.ws;
-  const auto present = [&](std::size_t n) { return FileExists(PathToUtf8(ws.InProgramDir(SmallDefaultBitmapName(n)))); };
+  const auto present = [&](std::size_t n) {
+    return FileExists(PathToUtf8(ws.InProgramDir(SmallDefaultBitmapName(n))));
+  };
   if (present(kSlotCount - 1) && present(0)) return;
   ws.ui.Status(std::string(kExtractingPicturesStatus));
   ExtractRacePictures(ws, session.gameDir);

@@ -15,8 +15,6 @@
 // after a message naming it.
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <vector>
 
 #include "game/GameDirectory.h"
+#include "game/RaceExport.h"
+#include "game/RaceExtraction.h"
+#include "game/SampleGame.h"
+#include "shell/StartUp.h"
 #include "race/FixedText.h"
 #include "race/RaceFile.h"
 #include "shell/Files.h"
@@ -135,6 +140,63 @@ TEST_F(MainWindowTest, ApplyAsksForASavedGame) {
   ApplyToChosenSavedGame(session);
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].text, "Error modifying saved game: '" + missing + "'");
+}
+
+// The sample game prepared as the start-up prepares it, with its seven data files as the game had them.
+struct RestoreTest : MainWindowTest {
+  std::map<std::string, Bytes> originals;
+
+  RestoreTest() {
+    const auto game = dir / "game";
+    WriteSampleGame(game);
+    session.settings.PutIniString("Main", "GameDir", PathToUtf8(game) + kPathSeparator);
+    session.settings.PutIniInt("Main", "Installed", 1);
+    ReadGameSettings(session);
+    for (const auto name : kRequiredGameFiles) {
+      originals[std::string(name)] = Current(name);
+    }
+    PrepareGameDirectory(session);
+    MakeDataPieces(session);
+    LoadGamePalette(session);
+    EnsureRacePictures(session);
+    ExtractRaces(session);
+  }
+  Bytes Current(std::string_view name) const { return ReadFileBytes(ResolveGameFile(session.gameDir, name), 1 << 24); }
+  void ExpectOriginals() const {
+    for (const auto& [name, bytes] : originals) EXPECT_EQ(Current(name), bytes) << name;
+  }
+};
+
+TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    SetFixedText(session.races[slot].RaceName, "Longer Race Name " + std::to_string(slot));
+    session.races[slot].Picks[0] = 3;
+  }
+  ExportRaces(session);
+  ASSERT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
+  EXPECT_GT(Current("estrings.lbx").size(), originals["estrings.lbx"].size());
+  EXPECT_NE(Current("racestuf.lbx"), originals["racestuf.lbx"]);
+  const auto races = session.races;
+
+  ui.messageAnswers.push_back(MessageAnswer::Yes);
+  RestoreGameFilesCommand(session);
+  const auto question = ui.messages[ui.messages.size() - 2];
+  EXPECT_EQ(question.icon, MessageIcon::Question);
+  EXPECT_EQ(question.title, "Restore Game Files");
+  for (const auto name : kRequiredGameFiles) EXPECT_NE(question.text.find(name), std::string::npos) << name;
+  EXPECT_EQ(ui.messages.back().icon, MessageIcon::Information);
+  ExpectOriginals();
+  EXPECT_EQ(session.races, races);  // the slots stay as they were
+}
+
+TEST_F(RestoreTest, NoLeavesTheGameFilesAsTheyAre) {
+  SetFixedText(session.races[0].RaceName, "Zorgon");
+  ExportRaces(session);
+  const auto exported = Current("estrings.lbx");
+  ui.messageAnswers.push_back(MessageAnswer::No);
+  RestoreGameFilesCommand(session);
+  EXPECT_EQ(Current("estrings.lbx"), exported);
+  EXPECT_EQ(ui.messages.back().icon, MessageIcon::Question);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QValidator>
 
 #include "shell/Ansi.h"
@@ -46,6 +47,16 @@ void OptionButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QString IndexedName(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }
+
+OkCancelButtons MakeOkCancelButtons() {
+  auto* ok = new QPushButton("OK");
+  ok->setObjectName("OKCmd");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("Cancel");
+  cancel->setObjectName("CancelCmd");
+  cancel->setAutoDefault(false);
+  return {ok, cancel};
+}
 
 QGroupBox* MakeFrame(const QString& title, double points) {
   auto* frame = new QGroupBox(title);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 class QGroupBox;
+class QPushButton;
 
 namespace vh::ui {
 
@@ -42,6 +43,13 @@ protected:
 
 // "PopOpt_2": the object name of element index of a control array.
 QString IndexedName(const char* name, std::size_t index);
+
+// "OK" (the default button, Enter) and "Cancel" of a dialog.
+struct OkCancelButtons {
+  QPushButton* ok;
+  QPushButton* cancel;
+};
+OkCancelButtons MakeOkCancelButtons();
 
 // A frame with a bold title.
 QGroupBox* MakeFrame(const QString& title, double points);

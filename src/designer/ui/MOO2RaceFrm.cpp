@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "designer/DesignerCommands.h"
+#include "designer/RacePictures.h"
 #include "designer/ui/DesignerWidgets.h"
 #include "designer/ui/NamesFrm.h"
 #include "designer/ui/PicFrm.h"
@@ -53,6 +54,14 @@ QLabel* MakeParmLabel(const QString& text, std::size_t index) {
   label->setObjectName(IndexedName("ParmLabel", index));
   label->setFont(SansFont(8.25, true));
   return label;
+}
+
+template <std::size_t N>
+QComboBox* MakeList(const QString& name, const std::array<std::string_view, N>& items) {
+  auto* list = new QComboBox;
+  list->setObjectName(name);
+  for (const auto item : items) list->addItem(Q(item));
+  return list;
 }
 
 // Selects the option with that id, or none at all for a byte that matches no option.
@@ -96,6 +105,7 @@ MOO2RaceFrm::MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editT
   CentreOnScreen(this);
 
   // The window's loading.
+  DefaultUnsetPictures(session_.designerRace);
   ClearRace();
   RecalcScore();
   raceNameInput_->selectAll();
@@ -105,15 +115,20 @@ MOO2RaceFrm::MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editT
   objList_->setCurrentIndex(0);
 }
 
+TextInput* MOO2RaceFrm::MakeTextBox(const QString& name, int maxChars, const QString& text) {
+  auto* box = new TextInput(name, maxChars);
+  box->setFont(SansFont(12, true));
+  box->setText(text);
+  connect(box, &TextInput::LostFocus, this, [this, box] { StoreTypedText(box); });
+  return box;
+}
+
 QWidget* MOO2RaceFrm::BuildLeftColumn() {
   auto* column = new QWidget;
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
 
-  raceNameInput_ = new TextInput("RaceNameInput", kRaceNameChars);
-  raceNameInput_->setFont(SansFont(12, true));
-  raceNameInput_->setText("RaceName");
-  connect(raceNameInput_, &TextInput::LostFocus, this, [this] { StoreTypedText(raceNameInput_); });
+  raceNameInput_ = MakeTextBox("RaceNameInput", kRaceNameChars, "RaceName");
   layout->addWidget(MakeParmLabel("Race's Name", 0));
   layout->addWidget(raceNameInput_);
 
@@ -128,36 +143,23 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
   scoreLayout->addWidget(scoreLabel_);
   layout->addWidget(scoreFrame);
 
-  hwInput_ = new TextInput("HWInput", kHomeworldChars);
-  hwInput_->setFont(SansFont(12, true));
-  hwInput_->setText("Homeworld");
-  connect(hwInput_, &TextInput::LostFocus, this, [this] { StoreTypedText(hwInput_); });
+  hwInput_ = MakeTextBox("HWInput", kHomeworldChars, "Homeworld");
   layout->addWidget(MakeParmLabel("Homeworld", 1));
   layout->addWidget(hwInput_);
 
   rulerCmd_ = MakeButton("Ruler Names...", "RulerCmd");
   shipCmd_ = MakeButton("Ship Names...", "ShipCmd");
-  connect(rulerCmd_, &QPushButton::clicked, this, [this] {
-    CommitTypedText();
-    ShowRulerNames();
-  });
-  connect(shipCmd_, &QPushButton::clicked, this, [this] {
-    CommitTypedText();
-    ShowShipNames();
-  });
+  OnClick(rulerCmd_, &MOO2RaceFrm::ShowRulerNames);
+  OnClick(shipCmd_, &MOO2RaceFrm::ShowShipNames);
   layout->addWidget(rulerCmd_);
   layout->addWidget(shipCmd_);
 
-  perList_ = new QComboBox;
-  perList_->setObjectName("PerList");
-  for (const auto item : kPersonalityItems) perList_->addItem(Q(item));
+  perList_ = MakeList("PerList", kPersonalityItems);
   connect(perList_, &QComboBox::activated, this, &MOO2RaceFrm::PersonalityClick);
   layout->addWidget(MakeParmLabel("Personality", 2));
   layout->addWidget(perList_);
 
-  objList_ = new QComboBox;
-  objList_->setObjectName("ObjList");
-  for (const auto item : kObjectiveItems) objList_->addItem(Q(item));
+  objList_ = MakeList("ObjList", kObjectiveItems);
   connect(objList_, &QComboBox::activated, this, &MOO2RaceFrm::ObjectiveClick);
   layout->addWidget(MakeParmLabel("Objective", 3));
   layout->addWidget(objList_);
@@ -169,14 +171,11 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
   saveCmd_ = MakeButton("&Save...", "SaveCmd");
   clearCmd_ = MakeButton("&Clear", "ClearCmd");
   closeCmd_ = MakeButton("Close", "CloseCmd");
-  connect(templateCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::OpenTemplate);
-  connect(picCmd_, &QPushButton::clicked, this, [this] {
-    CommitTypedText();
-    ShowPictures();
-  });
-  connect(saveCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::SaveRaceCommand);
-  connect(clearCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::ClearCommand);
-  connect(closeCmd_, &QPushButton::clicked, this, &MOO2RaceFrm::CloseCommand);
+  OnClick(templateCmd_, &MOO2RaceFrm::OpenTemplate);
+  OnClick(picCmd_, &MOO2RaceFrm::ShowPictures);
+  OnClick(saveCmd_, &MOO2RaceFrm::SaveRaceCommand);
+  OnClick(clearCmd_, &MOO2RaceFrm::ClearCommand);
+  OnClick(closeCmd_, &MOO2RaceFrm::CloseCommand);
   auto* row1 = new QHBoxLayout;
   row1->addWidget(templateCmd_);
   row1->addWidget(picCmd_);
@@ -187,6 +186,13 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
   layout->addLayout(row2);
   layout->addWidget(closeCmd_);
   return column;
+}
+
+void MOO2RaceFrm::OnClick(QPushButton* button, void (MOO2RaceFrm::*command)()) {
+  connect(button, &QPushButton::clicked, this, [this, command] {
+    CommitTypedText();
+    (this->*command)();
+  });
 }
 
 QWidget* MOO2RaceFrm::BuildTechFrame() {
@@ -209,17 +215,17 @@ QWidget* MOO2RaceFrm::BuildTechFrame() {
 }
 
 QWidget* MOO2RaceFrm::BuildGradedFrame(std::size_t f) {
-  const auto& spec = kGradedFrames[f];
-  auto* frame = MakeFrame(Q(spec.title), 9.75);
-  frame->setObjectName(Q(spec.optionName).chopped(3) + "Frame");
+  const auto& item = kGradedFrames[f];
+  auto* frame = MakeFrame(Q(item.title), 9.75);
+  frame->setObjectName(Q(item.optionName).chopped(3) + "Frame");
   auto* grid = new QGridLayout(frame);
   auto& controls = graded_[f];
   controls.group = new QButtonGroup(frame);
-  const QString optionName = Q(spec.optionName);
+  const QString optionName = Q(item.optionName);
   for (std::size_t row = 0; row < kLevelsTopToBottom.size(); ++row) {
     const int level = kLevelsTopToBottom[row];
     auto* option =
-        new OptionButton(Q(spec.captions[Level(level)]), IndexedName(optionName.toUtf8().constData(), Level(level)));
+        new OptionButton(Q(item.captions[Level(level)]), IndexedName(optionName.toUtf8().constData(), Level(level)));
     option->setFont(SansFont(8.25));
     controls.group->addButton(option, level);
     auto* cost = MakeCostLabel(LevelCost(f, level), IndexedName("CostLabel", f * kLevelCount + Level(level)));
@@ -259,13 +265,13 @@ QWidget* MOO2RaceFrm::BuildAttributesFrame() {
   auto* grid = new QGridLayout(frame);
   int row = 0;
   for (std::size_t i = 0; i < kAttributeBoxes.size(); ++i) {
-    const auto& spec = kAttributeBoxes[i];
+    const auto& item = kAttributeBoxes[i];
     // A little room between the groups.
-    if (i > 0 && spec.group != kAttributeBoxes[i - 1].group) grid->setRowMinimumHeight(row++, 6);
-    auto* box = new QCheckBox(Q(spec.caption));
-    box->setObjectName(Q(spec.name));
+    if (i > 0 && item.group != kAttributeBoxes[i - 1].group) grid->setRowMinimumHeight(row++, 6);
+    auto* box = new QCheckBox(Q(item.caption));
+    box->setObjectName(Q(item.name));
     box->setFont(SansFont(8.25));
-    auto* cost = MakeCostLabel(kAttributes[i].cost, Q(spec.name).chopped(3) + "CostLabel");
+    auto* cost = MakeCostLabel(kAttributes[i].cost, Q(item.name).chopped(3) + "CostLabel");
     grid->addWidget(box, row, 0);
     grid->addWidget(cost, row, 1);
     ++row;
@@ -296,6 +302,7 @@ void MOO2RaceFrm::keyPressEvent(QKeyEvent* event) {
 void MOO2RaceFrm::closeEvent(QCloseEvent* event) {
   // The window has no close box; a close from outside asks as "Close" does.
   event->ignore();
+  CommitTypedText();
   CloseCommand();
 }
 
@@ -442,7 +449,6 @@ void MOO2RaceFrm::ShowPictures() {
 }
 
 void MOO2RaceFrm::OpenTemplate() {
-  CommitTypedText();
   const auto path = AskRaceToOpen(ws_.ui);
   if (!path) return;
   ClearRace();
@@ -451,20 +457,17 @@ void MOO2RaceFrm::OpenTemplate() {
 }
 
 void MOO2RaceFrm::SaveRaceCommand() {
-  CommitTypedText();
   SaveDesignerRace(
       ws_, session_.designerRace, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
       [this] { ShowShipNames(); });
 }
 
 void MOO2RaceFrm::ClearCommand() {
-  CommitTypedText();
   ClearRace();
   DisplayRaceRecord();
 }
 
 void MOO2RaceFrm::CloseCommand() {
-  CommitTypedText();
   const auto choice = AskSaveBeforeClose(ws_.ui);
   if (choice == CloseChoice::StayOpen) return;
   if (choice == CloseChoice::SaveThenClose) SaveRaceCommand();

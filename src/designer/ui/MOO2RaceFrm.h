@@ -80,6 +80,8 @@ private:
   };
   static std::size_t Level(int level) { return static_cast<std::size_t>(level); }
 
+  // The race name box or the homeworld box, with its first text.
+  TextInput* MakeTextBox(const QString& name, int maxChars, const QString& text);
   QWidget* BuildLeftColumn();
   QWidget* BuildGradedFrame(std::size_t frame);
   QWidget* BuildGovernmentFrame();
@@ -97,6 +99,7 @@ private:
   void StoreTypedText(TextInput* box);
   // A command given while a box has the focus takes the box's text first, as a click elsewhere would.
   void CommitTypedText();
+  void OnClick(QPushButton* button, void (MOO2RaceFrm::*command)());
 
   void ShowRulerNames();
   void ShowShipNames();

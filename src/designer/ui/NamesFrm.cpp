@@ -49,12 +49,9 @@ NamesFrm::NamesFrm(NameList list, const Workspace& ws, RaceRecord& race, QWidget
   buttonRow_ = new QWidget;
   auto* buttons = new QHBoxLayout(buttonRow_);
   buttons->setContentsMargins(0, 0, 0, 0);
-  okCmd_ = new QPushButton("OK");
-  okCmd_->setObjectName("OKCmd");
-  okCmd_->setDefault(true);
-  cancelCmd_ = new QPushButton("Cancel");
-  cancelCmd_->setObjectName("CancelCmd");
-  cancelCmd_->setAutoDefault(false);
+  const auto okCancel = MakeOkCancelButtons();
+  okCmd_ = okCancel.ok;
+  cancelCmd_ = okCancel.cancel;
   buttons->addWidget(okCmd_);
   buttons->addWidget(cancelCmd_);
   connect(okCmd_, &QPushButton::clicked, this, &NamesFrm::OkClick);
@@ -68,8 +65,8 @@ void NamesFrm::Load(std::vector<QWidget*> editables) {
   CentreOnScreen(this);
   atOpening_ = race_;
   if (HasFirstName(race_, list_)) {
-    raceOpt_[kCustomNamesOption]->setChecked(true);
     RaceOptClick(kCustomNamesOption);
+    DisplayNames();
   } else {
     RaceOptClick(0);
   }

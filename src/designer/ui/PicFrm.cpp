@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "designer/ui/DesignerWidgets.h"
+#include "lbx/ui/ImageDecoder.h"
 #include "shell/Files.h"
 #include "shell/ui/Centre.h"
 #include "shell/ui/Fonts.h"
@@ -72,12 +73,9 @@ PicFrm::PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette
   noteText->setFont(SansFont(8.25));
   noteText->setWordWrap(true);
 
-  okCmd_ = new QPushButton("OK");
-  okCmd_->setObjectName("OKCmd");
-  okCmd_->setDefault(true);
-  cancelCmd_ = new QPushButton("Cancel");
-  cancelCmd_->setObjectName("CancelCmd");
-  cancelCmd_->setAutoDefault(false);
+  const auto okCancel = MakeOkCancelButtons();
+  okCmd_ = okCancel.ok;
+  cancelCmd_ = okCancel.cancel;
   connect(okCmd_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelCmd_, &QPushButton::clicked, this, &PicFrm::reject);
 
@@ -140,7 +138,8 @@ void PicFrm::OptionMouseUp(RacePicture picture, int index) {
     ChooseDefaultPicture(race_, picture);
   } else {
     Controls(picture).options[1]->setChecked(true);
-    ChooseCustomPicture(ws_, race_, picture);
+    const PictureConverter converter{palette_, ui::DecodeImageFile};
+    ChooseCustomPicture(ws_, race_, picture, &converter);
     SelectByFlag(picture);
   }
   DisplayRacePics();

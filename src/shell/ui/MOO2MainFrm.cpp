@@ -6,19 +6,26 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <exception>
 
+#include "designer/ui/RaceDesigner.h"
+#include "game/RaceExport.h"
+#include "game/RaceExtraction.h"
+#include "game/ui/StatusFrm.h"
 #include "race/FixedText.h"
 #include "race/Picks.h"
 #include "shell/MainWindow.h"
 #include "shell/Session.h"
+#include "shell/SlotPortrait.h"
 #include "shell/ui/Centre.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/HelpFrm.h"
+#include "shell/ui/IndexedPixmap.h"
 #include "shell/ui/QtUserInterface.h"
 #include "shell/ui/VHStartup.h"
 #include "techtree/DefaultTechTree.h"
@@ -42,6 +49,9 @@ QPushButton* MakeButton(const QString& caption, const QString& name, bool bold =
 }
 
 QString Indexed(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }
+
+// A race portrait (76 x 88) at a third of its size, so that it fits a row.
+const QSize kPortraitSize(26, 30);
 
 }  // namespace
 
@@ -88,6 +98,12 @@ void MOO2MainFrm::ConnectCommands() {
     SelectRace(session_, slot, Rows());
   });
   connect(menuFileGameDir_, &QAction::triggered, this, [this] { SetGameDirectory(session_); });
+  connect(menuFileExtract_, &QAction::triggered, this, &MOO2MainFrm::ExtractRaces);
+  connect(menuFileRestore_, &QAction::triggered, this,
+          [this] { RunCommand("Restore Game Files", [this] { RestoreGameFilesCommand(session_); }); });
+  connect(exportCmd_, &QPushButton::clicked, this, &MOO2MainFrm::ExportRaces);
+  connect(designCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&DesignNewRace); });
+  connect(editCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&EditExistingRace); });
   connect(menuOptionsNormalize_, &QAction::triggered, this,
           [this] { menuOptionsNormalize_->setChecked(ToggleNormalize(session_)); });
   connect(techCmd_, &QPushButton::clicked, this, &MOO2MainFrm::ModifyTree);
@@ -110,13 +126,36 @@ void MOO2MainFrm::RunCommand(const char* title, const std::function<void()>& wor
   }
 }
 
+EditTechTree MOO2MainFrm::TreeEditor() {
+  return [this](TechTreeBlock& tree) { EditTechTreeModal(this, session_.ws.ui, tree); };
+}
+
 void MOO2MainFrm::ModifyTree() {
   RunCommand("Modify Tree", [this] {
-    ModifyDefaultTree(session_.ws, session_.defaultTree,
-                      [this](TechTreeBlock& tree) { EditTechTreeModal(this, session_.ws.ui, tree); });
+    ModifyDefaultTree(session_.ws, session_.defaultTree, TreeEditor());
     defTechLabel_->setText(ToQString(TechComment(session_.defaultTree)));
   });
 }
+
+void MOO2MainFrm::ExportRaces() {
+  RunCommand("ExportRace", [this] {
+    ExportStatus status(this, session_.ws.ui);
+    vh::ExportRaces(session_);
+  });
+}
+
+// The race table then holds the game's own races; the rows show them at once.
+void MOO2MainFrm::ExtractRaces() {
+  RunCommand("Extract Races", [this] { ExtractRacesCommand(session_); });
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) DisplayRace(slot);
+}
+
+void MOO2MainFrm::RunDesigner(void (*open)(Session&, UserInterface&, const EditTechTree&, QWidget*)) {
+  RunCommand("Race Designer", [&] { open(session_, session_.ws.ui, TreeEditor(), this); });
+  LoadAllRaces();
+}
+
+HelpFrm* MOO2MainFrm::Help() const { return help_; }
 
 HelpFrm& MOO2MainFrm::OpenHelp() {
   if (!help_) help_ = new HelpFrm(this);
@@ -146,6 +185,11 @@ QWidget* MOO2MainFrm::BuildRacesFrame() {
     auto& row = rows_[n];
     row.select = MakeButton(SelectRaceCaption(n), Indexed("SelectRaceCmd", n));
     row.select->setFixedSize(24, 24);
+    row.portrait = new QLabel;
+    row.portrait->setObjectName(Indexed("PortraitPic", n));
+    row.portrait->setFrameShape(QFrame::Box);
+    row.portrait->setFixedSize(kPortraitSize + QSize(2, 2));
+    row.portrait->setAlignment(Qt::AlignCenter);
     row.name = MakeLabel("Race Name", Indexed("RaceNameLabel", n), SansFont(8.25, true));
     row.name->setMinimumWidth(150);
     row.replaces = MakeLabel("(" + ToQString(std::string(kBuiltInRaceNames[n])) + ")", Indexed("ReplLabel", n),
@@ -160,10 +204,11 @@ QWidget* MOO2MainFrm::BuildRacesFrame() {
     row.score->setMinimumWidth(50);
     const int r = static_cast<int>(n);
     grid->addWidget(row.select, r, 0);
-    grid->addWidget(row.name, r, 1);
-    grid->addWidget(row.replaces, r, 2);
-    grid->addWidget(row.attributes, r, 3);
-    grid->addWidget(row.score, r, 4);
+    grid->addWidget(row.portrait, r, 1);
+    grid->addWidget(row.name, r, 2);
+    grid->addWidget(row.replaces, r, 3);
+    grid->addWidget(row.attributes, r, 4);
+    grid->addWidget(row.score, r, 5);
     connect(row.select, &QPushButton::clicked, this, [this, n] { emit SelectRaceClicked(n); });
   }
   auto* buttons = new QHBoxLayout;
@@ -193,30 +238,28 @@ QWidget* MOO2MainFrm::BuildTechFrame() {
 }
 
 void MOO2MainFrm::BuildMenus() {
+  const auto item = [](QMenu* menu, const char* caption, const char* name) {
+    auto* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+  };
   auto* file = menuBar()->addMenu("&File");
-  menuFileGameDir_ = file->addAction("Set &Game Directory...");
-  menuFileGameDir_->setObjectName("MenuFileGameDir");
-  menuFileExtract_ = file->addAction("&Extract Races");
-  menuFileExtract_->setObjectName("MenuFileExtract");
+  menuFileGameDir_ = item(file, "Set &Game Directory...", "MenuFileGameDir");
+  menuFileExtract_ = item(file, "&Extract Races", "MenuFileExtract");
+  menuFileRestore_ = item(file, "&Restore Game Files...", "MenuFileRestore");
   file->addSeparator();
-  menuFileExit_ = file->addAction("E&xit");
-  menuFileExit_->setObjectName("MenuFileExit");
+  menuFileExit_ = item(file, "E&xit", "MenuFileExit");
 
   auto* options = menuBar()->addMenu("&Options");
-  menuOptionsNormalize_ = options->addAction("Race &Normalization");
-  menuOptionsNormalize_->setObjectName("MenuOptionsNormalize");
+  menuOptionsNormalize_ = item(options, "Race &Normalization", "MenuOptionsNormalize");
   menuOptionsNormalize_->setCheckable(true);
 
   auto* help = menuBar()->addMenu("&Help");
-  menuHelpContents_ = help->addAction("&Contents");
-  menuHelpContents_->setObjectName("MenuHelpContents");
-  menuHelpSearch_ = help->addAction("&Search for Help on...");
-  menuHelpSearch_->setObjectName("MenuHelpSearch");
-  menuHelpHow_ = help->addAction("&How to Use Help");
-  menuHelpHow_->setObjectName("MenuHelpHow");
+  menuHelpContents_ = item(help, "&Contents", "MenuHelpContents");
+  menuHelpSearch_ = item(help, "&Search for Help on...", "MenuHelpSearch");
+  menuHelpHow_ = item(help, "&How to Use Help", "MenuHelpHow");
   help->addSeparator();
-  menuHelpAbout_ = help->addAction("&About Varnex Holl");
-  menuHelpAbout_->setObjectName("MenuHelpAbout");
+  menuHelpAbout_ = item(help, "&About Varnex Holl", "MenuHelpAbout");
 }
 
 DisplaySlot MOO2MainFrm::Rows() {
@@ -239,6 +282,19 @@ void MOO2MainFrm::DisplayRace(std::size_t slot) {
   row.name->setText(ToQString(FixedTextToString(race.RaceName)));
   row.attributes->setText(ToQString(summary));
   row.score->setText(QString::number(score) + "%");
+  ShowPortrait(slot);
+}
+
+void MOO2MainFrm::ShowPortrait(std::size_t slot) {
+  auto* label = rows_[slot].portrait;
+  const auto portrait =
+      SlotPortrait(session_.ws, session_.palettes.game, slot, session_.races.at(slot));
+  if (!portrait) {
+    label->clear();
+    return;
+  }
+  label->setPixmap(QPixmap::fromImage(ToQImage(*portrait, session_.palettes.game))
+                       .scaled(kPortraitSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace vh::ui

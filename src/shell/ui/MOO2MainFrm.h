@@ -11,6 +11,7 @@
 
 #include "race/RaceTable.h"
 #include "shell/MainWindow.h"
+#include "techtree/DefaultTechTree.h"
 
 class QAction;
 class QLabel;
@@ -37,9 +38,11 @@ public:
 
   Session& session() const { return session_; }
   // The help window, once a Help command has opened it.
-  HelpFrm* Help() const { return help_; }
+  HelpFrm* Help() const;
 
   QPushButton* SelectRaceCmd(std::size_t slot) const { return rows_[slot].select; }
+  // The slot's small portrait, as the export will write it (empty when there is none).
+  QLabel* PortraitPic(std::size_t slot) const { return rows_[slot].portrait; }
   QLabel* RaceNameLabel(std::size_t slot) const { return rows_[slot].name; }
   QLabel* ReplLabel(std::size_t slot) const { return rows_[slot].replaces; }
   QLabel* RaceAttrLabel(std::size_t slot) const { return rows_[slot].attributes; }
@@ -53,6 +56,7 @@ public:
   QPushButton* CloseCmd() const { return closeCmd_; }
   QAction* MenuFileGameDir() const { return menuFileGameDir_; }
   QAction* MenuFileExtract() const { return menuFileExtract_; }
+  QAction* MenuFileRestore() const { return menuFileRestore_; }
   QAction* MenuFileExit() const { return menuFileExit_; }
   QAction* MenuOptionsNormalize() const { return menuOptionsNormalize_; }
   QAction* MenuHelpContents() const { return menuHelpContents_; }
@@ -69,6 +73,7 @@ protected:
 private:
   struct Row {
     QPushButton* select = nullptr;
+    QLabel* portrait = nullptr;
     QLabel* name = nullptr;
     QLabel* replaces = nullptr;
     QLabel* attributes = nullptr;
@@ -78,11 +83,19 @@ private:
   QWidget* BuildTechFrame();
   void BuildMenus();
   void ConnectCommands();
+  void ShowPortrait(std::size_t slot);
   // What the core calls to refresh a row.
   DisplaySlot Rows();
   // Runs a command's work; a failure that its procedures pass up is reported under the title.
   void RunCommand(const char* title, const std::function<void()>& work);
   void ModifyTree();
+  void ExportRaces();
+  void ExtractRaces();
+  // Shows the race designer through one of its entry points, then reloads every slot,
+  // since a race saved there may be one that a slot uses.
+  void RunDesigner(void (*open)(Session&, UserInterface&, const EditTechTree&, QWidget*));
+  // Shows the tree editor modally on a tree, over this window.
+  EditTechTree TreeEditor();
   HelpFrm& OpenHelp();
   void ShowAbout();
 
@@ -99,6 +112,7 @@ private:
   QPushButton* closeCmd_ = nullptr;
   QAction* menuFileGameDir_ = nullptr;
   QAction* menuFileExtract_ = nullptr;
+  QAction* menuFileRestore_ = nullptr;
   QAction* menuFileExit_ = nullptr;
   QAction* menuOptionsNormalize_ = nullptr;
   QAction* menuHelpContents_ = nullptr;

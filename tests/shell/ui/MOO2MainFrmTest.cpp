@@ -11,13 +11,17 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "game/GameDirectory.h"
+#include "game/SampleGame.h"
 #include "race/FixedText.h"
 #include "race/RaceFile.h"
 #include "shell/Files.h"
 #include "shell/Session.h"
 #include "shell/ui/HelpFrm.h"
 #include "shell/ui/MOO2MainFrm.h"
+#include "shell/ui/QtUserInterface.h"
 #include "shell/ui/VHStartup.h"
+#include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 #include "techtree/DefaultTechTree.h"
@@ -129,6 +133,21 @@ TEST_F(MOO2MainFrmTest, ChoosingARaceFileChangesOnlyThatRowAndItsKey) {
   EXPECT_EQ(std::string(ini.begin(), ini.end()).find("Race1="), std::string::npos);
 }
 
+TEST_F(MOO2MainFrmTest, EachRowShowsItsPortraitOrAnEmptyFrame) {
+  session.palettes.raw = test::TestPalette();
+  session.palettes.game = ToGamePalette(session.palettes.raw);
+  dir.Write("RaceS6.bmp", test::MakeBitmap(test::PatternImage(76, 88), session.palettes.game));
+  MOO2MainFrm window(session);
+  window.DisplayRace(6);
+  window.DisplayRace(7);
+  const auto portrait = window.PortraitPic(6)->pixmap();
+  ASSERT_FALSE(portrait.isNull());
+  EXPECT_LE(portrait.height(), window.PortraitPic(6)->height());
+  EXPECT_TRUE(window.PortraitPic(7)->pixmap().isNull());
+  EXPECT_EQ(window.PortraitPic(7)->frameShape(), QFrame::Box);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(MOO2MainFrmTest, LoadAllRacesShowsEverySlotOfTheSettings) {
   session.settings.PutIniString("Races", "Race2", SaveRaceFile("Krell"));
   MOO2MainFrm window(session);
@@ -210,6 +229,41 @@ TEST_F(MOO2MainFrmTest, HelpCommandsOpenTheManual) {
   EXPECT_EQ(window.Help(), help);  // one help window
   window.close();
   EXPECT_FALSE(help->isVisible());  // it closes with the main window
+}
+
+TEST_F(MOO2MainFrmTest, ExtractRacesShowsTheGamesOwnRaces) {
+  WriteSampleGame(dir / "game");
+  session.gameDir = PathToUtf8(dir / "game") + kPathSeparator;
+  MOO2MainFrm window(session);
+  window.MenuFileExtract()->trigger();
+  for (std::size_t n = 0; n < kSlotCount; ++n) {
+    EXPECT_EQ(window.RaceNameLabel(n)->text(), ToQString(SampleGameRace(static_cast<int>(n)).name)) << n;
+  }
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race1", ""), "Alkari.rac");
+  EXPECT_TRUE(std::filesystem::exists(dir / "Alkari.rac"));
+  EXPECT_TRUE(ui.Warnings().empty());
+  EXPECT_FALSE(ui.hourglass);
+}
+
+TEST_F(MOO2MainFrmTest, ExtractRacesReportsAGameThatIsNotThere) {
+  session.gameDir = PathToUtf8(dir / "nowhere") + kPathSeparator;
+  MOO2MainFrm window(session);
+  window.MenuFileExtract()->trigger();
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
+  EXPECT_FALSE(ui.hourglass);
+}
+
+TEST_F(MOO2MainFrmTest, TheRowsAreReloadedWhenTheDesignerCloses) {
+  MOO2MainFrm window(session);
+  session.settings.PutIniString("Races", "Race1", SaveRaceFile("Krell"));
+  ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
+  WhenModal<QDialog>([](QDialog& designer) {
+    EXPECT_EQ(designer.objectName(), "MOO2RaceFrm");
+    designer.findChild<QPushButton*>("CloseCmd")->click();
+  });
+  window.DesignCmd()->click();
+  EXPECT_EQ(window.RaceNameLabel(0)->text(), "Krell");
 }
 
 TEST_F(MOO2MainFrmTest, AboutShowsTheVersionAndWaitsForOk) {

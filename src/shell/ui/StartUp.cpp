@@ -1,0 +1,62 @@
+#include "shell/ui/StartUp.h"
+
+#include <QApplication>
+#include <exception>
+#include <string>
+
+#include "game/GameDirectory.h"
+#include "shell/Session.h"
+#include "shell/StartUp.h"
+#include "shell/ui/MOO2MainFrm.h"
+#include "shell/ui/QtUserInterface.h"
+#include "shell/ui/VHStartup.h"
+#include "techtree/DefaultTechTree.h"
+
+namespace vh::ui {
+namespace {
+
+// Everything between showing the splash and holding it: the first run, the game
+// directory, the data pieces, the palette, the race pictures and the slots.
+std::unique_ptr<MOO2MainFrm> PrepareMainWindow(Session& session) {
+  if (!IsInstalled(session)) RunFirstRun(session, AskGameDirectory(session));
+  ReadGameSettings(session);
+  PrepareGameDirectory(session);
+  MakeDataPieces(session);
+  LoadGamePalette(session);
+  EnsureRacePictures(session);
+  session.ws.ui.Status(std::string(kReadingRaceFilesStatus));
+  auto window = std::make_unique<MOO2MainFrm>(session);
+  window->LoadAllRaces();
+  return window;
+}
+
+}  // namespace
+
+std::unique_ptr<MOO2MainFrm> StartUp(Session& session) {
+  auto& ui = session.ws.ui;
+  try {
+    session.defaultTree = LoadDefaultTechTree(session.ws);
+    VHStartup splash;
+    splash.show();
+    QApplication::processEvents();  // on screen before the busy steps begin
+    splash.repaint();
+    std::unique_ptr<MOO2MainFrm> window;
+    {
+      StatusRoute route(ui, splash.StatusLabel(), &splash, nullptr);
+      window = PrepareMainWindow(session);
+      splash.HoldUntilTimer();
+    }
+    SetDialogParent(ui, window.get());
+    window->show();
+    splash.close();
+    return window;
+  } catch (const ProgramEnd&) {
+    return nullptr;
+  } catch (const std::exception& e) {
+    ui.Hourglass(false);
+    ui.Warn("Start Up", std::string("Varnex Holl cannot start: ") + e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace vh::ui

@@ -1,0 +1,38 @@
+// varnex-holl: the desktop application. It works in the user's data directory,
+// which it creates and makes its current directory, with the user's settings file.
+#include <QApplication>
+#include <QMessageBox>
+#include <filesystem>
+#include <system_error>
+
+#include "shell/Files.h"
+#include "shell/Session.h"
+#include "shell/UserPaths.h"
+#include "shell/ui/AppIcon.h"
+#include "shell/ui/MOO2MainFrm.h"
+#include "shell/ui/QtUserInterface.h"
+#include "shell/ui/StartUp.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Varnex Holl");
+  QApplication::setDesktopFileName("varnex-holl");
+  QApplication::setWindowIcon(vh::ui::AppIcon());
+
+  const auto dataDir = vh::DefaultDataDir();
+  std::error_code error;
+  std::filesystem::create_directories(dataDir, error);
+  if (!error) std::filesystem::current_path(dataDir, error);
+  if (error) {
+    QMessageBox::warning(nullptr, "Start Up",
+                         vh::ui::ToQString("Varnex Holl cannot use its data folder '" + vh::PathToUtf8(dataDir) +
+                                           "': " + error.message()));
+    return 1;
+  }
+
+  vh::ui::QtUserInterface ui;
+  vh::Session session(ui, dataDir, vh::DefaultSettingsPath());
+  const auto window = vh::ui::StartUp(session);
+  if (!window) return 0;
+  return QApplication::exec();
+}

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/SampleGame.h"
+#include "race/FixedText.h"
+#include "race/Picks.h"
+#include "race/RaceFile.h"
+#include "shell/Files.h"
+#include "support/RaceFixtures.h"
+#include "support/RunVh.h"
+#include "support/SampleInstall.h"
+#include "support/TempDir.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRaceFiles[] = {"Alkari.rac", "Bulrathi.rac", "Darlok.rac",  "Elerian.rac", "Gnolam.rac",
+                                      "Human.rac",  "Klackon.rac",  "Meklar.rac",  "Mrrshan.rac", "Psilon.rac",
+                                      "Sakkra.rac", "Silicoid.rac", "Trilaria.rac"};
+
+std::size_t PlayerAt(std::size_t i) { return 109070 + 3753 * i; }
+
+// The picks in game units as the saved game's second copy holds them: one ability added.
+PicksBlock WithOneAbility(PicksBlock values) {
+  for (const std::size_t ability : {30u, 17u, 24u, 28u}) {
+    if (values[ability] == 0) {
+      values[ability] = 1;
+      break;
+    }
+  }
+  return values;
+}
+
+class GameCommandsTest : public testing::Test {
+protected:
+  GameCommandsTest() { WriteSampleGame(game); }
+
+  test::VhResult Vh(std::vector<std::string> args) { return last = test::RunVh(args, home.path()); }
+  // vh init on the sample game; the test stops when it fails.
+  void Init() { ASSERT_EQ(Vh({"init", "--game", PathToUtf8(game)}).status, 0) << last.err; }
+  Bytes GameFile(std::string_view name) const { return test::ReadAll(game / name); }
+  std::vector<std::string> ChangedDataFiles() const {
+    std::vector<std::string> changed;
+    for (const auto name : test::kSampleDataFiles) {
+      if (GameFile(name) != originals.find(name)->second) changed.emplace_back(name);
+    }
+    return changed;
+  }
+  // A race file of the test's own, written outside the data directory.
+  std::string WriteRaceFile(std::string_view name, const RaceRecord& race) {
+    const auto path = home / name;
+    test::WriteAll(path, EncodeRace(race));
+    return PathToUtf8(path);
+  }
+
+  test::TempDir home;
+  fs::path game = home / "game";
+  fs::path data = home / "data" / "varnex-holl";
+  std::map<std::string, Bytes, std::less<>> originals = [] {
+    std::map<std::string, Bytes, std::less<>> files;
+    for (auto& file : SampleGameFiles()) files.emplace(file.name, std::move(file.bytes));
+    return files;
+  }();
+  test::VhResult last;
+};
+
+TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNothing) {
+  Init();
+  EXPECT_EQ(last.err, "");
+  EXPECT_NE(
+      last.out.find("Extracting Races...\nBacking up files...\nCopying files from CD...\nLoading MOO2 palette...\n"
+                    "Extracting & converting race pics...\n"),
+      std::string::npos)
+      << last.out;
+  for (int n = 0; n < kSampleRaceCount; ++n) {
+    SCOPED_TRACE(n);
+    test::ExpectSampleRace(LoadRaceFile(data / kRaceFiles[n]), n);
+  }
+  for (const auto* piece : {"EStrings.1", "EStrings.2", "lbPal.rgb", "RaceS0.bmp", "RaceL12.bmp"}) {
+    EXPECT_TRUE(fs::exists(data / piece)) << piece;
+  }
+
+  ASSERT_EQ(Vh({"export"}).status, 0) << last.err;
+  EXPECT_NE(last.out.find("Exporting Names...\nAlkari (1/13)\n"), std::string::npos) << last.out;
+  EXPECT_NE(last.out.find("Trilarian (13/13)\n"), std::string::npos) << last.out;
+  EXPECT_TRUE(ChangedDataFiles().empty());
+}
+
+TEST_F(GameCommandsTest, SlotsListsTheThirteenSlotsAndSlotChoosesARaceFile) {
+  Init();
+  ASSERT_EQ(Vh({"slots", "--json"}).status, 0) << last.err;
+  EXPECT_NE(last.out.find("{\"slot\": 1, \"key\": \"Race1\", \"replaces\": \"Alkari\", \"file\": \"Alkari.rac\", "
+                          "\"name\": \"Alkari\", \"summary\": "),
+            std::string::npos)
+      << last.out;
+  EXPECT_NE(last.out.find("\"key\": \"Race13\""), std::string::npos);
+
+  const auto zorgon = WriteRaceFile("zorgon.rac", test::MakeRace("Zorgon"));
+  ASSERT_EQ(Vh({"slot", "10", zorgon}).status, 0) << last.err;
+  ASSERT_EQ(Vh({"slots"}).status, 0) << last.err;
+  EXPECT_NE(last.out.find("Race10 (Psilon): " + zorgon + "\n  Zorgon, score "), std::string::npos) << last.out;
+
+  EXPECT_NE(Vh({"slot", "14", zorgon}).status, 0);
+  EXPECT_NE(Vh({"slot", "2", PathToUtf8(home / "none.rac")}).status, 0);
+  EXPECT_EQ(last.err, "Read Race: Error reading file '" + PathToUtf8(home / "none.rac") + "'\n");
+}
+
+TEST_F(GameCommandsTest, AnExportOfCustomRacesIsUndoneByRestore) {
+  Init();
+  auto race = test::MakeRace("Abcdefghijklmnopqrst");  // its small picture does not exist
+  ASSERT_EQ(Vh({"slot", "3", WriteRaceFile("long.rac", race)}).status, 0) << last.err;
+  EXPECT_NE(Vh({"export"}).status, 0) << "a missing custom picture is reported";
+  EXPECT_NE(last.err.find("ExportRace: Cannot find file '/pictures/zorgS.bmp'.  Using default image.\n"),
+            std::string::npos)
+      << last.err;
+  EXPECT_EQ(ChangedDataFiles(),
+            (std::vector<std::string>{"ESTRINGS.LBX", "RACESTUF.LBX", "STARNAME.LBX", "RACENAME.LBX", "SHIPNAME.LBX"}));
+  EXPECT_GT(GameFile("ESTRINGS.LBX").size(), originals["ESTRINGS.LBX"].size());
+
+  ASSERT_EQ(Vh({"restore"}).status, 0) << last.err;
+  EXPECT_NE(last.err.find("Restore Game Files: Restored from their backups"), std::string::npos) << last.err;
+  EXPECT_TRUE(ChangedDataFiles().empty());
+}
+
+TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
+  Init();
+  // A race of the Alkari's name for slot 1, with its own personality, objective, tree and picks.
+  auto alkari = test::MakeRace("Alkari");
+  alkari.Personality = 3;
+  alkari.Objective = 2;
+  alkari.UseDefaultTree = 0;
+  alkari.CustomTree.Status.fill(1);
+  alkari.CustomTree.Status[7] = 0;
+  alkari.CustomTree.Status[50] = 0;
+  ASSERT_EQ(alkari.Picks[30], 0) << "no warlord";
+  ASSERT_EQ(Vh({"slot", "1", WriteRaceFile("alkari.rac", alkari)}).status, 0) << last.err;
+
+  const auto& saved = originals["SAVE1.GAM"];
+  auto without = saved;  // players: 0 Mrrshan (at the keyboard), 1 Alkari, 2 Human, 3 Trilarian, 4 no slot's, 5 the end
+  const auto p1 = PlayerAt(1);
+  without[p1 + 39] = 3;
+  without[p1 + 40] = 2;
+  without[p1 + 279 + 7] = 0;
+  without[p1 + 279 + 50] = 0;
+  auto with = without;
+  const std::pair<std::size_t, PicksBlock> normalized[] = {
+      {1, alkari.Picks}, {2, SampleGameRace(5).picks}, {3, SampleGameRace(12).picks}};
+  for (const auto& [player, picks] : normalized) {
+    const auto values = PicksToGameValues(picks);
+    PutBlock(with, PlayerAt(player) + 2207, values);
+    PutBlock(with, PlayerAt(player) + 2238, WithOneAbility(values));
+  }
+
+  const struct {
+    const char* option;
+    const Bytes& expected;
+  } cases[] = {{"--no-normalize", without}, {"--normalize", with}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    const auto copy = home / "SAVE1.GAM";
+    test::WriteAll(copy, saved);
+    ASSERT_EQ(Vh({"apply", PathToUtf8(copy), c.option}).status, 0) << last.err;
+    EXPECT_EQ(last.err, "Apply: You're saved game has been modified!\n");
+    EXPECT_TRUE(test::ReadAll(copy) == c.expected);
+  }
+  test::WriteAll(home / "SAVE1.GAM", saved);
+  ASSERT_EQ(Vh({"apply", PathToUtf8(home / "SAVE1.GAM")}).status, 0) << last.err;
+  EXPECT_TRUE(test::ReadAll(home / "SAVE1.GAM") == with) << "normalization is on by default";
+
+  const auto shortGame = home / "short.gam";
+  test::WriteAll(shortGame, Bytes(saved.begin(), saved.begin() + 120000));
+  EXPECT_NE(Vh({"apply", PathToUtf8(shortGame)}).status, 0);
+  EXPECT_EQ(last.err, "Apply: Error modifying saved game: '" + PathToUtf8(shortGame) + "'\n");
+  EXPECT_EQ(test::ReadAll(shortGame).size(), 120000u);
+}
+
+TEST_F(GameCommandsTest, CommandsNeedInitAndInitNeedsTheGamesFiles) {
+  for (const auto* command : {"slots", "extract", "export", "restore"}) {
+    SCOPED_TRACE(command);
+    EXPECT_NE(Vh({command}).status, 0);
+    EXPECT_NE(last.err.find("run 'vh init --game DIR' first"), std::string::npos) << last.err;
+  }
+  EXPECT_NE(Vh({"init", "--game", PathToUtf8(home / "nowhere")}).status, 0);
+  EXPECT_NE(last.err.find("Extract Races: Error extracting races: "), std::string::npos) << last.err;
+  EXPECT_NE(last.err.find(PathToUtf8(home / "nowhere")), std::string::npos) << last.err;
+}
+
+TEST_F(GameCommandsTest, InitCopiesMissingFilesFromTheCdItIsGiven) {
+  const auto cd = home / "cdrom";
+  fs::create_directories(cd);
+  fs::rename(game / "RACESEL.LBX", cd / "RACESEL.LBX");
+  EXPECT_NE(Vh({"init", "--game", PathToUtf8(game)}).status, 0);
+  EXPECT_NE(last.err.find("Copying CD Files: "), std::string::npos) << last.err;
+  EXPECT_NE(last.err.find("MOO2 Directory: One or more files required"), std::string::npos) << last.err;
+
+  ASSERT_EQ(Vh({"init", "--game", PathToUtf8(game), "--cd", PathToUtf8(cd)}).status, 0) << last.err;
+  EXPECT_EQ(GameFile("racesel.lbx"), originals["RACESEL.LBX"]);
+  EXPECT_TRUE(fs::exists(data / "RaceL12.bmp"));
+}
+
+TEST_F(GameCommandsTest, InitTakesAPaletteFileOfThePlayers) {
+  auto palette = EncodePalette(SamplePalette());
+  palette[4 * 9 + 1] = 5;
+  test::WriteAll(home / "mine.rgb", palette);
+  ASSERT_EQ(Vh({"init", "--game", PathToUtf8(game), "--palette", PathToUtf8(home / "mine.rgb")}).status, 0) << last.err;
+  EXPECT_EQ(test::ReadAll(data / "lbPal.rgb"), palette);
+
+  test::WriteAll(home / "bad.rgb", Bytes(10, 1));
+  EXPECT_NE(Vh({"init", "--game", PathToUtf8(game), "--palette", PathToUtf8(home / "bad.rgb")}).status, 0);
+  EXPECT_NE(last.err.find(PathToUtf8(home / "bad.rgb")), std::string::npos) << last.err;
+}
+
+}  // namespace
+}  // namespace vh

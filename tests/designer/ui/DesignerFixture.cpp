@@ -1,0 +1,45 @@
+#include "designer/ui/DesignerFixture.h"
+
+#include "designer/NameLists.h"
+#include "game/SampleGame.h"
+#include "lbx/Palette.h"
+#include "race/FixedText.h"
+#include "techtree/DefaultTechTree.h"
+
+namespace vh::test {
+
+RaceRecord BuiltInRace(int n) {
+  const auto sample = SampleGameRace(n);
+  RaceRecord race;
+  race.Version = kRaceFileVersion;
+  SetFixedText(race.RaceName, sample.name);
+  race.Picks = sample.picks;
+  for (std::size_t r = 0; r < kUsedRulers; ++r) SetFixedText(race.RulerNames[r], sample.rulers[r]);
+  SetFixedText(race.HomeworldName, sample.homeStar);
+  for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
+    for (std::size_t s = 0; s < kUsedShips; ++s) SetFixedText(race.ShipNames[c][s], sample.ships[c][s]);
+  }
+  race.Personality = kNoneChosen;
+  race.Objective = kNoneChosen;
+  race.UseDefaultTree = 1;
+  race.CustomTree = MakeDefaultTechTree();
+  race.SmallPicDefault = kDefaultPicture;
+  race.SmallPicPath.fill(' ');
+  race.LargePicDefault = kDefaultPicture;
+  race.LargePicPath.fill(' ');
+  return race;
+}
+
+DesignerTest::DesignerTest() : session(ui, dir.path(), dir / "MOO2VxHl.ini") {
+  session.defaultTree = MakeDefaultTechTree();
+  const auto palette = SamplePalette();
+  session.palettes = {palette, ToGamePalette(palette)};
+}
+
+void DesignerTest::WriteBuiltInRaceFiles() const {
+  for (int n = 0; n < kSampleRaceCount; ++n) {
+    dir.Write(BuiltInRaceFile(static_cast<std::size_t>(n)), EncodeRace(BuiltInRace(n)));
+  }
+}
+
+}  // namespace vh::test

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "designer/ui/DesignerFixture.h"
+#include "designer/ui/DesignerWidgets.h"
+#include "designer/ui/NamesFrm.h"
+#include "race/FixedText.h"
+#include "shell/ui/QtUserInterface.h"
+#include "support/RaceFixtures.h"
+
+namespace vh::ui {
+namespace {
+
+class NamesFrmTest : public test::DesignerTest {
+protected:
+  NamesFrmTest() { WriteBuiltInRaceFiles(); }
+
+  template <class Frm>
+  std::unique_ptr<Frm> Show() {
+    auto dialog = std::make_unique<Frm>(session.ws, race);
+    dialog->show();
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    return dialog;
+  }
+  // Replaces the text of a box as a user does, and leaves the box.
+  static void Retype(NamesFrm& dialog, std::size_t box, const char* text) {
+    auto* input = dialog.NameInput(box);
+    input->setFocus();
+    input->selectAll();
+    QTest::keyClicks(input, text);
+    dialog.OKCmd()->setFocus();
+  }
+  std::string Ruler(std::size_t r) const { return FixedTextToString(race.RulerNames[r]); }
+
+  RaceRecord race{};
+};
+
+TEST_F(NamesFrmTest, ANewRaceOpensOnTheAlkariAndCancelLeavesNoNames) {
+  auto dialog = Show<RulerFrm>();
+  EXPECT_EQ(dialog->windowTitle(), "Ruler Names");
+  EXPECT_TRUE(dialog->RaceOpt(0)->isChecked());
+  EXPECT_EQ(dialog->RaceOpt(0)->text(), "Alkari");
+  EXPECT_EQ(dialog->RaceOpt(kCustomNamesOption)->text(), "Custom...");
+  EXPECT_TRUE(dialog->RaceOpt(kCustomNamesOption)->font().bold());
+  const auto alkari = test::BuiltInRace(0);
+  for (std::size_t r = 0; r < kUsedRulers; ++r) {
+    EXPECT_EQ(FromQString(dialog->RulerInput(r)->text()), FixedTextToString(alkari.RulerNames[r]));
+    EXPECT_FALSE(dialog->RulerInput(r)->isEnabled());
+  }
+  EXPECT_EQ(race.RulerNames, alkari.RulerNames);
+  dialog->CancelCmd()->click();
+  EXPECT_EQ(race, RaceRecord{});
+}
+
+TEST_F(NamesFrmTest, TrilarianNamesComeFromTrilariaRac) {
+  auto dialog = Show<RulerFrm>();
+  dialog->RaceOpt(12)->click();
+  EXPECT_EQ(dialog->RaceOpt(12)->text(), "Trilarian");
+  EXPECT_EQ(race.RulerNames, test::BuiltInRace(12).RulerNames);
+  EXPECT_EQ(FromQString(dialog->RulerInput(7)->text()), FixedTextToString(test::BuiltInRace(12).RulerNames[7]));
+  dialog->OKCmd()->click();
+  EXPECT_EQ(race.RulerNames, test::BuiltInRace(12).RulerNames);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NamesFrmTest, ARaceWithNamesOpensOnCustom) {
+  race.RulerNames = test::BuiltInRace(3).RulerNames;
+  auto dialog = Show<RulerFrm>();
+  EXPECT_TRUE(dialog->RaceOpt(kCustomNamesOption)->isChecked());
+  EXPECT_TRUE(dialog->RulerInput(0)->isEnabled());
+  EXPECT_EQ(FromQString(dialog->RulerInput(2)->text()), Ruler(2));
+  // A built-in race disables the boxes, "Custom..." enables them with its names kept.
+  dialog->RaceOpt(5)->click();
+  EXPECT_FALSE(dialog->RulerInput(0)->isEnabled());
+  dialog->RaceOpt(kCustomNamesOption)->click();
+  EXPECT_TRUE(dialog->RulerInput(0)->isEnabled());
+  EXPECT_EQ(race.RulerNames, test::BuiltInRace(5).RulerNames);
+}
+
+TEST_F(NamesFrmTest, TypedNamesKeepTheSlotsUnusedByte) {
+  SetFixedText(race.RulerNames[0], "Abcdef");
+  race.RulerNames[0][20] = 0x55;
+  auto dialog = Show<RulerFrm>();
+  Retype(*dialog, 0, "Ab");
+  std::array<std::uint8_t, kRulerNameWidth> expected{};
+  expected[0] = 'A';
+  expected[1] = 'b';
+  expected[20] = 0x55;
+  EXPECT_EQ(race.RulerNames[0], expected);
+}
+
+TEST_F(NamesFrmTest, ATwentyCharacterRulerNameIsShownAndStoredWhole) {
+  race.RulerNames[0][0] = 'Q';
+  race.RulerNames[1].fill('x');  // no zero within the first 20 bytes, nor after them
+  auto dialog = Show<RulerFrm>();
+  EXPECT_EQ(dialog->RulerInput(1)->text(), QString(20, 'x'));
+  Retype(*dialog, 2, "Twenty characters ok and more");
+  EXPECT_EQ(Ruler(2), "Twenty characters ok");
+}
+
+TEST_F(NamesFrmTest, EnterOnOkStoresTheBoxThatHasTheFocus) {
+  race.RulerNames[0][0] = 'Q';
+  auto dialog = Show<RulerFrm>();
+  auto* input = dialog->RulerInput(4);
+  input->setFocus();
+  QTest::keyClicks(input, "Zed");
+  QTest::keyClick(input, Qt::Key_Return);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(Ruler(4), "Zed");
+}
+
+TEST_F(NamesFrmTest, CancelRestoresTheWholeRecord) {
+  race = test::MakeRace();
+  const auto before = race;
+  auto dialog = Show<ShipFrm>();
+  dialog->RaceOpt(2)->click();
+  dialog->RaceOpt(9)->click();
+  dialog->RaceOpt(kCustomNamesOption)->click();
+  Retype(*dialog, 0, "Typed");
+  ASSERT_NE(race, before);
+  auto* input = dialog->ShipNameInput(1);
+  input->setFocus();
+  QTest::keyClicks(input, "More");
+  QTest::keyClick(input, Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(race, before);
+}
+
+TEST_F(NamesFrmTest, ShipBoxesEditTheirClassAndSlot) {
+  race.ShipNames[0][0][0] = 'S';
+  auto dialog = Show<ShipFrm>();
+  EXPECT_EQ(dialog->windowTitle(), "Ship Class Names");
+  const char* classes[] = {"Frigates", "Destroyers", "Cruisers", "BattleShips", "Titans", "Doom Stars"};
+  for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
+    EXPECT_EQ(dialog->ShipFrame(c)->title(), classes[c]);
+    EXPECT_TRUE(dialog->ShipFrame(c)->isAncestorOf(dialog->ShipNameInput(8 * c + 7)));
+  }
+  Retype(*dialog, 13, "Sixteen chars ok plus");
+  // Box 13: class 1 ("Destroyers"), slot 5, byte 1 x 153 + 5 x 17 = 238 of the ship names.
+  const auto bytes = EncodeRace(race);
+  EXPECT_EQ(std::string(bytes.begin() + race_offset::ShipNames + 238, bytes.begin() + race_offset::ShipNames + 254),
+            "Sixteen chars ok");
+  EXPECT_EQ(FixedTextToString(race.ShipNames[1][5]), "Sixteen chars ok");
+
+  dialog->RaceOpt(4)->click();
+  for (std::size_t c = 0; c < kUsedShipClasses; ++c) EXPECT_FALSE(dialog->ShipFrame(c)->isEnabled());
+  EXPECT_EQ(race.ShipNames[1][5], test::BuiltInRace(4).ShipNames[1][5]);
+}
+
+TEST_F(NamesFrmTest, BuiltInNamesReplaceOnlyTheUsedBytes) {
+  race.ShipNames[0][8][0] = 'k';  // slot 8 of a class
+  race.ShipNames[6][0][0] = 'k';  // class 6
+  race.RulerNames[8][0] = 'k';    // ruler 8
+  race.RulerNames[3][20] = 'k';   // the 21st byte of a ruler slot
+  auto rulers = Show<RulerFrm>();
+  rulers->RaceOpt(1)->click();
+  rulers->OKCmd()->click();
+  auto ships = Show<ShipFrm>();
+  ships->RaceOpt(1)->click();
+  ships->OKCmd()->click();
+  EXPECT_EQ(race.ShipNames[0][8][0], 'k');
+  EXPECT_EQ(race.ShipNames[6][0][0], 'k');
+  EXPECT_EQ(race.RulerNames[8][0], 'k');
+  EXPECT_EQ(race.RulerNames[3][20], 'k');
+  EXPECT_EQ(Ruler(3), FixedTextToString(test::BuiltInRace(1).RulerNames[3]));
+}
+
+TEST_F(NamesFrmTest, AMissingRaceFileIsReportedAndEmptiesTheNames) {
+  std::filesystem::remove(dir / "Psilon.rac");
+  race.RulerNames[0][0] = 'R';
+  auto dialog = Show<RulerFrm>();
+  dialog->RaceOpt(9)->click();
+  EXPECT_EQ(ui.Warnings(), (std::vector<test::RecordedMessage>{
+                               {MessageIcon::Warning, "Read Race", "Error reading file 'Psilon.rac'"}}));
+  for (std::size_t r = 0; r < kUsedRulers; ++r) EXPECT_EQ(Ruler(r), "") << r;
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+}  // namespace
+}  // namespace vh::ui

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+#include "designer/ui/DesignerFixture.h"
+#include "designer/ui/DesignerWidgets.h"
+#include "designer/ui/PicFrm.h"
+#include "race/FixedText.h"
+#include "support/PictureFixtures.h"
+
+namespace vh::ui {
+namespace {
+
+void ClickWithMouse(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// The colours of a picture box's bitmap.
+QSet<QRgb> ColoursOf(const QLabel* box) {
+  const auto image = box->pixmap().toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) | 0xFF000000u);
+  }
+  return colours;
+}
+
+class PicFrmTest : public test::DesignerTest {
+protected:
+  PicFrmTest() {
+    race.SmallPicDefault = kDefaultPicture;
+    race.LargePicDefault = kDefaultPicture;
+  }
+
+  std::unique_ptr<PicFrm> Show() {
+    auto dialog = std::make_unique<PicFrm>(session.ws, race, session.palettes.game);
+    dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    return dialog;
+  }
+  // A bitmap of that size whose colours are not the game's.
+  std::string WriteBitmap(std::string_view name, int width, int height) const {
+    dir.Write(name, test::MakeBitmap(test::PatternImage(width, height), ToGamePalette(test::TestPalette())));
+    return PathOf(name);
+  }
+  // The game palette's colours up to the limit, as Qt shows them.
+  QSet<QRgb> GameColours(int limit) const {
+    QSet<QRgb> colours;
+    for (int i = 0; i <= limit; ++i) {
+      const auto c = session.palettes.game[static_cast<std::size_t>(i)];
+      colours.insert(qRgb(c.red, c.green, c.blue));
+    }
+    return colours;
+  }
+  static std::string Blanks() { return std::string(kPicPathWidth, ' '); }
+  static std::string Bytes(const PicPath& path) { return std::string(path.begin(), path.end()); }
+
+  RaceRecord race{};
+};
+
+TEST_F(PicFrmTest, DefaultPicturesShowNothingAndBlankThePaths) {
+  SetPaddedText(race.SmallPicPath, "left over");
+  auto dialog = Show();
+  EXPECT_EQ(dialog->windowTitle(), "MOO2 Race Picture Importer");
+  EXPECT_TRUE(dialog->SPicOpt(0)->isChecked());
+  EXPECT_TRUE(dialog->LPicOpt(0)->isChecked());
+  for (const auto* box : {dialog->SRacePic(), dialog->SMapPic(), dialog->LRacePic(), dialog->LMapPic()}) {
+    EXPECT_TRUE(box->pixmap().isNull()) << box->objectName().toStdString();
+  }
+  EXPECT_EQ(Bytes(race.SmallPicPath), Blanks());
+  EXPECT_EQ(Bytes(race.LargePicPath), Blanks());
+  EXPECT_EQ(ui.beeps, 0);
+}
+
+TEST_F(PicFrmTest, ACustomSmallPictureIsStoredAndShownAsItIsAndMapped) {
+  const auto path = WriteBitmap("small.bmp", 76, 88);
+  ui.fileAnswers = {path};
+  auto dialog = Show();
+  ClickWithMouse(dialog->SPicOpt(1));
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].initialName, "*.bmp");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(race.SmallPicDefault, 0);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), path);
+  EXPECT_TRUE(dialog->SPicOpt(1)->isChecked());
+
+  EXPECT_EQ(dialog->SRacePic()->pixmap().size(), QSize(76, 88));
+  EXPECT_EQ(dialog->SMapPic()->pixmap().size(), QSize(76, 88));
+  const auto actual = ColoursOf(dialog->SRacePic());
+  const auto mapped = ColoursOf(dialog->SMapPic());
+  EXPECT_FALSE(GameColours(255).contains(actual));
+  EXPECT_TRUE(GameColours(255).contains(mapped));
+  EXPECT_TRUE(dialog->LRacePic()->pixmap().isNull());
+}
+
+TEST_F(PicFrmTest, TheLargePreviewUsesOnlyTheFirst128Colours) {
+  ui.fileAnswers = {WriteBitmap("large.bmp", 290, 322)};
+  auto dialog = Show();
+  ClickWithMouse(dialog->LPicOpt(1));
+  EXPECT_EQ(race.LargePicDefault, 0);
+  EXPECT_EQ(dialog->LRacePic()->pixmap().size(), QSize(290, 322));
+  const auto mapped = ColoursOf(dialog->LMapPic());
+  EXPECT_FALSE(mapped.isEmpty());
+  EXPECT_TRUE(GameColours(127).contains(mapped));
+}
+
+TEST_F(PicFrmTest, ABitmapOfTheWrongSizeIsRefusedWhenNotConverted) {
+  ui.fileAnswers = {WriteBitmap("short.bmp", 290, 321)};
+  auto dialog = Show();
+  ClickWithMouse(dialog->LPicOpt(1));  // the conversion offered is cancelled
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
+  EXPECT_EQ(ui.messages[1], (test::RecordedMessage{MessageIcon::Warning, "Picture Importer",
+                                                   "Picture is either in an old format or of the wrong size"}));
+  EXPECT_TRUE(dialog->LPicOpt(0)->isChecked());
+  EXPECT_EQ(race.LargePicDefault, kDefaultPicture);
+  EXPECT_EQ(Bytes(race.LargePicPath), Blanks());
+}
+
+TEST_F(PicFrmTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
+  SetFixedText(race.RaceName, "Mighty Warriors");
+  ui.fileAnswers = {WriteBitmap("wide.bmp", 300, 100), WriteBitmap("wide.bmp", 300, 100)};
+  ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No,                       // fit, no dithering
+                       MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::No};  // fill, dither, keep the file
+  auto dialog = Show();
+  ClickWithMouse(dialog->SPicOpt(1));
+  const auto saved = PathToUtf8(session.ws.workingDir / "MightyWaS.bmp");
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), saved);
+  EXPECT_EQ(race.SmallPicDefault, 0);
+  EXPECT_TRUE(CheckBitmap(PathFromUtf8(saved), 76, 88));
+  EXPECT_FALSE(dialog->SMapPic()->pixmap().isNull());
+  const auto before = test::ReadAll(PathFromUtf8(saved));
+
+  ClickWithMouse(dialog->SPicOpt(1));  // again: the file exists and is kept
+  EXPECT_EQ(test::ReadAll(PathFromUtf8(saved)), before);
+  EXPECT_EQ(ui.messages.back().text, "'" + saved + "' exists already.  Replace it?");
+  EXPECT_TRUE(ui.Warnings().empty());
+}
+
+TEST_F(PicFrmTest, WithoutANewBitmapAnEarlierCustomPictureStays) {
+  const auto first = WriteBitmap("small.bmp", 76, 88);
+  ui.fileAnswers = {first, std::nullopt, WriteBitmap("wrong.bmp", 88, 76)};
+  auto dialog = Show();
+  ClickWithMouse(dialog->SPicOpt(1));
+  ClickWithMouse(dialog->SPicOpt(1));  // cancelled
+  EXPECT_EQ(ui.fileDialogs.size(), 2u);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), first);
+  ClickWithMouse(dialog->SPicOpt(1));  // the wrong size
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), first);
+  EXPECT_EQ(race.SmallPicDefault, 0);
+  EXPECT_TRUE(dialog->SPicOpt(1)->isChecked());
+  EXPECT_FALSE(dialog->SRacePic()->pixmap().isNull());
+}
+
+TEST_F(PicFrmTest, DefaultBlanksTheStoredPathAndCustomAsksAnew) {
+  const auto path = WriteBitmap("small.bmp", 76, 88);
+  ui.fileAnswers = {path};
+  auto dialog = Show();
+  ClickWithMouse(dialog->SPicOpt(1));
+  ClickWithMouse(dialog->SPicOpt(0));
+  EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
+  EXPECT_EQ(Bytes(race.SmallPicPath), Blanks());
+  EXPECT_TRUE(dialog->SRacePic()->pixmap().isNull());
+  ClickWithMouse(dialog->SPicOpt(1));  // cancelled, and nothing stored before
+  EXPECT_EQ(ui.fileDialogs.size(), 2u);
+  EXPECT_TRUE(dialog->SPicOpt(0)->isChecked());
+  EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
+}
+
+TEST_F(PicFrmTest, TheKeyboardChangesOnlyTheFlag) {
+  auto dialog = Show();
+  dialog->SPicOpt(0)->setFocus();
+  QTest::keyClick(dialog->SPicOpt(0), Qt::Key_Down);
+  EXPECT_TRUE(dialog->SPicOpt(1)->isChecked());
+  EXPECT_EQ(race.SmallPicDefault, 0);
+  EXPECT_TRUE(ui.fileDialogs.empty());
+  dialog->OKCmd()->click();
+  EXPECT_EQ(race.SmallPicDefault, 0);
+}
+
+TEST_F(PicFrmTest, ACustomPictureWhoseFileHasGoneFallsBackWithABeep) {
+  race.SmallPicDefault = 0;
+  SetPaddedText(race.SmallPicPath, PathOf("gone.bmp"));
+  auto dialog = Show();
+  EXPECT_EQ(ui.beeps, 1);
+  EXPECT_TRUE(dialog->SPicOpt(0)->isChecked());
+  EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
+  EXPECT_EQ(Bytes(race.SmallPicPath), Blanks());
+}
+
+TEST_F(PicFrmTest, ARaceWithAnExistingCustomPictureOpensShowingIt) {
+  race.LargePicDefault = 0;
+  SetPaddedText(race.LargePicPath, WriteBitmap("large.bmp", 290, 322));
+  auto dialog = Show();
+  EXPECT_TRUE(dialog->LPicOpt(1)->isChecked());
+  EXPECT_FALSE(dialog->LRacePic()->pixmap().isNull());
+  EXPECT_FALSE(dialog->LMapPic()->pixmap().isNull());
+  EXPECT_EQ(ui.beeps, 0);
+}
+
+TEST_F(PicFrmTest, CancelPutsTheRaceBackAndOkKeepsTheChanges) {
+  race.SmallPicDefault = 0;
+  SetPaddedText(race.SmallPicPath, PathOf("gone.bmp"));
+  const auto before = race;
+  ui.fileAnswers = {WriteBitmap("large.bmp", 290, 322), WriteBitmap("large.bmp", 290, 322)};
+  {
+    auto dialog = Show();
+    ClickWithMouse(dialog->LPicOpt(1));
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+  }
+  EXPECT_EQ(race, before);
+  auto dialog = Show();
+  ClickWithMouse(dialog->LPicOpt(1));
+  dialog->OKCmd()->click();
+  EXPECT_EQ(race.LargePicDefault, 0);
+  EXPECT_EQ(PaddedTextToString(race.LargePicPath), PathOf("large.bmp"));
+  EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
+}
+
+TEST_F(PicFrmTest, APathTheRaceFileCannotHoldIsRefused) {
+  const auto name = std::string(250, 'p') + ".bmp";
+  ui.fileAnswers = {WriteBitmap(name, 76, 88)};
+  auto dialog = Show();
+  ClickWithMouse(dialog->SPicOpt(1));
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "Picture Importer");
+  EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
+  EXPECT_TRUE(dialog->SPicOpt(0)->isChecked());
+}
+
+}  // namespace
+}  // namespace vh::ui

@@ -1,0 +1,89 @@
+// The main window's two ways into the designer.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "designer/ui/DesignerFixture.h"
+#include "designer/ui/DesignerWidgets.h"
+#include "designer/ui/MOO2RaceFrm.h"
+#include "designer/ui/RaceDesigner.h"
+#include "race/FixedText.h"
+#include "race/RaceFile.h"
+#include "support/RaceFixtures.h"
+
+namespace vh::ui {
+namespace {
+
+using test::WhenModal;
+
+class RaceDesignerTest : public test::DesignerTest {
+protected:
+  // Closes the designer once it shows, after look has seen it; "No" to the save question.
+  void CloseWhenShown(std::function<void(MOO2RaceFrm&)> look) {
+    WhenModal<MOO2RaceFrm>([look](MOO2RaceFrm& designer) {
+      look(designer);
+      designer.CloseCmd()->click();
+    });
+    ui.messageAnswers.push_back(MessageAnswer::No);
+  }
+};
+
+TEST_F(RaceDesignerTest, EditShowsTheChosenRaceFile) {
+  auto race = test::MakeRace("Zorgon");
+  race.Personality = 4;
+  dir.Write("Zorgon.rac", EncodeRace(race));
+  ui.fileAnswers = {PathOf("Zorgon.rac")};
+  bool shown = false;
+  CloseWhenShown([&](MOO2RaceFrm& designer) {
+    shown = true;
+    EXPECT_EQ(designer.RaceNameInput()->text(), "Zorgon");
+    EXPECT_EQ(designer.PerList()->currentText(), "Honorable");
+    EXPECT_EQ(designer.ScoreLabel()->text(), "-9 (+10%)");
+  });
+  EditExistingRace(session, ui, {}, nullptr);
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].title, "Open Race");
+  EXPECT_EQ(ui.fileDialogs[0].filter, "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*");
+  EXPECT_EQ(ui.fileDialogs[0].defaultExtension, ".rac");
+  EXPECT_EQ(session.designerRace.RulerNames, race.RulerNames);
+
+  // The dialog proposes the file chosen last; cancelled, it ends the command silently.
+  EditExistingRace(session, ui, {}, nullptr);
+  ASSERT_EQ(ui.fileDialogs.size(), 2u);
+  EXPECT_EQ(ui.fileDialogs[1].initialName, PathOf("Zorgon.rac"));
+  EXPECT_EQ(ui.messages.size(), 1u);  // only the close question of the first run
+}
+
+TEST_F(RaceDesignerTest, EditOfAFileThatCannotBeReadStillShowsTheDesigner) {
+  ui.fileAnswers = {PathOf("Nothing.rac")};
+  bool shown = false;
+  CloseWhenShown([&](MOO2RaceFrm&) { shown = true; });
+  EditExistingRace(session, ui, {}, nullptr);
+  EXPECT_TRUE(shown);
+  ASSERT_FALSE(ui.Warnings().empty());
+  EXPECT_EQ(ui.Warnings()[0].title, "Read Race");
+}
+
+TEST_F(RaceDesignerTest, ANewDesignKeepsTheNamesOfTheRaceLastDesigned) {
+  session.designerRace = test::MakeRace("Zorgon");
+  session.designerRace.Personality = 3;
+  CloseWhenShown([](MOO2RaceFrm& designer) {
+    // The boxes show their first texts; the picks, lists and tree start afresh.
+    EXPECT_EQ(designer.RaceNameInput()->text(), "RaceName");
+    EXPECT_EQ(designer.PerList()->currentText(), "(Default)");
+    EXPECT_EQ(designer.ScoreLabel()->text(), "10 (+200%)");
+  });
+  DesignNewRace(session, ui, {}, nullptr);
+  const auto zorgon = test::MakeRace("Zorgon");
+  EXPECT_EQ(session.designerRace.RulerNames, zorgon.RulerNames);
+  EXPECT_EQ(session.designerRace.ShipNames, zorgon.ShipNames);
+  EXPECT_EQ(session.designerRace.SmallPicPath, zorgon.SmallPicPath);
+  EXPECT_EQ(session.designerRace.Personality, kNoneChosen);
+  EXPECT_EQ(session.designerRace.UseDefaultTree, 1);
+}
+
+}  // namespace
+}  // namespace vh::ui

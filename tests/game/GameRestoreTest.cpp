@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/GameRestore.h"
+#include "game/RaceExport.h"
+#include "race/FixedText.h"
+#include "shell/Files.h"
+#include "support/SampleInstall.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameRestoreTest : public testing::Test {
+protected:
+  // Exports races with longer names, so that ESTRINGS.LBX grows, other tables and pictures.
+  void ExportCustomRaces() {
+    for (std::size_t n = 0; n < kSlotCount; ++n) {
+      auto& race = install.session.races[n];
+      SetFixedText(race.RaceName, "Longer name " + std::to_string(n));
+      race.Picks[0] = 2;
+      race.HomeworldName[0] = 'Q';
+      race.RulerNames[0][0] = 'Q';
+      race.ShipNames[0][0][0] = 'Q';
+    }
+    auto& race = install.session.races[3];
+    race.SmallPicDefault = 0;
+    SetPaddedText(race.SmallPicPath, PathToUtf8(install.data / "RaceS7.bmp"));
+    race.LargePicDefault = 0;
+    SetPaddedText(race.LargePicPath, PathToUtf8(install.data / "RaceL7.bmp"));
+    ExportRaces(install.session);
+    ASSERT_TRUE(install.ui.messages.empty());
+    ASSERT_EQ(install.ChangedDataFiles().size(), 7u);
+    ASSERT_GT(install.GameFile("ESTRINGS.LBX").size(), install.originals["ESTRINGS.LBX"].size());
+  }
+
+  test::SampleInstall install;
+  const Workspace& ws = install.session.ws;
+  const std::string& gameDir = install.session.gameDir;
+};
+
+TEST_F(GameRestoreTest, EveryFileBecomesItsBackupAgainInPlace) {
+  ExportCustomRaces();
+  // A second name for ESTRINGS.LBX: it sees the restored bytes only if the file is written in place.
+  fs::create_hard_link(install.game / "ESTRINGS.LBX", install.temp / "estrings-link");
+  EXPECT_EQ(GameFilesWithBackups(gameDir),
+            (std::vector<std::string>{"estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx",
+                                      "shipname.lbx", "racesel.lbx"}));
+  RestoreGameFiles(ws, gameDir);
+  EXPECT_TRUE(install.ChangedDataFiles().empty());
+  EXPECT_EQ(ReadFileBytes(install.temp / "estrings-link"), install.originals["ESTRINGS.LBX"]);
+  ASSERT_EQ(install.ui.messages.size(), 1u);
+  EXPECT_EQ(install.ui.messages[0].icon, MessageIcon::Information);
+  EXPECT_EQ(install.ui.messages[0].title, "Restore Game Files");
+  EXPECT_NE(install.ui.messages[0].text.find("ESTRINGS.LBX, RACENAME.LBX, RACESTUF.LBX, RACES.LBX, STARNAME.LBX, "
+                                             "SHIPNAME.LBX, RACESEL.LBX"),
+            std::string::npos)
+      << install.ui.messages[0].text;
+}
+
+TEST_F(GameRestoreTest, OnlyFilesWithABackupAreRestored) {
+  ExportCustomRaces();
+  fs::remove(install.game / "starname.bak");
+  const auto exportedStars = install.GameFile("STARNAME.LBX");
+  RestoreGameFiles(ws, gameDir);
+  EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"STARNAME.LBX"});
+  EXPECT_EQ(install.GameFile("STARNAME.LBX"), exportedStars);
+}
+
+TEST_F(GameRestoreTest, ABackupWithoutItsDataFileMakesItAgain) {
+  fs::remove(install.game / "RACESTUF.LBX");
+  RestoreGameFiles(ws, gameDir);
+  EXPECT_EQ(test::ReadAll(install.game / "racestuf.lbx"), install.originals["RACESTUF.LBX"]);
+}
+
+TEST_F(GameRestoreTest, WithoutBackupsThereIsNothingToRestore) {
+  for (const auto& entry : fs::directory_iterator(install.game)) {
+    if (entry.path().extension() == ".bak") fs::remove(entry.path());
+  }
+  EXPECT_TRUE(GameFilesWithBackups(gameDir).empty());
+  RestoreGameFiles(ws, gameDir);
+  ASSERT_EQ(install.ui.Warnings().size(), 1u);
+  EXPECT_EQ(install.ui.Warnings()[0].title, "Restore Game Files");
+  EXPECT_NE(install.ui.Warnings()[0].text.find(gameDir), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vh

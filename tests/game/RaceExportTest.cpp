@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/GameDirectory.h"
+#include "game/RaceExport.h"
+#include "game/RaceExtraction.h"
+#include "game/RaceTables.h"
+#include "lbx/ColourMapping.h"
+#include "lbx/GamePicture.h"
+#include "lbx/LbxArchive.h"
+#include "race/FixedText.h"
+#include "shell/Files.h"
+#include "support/PictureFixtures.h"
+#include "support/RaceFixtures.h"
+#include "support/SampleInstall.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RecordedMessage;
+
+// Where the sample's race names end in ESTRINGS.LBX: at the zero after the last one.
+const std::size_t kSampleNamesEnd = [] {
+  std::size_t end = 16263;
+  for (const auto name : kBuiltInRaceNames) end += name.size() + 1;
+  return end - 1;
+}();
+
+Bytes Text(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+// The file with bytes laid over it at offset.
+Bytes With(Bytes file, std::size_t offset, ByteView bytes) {
+  PutBlock(file, offset, bytes);
+  return file;
+}
+
+// The archive with record n's first bytes replaced.
+Bytes WithRecord(const Bytes& archive, int n, ByteView record) {
+  return With(archive, static_cast<std::size_t>(FindLbxRecord(archive, n).start), record);
+}
+
+// A race of full-width names: a 20-character name, 15-character home star,
+// 20-character rulers and 16-character ships, none with room for its zero.
+RaceRecord FullWidthRace() {
+  auto race = test::MakeRace("Abcdefghijklmnopqrst", "Fifteen-letters");
+  for (std::size_t r = 0; r < kUsedRulers; ++r)
+    SetFixedText(race.RulerNames[r], "Ruler-of-twenty-ch-" + std::to_string(r));
+  for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
+    for (std::size_t s = 0; s < kUsedShips; ++s) {
+      SetFixedText(race.ShipNames[c][s], "Ship-sixteen-" + std::to_string(c) + "-" + std::to_string(s));
+    }
+  }
+  race.LargePicDefault = kDefaultPicture;
+  return race;
+}
+
+class RaceExportTest : public testing::Test {
+protected:
+  Session& session() { return install.session; }
+  const Workspace& ws() { return install.session.ws; }
+  const Bytes& Original(std::string_view name) const { return install.originals.find(name)->second; }
+
+  // A custom picture: an 8-bit bitmap in colours of its own, in the data directory.
+  std::string WriteCustomBitmap(std::string_view name, int width, int height) {
+    const auto path = install.data / name;
+    test::WriteAll(path, test::MakeBitmap(test::PatternImage(width, height, 5), ToGamePalette(test::TestPalette())));
+    return PathToUtf8(path);
+  }
+  // The game picture that a custom picture becomes: mapped to the palette, then converted.
+  Bytes Converted(const std::string& bitmap, std::uint8_t limit) {
+    const auto& palettes = session().palettes;
+    return BitmapToPicture(MapBitmap(ReadFileBytes(PathFromUtf8(bitmap)), palettes.game, limit), palettes.raw);
+  }
+  Bytes GameFile(std::string_view name) const { return install.GameFile(name); }
+
+  test::SampleInstall install;
+};
+
+TEST_F(RaceExportTest, TheGamesOwnRacesGoBackByteForByte) {
+  ExportRaces(session());
+  EXPECT_TRUE(install.ui.messages.empty());
+  EXPECT_TRUE(install.ChangedDataFiles().empty());
+  std::vector<std::string> statuses{"Exporting Names..."};
+  for (std::size_t n = 0; n < kSlotCount; ++n) {
+    statuses.push_back(std::string(kBuiltInRaceNames[n]) + " (" + std::to_string(n + 1) + "/13)");
+  }
+  EXPECT_EQ(install.ui.statuses, statuses);
+  EXPECT_FALSE(install.ui.hourglass);
+  EXPECT_GE(install.ui.hourglassChanges, 2);
+}
+
+TEST_F(RaceExportTest, EveryDataFileIsBackedUpBeforeItsFirstChange) {
+  for (auto& race : session().races) race.Picks[0] = 3;
+  ExportRaces(session());
+  const char* backups[] = {"estrings.bak", "racestuf.bak", "starname.bak", "racename.bak",
+                           "shipname.bak", "races.bak",    "racesel.bak"};
+  for (std::size_t i = 0; i < std::size(backups); ++i) {
+    EXPECT_EQ(install.GameFile(backups[i]), Original(test::kSampleDataFiles[i])) << backups[i];
+  }
+  EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESTUF.LBX"});
+}
+
+TEST_F(RaceExportTest, CustomRacesWriteExactlyTheirBytesAndNothingElse) {
+  auto race = FullWidthRace();
+  const auto small = WriteCustomBitmap("Mine S.bmp", 76, 88);
+  SetPaddedText(race.SmallPicPath, small);
+  race.LargePicDefault = 0;
+  SetPaddedText(race.LargePicPath, "/nowhere/gone.bmp");
+  session().races[2] = race;
+  ExportRaces(session());
+
+  EXPECT_EQ(install.ui.messages,
+            (std::vector<RecordedMessage>{
+                {MessageIcon::Warning, "ExportRace", "Cannot find file '/nowhere/gone.bmp'.  Using default image."}}));
+  EXPECT_EQ(install.ui.statuses[3], "Abcdefghijklmnopqrst (3/13)");
+
+  const auto& strings = Original("ESTRINGS.LBX");
+  const auto names = NamesBuffer(session().races);
+  auto expectedStrings = Bytes(strings.begin(), strings.begin() + 16263);
+  expectedStrings.insert(expectedStrings.end(), names.begin(), names.end());
+  expectedStrings.insert(expectedStrings.end(), strings.begin() + static_cast<std::ptrdiff_t>(kSampleNamesEnd),
+                         strings.end());
+  EXPECT_EQ(GameFile("ESTRINGS.LBX"), expectedStrings);
+  EXPECT_EQ(expectedStrings.size(), strings.size() + 14) << "\"Darlok\" became 20 characters";
+
+  const auto rulers = RulersBlock(race);
+  const auto ships = ShipsBlock(race);
+  EXPECT_EQ(std::count(rulers.begin(), rulers.end(), 0) + std::count(ships.begin(), ships.end(), 0), 0)
+      << "every name fills its place";
+  EXPECT_EQ(GameFile("RACESTUF.LBX"), With(Original("RACESTUF.LBX"), 6288 + 31 * 2, race.Picks));
+  EXPECT_EQ(GameFile("STARNAME.LBX"), With(Original("STARNAME.LBX"), 2052 + 15 * 2, Text("Fifteen-letters")));
+  EXPECT_EQ(GameFile("RACENAME.LBX"), With(Original("RACENAME.LBX"), 2052 + 160 * 2, rulers));
+  EXPECT_EQ(GameFile("SHIPNAME.LBX"), With(Original("SHIPNAME.LBX"), 2052 + 768 * 2, ships));
+  EXPECT_EQ(GameFile("RACES.LBX"), WithRecord(Original("RACES.LBX"), 34, Converted(small, 255)));
+  EXPECT_EQ(GameFile("RACESEL.LBX"), Original("RACESEL.LBX")) << "the default large picture as the game had it";
+}
+
+TEST_F(RaceExportTest, ACustomLargePictureChangesOnlyItsEntry) {
+  const auto large = WriteCustomBitmap("MineL.bmp", 290, 322);
+  auto& race = session().races[6];
+  race.LargePicDefault = 0;
+  SetPaddedText(race.LargePicPath, large);
+  ExportRaces(session());
+  EXPECT_TRUE(install.ui.messages.empty());
+  EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESEL.LBX"});
+  const auto picture = Converted(large, 127);
+  EXPECT_EQ(GameFile("RACESEL.LBX"), WithRecord(Original("RACESEL.LBX"), 21, picture));
+  EXPECT_EQ(GetU16(picture, 20), 128) << "a wide picture takes palette colours 0 to 127 as its own";
+}
+
+TEST_F(RaceExportTest, ARaceNameFillingItsWholeFieldStopsOnlyTheNames) {
+  auto& race = session().races[4];
+  std::fill(race.RaceName.begin(), race.RaceName.end(), std::uint8_t{'x'});
+  race.Picks[0] = 3;
+  ExportRaces(session());
+  EXPECT_EQ(install.ui.messages,
+            (std::vector<RecordedMessage>{{MessageIcon::Warning, "Export Names", "Error exporting race names"}}));
+  EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESTUF.LBX"})
+      << "the slots are exported all the same";
+}
+
+TEST_F(RaceExportTest, StringPiecesThatAreNotTheGamesAreRefused) {
+  struct Case {
+    const char* fault;
+    const char* piece;
+    Bytes bytes;  // empty: the piece is missing
+  } cases[] = {
+      {"a head piece one byte short", "EStrings.1", Bytes(16262, 'a')},
+      {"a tail piece that does not start at a name's zero", "EStrings.2", Bytes{'x', 0}},
+      {"a missing tail piece", "EStrings.2", {}},
+  };
+  session().races[0].RaceName[1] = 'X';
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const auto path = install.data / c.piece;
+    const auto piece = ReadFileBytes(path);
+    if (c.bytes.empty()) {
+      fs::remove(path);
+    } else {
+      test::WriteAll(path, c.bytes);
+    }
+    install.ui.messages.clear();
+    ExportNames(ws(), session().gameDir, session().races);
+    EXPECT_EQ(install.ui.messages,
+              (std::vector<RecordedMessage>{{MessageIcon::Warning, "Export Names", "Error exporting race names"}}));
+    EXPECT_EQ(GameFile("ESTRINGS.LBX"), Original("ESTRINGS.LBX"));
+    test::WriteAll(path, piece);
+  }
+}
+
+TEST_F(RaceExportTest, ShorterNamesLeaveTheStringFilesLengthAndItsLastBytes) {
+  SetFixedText(session().races[0].RaceName, "Al");
+  ExportNames(ws(), session().gameDir, session().races);
+  const auto& before = Original("ESTRINGS.LBX");
+  const auto after = GameFile("ESTRINGS.LBX");
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(Bytes(after.begin() + 16263, after.begin() + 16266), (Bytes{'A', 'l', 0}));
+  EXPECT_EQ(Bytes(after.begin() + 16266, after.end() - 4), Bytes(before.begin() + 16270, before.end()))
+      << "the rest moves up four places";
+  EXPECT_EQ(Bytes(after.end() - 4, after.end()), Bytes(before.end() - 4, before.end())) << "the old last bytes stay";
+}
+
+TEST_F(RaceExportTest, NothingIsWrittenWhenATableIsTooShortOrASlotHoldsNoRace) {
+  const auto stars = Original("STARNAME.LBX");
+  struct Case {
+    const char* fault;
+    std::function<void()> damage;
+    std::string named;
+  } cases[] = {
+      {"a home star table too short for the last race",
+       [&] {
+         test::WriteAll(install.game / "STARNAME.LBX", Bytes(stars.begin(), stars.begin() + 2052 + 15 * 12 + 14));
+       },
+       PathToUtf8(install.game / "STARNAME.LBX")},
+      {"a slot whose race file was not read", [&] { session().races[9] = RaceRecord{}; }, "slot 10"},
+  };
+  for (auto& race : session().races) race.Picks[0] = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const auto races = session().races;
+    c.damage();
+    install.ui.messages.clear();
+    ExportRaces(session());
+    ASSERT_EQ(install.ui.Warnings().size(), 1u);
+    EXPECT_EQ(install.ui.Warnings()[0].title, "ExportRace");
+    EXPECT_NE(install.ui.Warnings()[0].text.find(c.named), std::string::npos) << install.ui.Warnings()[0].text;
+    for (const auto name : test::kSampleDataFiles) {
+      if (name != std::string_view("STARNAME.LBX")) {
+        EXPECT_EQ(GameFile(name), Original(name)) << name;
+      }
+    }
+    test::WriteAll(install.game / "STARNAME.LBX", stars);
+    session().races = races;
+  }
+}
+
+TEST_F(RaceExportTest, APictureThatCannotBeMappedIsSkippedAndNoOlderTemporaryFileReachesTheArchive) {
+  // Stale temporary files of an earlier conversion, of sizes the records would take.
+  test::WriteAll(install.data / "temp.lb", EncodeRacePicture(test::PatternImage(76, 88, 9), session().palettes.raw));
+  test::WriteAll(install.data / "temp.bmp", test::MakeBitmap(test::PatternImage(76, 88, 9), session().palettes.game));
+  const auto old = install.data / "old.bmp";
+  test::WriteAll(old, test::MakeBitmap(test::PatternImage(76, 88), session().palettes.game, {.infoSize = 12}));
+  auto& race = session().races[1];
+  race.SmallPicDefault = 0;
+  SetPaddedText(race.SmallPicPath, PathToUtf8(old));
+  ExportRaces(session());
+  ASSERT_EQ(install.ui.Warnings().size(), 1u);
+  EXPECT_EQ(install.ui.Warnings()[0].title, "MapPalette");
+  EXPECT_TRUE(install.ChangedDataFiles().empty());
+}
+
+TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportThere) {
+  const auto bad = install.data / "bad.bmp";
+  test::WriteAll(bad, Bytes{'B', 'M', 1, 2, 3});
+  auto& race = session().races[4];
+  race.Picks[0] = 3;
+  race.SmallPicDefault = 0;
+  SetPaddedText(race.SmallPicPath, PathToUtf8(bad));
+  session().races[5].Picks[0] = 3;
+  ExportRaces(session());
+  ASSERT_EQ(install.ui.Warnings().size(), 1u);
+  EXPECT_EQ(install.ui.Warnings()[0].title, "ExportRace");
+  EXPECT_NE(install.ui.Warnings()[0].text.find("slot 5"), std::string::npos);
+  EXPECT_NE(install.ui.Warnings()[0].text.find(PathToUtf8(bad)), std::string::npos);
+  EXPECT_EQ(GameFile("RACESTUF.LBX"), With(Original("RACESTUF.LBX"), 6288 + 31 * 4, race.Picks))
+      << "slot 5's tables were written, slot 6 was not reached";
+}
+
+TEST_F(RaceExportTest, WithoutABackupTheDefaultBitmapIsConverted) {
+  fs::remove(install.game / "races.bak");
+  ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+  EXPECT_TRUE(install.ui.messages.empty());
+  const auto bitmap = PathToUtf8(install.data / "RaceS3.bmp");
+  EXPECT_EQ(GameFile("RACES.LBX"), WithRecord(Original("RACES.LBX"), 35, Converted(bitmap, 255)));
+
+  fs::remove(install.data / "RaceS3.bmp");
+  try {
+    ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+    ADD_FAILURE() << "no error";
+  } catch (const ExportError& error) {
+    EXPECT_NE(std::string(error.what()).find(bitmap), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace vh

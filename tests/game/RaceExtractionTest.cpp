@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/GameDirectory.h"
+#include "game/RaceExtraction.h"
+#include "game/RaceTables.h"
+#include "game/SampleGame.h"
+#include "lbx/GamePicture.h"
+#include "lbx/LbxArchive.h"
+#include "lbx/PictureFiles.h"
+#include "race/FixedText.h"
+#include "race/RaceFile.h"
+#include "shell/Files.h"
+#include "support/Mentions.h"
+#include "support/SampleInstall.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempDir.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A record whose every byte is 0xAB, so that a byte the tables do not hold shows when it was touched.
+RaceRecord Marked() {
+  auto bytes = EncodeRace(RaceRecord{});
+  std::fill(bytes.begin(), bytes.end(), std::uint8_t{0xAB});
+  return DecodeRace(bytes);
+}
+
+class RaceExtractionTest : public testing::Test, protected test::SampleGame {
+protected:
+  void WriteGameFile(std::string_view name, ByteView bytes) const { test::WriteAll(game / name, bytes); }
+  void WriteSamplePalette() const { WriteSamplePaletteFile(data / "lbPal.rgb"); }
+};
+
+TEST_F(RaceExtractionTest, ReadGameRaceFillsTheTablesFieldsAndTheFixedValuesOnly) {
+  for (int n = 0; n < kSampleRaceCount; ++n) {
+    SCOPED_TRACE(n);
+    auto record = Marked();
+    ReadGameRace(gameDir, static_cast<std::size_t>(n), record);
+    test::ExpectSampleRace(record, n);
+    for (std::size_t i = SampleGameRace(n).name.size() + 1; i < kRaceNameWidth; ++i)
+      EXPECT_EQ(record.RaceName[i], 0xAB);
+    EXPECT_EQ(record.HomeworldName[15], 0xAB);
+    for (std::size_t r = 0; r < kUsedRulers; ++r) EXPECT_EQ(record.RulerNames[r][20], 0xAB);
+    EXPECT_EQ(record.RulerNames[8][0], 0xAB);
+    EXPECT_EQ(record.ShipNames[0][0][16], 0xAB);
+    EXPECT_EQ(record.ShipNames[0][8][0], 0xAB);
+    EXPECT_EQ(record.ShipNames[6][0][0], 0xAB);
+    EXPECT_EQ(record.CustomTree.Status[5], 0xAB);
+    EXPECT_EQ(record.SmallPicPath[0], 0xAB);
+    EXPECT_EQ(record.LargePicPath[255], 0xAB);
+  }
+}
+
+TEST_F(RaceExtractionTest, ANameOfTwentyCharactersFillsTheWholeFieldWithItsZero) {
+  auto strings = GameFile("ESTRINGS.LBX");
+  const std::string name = "Abcdefghijklmnopqrst";
+  strings.erase(strings.begin() + 16263, strings.begin() + 16263 + 6);  // "Alkari"
+  strings.insert(strings.begin() + 16263, name.begin(), name.end());
+  WriteGameFile("ESTRINGS.LBX", strings);
+  RaceRecord record;
+  ReadGameRace(gameDir, 0, record);
+  EXPECT_EQ(FixedTextToString(record.RaceName), name);
+  EXPECT_EQ(record.RaceName[20], 0);
+  ReadGameRace(gameDir, 12, record);
+  EXPECT_EQ(FixedTextToString(record.RaceName), "Trilarian");
+}
+
+TEST_F(RaceExtractionTest, AGameFileThatCannotGiveTheRaceIsNamedInTheError) {
+  const auto strings = GameFile("ESTRINGS.LBX");
+  Bytes longName(strings.begin(), strings.begin() + 16263);
+  longName.insert(longName.end(), 21, 'x');
+  longName.push_back(0);
+  const auto stuff = GameFile("RACESTUF.LBX");
+  struct Case {
+    const char* fault;
+    const char* file;
+    Bytes bytes;
+    std::size_t n;
+  } cases[] = {
+      {"a name longer than 20 characters", "ESTRINGS.LBX", longName, 0},
+      {"names cut short by the end of the file", "ESTRINGS.LBX", Bytes(strings.begin(), strings.begin() + 16270), 1},
+      {"a picks table too short", "RACESTUF.LBX", Bytes(stuff.begin(), stuff.begin() + 6288 + 31 * 3 + 30), 3},
+      {"a missing file", "SHIPNAME.LBX", {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const auto before = GameFile(c.file);
+    if (c.bytes.empty()) {
+      fs::remove(game / c.file);
+    } else {
+      WriteGameFile(c.file, c.bytes);
+    }
+    RaceRecord record;
+    try {
+      ReadGameRace(gameDir, c.n, record);
+      ADD_FAILURE() << "no error";
+    } catch (const GameTableError& error) {
+      EXPECT_TRUE(test::MentionsFile(error.what(), game / c.file)) << error.what();
+    }
+    WriteGameFile(c.file, before);
+  }
+}
+
+TEST_F(RaceExtractionTest, ExtractRacesFillsTheSlotsTheRaceFilesAndTheSettings) {
+  session.gameDir = gameDir;
+  test::WriteAll(data / "Human.rac", EncodeRace(RaceRecord{}));  // a player's file of the same name
+  ExtractRaces(session);
+  EXPECT_EQ(ui.statuses, std::vector<std::string>{"Extracting Races..."});
+  EXPECT_TRUE(ui.messages.empty());
+  const char* files[] = {"Alkari.rac", "Bulrathi.rac", "Darlok.rac",  "Elerian.rac", "Gnolam.rac",
+                         "Human.rac",  "Klackon.rac",  "Meklar.rac",  "Mrrshan.rac", "Psilon.rac",
+                         "Sakkra.rac", "Silicoid.rac", "Trilaria.rac"};
+  for (int n = 0; n < kSampleRaceCount; ++n) {
+    SCOPED_TRACE(n);
+    test::ExpectSampleRace(session.races[static_cast<std::size_t>(n)], n);
+    EXPECT_EQ(LoadRaceFile(data / files[n]), session.races[static_cast<std::size_t>(n)]);
+    EXPECT_EQ(session.settings.GetIniString("Races", "Race" + std::to_string(n + 1), ""), files[n]);
+  }
+}
+
+TEST_F(RaceExtractionTest, AFailureEndsTheExtractionAndKeepsTheSlotsAlreadyDone) {
+  session.gameDir = gameDir;
+  const auto ships = GameFile("SHIPNAME.LBX");
+  WriteGameFile("SHIPNAME.LBX", Bytes(ships.begin(), ships.begin() + 2052 + 768 * 5));
+  EXPECT_THROW(ExtractRaces(session), GameTableError);
+  test::ExpectSampleRace(session.races[4], 4);
+  EXPECT_TRUE(fs::exists(data / "Gnolam.rac"));
+  EXPECT_FALSE(fs::exists(data / "Human.rac"));
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race6", ""), "");
+
+  ui.messages.clear();
+  ExtractRacesCommand(session);
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
+  EXPECT_NE(ui.Warnings()[0].text.find(PathToUtf8(game / "SHIPNAME.LBX")), std::string::npos);
+  EXPECT_FALSE(ui.hourglass);
+}
+
+TEST_F(RaceExtractionTest, ExtractRacePicturesWritesTheTwentySixBitmapsAndNoTemporaryFile) {
+  WriteSamplePalette();
+  test::WriteAll(data / "RaceS3.bmp", Bytes{1, 2, 3});
+  ExtractRacePictures(session.ws, gameDir);
+  EXPECT_TRUE(ui.messages.empty());
+  const auto palette = SamplePalette();
+  for (std::size_t n = 0; n < kSlotCount; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(ReadFileBytes(data / SmallDefaultBitmapName(n)),
+              PictureToBitmap(ExtractLbxRecord(GameFile("RACES.LBX"), static_cast<int>(n) + 32), palette));
+    EXPECT_EQ(ReadFileBytes(data / LargeDefaultBitmapName(n)),
+              PictureToBitmap(ExtractLbxRecord(GameFile("RACESEL.LBX"), static_cast<int>(n) + 15), palette));
+  }
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(data)) files += entry.path().extension() == ".bmp";
+  EXPECT_EQ(files, 26u);
+  EXPECT_FALSE(fs::exists(data / "temp.bmp"));
+  EXPECT_FALSE(fs::exists(data / "RaceS0.lb"));
+}
+
+TEST_F(RaceExtractionTest, APictureThatFailsIsReportedAndTheOthersAreExtracted) {
+  WriteSamplePalette();
+  // Record 39 of RACES.LBX (race 7's small picture) is made to hold no pixels.
+  auto races = GameFile("RACES.LBX");
+  const auto place = FindLbxRecord(races, 39);
+  PutU16(races, static_cast<std::size_t>(place.start), 0);
+  WriteGameFile("RACES.LBX", races);
+  ExtractRacePictures(session.ws, gameDir);
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "LB2Bmp");
+  EXPECT_FALSE(fs::exists(data / "RaceS7.bmp"));
+  EXPECT_FALSE(fs::exists(data / "RaceS7.lb"));
+  EXPECT_TRUE(fs::exists(data / "RaceL7.bmp"));
+  EXPECT_TRUE(fs::exists(data / "RaceS8.bmp"));
+  EXPECT_FALSE(fs::exists(data / "temp.bmp"));
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,84 @@
+// Starts the program as a player would (the user's data directory and settings,
+// as the environment names them) and saves pictures of its windows as PNG files
+// into DIR: main-window.png, designer.png, tree-editor.png, about.png. scripts/screenshots runs
+// it on the sample game, so the README's pictures can be made again.
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "designer/ui/MOO2RaceFrm.h"
+#include "shell/Session.h"
+#include "shell/UserPaths.h"
+#include "shell/ui/AppIcon.h"
+#include "shell/ui/MOO2MainFrm.h"
+#include "shell/ui/QtUserInterface.h"
+#include "shell/ui/StartUp.h"
+#include "shell/ui/VHStartup.h"
+#include "techtree/ui/TechTreeFrm.h"
+
+namespace {
+
+bool Save(QWidget& window, const QString& file) {
+  if (window.grab().save(file, "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+  return false;
+}
+
+// Saves the modal window that the command opens, then closes it with close.
+template <typename Window>
+bool SaveModal(const QString& file, const std::function<void()>& command, const std::function<void(Window&)>& close) {
+  bool saved = false;
+  QTimer::singleShot(300, [&] {
+    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    if (window == nullptr) return;
+    saved = Save(*window, file);
+    close(*window);
+  });
+  command();
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+    return 2;
+  }
+  // Never the player's own settings and races: the caller names a sandbox.
+  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") || qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) {
+    std::fprintf(stderr, "%s: set XDG_CONFIG_HOME and XDG_DATA_HOME to a sandbox (see scripts/screenshots)\n", argv[0]);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  QApplication::setWindowIcon(vh::ui::AppIcon());
+  const QString dir = QString::fromLocal8Bit(argv[1]);
+  const auto dataDir = vh::DefaultDataDir();
+  std::filesystem::create_directories(dataDir);
+  std::filesystem::current_path(dataDir);
+
+  vh::ui::QtUserInterface ui;
+  vh::Session session(ui, dataDir, vh::DefaultSettingsPath());
+  const auto window = vh::ui::StartUp(session);
+  if (!window) return 1;
+  QApplication::processEvents();
+
+  bool ok = Save(*window, dir + "/main-window.png");
+  {
+    vh::ui::MOO2RaceFrm designer(session, ui, [](vh::TechTreeBlock&) {}, window.get());
+    designer.DisplayRaceFile("Psilon.rac");
+    designer.show();
+    QApplication::processEvents();
+    ok = Save(designer, dir + "/designer.png") && ok;
+  }
+  ok = SaveModal<vh::ui::TechTreeFrm>(
+           dir + "/tree-editor.png", [&] { window->TechCmd()->click(); },
+           [](vh::ui::TechTreeFrm& editor) { editor.CancelCmd()->click(); }) && ok;
+  ok = SaveModal<vh::ui::VHStartup>(
+           dir + "/about.png", [&] { window->MenuHelpAbout()->trigger(); },
+           [](vh::ui::VHStartup& about) { about.OKCmd()->click(); }) && ok;
+  return ok ? 0 : 1;
+}
