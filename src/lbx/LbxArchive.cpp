@@ -10,7 +10,8 @@ namespace {
 
 std::string Str(std::int64_t value) { return std::to_string(value); }
 
-// Entry index of the offset table, read from the archive's first bytes and checked against the whole file.
+// Entry `index` of the offset table, read from the archive's first bytes and
+// checked against the size of the whole file.
 std::int64_t TableEntry(ByteView head, std::uint64_t fileSize, std::size_t index) {
   const auto size = static_cast<std::int64_t>(fileSize);
   const auto offset = kLbxTableOffset + 4 * index;

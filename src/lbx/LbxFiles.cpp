@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "lbx/LbxArchive.h"
 #include "shell/Files.h"
 
 namespace vh {
 namespace {
+
+// The game's records are at most a few hundred kilobytes.
+constexpr std::int64_t kMaxRecordSize = 64 << 20;
 
 // Where record n lies, from the archive's header alone: a picture archive is
 // more than a megabyte, of which a picture export needs a few hundred bytes.
@@ -23,6 +27,11 @@ LbxRecordPlace PlaceInFile(const std::filesystem::path& archivePath, int n) {
 Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n) {
   const auto place = PlaceInFile(archivePath, n);
   CheckLbxExtraction(place, n);
+  // As a whole-file read would, a record far larger than any of the game's is refused unread.
+  if (place.length() > kMaxRecordSize) {
+    throw FileError(archivePath, "record " + std::to_string(n) + " is " + std::to_string(place.length()) +
+                                     " bytes long, more than the " + std::to_string(kMaxRecordSize) + " expected");
+  }
   return ReadFileRange(archivePath, static_cast<std::uintmax_t>(place.start), static_cast<std::size_t>(place.length()));
 }
 

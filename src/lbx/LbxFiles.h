@@ -16,8 +16,8 @@ bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int 
              const std::filesystem::path& sourcePath);
 
 // The bytes of record n of the archive file, read without the rest of the archive
-// (only its header and the record). Throws FileError, or ArchiveError as
-// ExtractLbxRecord does.
+// (only its header and the record). Throws FileError (also for a record of more
+// than 64 MiB), or ArchiveError as ExtractLbxRecord does.
 Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n);
 
 // Writes record n of the archive to the destination file, replacing it as a whole.
