@@ -23,8 +23,8 @@ public:
   QTimer* StartupTimer() const { return startupTimer_; }
 
   // Starts the 2000 ms hold and processes events until its timer has fired. With
-  // the environment variable VH_EXIT_AT_HOLD set, ends the program instead (for
-  // measuring the start-up).
+  // the environment variable VH_EXIT_AT_HOLD set, prints "hold" and the monotonic
+  // clock in nanoseconds and ends the program instead (for measuring the start-up).
   void HoldUntilTimer();
   bool splashDone() const { return splashDone_; }
 
