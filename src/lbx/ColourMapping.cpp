@@ -1,7 +1,5 @@
 #include "lbx/ColourMapping.h"
 
-#include <algorithm>
-
 #include "lbx/Bitmap.h"
 #include "lbx/FormatErrors.h"
 
