@@ -45,17 +45,19 @@ std::string_view Unquote(std::string_view value) {
 }  // namespace
 
 ProfileText::ProfileText(std::string_view bytes, std::string_view newLineEnding) : ending_(newLineEnding) {
+  // A line ends at CR LF, LF or a CR alone: a CR is never part of a name or a
+  // value, so that whatever is added after a line cannot join it.
   while (!bytes.empty()) {
-    const auto end = bytes.find('\n');
+    const auto end = bytes.find_first_of("\r\n");
     Line line;
     if (end == std::string_view::npos) {
       line.text = std::string(bytes);
       bytes = {};
     } else {
-      const bool crlf = end > 0 && bytes[end - 1] == '\r';
-      line.text = std::string(bytes.substr(0, crlf ? end - 1 : end));
-      line.ending = crlf ? "\r\n" : "\n";
-      bytes.remove_prefix(end + 1);
+      const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+      line.text = std::string(bytes.substr(0, end));
+      line.ending = crlf ? "\r\n" : std::string(1, bytes[end]);
+      bytes.remove_prefix(end + line.ending.size());
     }
     lines_.push_back(std::move(line));
   }

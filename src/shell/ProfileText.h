@@ -34,7 +34,7 @@ public:
 private:
   struct Line {
     std::string text;
-    std::string ending;  // "\r\n", "\n", or "" for a last line without one
+    std::string ending;  // "\r\n", "\n", "\r", or "" for a last line without one
   };
   // Index of the header line of the first section of that name.
   std::optional<std::size_t> FindSection(std::string_view section) const;

@@ -115,6 +115,12 @@ MOO2RaceFrm::MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editT
   objList_->setCurrentIndex(0);
 }
 
+// A text box loses the focus also while the base class destroys it, when this
+// window is gone already: none of this window's handlers may run then.
+MOO2RaceFrm::~MOO2RaceFrm() {
+  for (auto* box : findChildren<TextInput*>()) box->disconnect(this);
+}
+
 TextInput* MOO2RaceFrm::MakeTextBox(const QString& name, int maxChars, const QString& text) {
   auto* box = new TextInput(name, maxChars);
   box->setFont(SansFont(12, true));

@@ -35,6 +35,7 @@ public:
   // Works on session.designerRace, reads session.defaultTree, edits trees in
   // session.editorTree with editTree, talks to the user through ui.
   MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editTree, QWidget* parent = nullptr);
+  ~MOO2RaceFrm() override;
 
   // Reads the race file into the designer race and shows it.
   void DisplayRaceFile(const std::string& path);

@@ -90,6 +90,12 @@ void NamesFrm::RaceOptClick(std::size_t option) {
   for (auto* widget : editables_) widget->setEnabled(custom);
 }
 
+// A text box loses the focus also while the base class destroys it, when this
+// dialog is gone already: none of this dialog's handlers may run then.
+NamesFrm::~NamesFrm() {
+  for (auto* box : inputs_) box->disconnect(this);
+}
+
 void NamesFrm::StoreName(std::size_t box) {
   // A box loses the focus also as the dialog goes; by then the race is settled.
   if (closing_) return;

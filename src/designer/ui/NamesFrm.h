@@ -34,6 +34,7 @@ public:
 
 protected:
   NamesFrm(NameList list, const Workspace& ws, RaceRecord& race, QWidget* parent);
+  ~NamesFrm() override;
 
   QGroupBox* DefaultNamesFrame() const { return defaultNames_; }
   QWidget* ButtonRow() const { return buttonRow_; }

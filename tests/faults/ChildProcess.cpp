@@ -1,0 +1,227 @@
+#include "faults/ChildProcess.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace vh::test {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+void GiveToNobody(const std::filesystem::path& dir) {
+  if (chown(dir.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot hand " + dir.string() + " over");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) {
+      throw std::runtime_error("cannot hand " + entry.path().string() + " over");
+    }
+  }
+}
+
+// Messages cross the pipe as: icon, title length, title, text length, text.
+void WriteToPipe(int fd, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const auto written = write(fd, bytes, size);
+    if (written <= 0) _exit(125);
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+void SendText(int fd, const std::string& text) {
+  const auto size = static_cast<std::uint32_t>(text.size());
+  WriteToPipe(fd, &size, sizeof size);
+  WriteToPipe(fd, text.data(), text.size());
+}
+
+std::string ReadPipe(int fd) {
+  std::string data;
+  char buffer[4096];
+  for (;;) {
+    const auto got = read(fd, buffer, sizeof buffer);
+    if (got <= 0) break;
+    data.append(buffer, static_cast<std::size_t>(got));
+  }
+  return data;
+}
+
+std::vector<RecordedMessage> ParseMessages(const std::string& data) {
+  std::vector<RecordedMessage> messages;
+  std::size_t at = 0;
+  const auto take = [&](std::size_t size) {
+    if (at + size > data.size()) throw std::runtime_error("the child's messages are cut short");
+    auto part = data.substr(at, size);
+    at += size;
+    return part;
+  };
+  const auto takeText = [&] {
+    std::uint32_t size = 0;
+    const auto raw = take(sizeof size);
+    std::copy(raw.begin(), raw.end(), reinterpret_cast<char*>(&size));
+    return take(size);
+  };
+  while (at < data.size()) {
+    const auto icon = static_cast<MessageIcon>(take(1)[0]);
+    auto title = takeText();
+    auto text = takeText();
+    messages.push_back({icon, std::move(title), std::move(text)});
+  }
+  return messages;
+}
+
+// In the child: takes on the faults, or ends it.
+void TakeOn(const Faults& faults) {
+  if (faults.unprivileged && RunningAsRoot()) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(124);
+  }
+  if (faults.fileSizeLimit) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(*faults.fileSizeLimit), static_cast<rlim_t>(*faults.fileSizeLimit)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(123);
+  }
+}
+
+// In the child: the body with a user of its own, whose messages go to the pipe.
+[[noreturn]] void RunBody(int fd, const std::function<int(ScriptedUserInterface&)>& body) {
+  ScriptedUserInterface ui;
+  int status = 122;
+  try {
+    status = body(ui);
+  } catch (...) {
+    status = 121;  // an exception escaped the code under test
+  }
+  for (const auto& message : ui.messages) {
+    const auto icon = static_cast<char>(message.icon);
+    WriteToPipe(fd, &icon, 1);
+    SendText(fd, message.title);
+    SendText(fd, message.text);
+  }
+  _exit(status);
+}
+
+// In the child: vh with the arguments, its settings and data under home, its
+// output and errors to the given descriptors (pipes, which no file size limit
+// touches), no input.
+[[noreturn]] void ExecVh(const std::vector<std::string>& args, const std::filesystem::path& home, int out, int err) {
+  const int none = open("/dev/null", O_RDWR);
+  if (none < 0 || dup2(none, 0) < 0 || dup2(out < 0 ? none : out, 1) < 0 || dup2(err < 0 ? none : err, 2) < 0) {
+    _exit(119);
+  }
+  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  std::vector<char*> argv{const_cast<char*>(VH_CLI_PATH)};
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  execv(VH_CLI_PATH, argv.data());
+  _exit(120);
+}
+
+// Reads both pipes to their ends.
+void ReadBoth(int outFd, int errFd, std::string& out, std::string& err) {
+  pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+  std::string* texts[2] = {&out, &err};
+  int remaining = 2;
+  while (remaining > 0) {
+    if (poll(fds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const auto got = read(fds[i].fd, buffer, sizeof buffer);
+      if (got > 0) {
+        texts[i]->append(buffer, static_cast<std::size_t>(got));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --remaining;
+      }
+    }
+  }
+}
+
+// A child process under the faults that runs child, which must not return.
+int StartChild(const Faults& faults, const std::function<void()>& child) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot start a child process");
+  if (pid == 0) {
+    TakeOn(faults);
+    child();
+    _exit(118);
+  }
+  return pid;
+}
+
+int WaitFor(int pid) {
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+}  // namespace
+
+bool RunningAsRoot() { return geteuid() == 0; }
+
+ChildOutcome RunWithFaults(const Faults& faults, const std::filesystem::path& dir,
+                           const std::function<int(ScriptedUserInterface&)>& body) {
+  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(dir);
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("cannot make a pipe");
+  const int pid = StartChild(faults, [&] {
+    close(fds[0]);
+    RunBody(fds[1], body);
+  });
+  close(fds[1]);
+  const auto data = ReadPipe(fds[0]);
+  close(fds[0]);
+  ChildOutcome outcome;
+  outcome.status = WaitFor(pid);
+  outcome.messages = ParseMessages(data);
+  return outcome;
+}
+
+VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
+  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home);
+  int out[2];
+  int err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("cannot make a pipe");
+  const int pid = StartChild(faults, [&] {
+    close(out[0]);
+    close(err[0]);
+    ExecVh(args, home, out[1], err[1]);
+  });
+  close(out[1]);
+  close(err[1]);
+  VhRun run;
+  ReadBoth(out[0], err[0], run.out, run.err);
+  run.status = WaitFor(pid);
+  return run;
+}
+
+VhProcess::VhProcess(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
+  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home);
+  pid_ = StartChild(faults, [&] { ExecVh(args, home, -1, -1); });
+}
+
+VhProcess::~VhProcess() {
+  if (pid_ > 0) Kill();
+}
+
+bool VhProcess::Kill() {
+  const bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
+  if (running) {
+    kill(pid_, SIGKILL);
+    WaitFor(pid_);
+  }
+  pid_ = -1;
+  return running;
+}
+
+}  // namespace vh::test

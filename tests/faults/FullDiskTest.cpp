@@ -1,0 +1,197 @@
+// A full disk while the program replaces one of its own files (a race file, the
+// settings file, "default.tec") or updates a saved game: the failure is reported
+// as each one reports it, no temporary file is left behind, and the file is
+// either wholly as it was or wholly new, whatever room the disk had.
+#include <gtest/gtest.h>
+
+#include "faults/ChildProcess.h"
+#include "faults/VhHome.h"
+#include "faults/SlotRaces.h"
+#include "game/SampleGame.h"
+#include "game/SavedGame.h"
+#include "race/RaceFile.h"
+#include "shell/Files.h"
+#include "shell/Settings.h"
+#include "support/RaceFixtures.h"
+#include "support/SampleInstall.h"
+#include "support/TempDir.h"
+#include "techtree/DefaultTechTree.h"
+
+namespace vh {
+namespace {
+
+using test::RecordedMessage;
+
+// Room left on the disk, in bytes of the file being written: none, some, one short
+// of the new file, and enough.
+std::vector<std::uintmax_t> Limits(std::size_t newSize) { return {0, 1, newSize / 2, newSize - 1, newSize, 1u << 20}; }
+
+std::vector<std::string> FileNames(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class FullDiskTest : public ::testing::Test {
+protected:
+  test::TempDir dir;
+
+  // Runs write in a child with the limit; returns the child's outcome after checking
+  // that the file is the old or the new bytes and that no other file appeared.
+  test::ChildOutcome WriteWithLimit(std::uintmax_t limit, const std::string& name, const Bytes& oldBytes,
+                                    const Bytes& newBytes, const std::function<int(test::ScriptedUserInterface&)>& write) {
+    const auto before = FileNames(dir.path());
+    const auto outcome = test::RunWithFaults({.fileSizeLimit = limit}, dir.path(), write);
+    const auto after = dir.Read(name);
+    EXPECT_TRUE(after == oldBytes || after == newBytes) << name << " is " << after.size() << " bytes after a write with "
+                                                         << limit << " bytes of room";
+    EXPECT_EQ(FileNames(dir.path()), before) << "with " << limit << " bytes of room";
+    return outcome;
+  }
+};
+
+TEST_F(FullDiskTest, RaceFileSaveIsWhollyOldOrNewAndReported) {
+  const auto oldBytes = EncodeRace(test::MakeRace("Old Zorgon"));
+  const auto newRace = test::MakeRace("New Zorgon");
+  const auto newBytes = EncodeRace(newRace);
+  for (const auto limit : Limits(newBytes.size())) {
+    dir.Write("Zorgon.rac", oldBytes);
+    const auto outcome = WriteWithLimit(limit, "Zorgon.rac", oldBytes, newBytes, [&](test::ScriptedUserInterface& ui) {
+      const Workspace ws{ui, dir.path(), dir.path()};
+      auto race = newRace;
+      SaveRace(ws, "Zorgon.rac", race);
+      return 0;
+    });
+    ASSERT_EQ(outcome.status, 0);
+    const bool saved = dir.Read("Zorgon.rac") == newBytes;
+    EXPECT_EQ(saved, limit >= newBytes.size()) << limit;
+    const std::vector<RecordedMessage> reported = {{MessageIcon::Warning, "Save Race", "Error saving file 'Zorgon.rac'"}};
+    EXPECT_EQ(outcome.messages, saved ? std::vector<RecordedMessage>{} : reported) << limit;
+  }
+}
+
+TEST_F(FullDiskTest, NewRaceFileIsWhollyWrittenOrNotThere) {
+  const auto newRace = test::MakeRace("Fresh");
+  const auto newBytes = EncodeRace(newRace);
+  for (const auto limit : Limits(newBytes.size())) {
+    std::filesystem::remove(dir / "Fresh.rac");
+    const auto outcome = test::RunWithFaults({.fileSizeLimit = limit}, dir.path(), [&](test::ScriptedUserInterface& ui) {
+      const Workspace ws{ui, dir.path(), dir.path()};
+      auto race = newRace;
+      SaveRace(ws, "Fresh.rac", race);
+      return 0;
+    });
+    const bool saved = limit >= newBytes.size();
+    EXPECT_EQ(FileNames(dir.path()), saved ? std::vector<std::string>{"Fresh.rac"} : std::vector<std::string>{})
+        << limit;
+    if (saved) {
+      EXPECT_EQ(dir.Read("Fresh.rac"), newBytes);
+    }
+    EXPECT_EQ(outcome.messages.size(), saved ? 0u : 1u) << limit;
+  }
+}
+
+TEST_F(FullDiskTest, SettingsWriteIsWhollyOldOrNewAndReturnsFailure) {
+  const auto path = dir / "MOO2VxHl.ini";
+  const Settings settings(path);
+  settings.PutIniInt("Main", "Installed", 1);
+  settings.PutIniString("Main", "GameDir", "/games/orion2/");
+  for (std::size_t slot = 0; slot < 13; ++slot) settings.PutIniString("Races", RaceKey(slot), "Alkari.rac");
+  const auto oldBytes = dir.Read("MOO2VxHl.ini");
+  const std::string newDir = "/games/" + std::string(200, 'x') + "/";
+  // The new file, as a write with room enough makes it.
+  const test::TempDir scratch;
+  std::filesystem::copy_file(path, scratch / "MOO2VxHl.ini");
+  Settings(scratch / "MOO2VxHl.ini").PutIniString("Main", "GameDir", newDir);
+  const auto newBytes = scratch.Read("MOO2VxHl.ini");
+
+  for (const auto limit : Limits(newBytes.size())) {
+    dir.Write("MOO2VxHl.ini", oldBytes);
+    const auto outcome = WriteWithLimit(limit, "MOO2VxHl.ini", oldBytes, newBytes, [&](test::ScriptedUserInterface&) {
+      return settings.PutIniString("Main", "GameDir", newDir);
+    });
+    const bool saved = dir.Read("MOO2VxHl.ini") == newBytes;
+    EXPECT_EQ(saved, limit >= newBytes.size()) << limit;
+    // A refused write is returned to the caller, which shows nothing.
+    EXPECT_EQ(outcome.status, saved ? 1 : 0) << limit;
+    EXPECT_TRUE(outcome.messages.empty());
+  }
+}
+
+TEST_F(FullDiskTest, DefaultTreeSaveIsWhollyOldOrNewAndReported) {
+  const auto oldTree = MakeDefaultTechTree();
+  auto newTree = oldTree;
+  newTree.Status.fill(kTechOffTree);
+  const auto oldBytes = EncodeTechTree(oldTree);
+  const auto newBytes = EncodeTechTree(newTree);
+  for (const auto limit : Limits(newBytes.size())) {
+    dir.Write("default.tec", oldBytes);
+    const auto outcome = WriteWithLimit(limit, "default.tec", oldBytes, newBytes, [&](test::ScriptedUserInterface& ui) {
+      SaveDefaultTechTree({ui, dir.path(), dir.path()}, newTree);
+      return 0;
+    });
+    const bool saved = dir.Read("default.tec") == newBytes;
+    EXPECT_EQ(saved, limit >= newBytes.size()) << limit;
+    if (saved) {
+      EXPECT_TRUE(outcome.messages.empty());
+    } else {
+      ASSERT_EQ(outcome.messages.size(), 1u) << limit;
+      EXPECT_EQ(outcome.messages[0].title, "Save Tech Tree");
+      EXPECT_NE(outcome.messages[0].text.find("default.tec"), std::string::npos) << outcome.messages[0].text;
+    }
+  }
+}
+
+TEST_F(FullDiskTest, SavedGameIsWhollyOldOrUpdatedAndReported) {
+  WriteSampleGame(dir.path());
+  const auto oldBytes = dir.Read("SAVE1.GAM");
+  const auto races = test::SampleSlotRaces();
+  const auto tree = MakeDefaultTechTree();
+  auto newBytes = oldBytes;
+  UpdateSavedGame(newBytes, races, tree, true);
+  ASSERT_NE(newBytes, oldBytes);
+  const auto path = (dir / "SAVE1.GAM").string();
+  for (const auto limit : Limits(newBytes.size())) {
+    dir.Write("SAVE1.GAM", oldBytes);
+    const auto outcome = WriteWithLimit(limit, "SAVE1.GAM", oldBytes, newBytes, [&](test::ScriptedUserInterface& ui) {
+      ApplyToSavedGame({ui, dir.path(), dir.path()}, path, races, tree, 1);
+      return 0;
+    });
+    const bool saved = dir.Read("SAVE1.GAM") == newBytes;
+    EXPECT_EQ(saved, limit >= newBytes.size()) << limit;
+    const RecordedMessage done{MessageIcon::Information, "Apply", "You're saved game has been modified!"};
+    const RecordedMessage failed{MessageIcon::Warning, "Apply", "Error modifying saved game: '" + path + "'"};
+    EXPECT_EQ(outcome.messages, std::vector<RecordedMessage>{saved ? done : failed}) << limit;
+  }
+}
+
+// The export changes the game's files in place, so a full disk may leave one of
+// them partly written; it is never shortened, the failure is reported, and vh
+// restore brings the game back.
+TEST(FullDiskExportTest, NoDataFileIsShortenedAndRestoreBringsTheGameBack) {
+  const test::VhHome installed;
+  WriteSampleGame(installed.game);
+  const auto originals = installed.DataFiles();
+  ASSERT_EQ(installed.Vh({"init", "--game", PathToUtf8(installed.game)}).status, 0);
+  test::GiveSlotOneARaceOfItsOwn(installed);
+  for (const std::uintmax_t limit : {0u, 2048u, 16384u, 100000u, 400000u}) {
+    SCOPED_TRACE(limit);
+    const test::VhHome home;
+    installed.CopyTo(home);
+    test::GiveSlotOneARaceOfItsOwn(home);
+    const auto run = home.Vh({"export"}, {.fileSizeLimit = limit});
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err, "") << "the failure is reported";
+    for (const auto& [name, bytes] : home.DataFiles()) {
+      ASSERT_TRUE(bytes) << name;
+      EXPECT_GE(bytes->size(), originals.at(name)->size()) << name;
+    }
+    const auto restore = home.Vh({"restore"});
+    EXPECT_EQ(restore.status, 0) << restore.err;
+    EXPECT_EQ(home.DataFiles(), originals);
+  }
+}
+
+}  // namespace
+}  // namespace vh

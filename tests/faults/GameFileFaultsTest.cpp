@@ -1,0 +1,180 @@
+// Each of the seven game files in turn missing, read-only, a directory, cut to half
+// its length or empty, during vh init, vh export and vh extract ("&Extract Races"):
+// the failure is reported naming the file, and no other game file changes beyond
+// what the command writes before that point. vh runs as an ordinary user, for whom
+// a read-only file is read-only.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "faults/VhHome.h"
+#include "game/SampleGame.h"
+#include "shell/Files.h"
+#include "support/SampleInstall.h"
+#include "support/TempDir.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Command { Init, Export, Extract };
+enum class Damage { Missing, ReadOnly, Directory, Half, Empty };
+
+constexpr Command kCommands[] = {Command::Init, Command::Export, Command::Extract};
+constexpr Damage kDamages[] = {Damage::Missing, Damage::ReadOnly, Damage::Directory, Damage::Half, Damage::Empty};
+
+using test::GameFiles;
+using Home = test::VhHome;
+using test::GiveSlotOneARaceOfItsOwn;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// Set up once for all cases: the sample game installed, and what an export writes into it.
+struct Installed {
+  Home fresh;    // the sample game alone
+  Home home;     // after vh init, slot 1 given its own race
+  GameFiles exported;  // the data files after a complete export
+};
+const Installed& InstalledOnce() {
+  // Removed with its folders when the tests end.
+  static const auto installed = [] {
+    auto made = std::make_unique<Installed>();
+    WriteSampleGame(made->fresh.game);
+    made->fresh.CopyTo(made->home);
+    const auto init = made->home.Vh({"init", "--game", PathToUtf8(made->home.game)});
+    if (init.status != 0) throw std::runtime_error("vh init fails on the sample game: " + init.err);
+    GiveSlotOneARaceOfItsOwn(made->home);
+    const Home scratch;
+    made->home.CopyTo(scratch);
+    GiveSlotOneARaceOfItsOwn(scratch);
+    const auto exported = scratch.Vh({"export"});
+    if (exported.status != 0) throw std::runtime_error("vh export fails on the sample game: " + exported.err);
+    made->exported = scratch.DataFiles();
+    return made;
+  }();
+  return *installed;
+}
+
+void Spoil(const fs::path& file, Damage damage) {
+  auto bytes = test::ReadAll(file);
+  switch (damage) {
+    case Damage::Missing: fs::remove(file); break;
+    case Damage::ReadOnly: fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); break;
+    case Damage::Directory:
+      fs::remove(file);
+      fs::create_directory(file);
+      break;
+    case Damage::Half:
+      bytes.resize(bytes.size() / 2);
+      test::WriteAll(file, bytes);
+      break;
+    case Damage::Empty: test::WriteAll(file, {}); break;
+  }
+}
+
+struct Case {
+  Command command;
+  std::string_view file;
+  Damage damage;
+};
+
+// The message names the file, or its backup (a copy of it made before the
+// failure); a file that is missing, or a directory, is reported by the prompt
+// for the game directory, which names the directory.
+bool NamesTheFile(const std::string& err, std::string_view file, Damage damage, const fs::path& game) {
+  const auto text = Lower(err);
+  const auto name = Lower(std::string(file));
+  const auto backup = name.substr(0, name.find('.')) + ".bak";
+  if (text.find(name) != std::string::npos || text.find(backup) != std::string::npos) return true;
+  return (damage == Damage::Missing || damage == Damage::Directory) &&
+         err.find("MOO2 Directory: One or more files required") != std::string::npos &&
+         err.find(PathToUtf8(game)) != std::string::npos;
+}
+
+std::string CaseName(const Case& c) {
+  static const char* commands[] = {"Init", "Export", "Extract"};
+  static const char* damages[] = {"Missing", "ReadOnly", "Directory", "Half", "Empty"};
+  std::string file(c.file);
+  file.erase(file.find('.'));
+  return std::string(commands[static_cast<int>(c.command)]) + "_" + file + "_" +
+         damages[static_cast<int>(c.damage)];
+}
+
+class GameFileFaultsTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(GameFileFaultsTest, ReportedNamingTheFileAndNothingElseChanges) {
+  const auto [command, file, damage] = GetParam();
+  const auto& setup = InstalledOnce();
+  const Home home;
+  (command == Command::Init ? setup.fresh : setup.home).CopyTo(home);
+  if (command == Command::Export) GiveSlotOneARaceOfItsOwn(home);
+  const auto before = home.DataFiles();
+  const auto path = home.game / file;
+  Spoil(path, damage);
+  const auto spoiled = home.DataFiles().at(std::string(file));
+
+  const auto run = command == Command::Init      ? home.Vh({"init", "--game", PathToUtf8(home.game)})
+                   : command == Command::Export ? home.Vh({"export"})
+                                                : home.Vh({"extract"});
+  SCOPED_TRACE(run.err);
+  const bool reads = command != Command::Extract || (file != "RACES.LBX" && file != "RACESEL.LBX");
+  // The export rebuilds the string file from its first byte, whatever it held.
+  const bool rebuilt = command == Command::Export && file == "ESTRINGS.LBX" &&
+                       (damage == Damage::Half || damage == Damage::Empty);
+  if (damage == Damage::ReadOnly || !reads || rebuilt) {
+    // Reading needs no write access; the preparation makes a read-only file writable.
+    EXPECT_EQ(run.status, 0);
+  } else {
+    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(NamesTheFile(run.err, file, damage, home.game));
+  }
+
+  const auto after = home.DataFiles();
+  for (const auto name : test::kSampleDataFiles) {
+    SCOPED_TRACE(name);
+    const auto& now = after.at(std::string(name));
+    if (name == file && damage != Damage::ReadOnly && !rebuilt) {
+      // The damaged file: still missing, still a directory, not lengthened nor shortened.
+      EXPECT_EQ(fs::exists(path), damage != Damage::Missing);
+      EXPECT_EQ(fs::is_directory(path), damage == Damage::Directory);
+      // The export may write the records that the cut archive still holds.
+      if (damage == Damage::Half || damage == Damage::Empty) {
+        ASSERT_TRUE(now && spoiled);
+        if (command == Command::Export) {
+          EXPECT_EQ(now->size(), spoiled->size());
+        } else {
+          EXPECT_EQ(now, spoiled);
+        }
+      }
+      continue;
+    }
+    if (command == Command::Export) {
+      EXPECT_TRUE(now == before.at(std::string(name)) || now == setup.exported.at(std::string(name)))
+          << "wholly as before or as the export writes it";
+    } else {
+      EXPECT_EQ(now, before.at(std::string(name)));
+    }
+  }
+}
+
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  for (const auto command : kCommands) {
+    for (const auto file : test::kSampleDataFiles) {
+      for (const auto damage : kDamages) cases.push_back({command, file, damage});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFileEachDamage, GameFileFaultsTest, ::testing::ValuesIn(AllCases()),
+                         [](const auto& info) { return CaseName(info.param); });
+
+}  // namespace
+}  // namespace vh
