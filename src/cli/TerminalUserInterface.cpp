@@ -1,12 +1,23 @@
 #include "cli/TerminalUserInterface.h"
 
 #include <ostream>
+#include <string>
 
 namespace vh::cli {
+namespace {
+
+// One write for the whole line: stderr is unbuffered, and a line written piece by
+// piece would cost a system call per piece, its newline alone included.
+void WriteLine(std::ostream& stream, std::string line) {
+  line += '\n';
+  stream.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+}  // namespace
 
 MessageAnswer TerminalUserInterface::Message(MessageIcon icon, const std::string& title, const std::string& text,
                                              MessageButtons buttons) {
-  err_ << title << ": " << text << '\n';
+  WriteLine(err_, title + ": " + text);
   if (icon == MessageIcon::Warning) failed_ = true;
   return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
@@ -14,13 +25,13 @@ MessageAnswer TerminalUserInterface::Message(MessageIcon icon, const std::string
 std::string TerminalUserInterface::Prompt(const std::string& title, const std::string& text,
                                           const std::string&) {
   // vh never asks: a question it would have to ask is missing information.
-  err_ << title << ": " << text << '\n';
+  WriteLine(err_, title + ": " + text);
   failed_ = true;
   return "";
 }
 
 std::optional<std::string> TerminalUserInterface::OpenFile(const FileDialogRequest& request) {
-  err_ << request.title << ": no file given\n";
+  WriteLine(err_, request.title + ": no file given");
   failed_ = true;
   return std::nullopt;
 }
@@ -29,6 +40,6 @@ std::optional<std::string> TerminalUserInterface::SaveFile(const FileDialogReque
   return OpenFile(request);
 }
 
-void TerminalUserInterface::Status(const std::string& text) { out_ << text << '\n'; }
+void TerminalUserInterface::Status(const std::string& text) { WriteLine(out_, text); }
 
 }  // namespace vh::cli

@@ -7,7 +7,6 @@
 #include "game/GameDirectory.h"
 #include "game/RaceExtraction.h"
 #include "game/RaceTables.h"
-#include "lbx/LbxArchive.h"
 #include "lbx/LbxFiles.h"
 #include "race/FixedText.h"
 #include "shell/Files.h"
@@ -89,7 +88,7 @@ std::optional<Bytes> GameOwnPicture(std::string_view gameDir, const PictureKind&
   const auto backup = ResolveGameFile(gameDir, ChangeExtension(kind.archive, "bak"));
   if (!IsRegularFile(backup)) return std::nullopt;
   try {
-    return ExtractLbxRecord(ReadFileBytes(backup), kind.record);
+    return ReadLbxRecord(backup, kind.record);
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
@@ -104,7 +103,7 @@ void ExportPicture(const Workspace& ws, std::string_view gameDir, const Palettes
       // The default picture goes back as the game had it: converting the bitmap
       // would lose a wide picture's own palette.
       if (const auto own = GameOwnPicture(gameDir, kind)) {
-        WriteFileAtomic(temp, *own);
+        OverwriteFile(temp, *own);
         LBXport(ws, archive, kind.record, temp);
         return;
       }

@@ -1,5 +1,6 @@
 #include "lbx/GamePicture.h"
 
+#include <cstring>
 #include <string>
 
 #include "lbx/Bitmap.h"
@@ -101,13 +102,24 @@ Bytes EncodePicture(const IndexedImage& image, std::uint16_t firstOwnColour, std
 
 Bytes EncodeRacePicture(const IndexedImage& image, const RawPalette& palette) {
   if (image.width < kWidePictureWidth) return EncodePicture(image, 0, {});
-  auto pixels = image;
+  auto file = EncodePicture(image, kWideFirstOwnColour, std::span(palette).first(kWideOwnColours));
   if (image.width > kWidePictureWidth) {
-    for (auto& pixel : pixels.pixels) {
-      if (pixel < kWideFirstOwnColour) pixel = static_cast<std::uint8_t>(pixel + kWideFirstOwnColour);
+    // A value below 128 raised by 128 and one of 128 or more left as it is: both
+    // are the value with its top bit set, which is done eight pixels at a time.
+    const auto header = ParsePictureHeader(file);
+    for (int y = 0; y < header.height; ++y) {
+      const auto row = MutableBytes(file).subspan(header.RowOffset(y), static_cast<std::size_t>(header.width));
+      std::size_t x = 0;
+      for (; x + 8 <= row.size(); x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, &row[x], 8);
+        eight |= 0x8080808080808080u;
+        std::memcpy(&row[x], &eight, 8);
+      }
+      for (; x < row.size(); ++x) row[x] |= kWideFirstOwnColour;
     }
   }
-  return EncodePicture(pixels, kWideFirstOwnColour, std::span(palette).first(kWideOwnColours));
+  return file;
 }
 
 Bytes PictureToBitmap(ByteView picture, const RawPalette& palette) {

@@ -1,5 +1,6 @@
 #include "lbx/LbxArchive.h"
 
+#include <algorithm>
 #include <string>
 
 #include "lbx/FormatErrors.h"
@@ -9,39 +10,48 @@ namespace {
 
 std::string Str(std::int64_t value) { return std::to_string(value); }
 
-std::int64_t TableEntry(ByteView archive, std::size_t index) {
+// Entry `index` of the offset table, read from the archive's first bytes and
+// checked against the size of the whole file.
+std::int64_t TableEntry(ByteView head, std::uint64_t fileSize, std::size_t index) {
+  const auto size = static_cast<std::int64_t>(fileSize);
   const auto offset = kLbxTableOffset + 4 * index;
-  if (offset + 4 > archive.size()) {
+  if (offset + 4 > fileSize) {
     throw ArchiveError("the offset table entry at " + Str(static_cast<std::int64_t>(offset)) +
-                       " lies past the end of the file at " + Str(static_cast<std::int64_t>(archive.size())));
+                       " lies past the end of the file at " + Str(size));
   }
-  const std::int64_t value = GetI32(archive, offset);
-  if (value < 0 || value > static_cast<std::int64_t>(archive.size())) {
+  const std::int64_t value = GetI32(head, offset);
+  if (value < 0 || value > size) {
     throw ArchiveError("the offset table entry " + Str(static_cast<std::int64_t>(index)) + " is " + Str(value) +
-                       ", outside the file of " + Str(static_cast<std::int64_t>(archive.size())) + " bytes");
+                       ", outside the file of " + Str(size) + " bytes");
   }
   return value;
 }
 
-}  // namespace
-
-int LbxEntryCount(ByteView archive) {
-  if (archive.size() < kLbxTableOffset) {
-    throw ArchiveError("the file is " + Str(static_cast<std::int64_t>(archive.size())) +
+int EntryCount(ByteView head, std::uint64_t fileSize) {
+  if (fileSize < kLbxTableOffset) {
+    throw ArchiveError("the file is " + Str(static_cast<std::int64_t>(fileSize)) +
                        " bytes long, too short for an archive header of 8 bytes");
   }
-  const int count = GetI16(archive, kLbxCountOffset);
+  const int count = GetI16(head, kLbxCountOffset);
   if (count < 0) throw ArchiveError("the entry count is " + Str(count));
   return count;
 }
 
-LbxRecordPlace FindLbxRecord(ByteView archive, int n) {
-  const int count = LbxEntryCount(archive);
+}  // namespace
+
+int LbxEntryCount(ByteView archive) { return EntryCount(archive, archive.size()); }
+
+LbxRecordPlace FindLbxRecord(ByteView archive, int n) { return FindLbxRecord(archive, archive.size(), n); }
+
+std::size_t LbxHeadSize(int n) { return kLbxTableOffset + 4 * (static_cast<std::size_t>(std::max(n, 0)) + 2); }
+
+LbxRecordPlace FindLbxRecord(ByteView head, std::uint64_t fileSize, int n) {
+  const int count = EntryCount(head, fileSize);
   if (n < 0 || n >= count) {
     throw ArchiveError("record " + Str(n) + " is not in the archive, which has " + Str(count) + " entries");
   }
   const auto index = static_cast<std::size_t>(n);
-  return {TableEntry(archive, index), TableEntry(archive, index + 1)};
+  return {TableEntry(head, fileSize, index), TableEntry(head, fileSize, index + 1)};
 }
 
 std::vector<LbxRecordPlace> ListLbxRecords(ByteView archive) {
@@ -52,23 +62,31 @@ std::vector<LbxRecordPlace> ListLbxRecords(ByteView archive) {
   return places;
 }
 
-Bytes ExtractLbxRecord(ByteView archive, int n) {
-  const auto place = FindLbxRecord(archive, n);
+void CheckLbxExtraction(const LbxRecordPlace& place, int n) {
   if (place.length() <= 0) {
     throw ArchiveError("record " + Str(n) + " ends at " + Str(place.end) + ", not after its start at " +
                        Str(place.start));
   }
+}
+
+Bytes ExtractLbxRecord(ByteView archive, int n) {
+  const auto place = FindLbxRecord(archive, n);
+  CheckLbxExtraction(place, n);
   const auto record = archive.subspan(static_cast<std::size_t>(place.start), static_cast<std::size_t>(place.length()));
   return Bytes(record.begin(), record.end());
 }
 
-std::size_t ReplaceLbxRecord(MutableBytes archive, int n, ByteView source) {
-  const auto place = FindLbxRecord(archive, n);
-  if (source.empty()) throw ArchiveError("the replacement for record " + Str(n) + " is empty");
-  if (place.length() < static_cast<std::int64_t>(source.size())) {
-    throw RecordTooShortError("the replacement of " + Str(static_cast<std::int64_t>(source.size())) +
+void CheckLbxReplacement(const LbxRecordPlace& place, int n, std::size_t sourceSize) {
+  if (sourceSize == 0) throw ArchiveError("the replacement for record " + Str(n) + " is empty");
+  if (place.length() < static_cast<std::int64_t>(sourceSize)) {
+    throw RecordTooShortError("the replacement of " + Str(static_cast<std::int64_t>(sourceSize)) +
                               " bytes is longer than record " + Str(n) + " of " + Str(place.length()) + " bytes");
   }
+}
+
+std::size_t ReplaceLbxRecord(MutableBytes archive, int n, ByteView source) {
+  const auto place = FindLbxRecord(archive, n);
+  CheckLbxReplacement(place, n, source.size());
   const auto start = static_cast<std::size_t>(place.start);
   PutBlock(archive, start, source);
   return start;

@@ -34,12 +34,24 @@ int LbxEntryCount(ByteView archive);
 // an offset table that runs past the file, or an offset outside the file.
 LbxRecordPlace FindLbxRecord(ByteView archive, int n);
 
+// How many of an archive's first bytes the place of record n needs: the header
+// and the offset table up to entry n + 1.
+std::size_t LbxHeadSize(int n);
+
+// FindLbxRecord for an archive file known by its first bytes, so that a record is
+// found without reading the whole archive: head holds at least LbxHeadSize(n) of
+// them (or the whole file, when that is shorter), fileSize is the file's size. The
+// same checks and errors.
+LbxRecordPlace FindLbxRecord(ByteView head, std::uint64_t fileSize, int n);
+
 // The places of all records.
 std::vector<LbxRecordPlace> ListLbxRecords(ByteView archive);
 
 // The bytes of record n. Throws ArchiveError as FindLbxRecord does, and for a record
 // whose length is 0 or negative.
 Bytes ExtractLbxRecord(ByteView archive, int n);
+// The check of ExtractLbxRecord on the place of record n.
+void CheckLbxExtraction(const LbxRecordPlace& place, int n);
 
 // Overwrites the first source.size() bytes of record n with source: the rest of the
 // record, the offset table and the archive's size stay as they were. Returns the
@@ -47,5 +59,7 @@ Bytes ExtractLbxRecord(ByteView archive, int n);
 // (a record of length 0 or less is shorter than any source), ArchiveError for an
 // empty source and as FindLbxRecord does; the archive is then unchanged.
 std::size_t ReplaceLbxRecord(MutableBytes archive, int n, ByteView source);
+// The checks of ReplaceLbxRecord on the place of record n and the replacement's size.
+void CheckLbxReplacement(const LbxRecordPlace& place, int n, std::size_t sourceSize);
 
 }  // namespace vh

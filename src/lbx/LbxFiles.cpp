@@ -2,17 +2,43 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "lbx/LbxArchive.h"
 #include "shell/Files.h"
 
 namespace vh {
+namespace {
+
+// The game's records are at most a few hundred kilobytes.
+constexpr std::int64_t kMaxRecordSize = 64 << 20;
+
+// Where record n lies, from the archive's header alone: a picture archive is
+// more than a megabyte, of which a picture export needs a few hundred bytes.
+LbxRecordPlace PlaceInFile(const std::filesystem::path& archivePath, int n) {
+  const auto size = FileSize(archivePath);
+  const auto headSize = std::min<std::uintmax_t>(size, LbxHeadSize(n));
+  const auto head = ReadFileRange(archivePath, 0, static_cast<std::size_t>(headSize));
+  return FindLbxRecord(head, size, n);
+}
+
+}  // namespace
+
+Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n) {
+  const auto place = PlaceInFile(archivePath, n);
+  CheckLbxExtraction(place, n);
+  // As a whole-file read would, a record far larger than any of the game's is refused unread.
+  if (place.length() > kMaxRecordSize) {
+    throw FileError(archivePath, "record " + std::to_string(n) + " is " + std::to_string(place.length()) +
+                                     " bytes long, more than the " + std::to_string(kMaxRecordSize) + " expected");
+  }
+  return ReadFileRange(archivePath, static_cast<std::uintmax_t>(place.start), static_cast<std::size_t>(place.length()));
+}
 
 bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int n,
              const std::filesystem::path& sourcePath) {
   try {
-    auto archive = ReadFileBytes(archivePath);
-    const auto place = FindLbxRecord(archive, n);
+    const auto place = PlaceInFile(archivePath, n);
     // Checked before the source is read, so that a huge source never fills memory.
     const auto room = static_cast<std::uintmax_t>(std::max<std::int64_t>(place.length(), 0));
     if (std::filesystem::file_size(sourcePath) > room) {
@@ -20,8 +46,8 @@ bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int 
       return false;
     }
     const auto source = ReadFileBytes(sourcePath, room);
-    const auto start = ReplaceLbxRecord(archive, n, source);
-    WriteInPlace(archivePath, start, source);
+    CheckLbxReplacement(place, n, source.size());
+    WriteInPlace(archivePath, static_cast<std::uintmax_t>(place.start), source);
     return true;
   } catch (const std::runtime_error&) {
     ws.ui.Warn("LBXport", "Error exporting record to file '" + PathToUtf8(archivePath) + "'");
@@ -32,7 +58,7 @@ bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int 
 bool LBXtract(const Workspace& ws, const std::filesystem::path& archivePath, int n,
               const std::filesystem::path& destPath) {
   try {
-    WriteFileAtomic(destPath, ExtractLbxRecord(ReadFileBytes(archivePath), n));
+    WriteFileAtomic(destPath, ReadLbxRecord(archivePath, n));
     return true;
   } catch (const std::runtime_error&) {
     ws.ui.Warn("LBXtract", "Error extracting record from file '" + PathToUtf8(archivePath) + "'");

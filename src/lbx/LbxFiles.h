@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "shell/Bytes.h"
 #include "shell/Workspace.h"
 
 namespace vh {
@@ -13,6 +14,11 @@ namespace vh {
 // when the source is not longer than the record; nothing else of the archive changes.
 bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int n,
              const std::filesystem::path& sourcePath);
+
+// The bytes of record n of the archive file, read without the rest of the archive
+// (only its header and the record). Throws FileError (also for a record of more
+// than 64 MiB), or ArchiveError as ExtractLbxRecord does.
+Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n);
 
 // Writes record n of the archive to the destination file, replacing it as a whole.
 bool LBXtract(const Workspace& ws, const std::filesystem::path& archivePath, int n,

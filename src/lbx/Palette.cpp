@@ -1,5 +1,7 @@
 #include "lbx/Palette.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "lbx/FormatErrors.h"
@@ -57,21 +59,50 @@ GamePalette ToGamePalette(const RawPalette& palette) {
 }
 
 std::uint8_t NearestColour(const GamePalette& palette, BitmapColour colour, std::uint8_t limit) {
-  int best = 1 << 28;  // beyond any real distance (at most 3 x 252 x 252)
-  std::uint8_t chosen = 0;
-  for (int i = 0; i <= limit; ++i) {
-    const auto& entry = palette[static_cast<std::size_t>(i)];
-    const int dr = entry.red - colour.red;
-    const int dg = entry.green - colour.green;
-    const int db = entry.blue - colour.blue;
-    const int distance = dr * dr + dg * dg + db * db;
-    // An exact match holds against everything but a later exact match.
-    if (distance == 0 || distance < best) {
-      best = distance;
-      chosen = static_cast<std::uint8_t>(i);
-    }
+  return ColourMatcher(palette, limit).Nearest(colour);
+}
+
+namespace {
+
+// A component value for entries above the limit: even the farthest real entry (at
+// most 3 x 252 x 252 away) is nearer than one of these (at least 745 x 745 away).
+constexpr std::int16_t kUnreachable = 1000;
+
+}  // namespace
+
+ColourMatcher::ColourMatcher(const GamePalette& palette, std::uint8_t limit)
+    : allowsUpperHalf_(limit >= kPaletteColours / 2) {
+  for (std::size_t i = 0; i < kPaletteColours; ++i) {
+    const bool allowed = i <= limit;
+    red_[i] = allowed ? palette[i].red : kUnreachable;
+    green_[i] = allowed ? palette[i].green : kUnreachable;
+    blue_[i] = allowed ? palette[i].blue : kUnreachable;
   }
-  return chosen;
+}
+
+std::uint8_t ColourMatcher::Nearest(BitmapColour colour) const {
+  // Only the lower half when the limit keeps the search there (the large pictures).
+  return allowsUpperHalf_ ? NearestOf<kPaletteColours>(colour) : NearestOf<kPaletteColours / 2>(colour);
+}
+
+template <std::size_t Entries>
+std::uint8_t ColourMatcher::NearestOf(BitmapColour colour) const {
+  // Each entry gets a rank, and the lowest rank wins: an exact match ranks below
+  // every other entry, the higher its index the lower (255 - index, which is
+  // index XOR 255); any other entry ranks by its distance, then by its index
+  // (distance x 256 + index). A fixed number of entries in plain arithmetic,
+  // without a branch, so that the compiler takes several at a time.
+  std::int32_t best = INT32_MAX;
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(Entries); ++i) {
+    // Differences of 16 bits, squares summed in 32: what vector units multiply fastest.
+    const auto dr = static_cast<std::int16_t>(red_[static_cast<std::size_t>(i)] - colour.red);
+    const auto dg = static_cast<std::int16_t>(green_[static_cast<std::size_t>(i)] - colour.green);
+    const auto db = static_cast<std::int16_t>(blue_[static_cast<std::size_t>(i)] - colour.blue);
+    const std::int32_t distance = dr * dr + dg * dg + db * db;
+    const auto exact = -static_cast<std::int32_t>(distance == 0);  // all ones for an exact match
+    best = std::min(best, (distance << 8) | (i ^ (exact & 0xFF)));
+  }
+  return static_cast<std::uint8_t>(best < 256 ? best ^ 0xFF : best & 0xFF);
 }
 
 }  // namespace vh

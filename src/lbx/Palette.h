@@ -64,4 +64,22 @@ GamePalette ToGamePalette(const RawPalette& palette);
 // otherwise, of equally near entries, the lowest.
 std::uint8_t NearestColour(const GamePalette& palette, BitmapColour colour, std::uint8_t limit);
 
+// NearestColour for many colours against one palette and limit: the allowed
+// entries are laid out once as one array per component, so that the distances to
+// all of them are worked out side by side (in vector registers) rather than one
+// entry after another.
+class ColourMatcher {
+public:
+  ColourMatcher(const GamePalette& palette, std::uint8_t limit);
+  std::uint8_t Nearest(BitmapColour colour) const;
+
+private:
+  template <std::size_t Entries>
+  std::uint8_t NearestOf(BitmapColour colour) const;
+
+  bool allowsUpperHalf_;
+  // Components of the entries; those above the limit lie far outside the colour cube.
+  std::array<std::int16_t, kPaletteColours> red_{}, green_{}, blue_{};
+};
+
 }  // namespace vh

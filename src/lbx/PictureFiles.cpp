@@ -26,11 +26,27 @@ std::string UnsupportedText(const std::filesystem::path& path, const Unsupported
   return Quoted(path) + " cannot be used: " + error.what() + ".  Please save it as an uncompressed 256-colour BMP.";
 }
 
-void RemoveStale(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
-  if (ec) throw FileError(path, "cannot be removed: " + ec.message());
-}
+// The output file of a conversion: written whole on success, removed on every
+// failure, so that no older picture is left behind for the next step to pick up.
+class ConversionOutput {
+public:
+  explicit ConversionOutput(const std::filesystem::path& path) : path_(path) {}
+  ConversionOutput(const ConversionOutput&) = delete;
+  ConversionOutput& operator=(const ConversionOutput&) = delete;
+  ~ConversionOutput() {
+    std::error_code ec;
+    if (!written_) std::filesystem::remove(path_, ec);
+  }
+
+  void Write(ByteView bytes) {
+    OverwriteFile(path_, bytes);
+    written_ = true;
+  }
+
+private:
+  const std::filesystem::path& path_;
+  bool written_ = false;
+};
 
 }  // namespace
 
@@ -51,11 +67,11 @@ bool LB2Bmp(const Workspace& ws, const std::filesystem::path& picturePath) {
 
 bool LB2Bmp(UserInterface& ui, const std::filesystem::path& picturePath, const std::filesystem::path& palettePath,
             const std::filesystem::path& bitmapPath) {
+  ConversionOutput output(bitmapPath);
   try {
-    RemoveStale(bitmapPath);
     const auto picture = ReadFileBytes(picturePath);
     const auto palette = LoadPaletteFile(palettePath);
-    WriteFileAtomic(bitmapPath, PictureToBitmap(picture, palette.raw));
+    output.Write(PictureToBitmap(picture, palette.raw));
     return true;
   } catch (const std::runtime_error&) {
     ui.Warn("LB2Bmp", "Error converting " + Quoted(picturePath) + " to BMP format");
@@ -69,9 +85,9 @@ bool Bmp2LB(const Workspace& ws, const std::filesystem::path& bitmapPath, const 
 
 bool Bmp2LB(UserInterface& ui, const std::filesystem::path& bitmapPath, const RawPalette& palette,
             const std::filesystem::path& picturePath) {
+  ConversionOutput output(picturePath);
   try {
-    RemoveStale(picturePath);
-    WriteFileAtomic(picturePath, BitmapToPicture(ReadFileBytes(bitmapPath), palette));
+    output.Write(BitmapToPicture(ReadFileBytes(bitmapPath), palette));
     return true;
   } catch (const OldBitmapError&) {
     ui.Warn("Bmp2LB", OldFormatText(bitmapPath));
@@ -90,10 +106,10 @@ bool MapPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, co
 
 bool MapPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                 std::uint8_t limit, const std::filesystem::path& outPath) {
-  RemoveStale(outPath);
+  ConversionOutput output(outPath);
   const auto bitmap = ReadFileBytes(bitmapPath);
   try {
-    WriteFileAtomic(outPath, MapBitmap(bitmap, palette, limit));
+    output.Write(MapBitmap(bitmap, palette, limit));
     return true;
   } catch (const OldBitmapError&) {
     ui.Warn("MapPalette", OldFormatText(bitmapPath));

@@ -5,9 +5,10 @@
 // of the program's directory and read "lbPal.rgb" of the working directory; the
 // long forms name every file.
 //
-// An output file is removed before the conversion starts and written whole only
-// on success, so a failed conversion never leaves an older picture behind for the
-// next step to pick up.
+// An output file is written whole only on success and removed on any failure, so
+// a failed conversion never leaves an older picture behind for the next step to
+// pick up. It is written over in place (OverwriteFile): the export rewrites the
+// two scratch files fifty times.
 #pragma once
 
 #include <cstdint>

@@ -24,27 +24,52 @@ namespace {
 
 std::string LastError() { return std::strerror(errno); }
 
+// Tells a temporary file apart from another writer's. Seeded once: opening a
+// std::random_device costs tens of microseconds on some machines (virtual ones
+// trap the processor queries it makes), and an export writes fifty files.
+std::uint32_t TempNameNumber() {
+  thread_local std::minstd_rand numbers(std::random_device{}());
+  return static_cast<std::uint32_t>(numbers());
+}
+
 }  // namespace
 
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) throw FileError(path, "is a directory");
+  // The size from one status query, then a single read of that many bytes: four
+  // system calls a file, which counts when a whole library of race files is read.
+  std::error_code sizeError;
+  const auto size = fs::file_size(path, sizeError);
+  if (sizeError == std::errc::is_a_directory) throw FileError(path, "is a directory");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError(path, "cannot be opened for reading: " + LastError());
-  in.seekg(0, std::ios::end);
-  const auto end = in.tellg();
-  if (end < 0) throw FileError(path, "cannot be read");
-  const auto size = static_cast<std::uintmax_t>(end);
+  if (sizeError) throw FileError(path, "cannot be read");  // not an ordinary file
   if (size > maxSize) {
     throw FileError(path, "is " + std::to_string(size) + " bytes long, more than the " +
                               std::to_string(maxSize) + " expected");
   }
   Bytes bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
     throw FileError(path, "cannot be read");
   }
   return bytes;
+}
+
+Bytes ReadFileRange(const fs::path& path, std::uintmax_t offset, std::size_t length) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FileError(path, "cannot be opened for reading: " + LastError());
+  Bytes bytes(length);
+  if (offset > 0) in.seekg(static_cast<std::streamoff>(offset));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length))) {
+    throw FileError(path, "ends before the " + std::to_string(length) + " bytes at offset " + std::to_string(offset));
+  }
+  return bytes;
+}
+
+std::uintmax_t FileSize(const fs::path& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec) throw FileError(path, "cannot be read: " + ec.message());
+  return size;
 }
 
 void WriteFileAtomic(const fs::path& path, ByteView bytes) {
@@ -56,8 +81,7 @@ void WriteFileAtomic(const fs::path& path, ByteView bytes) {
     std::ofstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
     if (!probe) throw FileError(path, "cannot be opened for writing: " + LastError());
   }
-  std::random_device seed;
-  const auto temp = fs::path(path).concat(".tmp" + std::to_string(seed() % 1000000));
+  const auto temp = fs::path(path).concat(".tmp" + std::to_string(TempNameNumber() % 1000000));
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) throw FileError(path, "cannot be written: " + LastError());
@@ -81,11 +105,32 @@ void WriteFileAtomic(const fs::path& path, ByteView bytes) {
   }
 }
 
-void WriteInPlace(const fs::path& path, std::uintmax_t offset, ByteView bytes, bool allowGrowth) {
+void OverwriteFile(const fs::path& path, ByteView bytes) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) throw FileError(path, "is not an ordinary file");
+  const bool plain =
+      fs::symlink_status(path, ec).type() == fs::file_type::regular && fs::hard_link_count(path, ec) == 1;
+  if (plain && !ec) {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (out) {
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      out.flush();
+      if (!out) throw FileError(path, "cannot be written: " + LastError());
+      out.close();
+      fs::resize_file(path, bytes.size(), ec);
+      if (ec) throw FileError(path, "cannot be cut to " + std::to_string(bytes.size()) + " bytes: " + ec.message());
+      return;
+    }
+  }
+  fs::remove(path, ec);
+  if (ec) throw FileError(path, "cannot be removed: " + ec.message());
+  WriteFileAtomic(path, bytes);
+}
+
+void WriteInPlace(const fs::path& path, std::uintmax_t offset, ByteView bytes, bool allowGrowth) {
+  // The size tells an ordinary file too: anything else (missing, a directory) has none.
+  std::error_code ec;
   const auto size = fs::file_size(path, ec);
-  if (ec) throw FileError(path, "cannot be read: " + ec.message());
+  if (ec) throw FileError(path, "is not an ordinary file");
   if (!allowGrowth && (offset > size || bytes.size() > size - offset)) {
     throw FileError(path, "is " + std::to_string(size) + " bytes long, too short for " +
                               std::to_string(bytes.size()) + " bytes at offset " + std::to_string(offset));

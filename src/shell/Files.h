@@ -33,9 +33,25 @@ std::string PathToUtf8(const fs::path& path);
 // The whole file; fails when it is larger than maxSize bytes.
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize = 64u << 20);
 
+// Exactly length bytes from offset; fails when the file ends before them.
+Bytes ReadFileRange(const fs::path& path, std::uintmax_t offset, std::size_t length);
+
+// The size of an ordinary file; fails for a missing file or a directory.
+std::uintmax_t FileSize(const fs::path& path);
+
 // Replaces the file as a whole: writes a temporary file beside it, then renames it
 // over. An existing file that is not writable is refused and left as it is.
 void WriteFileAtomic(const fs::path& path, ByteView bytes);
+
+// Writes the file whole, over the one that is there: its blocks are reused and it
+// is cut to the new length. Meant for the program's own scratch files ("temp.bmp",
+// "temp.lb"), which an export rewrites fifty times: removing a file and making a
+// new one each time costs twice as much, and replacing it by a rename makes the
+// file system write it out to disk at once. Where there is no ordinary file of a
+// single name yet (none, a link, a directory, a file of several names), or it
+// cannot be opened for writing, the path is removed and written as WriteFileAtomic
+// does. A failure may leave the file partly written.
+void OverwriteFile(const fs::path& path, ByteView bytes);
 
 // Writes bytes at offset of an existing file, in place: never recreates, truncates
 // or (unless allowGrowth) lengthens it.

@@ -107,6 +107,10 @@ std::int16_t Settings::GetIniInt(std::string_view section, std::string_view key,
   return static_cast<std::int16_t>(value);
 }
 
+bool Settings::HasIniKey(std::string_view section, std::string_view key) const {
+  return ReadValue(section, key).has_value();
+}
+
 std::int16_t Settings::PutIniInt(std::string_view section, std::string_view key, std::int16_t value) const {
   return PutIniString(section, key, std::to_string(value));
 }

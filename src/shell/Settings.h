@@ -39,6 +39,9 @@ public:
   // The key's text (or the default), at most 254 characters, cut at a NUL; written back.
   std::string GetIniString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
+  // True when the file holds the key, whatever its value; only reads.
+  bool HasIniKey(std::string_view section, std::string_view key) const;
+
   // Writes the value as decimal text ("1", "0", "-5"). Non-zero on success.
   std::int16_t PutIniInt(std::string_view section, std::string_view key, std::int16_t value) const;
 

@@ -54,7 +54,9 @@ void RunFirstRun(Session& session, const std::string& gameDirAnswer) {
 
 void ReadGameSettings(Session& session) {
   // A directory edited by hand may lack the separator that file names are appended to.
-  session.gameDir = WithTrailingSeparator(session.settings.GetIniString("Main", "GameDir", DefaultGameDirectory()));
+  // The search for an install reads through the home folder: only for a missing key.
+  const auto fallback = session.settings.HasIniKey("Main", "GameDir") ? std::string() : DefaultGameDirectory();
+  session.gameDir = WithTrailingSeparator(session.settings.GetIniString("Main", "GameDir", fallback));
   session.normalize = session.settings.GetIniInt("Options", "Normalize", 1);
 }
 

@@ -122,6 +122,30 @@ TEST_P(MalformedArchiveTest, FailsWithoutReadingOrWritingOutsideTheFile) {
   EXPECT_EQ(archive, damaged);
 }
 
+// The text of the ArchiveError that f throws; empty when it throws none.
+std::string ArchiveErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ArchiveError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST_P(MalformedArchiveTest, TheArchiveFileFailsAlikeFromItsHeaderAlone) {
+  test::TempDir dir;
+  auto archive = ThreeRecords();
+  GetParam().damage(archive);
+  const auto path = dir.Write("DAMAGED.LBX", archive);
+  const int n = GetParam().record;
+  const auto expected = ArchiveErrorOf([&] { ExtractLbxRecord(archive, n); });
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(ArchiveErrorOf([&] { ReadLbxRecord(path, n); }), expected);
+  test::ScriptedUserInterface ui;
+  EXPECT_FALSE(LBXport(Workspace{ui, dir.path(), dir.path()}, path, n, dir.Write("one.lb", Bytes{1})));
+  EXPECT_EQ(dir.Read("DAMAGED.LBX"), archive);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, MalformedArchiveTest,
     testing::Values(
@@ -136,6 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedArchive{"EndBeforeStart", [](Bytes& a) { PutU32(a, 12, 2000); }, 0, true},
         MalformedArchive{"ZeroLength", [](Bytes& a) { PutU32(a, 12, 2048); }, 0, true}),
     [](const testing::TestParamInfo<MalformedArchive>& info) { return std::string(info.param.fault); });
+
+TEST(LbxArchiveTest, TheHeaderAloneGivesEveryRecordsPlace) {
+  const auto archive = ThreeRecords();
+  for (int n = 0; n < 3; ++n) {
+    const auto head = ByteView(archive).first(LbxHeadSize(n));
+    EXPECT_EQ(FindLbxRecord(head, archive.size(), n), FindLbxRecord(archive, n)) << n;
+  }
+}
 
 TEST(LbxArchiveTest, AnEmptyReplacementIsRefused) {
   auto archive = ThreeRecords();
@@ -191,6 +223,11 @@ TEST_F(LbxFilesTest, LBXtractReplacesALongerDestinationWithExactlyTheRecord) {
   EXPECT_EQ(dir.Read("RaceS0.lb"), Pattern(30, 3));
   EXPECT_TRUE(LBXport(ws, archive, 2, dest));
   EXPECT_EQ(dir.Read("RACES.LBX"), before);
+}
+
+TEST_F(LbxFilesTest, ReadLbxRecordReadsEachRecordOfTheFile) {
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(ReadLbxRecord(archive, n), ExtractLbxRecord(before, n)) << n;
+  EXPECT_THROW(ReadLbxRecord(dir / "none.lbx", 0), FileError);
 }
 
 TEST_F(LbxFilesTest, LBXtractFailuresNameTheArchive) {

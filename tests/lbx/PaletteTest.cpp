@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "lbx/Bitmap.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/FormatErrors.h"
@@ -71,6 +74,47 @@ TEST(NearestColourTest, NeverReturnsAnIndexAboveTheLimit) {
   palette[250] = {7, 7, 7, 0};
   for (const std::uint8_t limit : {0, 1, 127, 254}) {
     EXPECT_LE(NearestColour(palette, {7, 7, 7, 0}, limit), limit);
+  }
+}
+
+// The rule as written: scan 0 to limit; an exact match always takes over, any other
+// entry only when strictly nearer than the best so far.
+std::uint8_t StraightScan(const GamePalette& palette, BitmapColour colour, int limit) {
+  int best = 1 << 28;
+  int chosen = 0;
+  for (int i = 0; i <= limit; ++i) {
+    const auto& e = palette[static_cast<std::size_t>(i)];
+    const int d = (e.red - colour.red) * (e.red - colour.red) + (e.green - colour.green) * (e.green - colour.green) +
+                  (e.blue - colour.blue) * (e.blue - colour.blue);
+    if (d == 0 || d < best) {
+      best = d;
+      chosen = i;
+    }
+  }
+  return static_cast<std::uint8_t>(chosen);
+}
+
+TEST(NearestColourTest, AgreesWithAStraightScanAtEveryLimit) {
+  std::mt19937 random(952);
+  const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xFF); };
+  // Palettes of every colour, of few colours (many exact ties) and of extremes only.
+  std::vector<GamePalette> palettes(3);
+  for (auto& entry : palettes[0]) entry = {byte(), byte(), byte(), byte()};
+  for (auto& entry : palettes[1]) entry = {static_cast<std::uint8_t>(byte() & 0xC0), 0, 0, 0};
+  for (auto& entry : palettes[2]) entry = {static_cast<std::uint8_t>(byte() & 0x80 ? 255 : 0), 255, 0, 0};
+  for (const auto& palette : palettes) {
+    std::vector<BitmapColour> colours(palette.begin(), palette.begin() + 40);  // exact matches
+    for (int i = 0; i < 40; ++i) colours.push_back({byte(), byte(), byte(), 0});
+    colours.push_back({255, 255, 255, 0});
+    colours.push_back({0, 0, 0, 0});
+    for (int limit = 0; limit <= 255; ++limit) {
+      for (const auto& colour : colours) {
+        ASSERT_EQ(NearestColour(palette, colour, static_cast<std::uint8_t>(limit)),
+                  StraightScan(palette, colour, limit))
+            << "limit " << limit << ", colour " << int(colour.red) << " " << int(colour.green) << " "
+            << int(colour.blue);
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lbx/ColourMapping.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/GamePicture.h"
 #include "lbx/PictureFiles.h"
@@ -105,6 +106,17 @@ TEST_F(PictureFilesTest, Bmp2LBFailuresSayWhyAndLeaveNoTempLb) {
     EXPECT_EQ(ui.messages, Only("Bmp2LB", text));
     EXPECT_FALSE(std::filesystem::exists(program / "temp.lb")) << "no older picture is left to be exported";
   }
+}
+
+TEST_F(PictureFilesTest, ASmallPictureAfterALargeOneLeavesExactlyTheSmallOne) {
+  const auto large = working.Write("large.bmp", MakeBitmap(PatternImage(290, 322), colours));
+  const auto small = working.Write("small.bmp", MakeBitmap(PatternImage(76, 88), colours));
+  ASSERT_TRUE(MapPalette(ws, large, colours, 127));
+  ASSERT_TRUE(Bmp2LB(ws, program / "temp.bmp", palette));
+  ASSERT_TRUE(MapPalette(ws, small, colours, 255));
+  ASSERT_TRUE(Bmp2LB(ws, program / "temp.bmp", palette));
+  EXPECT_EQ(program.Read("temp.bmp"), MapBitmap(ReadFileBytes(small), colours, 255));
+  EXPECT_EQ(program.Read("temp.lb"), BitmapToPicture(program.Read("temp.bmp"), palette));
 }
 
 TEST_F(PictureFilesTest, MapPaletteWritesTempBmpAndWarnsOnlyForBitmapsItCannotUse) {

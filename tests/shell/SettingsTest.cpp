@@ -33,6 +33,17 @@ TEST_F(SettingsTest, FirstReadCreatesTheFileWithTheDefault) {
   EXPECT_EQ(FileText(), "[Main]\nInstalled=0\n\n[Races]\nRace5=\n");
 }
 
+TEST_F(SettingsTest, HasIniKeyTellsAKeyOfAnyValueAndWritesNothing) {
+  EXPECT_FALSE(settings.HasIniKey("Main", "GameDir")) << "no file yet";
+  EXPECT_FALSE(std::filesystem::exists(settings.path()));
+  WriteFile("[Main]\nGameDir=\n[Options]\nNormalize=1\n");
+  EXPECT_TRUE(settings.HasIniKey("Main", "GameDir"));
+  EXPECT_TRUE(settings.HasIniKey("main", "gamedir"));
+  EXPECT_FALSE(settings.HasIniKey("Main", "Normalize"));
+  EXPECT_FALSE(settings.HasIniKey("Races", "Race1"));
+  EXPECT_EQ(FileText(), "[Main]\nGameDir=\n[Options]\nNormalize=1\n");
+}
+
 TEST_F(SettingsTest, ReadsIntegersAsThePlatformDoesAndWritesThemBack) {
   struct Case {
     const char* stored;

@@ -1,5 +1,9 @@
 #include "shell/ui/VHStartup.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +19,17 @@
 
 namespace vh::ui {
 namespace {
+
+// For measuring the start-up (scripts/bench): with VH_EXIT_AT_HOLD set, the
+// program prints the moment the hold begins ("hold" and the monotonic clock's
+// nanoseconds, CLOCK_MONOTONIC on Linux) and ends there, before the main window shows.
+void ExitIfMeasuringStartUp() {
+  if (!qEnvironmentVariableIsSet("VH_EXIT_AT_HOLD")) return;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("hold %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  std::fflush(stdout);
+  std::_Exit(0);
+}
 
 constexpr int kWidth = 500;
 constexpr int kHeight = 375;
@@ -109,6 +124,7 @@ VHStartup::VHStartup(QWidget* parent)
 }
 
 void VHStartup::HoldUntilTimer() {
+  ExitIfMeasuringStartUp();
   startupTimer_->start();
   while (!splashDone_) QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
 }

@@ -22,7 +22,9 @@ public:
   QPushButton* OKCmd() const { return okCmd_; }
   QTimer* StartupTimer() const { return startupTimer_; }
 
-  // Starts the 2000 ms hold and processes events until its timer has fired.
+  // Starts the 2000 ms hold and processes events until its timer has fired. With
+  // the environment variable VH_EXIT_AT_HOLD set, prints "hold" and the monotonic
+  // clock in nanoseconds and ends the program instead (for measuring the start-up).
   void HoldUntilTimer();
   bool splashDone() const { return splashDone_; }
 

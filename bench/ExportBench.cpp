@@ -1,0 +1,51 @@
+// One slot of "E&xport Races!" into the sample game: the four tables and both
+// pictures, with pictures of the race's own (mapped and converted) and with the
+// game's own (taken back from the archives' backups).
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchData.h"
+#include "game/RaceExport.h"
+#include "game/SampleGame.h"
+#include "race/FixedText.h"
+#include "shell/Files.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct ExportSetUp {
+  ExportSetUp() {
+    vh::WriteSampleGame(game);
+    std::filesystem::create_directories(data);
+    vh::BackUpExportedFiles(ws, gameDir);
+  }
+  vh::test::TempDir dir;
+  vh::test::ScriptedUserInterface ui;
+  std::filesystem::path game = dir / "game";
+  std::filesystem::path data = dir / "data";
+  std::string gameDir = vh::PathToUtf8(game) + "/";
+  vh::Workspace ws{ui, data, data};
+  vh::Palettes palettes{vh::SamplePalette(), vh::ToGamePalette(vh::SamplePalette())};
+};
+
+vh::RaceRecord CustomRace(const ExportSetUp& setUp, int n) {
+  auto race = vh::bench::LibraryRace(n);
+  race.SmallPicDefault = 0;
+  race.LargePicDefault = 0;
+  const auto small = setUp.dir.Write("small.bmp", vh::bench::PlayerBitmap(n, false));
+  const auto large = setUp.dir.Write("large.bmp", vh::bench::PlayerBitmap(n, true));
+  vh::SetPaddedText(race.SmallPicPath, vh::PathToUtf8(small));
+  vh::SetPaddedText(race.LargePicPath, vh::PathToUtf8(large));
+  return race;
+}
+
+void ExportRace(benchmark::State& state) {
+  const ExportSetUp setUp;
+  const bool custom = state.range(0) != 0;
+  const auto race = custom ? CustomRace(setUp, 4) : vh::bench::LibraryRace(4);
+  for (auto _ : state) vh::ExportRace(setUp.ws, setUp.gameDir, setUp.palettes, 4, race);
+  if (!setUp.ui.messages.empty()) state.SkipWithError("ExportRace reported a failure");
+}
+BENCHMARK(ExportRace)->ArgName("custom")->Arg(1)->Arg(0);
+
+}  // namespace
