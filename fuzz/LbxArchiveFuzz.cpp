@@ -22,6 +22,16 @@ bool SameOutside(ByteView archive, ByteView changed, std::size_t start, std::siz
          SameBytes(archive.subspan(start + length), changed.subspan(start + length));
 }
 
+// The place of record n as found from the archive's first bytes and its size alone.
+std::optional<LbxRecordPlace> FoundFromHead(ByteView archive, int n) {
+  const auto head = archive.first(std::min(archive.size(), LbxHeadSize(n)));
+  try {
+    return FindLbxRecord(head, archive.size(), n);
+  } catch (const ArchiveError&) {
+    return std::nullopt;
+  }
+}
+
 // copy holds the archive's bytes before and after.
 void CheckReplacements(ByteView archive, Bytes& copy, int n, const LbxRecordPlace& place, ByteView record) {
   const auto start = static_cast<std::size_t>(place.start);
@@ -61,8 +71,10 @@ std::optional<int> CheckRecords(ByteView archive) {
     try {
       place = FindLbxRecord(archive, n);
     } catch (const ArchiveError&) {
+      VH_FUZZ_CHECK(!FoundFromHead(archive, n));
       continue;
     }
+    VH_FUZZ_CHECK(FoundFromHead(archive, n) == place);
     const auto size = static_cast<std::int64_t>(archive.size());
     VH_FUZZ_CHECK(n >= 0 && n < count);
     VH_FUZZ_CHECK(place.start >= 0 && place.start <= size && place.end >= 0 && place.end <= size);
@@ -92,6 +104,8 @@ void CheckFiles(ByteView archive, int n, bool extracts) {
   }
   const auto record = ReadScratch(recordPath);
   VH_FUZZ_CHECK(extracts && record && SameBytes(*record, ExtractLbxRecord(archive, n)));
+  // Read without the rest of the archive: the same bytes.
+  VH_FUZZ_CHECK(ReadLbxRecord(archivePath, n) == *record);
   // Extracted and put back: the archive is as it was.
   VH_FUZZ_CHECK(LBXport(ws, archivePath, n, recordPath));
   VH_FUZZ_CHECK(ReadScratch(archivePath) == Bytes(archive.begin(), archive.end()));

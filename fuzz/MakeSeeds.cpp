@@ -87,6 +87,14 @@ void Bitmaps(const fs::path& dir) {
 
 void Palettes(const fs::path& dir) {
   Write(dir, "PaletteFileFuzz", "test.rgb", EncodePalette(test::TestPalette()));
+  // The colour search: a palette as bitmap colours, a limit, colours to look for.
+  for (const std::uint8_t limit : {255, 127, 0, 200}) {
+    Bytes search(kPaletteFileSize);
+    PutBitmapColours(search, 0, ToGamePalette(test::TestPalette()));
+    search.push_back(limit);
+    for (int c = 0; c < 64; ++c) search.insert(search.end(), {std::uint8_t(c * 4), std::uint8_t(255 - c), std::uint8_t(c * 7), 0});
+    Write(dir, "NearestColourFuzz", "limit-" + std::to_string(limit) + ".bin", search);
+  }
 }
 
 // Settings files as the program writes them, and as a hand edit may leave them.

@@ -63,6 +63,7 @@ void CheckSettings(const std::string& text) {
   // Through the file, which each call reads and writes again: a key of each kind.
   for (const auto& name : {kKeys[0], kKeys[1], kKeys[5]}) {
     const auto [section, key] = name;
+    VH_FUZZ_CHECK(settings.HasIniKey(section, key) == ProfileText(ReadText(path)).Find(section, key).has_value());
     // Integers: in range or refused; read again, the same number.
     try {
       const auto value = settings.GetIniInt(section, key, 7);
