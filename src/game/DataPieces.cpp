@@ -1,12 +1,12 @@
 #include "game/DataPieces.h"
 
+#include "base/Files.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "game/RaceTables.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/PictureFiles.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace fs = std::filesystem;

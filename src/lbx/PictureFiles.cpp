@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
+#include "base/Files.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/GamePicture.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Bytes.h"
+#include "base/Bytes.h"
 
 namespace vh {
 
