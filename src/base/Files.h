@@ -30,6 +30,11 @@ private:
 fs::path PathFromUtf8(std::string_view utf8);
 std::string PathToUtf8(const fs::path& path);
 
+// A file as messages name it: its path between single quotes.
+std::string Quoted(const fs::path& path);
+std::string Quoted(std::string_view path);
+inline std::string Quoted(const std::string& path) { return Quoted(std::string_view(path)); }
+
 // The whole file; fails when it is larger than maxSize bytes.
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize = 64u << 20);
 

@@ -30,7 +30,7 @@ auto FromGameFile(const fs::path& path, Make make) {
   } catch (const FileError& error) {
     throw DataPieceError(error.what());
   } catch (const std::runtime_error& error) {
-    throw DataPieceError("'" + PathToUtf8(path) + "': " + error.what());
+    throw DataPieceError(Quoted(path) + ": " + error.what());
   }
 }
 

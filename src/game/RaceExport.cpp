@@ -52,10 +52,10 @@ void CheckTableRoom(std::string_view gameDir) {
     const auto path = ResolveGameFile(gameDir, table.file);
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
-    if (ec) throw ExportError("'" + PathToUtf8(path) + "': cannot be read: " + ec.message());
+    if (ec) throw ExportError(Quoted(path) + ": cannot be read: " + ec.message());
     const auto end = table.place(kSlotCount - 1) + table.width;
     if (size < end) {
-      throw ExportError("'" + PathToUtf8(path) + "' is " + std::to_string(size) +
+      throw ExportError(Quoted(path) + " is " + std::to_string(size) +
                         " bytes long, too short for the race table that ends at " + std::to_string(end));
     }
   }

@@ -24,7 +24,7 @@ void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
   } catch (const FileError& error) {
     throw GameTableError(error.what());
   } catch (const std::runtime_error& error) {
-    throw GameTableError("'" + PathToUtf8(path) + "': " + error.what());
+    throw GameTableError(Quoted(path) + ": " + error.what());
   }
 }
 

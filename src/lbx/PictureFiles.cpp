@@ -15,8 +15,6 @@ namespace {
 // Far more than the 1024 bytes used; anything larger is no palette file.
 constexpr std::uintmax_t kPaletteFileLimit = 1 << 20;
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + PathToUtf8(path) + "'"; }
-
 std::string OldFormatText(const std::filesystem::path& path) {
   return Quoted(path) +
          " is an old unsupported Windows BMP format.  Most new BMP editors will convert to the new format.  Sorry.";

@@ -84,7 +84,7 @@ RaceRecord LoadRaceFile(const std::filesystem::path& path) {
   }
   const auto layout = RaceLayoutOf(file);
   if (!layout) {
-    throw RaceFileError("'" + PathToUtf8(path) + "' is not a race file (" + std::to_string(file.size()) +
+    throw RaceFileError(Quoted(path) + " is not a race file (" + std::to_string(file.size()) +
                         " bytes)");
   }
   RaceRecord record;

@@ -95,7 +95,7 @@ std::int16_t Settings::GetIniInt(std::string_view section, std::string_view key,
   const auto stored = ReadValue(section, key);
   const long long value = (stored && !stored->empty()) ? LeadingInteger(*stored) : defaultValue;
   if (value < -32768 || value > 32767) {
-    throw SettingsError("'" + PathToUtf8(file_) + "': the value " + FromAnsi(*stored) + " of " + std::string(key) +
+    throw SettingsError(Quoted(file_) + ": the value " + FromAnsi(*stored) + " of " + std::string(key) +
                         " in section [" + std::string(section) + "] is outside the range -32768 to 32767");
   }
   PutIniInt(section, key, static_cast<std::int16_t>(value));
