@@ -11,7 +11,9 @@
 
 namespace vh::cli {
 
-// A session over the data directory (made when missing) and the settings file.
+// A session over the data directory (made when missing) and the settings file,
+// holding the data folder's lock until vh ends. Throws BusyError when another run
+// keeps it.
 std::unique_ptr<Session> MakeSession(CliContext& context);
 
 // A session with the game directory and the normalization flag read from the

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   vh::KeepFreedMemoryForReuse();
   vh::cli::TerminalUserInterface ui(std::cout, std::cerr);
-  vh::cli::CliContext context{vh::DefaultDataDir(), vh::DefaultSettingsPath(), std::cout, ui};
+  vh::cli::CliContext context{vh::DefaultDataDir(), vh::DefaultSettingsPath(), std::cout, ui, 0, std::nullopt};
 
   CLI::App app{"vh: design Master of Orion II races and write them into the game"};
   app.require_subcommand(1);

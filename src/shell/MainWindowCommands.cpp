@@ -7,6 +7,7 @@
 #include "game/RaceExport.h"
 #include "game/SavedGame.h"
 #include "race/RaceFile.h"
+#include "shell/SettingKeys.h"
 
 namespace vh {
 
@@ -29,7 +30,7 @@ void LoadRace(Session& session, std::size_t slot, const std::string& fileName, c
 
 void LoadAllRaces(Session& session, const DisplaySlot& display) {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    LoadRace(session, slot, session.settings.GetIniString("Races", RaceKey(slot), ""), display);
+    LoadRace(session, slot, session.settings.Get(setting::Race(slot)), display);
   }
 }
 
@@ -37,9 +38,13 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) 
   try {
     const auto chosen = session.ws.ui.OpenFile(RaceFileDialog());
     if (!chosen) return;
-    ReadRace(session.ws, *chosen, session.races.at(slot));
+    auto record = session.races.at(slot);
+    ReadRace(session.ws, *chosen, record);
+    session.settings.Store(setting::Race(slot), *chosen);
+    session.races.at(slot) = record;
     display(slot);
-    session.settings.PutIniString("Races", RaceKey(slot), *chosen);
+  } catch (const SettingsError& error) {
+    session.ws.ui.Warn("Select Race", error.what());
   } catch (const std::exception&) {
     // A slot button reports nothing but ReadRace's own message.
   }
@@ -49,8 +54,9 @@ bool SetGameDirectory(Session& session) {
   const auto answer =
       session.ws.ui.Prompt(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion), session.gameDir);
   if (answer.empty()) return false;
-  session.gameDir = WithTrailingSeparator(answer);
-  session.settings.PutIniString("Main", "GameDir", session.gameDir);
+  const auto gameDir = WithTrailingSeparator(answer);
+  session.settings.Store(setting::kGameDir, gameDir);
+  session.gameDir = gameDir;
   return true;
 }
 
@@ -60,7 +66,7 @@ void ExportRacesCommand(Session& session) {
 
 RaceFileSaved StoreSlotRaceFile(Session& session) {
   return [&session](std::size_t slot, const std::string& fileName) {
-    session.settings.PutIniString("Races", RaceKey(slot), fileName);
+    session.settings.Store(setting::Race(slot), fileName);
   };
 }
 
@@ -69,8 +75,9 @@ void ExtractRacesCommand(Session& session) {
 }
 
 bool ToggleNormalize(Session& session) {
-  session.normalize = session.normalize != 0 ? 0 : 1;
-  session.settings.PutIniInt("Options", "Normalize", session.normalize);
+  const std::int16_t toggled = session.normalize != 0 ? 0 : 1;
+  session.settings.Store(setting::kNormalize, toggled);
+  session.normalize = toggled;
   return session.normalize != 0;
 }
 
