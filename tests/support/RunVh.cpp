@@ -24,9 +24,9 @@ std::string Slurp(const std::filesystem::path& path) {
 
 }  // namespace
 
-VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home) {
-  const auto out = home / "vh.out";
-  const auto err = home / "vh.err";
+VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home, const std::string& tag) {
+  const auto out = home / (tag + ".out");
+  const auto err = home / (tag + ".err");
   std::string command = "XDG_CONFIG_HOME=" + Quote((home / "config").string()) +
                         " XDG_DATA_HOME=" + Quote((home / "data").string()) + " " + Quote(VH_CLI_PATH);
   for (const auto& arg : args) command += " " + Quote(arg);
