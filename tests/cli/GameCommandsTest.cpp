@@ -181,6 +181,29 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
   EXPECT_EQ(test::ReadAll(shortGame).size(), 120000u);
 }
 
+TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItReplaced) {
+  Init();
+  auto alkari = LoadRaceFile(data / "Alkari.rac");
+  SetPaddedText(alkari.CustomTree.Comment, "Birds only");
+  alkari.CustomTree.Status[7] = 0;
+  alkari.SmallPicDefault = 0;
+  SetPaddedText(alkari.SmallPicPath, "AlkariS.bmp");
+  alkari.Picks[2] ^= 1;  // the game's own picks come back
+  test::WriteAll(data / "Alkari.rac", EncodeRace(alkari));
+
+  ASSERT_EQ(Vh({"extract"}).status, 0) << last.err;
+  EXPECT_NE(last.err.find("Extract Races: The game's own races replaced these race files: '" +
+                          PathToUtf8(data / "Alkari.rac") + "', '" + PathToUtf8(data / "Bulrathi.rac") + "'"),
+            std::string::npos)
+      << last.err;
+  auto expected = alkari;
+  expected.Picks[2] ^= 1;
+  expected.SmallPicDefault = kDefaultPicture;
+  expected.LargePicDefault = kDefaultPicture;
+  EXPECT_EQ(EncodeRace(LoadRaceFile(data / "Alkari.rac")), EncodeRace(expected))
+      << "the tree and the picture path kept";
+}
+
 TEST_F(GameCommandsTest, CommandsNeedInitAndInitNeedsTheGamesFiles) {
   for (const auto* command : {"slots", "extract", "export", "restore"}) {
     SCOPED_TRACE(command);
