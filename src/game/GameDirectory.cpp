@@ -1,6 +1,7 @@
 #include "game/GameDirectory.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -59,9 +60,18 @@ void MakeWritable(const fs::path& path) {
   if (!ec && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
   }
-  if (ec) throw FileError(path, "cannot be made writable: " + ec.message());
-  std::fstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
-  if (!probe) throw FileError(path, "is not writable");
+  if (ec) throw FileError(path, "cannot be written: it is read-only and cannot be made writable: " + ec.message());
+  CheckWritable(path);
+}
+
+// Refuses, before anything is changed, a file that is not writable and whose
+// attributes this user cannot change (another user's file).
+void CheckCanBeMadeWritable(const fs::path& path) {
+  std::error_code ec;
+  const auto status = fs::status(path, ec);
+  if (!ec && (status.permissions() & fs::perms::owner_write) != fs::perms::none) return CheckWritable(path);
+  if (!ec) fs::permissions(path, status.permissions(), fs::perm_options::replace, ec);  // changes nothing
+  if (ec) throw FileError(path, "cannot be written: it is read-only and cannot be made writable: " + ec.message());
 }
 
 // A whole copy that is never left half-written, made writable as files copied from a CD are not.
@@ -85,6 +95,15 @@ std::string_view DirectoryPart(std::string_view path) {
 std::string WithTrailingSeparator(std::string directory) {
   if (directory.empty() || !IsPathSeparator(directory.back())) directory += kPathSeparator;
   return directory;
+}
+
+void CheckWritable(const fs::path& path) {
+  errno = 0;
+  std::fstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!probe) {
+    const auto cause = errno != 0 ? std::generic_category().message(errno) : std::string("it cannot be opened for writing");
+    throw FileError(path, "cannot be written: " + cause);
+  }
 }
 
 fs::path ResolveGameFile(std::string_view gameDir, std::string_view name) {
@@ -148,12 +167,9 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
   const bool present = std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
                                    [&](std::string_view name) { return GameFileExists(gameDir, name); });
   if (present) {
-    try {
-      for (const auto name : kRequiredGameFiles) MakeWritable(ResolveGameFile(gameDir, name));
-      return true;
-    } catch (const FileError&) {
-      // A file that cannot be made writable counts as missing.
-    }
+    for (const auto name : kRequiredGameFiles) CheckCanBeMadeWritable(ResolveGameFile(gameDir, name));
+    for (const auto name : kRequiredGameFiles) MakeWritable(ResolveGameFile(gameDir, name));
+    return true;
   }
   const auto answer = ws.ui.Prompt("MOO2 Directory",
                                    "One or more files required by Varnex Holl are missing from the specified game "

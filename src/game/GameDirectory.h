@@ -52,6 +52,9 @@ std::filesystem::path ResolveGameFile(std::string_view gameDir, std::string_view
 // directories do not count. A blank name, an unreachable drive or a bad path give false.
 bool FileExists(std::string_view name);
 
+// Throws FileError saying why when the file cannot be opened for writing; writes nothing.
+void CheckWritable(const std::filesystem::path& path);
+
 // True when ResolveGameFile finds the game file.
 bool GameFileExists(std::string_view gameDir, std::string_view name);
 
@@ -72,9 +75,12 @@ void BackupFile(const Workspace& ws, std::string_view path);
 void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, std::string_view gameDir);
 
 // True when all seven required files are in the game directory and writable (a
-// read-only one is made writable). Otherwise asks for the directory, which then
-// becomes gameDir (not stored in the settings), and returns false; throws
-// ProgramEnd when that prompt is cancelled. Call it until it returns true.
+// read-only one is made writable). Throws FileError naming a file that is there
+// but can neither be written nor made writable (another user's, a read-only
+// disk), before any file is changed. When a file is missing, asks for the
+// directory, which then becomes gameDir (not stored in the settings), and
+// returns false; throws ProgramEnd when that prompt is cancelled. Call it until
+// it returns true.
 bool CheckGameFiles(const Workspace& ws, std::string& gameDir);
 
 // The folder of dir whose name equals name without regard to letter case (the

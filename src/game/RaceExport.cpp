@@ -166,6 +166,15 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir) {
 
 void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes) {
   HourglassScope hourglass(ws.ui);
+  try {
+    // A file that cannot be written would stop the export half-way.
+    for (const auto name : kExportedGameFiles) {
+      if (GameFileExists(gameDir, name)) CheckWritable(ResolveGameFile(gameDir, name));
+    }
+  } catch (const FileError& error) {
+    ws.ui.Warn("ExportRace", std::string("Nothing was exported: ") + error.what());
+    return;
+  }
   if (!BackUpExportedFiles(ws, gameDir)) {
     ws.ui.Warn("ExportRace",
                "Nothing was exported: the game's files in '" + std::string(gameDir) + "' could not all be backed up.");

@@ -59,8 +59,8 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
 
 // "E&xport Races!": under the hourglass, backs up the data files, then
 // ExportNames and ExportRace for slots 0 to 12 in order, each showing its status
-// line ("Exporting Names...", "Alkari (1/13)"). Nothing is written when a backup
-// cannot be made, a slot holds no race (an empty name: its race file was not
+// line ("Exporting Names...", "Alkari (1/13)"). Nothing is written when a data
+// file cannot be written (naming it and why), a backup cannot be made, a slot holds no race (an empty name: its race file was not
 // read) or a table is too short for its places; a failure that ExportRace passes
 // up stops the export there. Each is reported ("ExportRace") naming the file or
 // the slot. There is no message after a complete export.

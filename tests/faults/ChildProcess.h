@@ -20,6 +20,8 @@ struct Faults {
   // Run as the unprivileged user "nobody" when the tests run as root; dir then
   // belongs to that user for the rest of the test.
   bool unprivileged = false;
+  // Files that stay root's, another user's for the unprivileged run.
+  std::vector<std::filesystem::path> othersFiles = {};
 };
 
 struct ChildOutcome {
