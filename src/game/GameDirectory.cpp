@@ -22,33 +22,39 @@ constexpr std::string_view kCdPromptText =
 constexpr std::string_view kCdCopyFailed =
     "Error copying files from CD.  This may cause some problems when editing races.";
 
-// The entry of dir whose name equals name without regard to case: the exact spelling
-// when it is there, else the first such name in sorted order. Only entries of the
-// wanted kind count.
+bool IsWanted(const fs::path& path, bool wantDirectory) {
+  std::error_code ec;
+  return wantDirectory ? fs::is_directory(path, ec) : fs::is_regular_file(path, ec);
+}
+
+// Every entry of dir of the wanted kind whose name equals name without regard to
+// case, in sorted order.
+std::vector<fs::path> Spellings(const fs::path& dir, std::string_view name, bool wantDirectory) {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (EqualsIgnoringCase(PathToUtf8(it->path().filename()), name) && IsWanted(it->path(), wantDirectory)) {
+      found.push_back(it->path());
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// The entry of dir whose name equals name without regard to case; of several,
+// the first in sorted order, whichever spelling was asked for.
 std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bool wantDirectory) {
-  const auto isWanted = [wantDirectory](const fs::path& p) {
-    std::error_code ec;
-    return wantDirectory ? fs::is_directory(p, ec) : fs::is_regular_file(p, ec);
-  };
-  const auto spelled = dir / PathFromUtf8(name);
-  if (isWanted(spelled)) return spelled;
   // Of the names that differ only in case, the one in capitals sorts first, and
   // it is how a DOS install spells its files: looked for before the whole
   // directory is read.
   std::string capitals(name);
   std::transform(capitals.begin(), capitals.end(), capitals.begin(), AsciiUpper);
   const bool bare = std::none_of(name.begin(), name.end(), IsPathSeparator);
-  if (bare && capitals != name && isWanted(dir / PathFromUtf8(capitals))) return dir / PathFromUtf8(capitals);
-  std::optional<fs::path> found;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const auto candidate = PathToUtf8(it->path().filename());
-    if (EqualsIgnoringCase(candidate, name) && isWanted(it->path()) &&
-        (!found || candidate < PathToUtf8(found->filename()))) {
-      found = it->path();
-    }
-  }
-  return found;
+  if (!bare) return IsWanted(dir / PathFromUtf8(name), wantDirectory) ? std::optional(dir / PathFromUtf8(name)) : std::nullopt;
+  if (IsWanted(dir / PathFromUtf8(capitals), wantDirectory)) return dir / PathFromUtf8(capitals);
+  const auto found = Spellings(dir, name, wantDirectory);
+  if (found.empty()) return std::nullopt;
+  return found.front();
 }
 
 // An ordinary file at a full path; a relative one would depend on the current directory.
@@ -163,10 +169,43 @@ void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view s
   }
 }
 
+std::vector<std::filesystem::path> GameFileSpellings(std::string_view gameDir, std::string_view name) {
+  const auto dir = PathFromUtf8(gameDir);
+  if (!dir.is_absolute()) return {};
+  return Spellings(dir, name, false);
+}
+
+namespace {
+
+// The backups of the required files, which the same rule finds.
+constexpr std::array<std::string_view, 7> kBackupNames = {"estrings.bak", "racename.bak", "racestuf.bak", "races.bak",
+                                                          "starname.bak", "shipname.bak", "racesel.bak"};
+
+// Says once which game files have more than one spelling.
+void ReportSeveralSpellings(const Workspace& ws, std::string_view gameDir) {
+  std::string list;
+  for (const auto& names : {kRequiredGameFiles, kBackupNames}) {
+    for (const auto name : names) {
+      const auto spellings = GameFileSpellings(gameDir, name);
+      if (spellings.size() < 2) continue;
+      list += "\n   ";
+      for (const auto& spelling : spellings) list += " " + Quoted(spelling.filename());
+    }
+  }
+  if (list.empty()) return;
+  ws.ui.Inform("Game Files", "The game directory " + Quoted(gameDir) +
+                                 " holds game files under more than one spelling:" + list +
+                                 "\nVarnex Holl works on the first of each, in backups, the export and the restore "
+                                 "alike.");
+}
+
+}  // namespace
+
 bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
   const bool present = std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
                                    [&](std::string_view name) { return GameFileExists(gameDir, name); });
   if (present) {
+    ReportSeveralSpellings(ws, gameDir);
     for (const auto name : kRequiredGameFiles) CheckCanBeMadeWritable(ResolveGameFile(gameDir, name));
     for (const auto name : kRequiredGameFiles) MakeWritable(ResolveGameFile(gameDir, name));
     return true;

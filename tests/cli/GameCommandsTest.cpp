@@ -129,6 +129,27 @@ TEST_F(GameCommandsTest, AnExportOfCustomRacesIsUndoneByRestore) {
   EXPECT_TRUE(ChangedDataFiles().empty());
 }
 
+TEST_F(GameCommandsTest, AGameFileOfSeveralSpellingsIsToldAndBackedUpExportedAndRestoredAsOne) {
+  // A second spelling beside the game's own, with other bytes.
+  const Bytes other(originals["RACESTUF.LBX"].size(), 7);
+  test::WriteAll(game / "racestuf.lbx", other);
+  test::WriteAll(game / "RaceStuf.lbx", other);
+  Init();
+  EXPECT_NE(last.err.find("'RACESTUF.LBX' 'RaceStuf.lbx' 'racestuf.lbx'"), std::string::npos) << last.err;
+  EXPECT_EQ(last.err.find("Game Files:"), last.err.rfind("Game Files:")) << "told once: " << last.err;
+  EXPECT_EQ(test::ReadAll(game / "racestuf.bak"), originals["RACESTUF.LBX"]) << "the backup of the first";
+
+  auto race = test::MakeRace("Abcdefghijklmnopqrst");
+  ASSERT_EQ(Vh({"slot", "3", WriteRaceFile("long.rac", race)}).status, 0) << last.err;
+  Vh({"export"});
+  EXPECT_NE(GameFile("RACESTUF.LBX"), originals["RACESTUF.LBX"]);
+  EXPECT_EQ(GameFile("racestuf.lbx"), other);
+  EXPECT_EQ(GameFile("RaceStuf.lbx"), other);
+  ASSERT_EQ(Vh({"restore"}).status, 0) << last.err;
+  EXPECT_EQ(GameFile("RACESTUF.LBX"), originals["RACESTUF.LBX"]);
+  EXPECT_EQ(GameFile("racestuf.lbx"), other);
+}
+
 TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
   Init();
   // A race of the Alkari's name for slot 1, with its own personality, objective, tree and picks.
