@@ -166,6 +166,7 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir) {
 
 void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes) {
   HourglassScope hourglass(ws.ui);
+  const ScratchFiles scratch(ws);
   try {
     // A file that cannot be written would stop the export half-way.
     for (const auto name : kExportedGameFiles) {

@@ -100,6 +100,7 @@ void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTabl
 }
 
 void ExtractRacePictures(const Workspace& ws, std::string_view gameDir) {
+  const ScratchFiles scratch(ws);
   for (std::size_t n = 0; n < kSlotCount; ++n) {
     ExtractPicture(ws, gameDir, "races.lbx", game_table::SmallPictureRecord(n), SmallDefaultBitmapName(n));
     ExtractPicture(ws, gameDir, "racesel.lbx", game_table::LargePictureRecord(n), LargeDefaultBitmapName(n));

@@ -48,6 +48,11 @@ private:
 
 }  // namespace
 
+ScratchFiles::~ScratchFiles() {
+  std::error_code ec;
+  for (const auto* name : {kTempBitmapName, kTempPictureName}) std::filesystem::remove(ws_.InProgramDir(name), ec);
+}
+
 Palettes LoadPaletteFile(const std::filesystem::path& path) {
   try {
     const auto raw = ParsePalette(ReadFileBytes(path, kPaletteFileLimit));
