@@ -42,8 +42,9 @@ public:
 void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races);
 
 // Writes record into the game as race n (0 to 12): the four tables, then the
-// small and the large picture. A custom picture is mapped to the game palette and
-// converted; the default picture is the game's own record, taken byte for byte
+// small and the large picture. A custom picture (race/CustomPicture.h: a relative
+// path from raceFolder, the folder of the race file; empty, the working
+// directory) is mapped to the game palette and converted; the default picture is the game's own record, taken byte for byte
 // from the archive's backup ("races.bak", "racesel.bak"), or, with no usable
 // backup, the default bitmap converted. A custom picture that is missing is
 // reported and the default used; a picture whose mapping or conversion failed is
@@ -51,7 +52,7 @@ void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
 // short for the place is refused before anything is written to it) and for a
 // bitmap that cannot be read; what was written before stays.
 void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
-                const RaceRecord& record);
+                const RaceRecord& record, const std::filesystem::path& raceFolder = {});
 
 // Backs up each data file that the export changes and that has no backup yet.
 // False when a backup could not be made (it was reported).
@@ -64,6 +65,7 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
 // read) or a table is too short for its places; a failure that ExportRace passes
 // up stops the export there. Each is reported ("ExportRace") naming the file or
 // the slot. There is no message after a complete export.
-void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes);
+void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes,
+                 const RaceFolders& folders = {});
 
 }  // namespace vh

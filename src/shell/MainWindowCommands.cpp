@@ -22,6 +22,7 @@ FileDialogRequest SavedGameDialog() {
 void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display) {
   try {
     ReadRace(session.ws, fileName, session.races.at(slot));
+    session.raceFolders.at(slot) = session.ws.Resolve(fileName).parent_path();
     if (display) display(slot);
   } catch (const std::exception&) {
     session.ws.ui.Warn("Load Race", "Error loading race file '" + fileName + "'");
@@ -42,6 +43,7 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) 
     ReadRace(session.ws, *chosen, record);
     session.settings.Store(setting::Race(slot), *chosen);
     session.races.at(slot) = record;
+    session.raceFolders.at(slot) = session.ws.Resolve(*chosen).parent_path();
     display(slot);
   } catch (const SettingsError& error) {
     session.ws.ui.Warn("Select Race", error.what());
@@ -61,7 +63,7 @@ bool SetGameDirectory(Session& session) {
 }
 
 void ExportRacesCommand(Session& session) {
-  ExportRaces(session.ws, session.gameDir, session.races, session.palettes);
+  ExportRaces(session.ws, session.gameDir, session.races, session.palettes, session.raceFolders);
 }
 
 RaceFileSaved StoreSlotRaceFile(Session& session) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
 #include "support/RunVh.h"
@@ -52,18 +53,24 @@ TEST_F(InitCommandTest, EveryFolderMayHaveANameOfAnyLanguage) {
     EXPECT_TRUE(fs::exists(game / "racesel.lbx")) << "copied from the CD";
 
     // A race of the player's own, in a folder of that language, in slot 1.
+    // A race of the player's own, in a folder of that language, with a picture beside it.
     auto race = LoadRaceFile(Data() / "Human.rac");
     race.Picks[0] ^= 1;
+    race.SmallPicDefault = 0;
+    SetPaddedText(race.SmallPicPath, "pictures/small.bmp");
     const auto raceFile = top / (name + " расы") / (name + ".rac");
-    fs::create_directories(raceFile.parent_path());
+    fs::create_directories(raceFile.parent_path() / "pictures");
+    fs::copy_file(Data() / "RaceS4.bmp", raceFile.parent_path() / "pictures" / "small.bmp");
     test::WriteAll(raceFile, EncodeRace(race));
     ASSERT_EQ(Vh({"slot", "1", PathToUtf8(raceFile)}).status, 0) << last.err;
     EXPECT_TRUE(SettingsHold("Race1=" + PathToUtf8(raceFile) + "\n")) << SettingsText();
 
     const auto picksBefore = test::ReadAll(game / "RACESTUF.LBX");
+    const auto picturesBefore = test::ReadAll(game / "RACES.LBX");
     ASSERT_EQ(Vh({"export"}).status, 0) << last.err;
-    EXPECT_EQ(last.err, "");
+    EXPECT_EQ(last.err, "") << "the picture found beside the race file";
     EXPECT_NE(test::ReadAll(game / "RACESTUF.LBX"), picksBefore) << "the export reached the game named";
+    EXPECT_NE(test::ReadAll(game / "RACES.LBX"), picturesBefore);
   }
 }
 

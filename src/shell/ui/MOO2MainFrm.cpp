@@ -293,7 +293,7 @@ void MOO2MainFrm::DisplayRace(std::size_t slot) {
 void MOO2MainFrm::ShowPortrait(std::size_t slot) {
   auto* label = rows_[slot].portrait;
   const auto portrait =
-      SlotPortrait(session_.ws, session_.palettes.game, slot, session_.races.at(slot));
+      SlotPortrait(session_.ws, session_.palettes.game, slot, session_.races.at(slot), session_.raceFolders.at(slot));
   if (!portrait) {
     label->clear();
     return;

@@ -85,7 +85,7 @@ TEST_F(PicFrmTest, ACustomSmallPictureIsStoredAndShownAsItIsAndMapped) {
   EXPECT_EQ(ui.fileDialogs[0].initialName, "*.bmp");
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(race.SmallPicDefault, 0);
-  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), path);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "small.bmp") << "inside the race file's folder: its name";
   EXPECT_TRUE(dialog->SPicOpt(1)->isChecked());
 
   EXPECT_EQ(dialog->SRacePic()->pixmap().size(), QSize(76, 88));
@@ -129,7 +129,7 @@ TEST_F(PicFrmTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
   auto dialog = Show();
   ClickWithMouse(dialog->SPicOpt(1));
   const auto saved = PathToUtf8(session.ws.workingDir / "MightyWaS.bmp");
-  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), saved);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "MightyWaS.bmp");
   EXPECT_EQ(race.SmallPicDefault, 0);
   EXPECT_TRUE(CheckBitmap(PathFromUtf8(saved), 76, 88));
   EXPECT_FALSE(dialog->SMapPic()->pixmap().isNull());
@@ -148,9 +148,9 @@ TEST_F(PicFrmTest, WithoutANewBitmapAnEarlierCustomPictureStays) {
   ClickWithMouse(dialog->SPicOpt(1));
   ClickWithMouse(dialog->SPicOpt(1));  // cancelled
   EXPECT_EQ(ui.fileDialogs.size(), 2u);
-  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), first);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "small.bmp");
   ClickWithMouse(dialog->SPicOpt(1));  // the wrong size
-  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), first);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "small.bmp");
   EXPECT_EQ(race.SmallPicDefault, 0);
   EXPECT_TRUE(dialog->SPicOpt(1)->isChecked());
   EXPECT_FALSE(dialog->SRacePic()->pixmap().isNull());
@@ -218,13 +218,14 @@ TEST_F(PicFrmTest, CancelPutsTheRaceBackAndOkKeepsTheChanges) {
   ClickWithMouse(dialog->LPicOpt(1));
   dialog->OKCmd()->click();
   EXPECT_EQ(race.LargePicDefault, 0);
-  EXPECT_EQ(PaddedTextToString(race.LargePicPath), PathOf("large.bmp"));
+  EXPECT_EQ(PaddedTextToString(race.LargePicPath), "large.bmp");
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
 }
 
 TEST_F(PicFrmTest, APathTheRaceFileCannotHoldIsRefused) {
-  const auto name = std::string(250, 'p') + ".bmp";
-  ui.fileAnswers = {WriteBitmap(name, 76, 88)};
+  // Its path from the race file's folder has characters without a Windows-1252 code.
+  std::filesystem::create_directories(dir / "Картинки");
+  ui.fileAnswers = {WriteBitmap("Картинки/small.bmp", 76, 88)};
   auto dialog = Show();
   ClickWithMouse(dialog->SPicOpt(1));
   ASSERT_EQ(ui.Warnings().size(), 1u);
