@@ -36,10 +36,19 @@ std::filesystem::path OwnDirectory() {
 #endif
 }
 
+// Beside vh in the build folder; installed, in the helper folder (VH_HELPER_DIR, relative
+// to vh's folder: "../libexec/varnex-holl").
+std::filesystem::path FindSibling(const std::string& name) {
+  const auto own = OwnDirectory();
+  std::error_code ec;
+  if (std::filesystem::exists(own / name, ec)) return own / name;
+  return (own / VH_HELPER_DIR / name).lexically_normal();
+}
+
 }  // namespace
 
 int RunSiblingProgram(const std::string& name, const std::vector<std::string>& args) {
-  const auto program = (OwnDirectory() / name).string();
+  const auto program = FindSibling(name).string();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));

@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "race/RaceRecord.h"
+#include "ProgramInfo.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Centre.h"
 
@@ -47,7 +47,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const
 
 }  // namespace
 
-QString VersionCaption() { return "Version " + QString::number(kRaceFileVersion / 1000.0, 'f', 3); }
+QString VersionCaption() { return QString("Version ") + kProgramVersion; }
 
 QPixmap DrawSplashBackground() {
   QPixmap pixmap(kWidth, kHeight);

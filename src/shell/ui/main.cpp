@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ProgramInfo.h"
 #include "shell/Files.h"
 #include "shell/Session.h"
 #include "shell/UserPaths.h"
@@ -16,7 +17,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Varnex Holl");
-  QApplication::setDesktopFileName("varnex-holl");
+  QApplication::setDesktopFileName(vh::kAppId);
   QApplication::setWindowIcon(vh::ui::AppIcon());
 
   const auto dataDir = vh::DefaultDataDir();
