@@ -1,7 +1,7 @@
 # The program's identity, kept in one place: the version is project()'s, the
 # desktop id names the desktop entry, the icon and the AppStream metadata, and
 # the release date is the newest release of the metadata's history, which must
-# be this version. Writes the header ProgramInfo.h into VH_GENERATED_DIR.
+# be this version. Writes the header base/ProgramInfo.h into VH_GENERATED_DIR.
 
 set(VH_APP_ID io.github.varnexholl.VarnexHoll)
 set(VH_METAINFO ${CMAKE_CURRENT_SOURCE_DIR}/data/${VH_APP_ID}.metainfo.xml)
@@ -18,4 +18,4 @@ endif()
 set(VH_RELEASE_DATE ${CMAKE_MATCH_2})
 
 set(VH_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/ProgramInfo.h.in ${VH_GENERATED_DIR}/ProgramInfo.h @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ProgramInfo.h.in ${VH_GENERATED_DIR}/base/ProgramInfo.h @ONLY)

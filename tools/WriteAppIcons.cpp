@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "ProgramInfo.h"
+#include "base/ProgramInfo.h"
 #include "shell/ui/AppIcon.h"
 
 int main(int argc, char** argv) {

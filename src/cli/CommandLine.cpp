@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ProgramInfo.h"
+#include "base/ProgramInfo.h"
 
 namespace vh::cli {
 

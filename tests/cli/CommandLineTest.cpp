@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramInfo.h"
+#include "base/ProgramInfo.h"
 #include "support/RunVh.h"
 #include "support/TempDir.h"
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/Files.h"
 #include "game/SampleGame.h"
 #include "lbx/LbxArchive.h"
-#include "shell/Files.h"
 #include "support/TempDir.h"
 
 namespace vh {

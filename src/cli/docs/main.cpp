@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "ProgramInfo.h"
+#include "base/ProgramInfo.h"
 #include "cli/CommandLine.h"
 #include "cli/docs/Completion.h"
 #include "cli/docs/ManPage.h"

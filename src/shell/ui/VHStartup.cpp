@@ -13,9 +13,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "ProgramInfo.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Centre.h"
+#include "base/ProgramInfo.h"
+#include "base/ui/Centre.h"
+#include "base/ui/Fonts.h"
 
 namespace vh::ui {
 namespace {
