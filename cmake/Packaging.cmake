@@ -47,10 +47,15 @@ if(NOT WIN32)
       COMMAND ${checks}/check-man-pages ${VH_DOCS_DIR}/vh.1 ${VH_DOCS_DIR}/varnex-holl.6)
     add_test(NAME Completion.Bash COMMAND ${checks}/check-bash-completion ${VH_DOCS_DIR}/vh.bash)
     add_test(NAME Completion.Fish COMMAND ${checks}/check-fish-completion ${VH_DOCS_DIR}/vh.fish)
+    add_test(NAME Install.FindsThePictureImporter
+      COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/check-installed-helper ${CMAKE_BINARY_DIR} ${CMAKE_INSTALL_BINDIR})
   endif()
 endif()
 
 # The Debian package: cpack -G DEB in the build folder.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME varnex-holl)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
