@@ -115,6 +115,32 @@ complete -c vh -f
 complete -c vh -s h -l help -d 'Print the help of the command and exit'
 )script";
 
+// The completions of one command: its name where its parent is typed, its options
+// and what its arguments take.
+void WriteFishCommand(std::ostringstream& script, const CommandDoc& command) {
+  const auto at = " -n " + FishQuoted("__vh_at " + CommandName(command.path));
+  if (!command.path.empty()) {
+    const std::vector<std::string> parent(command.path.begin(), command.path.end() - 1);
+    script << "complete -c vh -n " << FishQuoted("__vh_at " + CommandName(parent)) << " -a "
+           << FishQuoted(command.path.back()) << " -d " << FishQuoted(command.description) << "\n";
+  }
+  for (const auto& option : command.options) {
+    script << "complete -c vh" << at << " -l " << option.name.substr(2);
+    if (!option.valueName.empty()) {  // -r: a value, files among what is offered; -x: only what is offered
+      script << (option.completion.kind == Completion::Kind::File ? " -r" : " -x") << FishValues(option.completion);
+    }
+    script << " -d " << FishQuoted(option.description) << "\n";
+  }
+  // fish does not tell one argument from the next: the command offers what any of them takes.
+  std::vector<std::string> offered;
+  for (const auto& argument : command.arguments) {
+    const auto values = FishValues(argument.completion);
+    if (values.empty() || std::find(offered.begin(), offered.end(), values) != offered.end()) continue;
+    offered.push_back(values);
+    script << "complete -c vh" << at << values << "\n";
+  }
+}
+
 }  // namespace
 
 std::string BashCompletion(const CLI::App& app) {
@@ -161,7 +187,9 @@ std::string FishCompletion(const CLI::App& app) {
   script << "# fish completion of vh, written by the build from vh's own commands and options.\n";
   script << "set -g __vh_commands";
   for (const auto& command : commands) {
-    for (const auto& subcommand : command.subcommands) script << " " << FishQuoted(CommandName(command.path) + " " + subcommand);
+    for (const auto& subcommand : command.subcommands) {
+      script << " " << FishQuoted(CommandName(command.path) + " " + subcommand);
+    }
   }
   script << "\nset -g __vh_values";
   for (const auto& command : commands) {
@@ -170,30 +198,7 @@ std::string FishCompletion(const CLI::App& app) {
     }
   }
   script << "\n" << kFishFunctions;
-  for (const auto& command : commands) {
-    const auto at = " -n " + FishQuoted("__vh_at " + CommandName(command.path));
-    if (!command.path.empty()) {
-      const std::vector<std::string> parent(command.path.begin(), command.path.end() - 1);
-      script << "complete -c vh -n " << FishQuoted("__vh_at " + CommandName(parent)) << " -a "
-             << FishQuoted(command.path.back()) << " -d " << FishQuoted(command.description) << "\n";
-    }
-    for (const auto& option : command.options) {
-      script << "complete -c vh" << at << " -l " << option.name.substr(2);
-      // -x: only the values offered; -r: files too
-      if (!option.valueName.empty()) {
-        script << (option.completion.kind == Completion::Kind::File ? " -r" : " -x") << FishValues(option.completion);
-      }
-      script << " -d " << FishQuoted(option.description) << "\n";
-    }
-    // fish does not tell one argument from the next: the command offers what any of them takes.
-    std::vector<std::string> offered;
-    for (const auto& argument : command.arguments) {
-      const auto values = FishValues(argument.completion);
-      if (values.empty() || std::find(offered.begin(), offered.end(), values) != offered.end()) continue;
-      offered.push_back(values);
-      script << "complete -c vh" << at << values << "\n";
-    }
-  }
+  for (const auto& command : commands) WriteFishCommand(script, command);
   return script.str();
 }
 
