@@ -20,7 +20,7 @@ struct CliContext {
   std::ostream& out;
   TerminalUserInterface& ui;
   int status = 0;  // the exit status a handler sets
-  std::optional<DataFolderLock> writing;  // the data folder's lock, held from the session on
+  std::optional<DataFolderLock> writing{};  // the data folder's lock, held from the session on
 };
 
 void AddDescribeCommand(CLI::App& app, CliContext& context);

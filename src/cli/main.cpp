@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   vh::KeepFreedMemoryForReuse();
   vh::cli::TerminalUserInterface ui(std::cout, std::cerr);
-  vh::cli::CliContext context{vh::DefaultDataDir(), vh::DefaultSettingsPath(), std::cout, ui, 0, std::nullopt};
+  vh::cli::CliContext context{vh::DefaultDataDir(), vh::DefaultSettingsPath(), std::cout, ui};
 
   CLI::App app;
   vh::cli::DefineCommandLine(app, context);
