@@ -43,7 +43,8 @@ void PrintTree(CliContext& context, const std::string& file) {
 void AddTreeCommand(CLI::App& app, CliContext& context) {
   auto* command = app.add_subcommand("tree", "Print a technology tree: its comment, the technologies on it and off it");
   auto file = std::make_shared<std::string>();
-  command->add_option("FILE", *file, "A tree file, only read (default: \"default.tec\" of the data directory, made when missing)");
+  command->add_option("FILE", *file,
+                      "A tree file, only read (default: \"default.tec\" of the data directory, made when missing)");
   command->callback([&context, file] { PrintTree(context, *file); });
 }
 

@@ -50,8 +50,9 @@ std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bo
   std::string capitals(name);
   std::transform(capitals.begin(), capitals.end(), capitals.begin(), AsciiUpper);
   const bool bare = std::none_of(name.begin(), name.end(), IsPathSeparator);
-  if (!bare) return IsWanted(dir / PathFromUtf8(name), wantDirectory) ? std::optional(dir / PathFromUtf8(name)) : std::nullopt;
-  if (IsWanted(dir / PathFromUtf8(capitals), wantDirectory)) return dir / PathFromUtf8(capitals);
+  const auto spelled = dir / PathFromUtf8(bare ? capitals : std::string(name));
+  if (IsWanted(spelled, wantDirectory)) return spelled;
+  if (!bare) return std::nullopt;
   const auto found = Spellings(dir, name, wantDirectory);
   if (found.empty()) return std::nullopt;
   return found.front();
@@ -60,13 +61,17 @@ std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bo
 // An ordinary file at a full path; a relative one would depend on the current directory.
 bool IsFileAt(const fs::path& path) { return path.is_absolute() && IsRegularFile(path); }
 
+FileError NotMadeWritable(const fs::path& path, const std::error_code& ec) {
+  return FileError(path, "cannot be written: it is read-only and cannot be made writable: " + ec.message());
+}
+
 void MakeWritable(const fs::path& path) {
   std::error_code ec;
   const auto status = fs::status(path, ec);
   if (!ec && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
   }
-  if (ec) throw FileError(path, "cannot be written: it is read-only and cannot be made writable: " + ec.message());
+  if (ec) throw NotMadeWritable(path, ec);
   CheckWritable(path);
 }
 
@@ -77,7 +82,7 @@ void CheckCanBeMadeWritable(const fs::path& path) {
   const auto status = fs::status(path, ec);
   if (!ec && (status.permissions() & fs::perms::owner_write) != fs::perms::none) return CheckWritable(path);
   if (!ec) fs::permissions(path, status.permissions(), fs::perm_options::replace, ec);  // changes nothing
-  if (ec) throw FileError(path, "cannot be written: it is read-only and cannot be made writable: " + ec.message());
+  if (ec) throw NotMadeWritable(path, ec);
 }
 
 // A whole copy that is never left half-written, made writable as files copied from a CD are not.
@@ -107,7 +112,7 @@ void CheckWritable(const fs::path& path) {
   errno = 0;
   std::fstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
   if (!probe) {
-    const auto cause = errno != 0 ? std::generic_category().message(errno) : std::string("it cannot be opened for writing");
+    const auto cause = errno != 0 ? std::generic_category().message(errno) : "it cannot be opened for writing";
     throw FileError(path, "cannot be written: " + cause);
   }
 }

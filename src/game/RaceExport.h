@@ -44,9 +44,10 @@ void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
 // Writes record into the game as race n (0 to 12): the four tables, then the
 // small and the large picture. A custom picture (race/CustomPicture.h: a relative
 // path from raceFolder, the folder of the race file; empty, the working
-// directory) is mapped to the game palette and converted; the default picture is the game's own record, taken byte for byte
-// from the archive's backup ("races.bak", "racesel.bak"), or, with no usable
-// backup, the default bitmap converted. A custom picture that is missing is
+// directory) is mapped to the game palette and converted; the default picture is
+// the game's own record, taken byte for byte from the archive's backup
+// ("races.bak", "racesel.bak"), or, with no usable backup, the default bitmap
+// converted. A custom picture that is missing is
 // reported and the default used; a picture whose mapping or conversion failed is
 // skipped. Throws ExportError for a table that cannot be written (a game file too
 // short for the place is refused before anything is written to it) and for a
@@ -61,10 +62,11 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
 // "E&xport Races!": under the hourglass, backs up the data files, then
 // ExportNames and ExportRace for slots 0 to 12 in order, each showing its status
 // line ("Exporting Names...", "Alkari (1/13)"). Nothing is written when a data
-// file cannot be written (naming it and why), a backup cannot be made, a slot holds no race (an empty name: its race file was not
-// read) or a table is too short for its places; a failure that ExportRace passes
-// up stops the export there. Each is reported ("ExportRace") naming the file or
-// the slot. There is no message after a complete export.
+// file cannot be written (naming it and why), a backup cannot be made, a slot
+// holds no race (an empty name: its race file was not read) or a table is too
+// short for its places; a failure that ExportRace passes up stops the export
+// there. Each is reported ("ExportRace") naming the file or the slot. There is no
+// message after a complete export. No scratch file is left behind.
 void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes,
                  const RaceFolders& folders = {});
 

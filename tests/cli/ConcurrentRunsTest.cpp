@@ -85,8 +85,8 @@ TEST(ConcurrentRunsTest, TwoSlotChoicesAtOnceAreBothKept) {
   const Home home;
   for (int trial = 0; trial < 10; ++trial) {
     SCOPED_TRACE(trial);
-    const auto [first, second] =
-        home.Both({"slot", "3", trial % 2 ? "Human.rac" : "Psilon.rac"}, {"slot", "4", trial % 2 ? "Sakkra.rac" : "Meklar.rac"});
+    const auto [first, second] = home.Both({"slot", "3", trial % 2 ? "Human.rac" : "Psilon.rac"},
+                                           {"slot", "4", trial % 2 ? "Sakkra.rac" : "Meklar.rac"});
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(second.status, 0) << second.err;
     const auto text = home.Settings();

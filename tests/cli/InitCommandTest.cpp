@@ -93,8 +93,8 @@ TEST_F(InitCommandTest, SettingsWithoutAGameDirectoryAreReportedNotReplacedByAno
   const auto game = temp / "game";
   WriteSampleGame(game);
   ASSERT_EQ(Vh({"init", "--game", PathToUtf8(game)}).status, 0) << last.err;
-  test::WriteAll(home / "config" / "varnex-holl" / "MOO2VxHl.ini", Bytes{'[', 'M', 'a', 'i', 'n', ']', '\n', 'I', 'n', 's',
-                                                                     't', 'a', 'l', 'l', 'e', 'd', '=', '1', '\n'});
+  const std::string_view installedOnly = "[Main]\nInstalled=1\n";
+  test::WriteAll(home / "config" / "varnex-holl" / "MOO2VxHl.ini", Bytes(installedOnly.begin(), installedOnly.end()));
   EXPECT_NE(Vh({"export"}).status, 0);
   EXPECT_NE(last.err.find("names no game directory"), std::string::npos) << last.err;
   EXPECT_FALSE(SettingsHold("GameDir")) << SettingsText();
