@@ -165,16 +165,20 @@ std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
   }
   OVERLAPPED whole{};
   if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+    const auto error = GetLastError();
     CloseHandle(handle);
-    return std::nullopt;
+    if (error == ERROR_LOCK_VIOLATION) return std::nullopt;
+    throw std::system_error(static_cast<int>(error), std::system_category(), file.string());
   }
   return FileLock(reinterpret_cast<std::intptr_t>(handle));
 #else
   const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) throw std::system_error(errno, std::generic_category(), file.string());
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
     close(fd);
-    return std::nullopt;
+    if (error == EWOULDBLOCK) return std::nullopt;
+    throw std::system_error(error, std::generic_category(), file.string());
   }
   return FileLock(fd);
 #endif

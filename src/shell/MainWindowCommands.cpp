@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
@@ -63,6 +64,9 @@ bool SetGameDirectory(Session& session) {
 }
 
 void ExportRacesCommand(Session& session) {
+  // The game directory may have changed since the start: the pieces follow it.
+  MakeDataPieces(session.ws, session.gameDir);
+  session.palettes = LoadPalette(session.ws);
   ExportRaces(session.ws, session.gameDir, session.races, session.palettes, session.raceFolders);
 }
 

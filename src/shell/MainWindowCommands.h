@@ -46,7 +46,9 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display);
 // directory that cannot be stored throws SettingsError and changes nothing.
 bool SetGameDirectory(Session& session);
 
-// "E&xport Races!": the slots' races into the session's game directory (ExportRaces).
+// "E&xport Races!": the slots' races into the session's game directory (ExportRaces),
+// with the data pieces and the palette of that directory (MakeDataPieces, which
+// throws DataPieceError naming a game file that cannot give them).
 void ExportRacesCommand(Session& session);
 
 // Points the settings key RaceN of each slot an extraction saves at its race file.

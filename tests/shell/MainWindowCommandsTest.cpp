@@ -14,6 +14,7 @@
 #include "shell/MainWindowCommands.h"
 #include "shell/StartUpSteps.h"
 #include "support/RaceFixtures.h"
+#include "support/SampleInstall.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -107,6 +108,22 @@ TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/old/");
   EXPECT_EQ(session.gameDir, WithTrailingSeparator("/games/orion2"));
   EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), session.gameDir);
+}
+
+TEST(ExportAfterSetGameDirectoryTest, TheExportUsesThePiecesOfTheNewGame) {
+  test::SampleInstall install;
+  const auto other = install.temp / "other game";
+  WriteSampleGame(other);
+  auto strings = test::ReadAll(other / "ESTRINGS.LBX");
+  strings[100] ^= 0xFF;
+  strings.back() ^= 0xFF;
+  test::WriteAll(other / "ESTRINGS.LBX", strings);
+  install.ui.promptAnswers.push_back(PathToUtf8(other));
+  ASSERT_TRUE(SetGameDirectory(install.session));
+  ExportRacesCommand(install.session);
+  EXPECT_TRUE(install.ui.Warnings().empty());
+  EXPECT_EQ(test::ReadAll(other / "ESTRINGS.LBX"), strings) << "the race names are the game's own";
+  EXPECT_TRUE(install.ChangedDataFiles().empty()) << "the first game untouched";
 }
 
 TEST_F(MainWindowTest, CancelInTheGameDirectoryPromptChangesNothing) {
