@@ -11,9 +11,9 @@
 namespace vh {
 namespace {
 
-// Long enough for a short command of another run to finish, short enough that a
-// player waiting for a long one is told.
-constexpr auto kWait = std::chrono::seconds(5);
+// Long enough for another run's export to finish on a slow, busy machine, short
+// enough that a player waiting behind a long command is told.
+constexpr auto kWait = std::chrono::seconds(10);
 constexpr auto kPoll = std::chrono::milliseconds(50);
 
 struct Held {
