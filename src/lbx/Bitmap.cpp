@@ -61,6 +61,12 @@ BitmapHeader ParseBitmapHeader(ByteView bitmap) {
   Need(bitmap, header.colourTableOffset + 4 * std::uint64_t{header.coloursUsed}, "the colour table");
 
   header.pixelOffset = GetU32(bitmap, bmp::PixelOffset);
+  const auto tableEnd = header.colourTableOffset + 4 * header.coloursUsed;
+  if (header.pixelOffset < tableEnd) {
+    throw BitmapError("the pixel rows at " + Str(static_cast<std::int64_t>(header.pixelOffset)) +
+                      " begin inside the headers and colour table, which end at " +
+                      Str(static_cast<std::int64_t>(tableEnd)));
+  }
   Need(bitmap, std::uint64_t{header.pixelOffset} + std::uint64_t{header.rowLength} * std::uint64_t(header.height),
        "the pixel rows from " + Str(static_cast<std::int64_t>(header.pixelOffset)));
   return header;

@@ -56,7 +56,8 @@ inline std::size_t BitmapRowLength(int width) { return (static_cast<std::size_t>
 
 // Throws OldBitmapError for a 12-byte information header, UnsupportedBitmapError
 // for another bit depth than 8 or compressed pixels, BitmapError for anything
-// else that is wrong (not "BM", sizes out of range, a table or rows past the end).
+// else that is wrong (not "BM", sizes out of range, a table or rows past the end,
+// rows that begin inside the headers or the colour table).
 // Widths and heights are at most 32767, as game pictures need.
 BitmapHeader ParseBitmapHeader(ByteView bitmap);
 

@@ -5,10 +5,13 @@
 // of the program's directory and read "lbPal.rgb" of the working directory; the
 // long forms name every file.
 //
-// An output file is written whole only on success and removed on any failure, so
-// a failed conversion never leaves an older picture behind for the next step to
-// pick up. It is written over in place (OverwriteFile): the export rewrites the
-// two scratch files fifty times.
+// The scratch files are written whole only on success and removed on any failure,
+// so a failed conversion never leaves an older picture behind for the next step
+// to pick up; they are written over in place (OverwriteFile): the export rewrites
+// them fifty times. An output the caller names is the player's: it is replaced
+// only by the complete new file (WriteFileAtomic) and left as it was by a failure,
+// and one that is the input, or that is there but no ordinary file, is refused
+// ("Error writing" and the file, under the operation's title) before anything is read.
 #pragma once
 
 #include <cstdint>
