@@ -12,7 +12,7 @@
 namespace vh {
 
 FileError::FileError(const fs::path& path, const std::string& cause)
-    : std::runtime_error(Quoted(path) + ": " + cause), path_(path) {}
+    : std::runtime_error(Quoted(path) + ": " + cause), path_(path), cause_(cause) {}
 
 fs::path PathFromUtf8(std::string_view utf8) {
   return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
@@ -110,6 +110,12 @@ void CheckOrdinaryFile(const fs::path& path) {
 bool IsSameFile(const fs::path& a, const fs::path& b) {
   std::error_code ec;
   return fs::equivalent(a, b, ec) && !ec;
+}
+
+void CheckOutputFile(const fs::path& output, const fs::path& input) {
+  if (!KindAt(output)) return;
+  if (IsSameFile(output, input)) throw FileError(output, "is the input itself; the output must be another file");
+  CheckOrdinaryFile(output);
 }
 
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize) {

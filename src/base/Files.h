@@ -21,9 +21,12 @@ class FileError : public std::runtime_error {
 public:
   FileError(const fs::path& path, const std::string& cause);
   const fs::path& path() const { return path_; }
+  // What was wrong, without the file's name.
+  const std::string& cause() const { return cause_; }
 
 private:
   fs::path path_;
+  std::string cause_;
 };
 
 // Paths travel as UTF-8 text between the core and the user; these convert portably.
@@ -45,6 +48,11 @@ void CheckOrdinaryFile(const fs::path& path);
 
 // True when both paths name the same file (through links or as two names of it).
 bool IsSameFile(const fs::path& a, const fs::path& b);
+
+// Throws FileError naming output when it cannot take what is made from input: it
+// is the input itself (by another name or through a link), or it is there and is
+// not an ordinary file. Checked before the input is read, so that neither changes.
+void CheckOutputFile(const fs::path& output, const fs::path& input);
 
 // The whole file; fails when it is larger than maxSize bytes or no ordinary file.
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize = 64u << 20);

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "base/Files.h"
+#include "game/SavedGameBackup.h"
+#include "lbx/LbxArchive.h"
 
 namespace vh {
 namespace {
-
-// Saved games are a few hundred kilobytes; anything far larger is not one.
-constexpr std::uintmax_t kMaxSavedGameSize = 16u << 20;
 
 std::span<const std::uint8_t> NameText(std::span<const std::uint8_t> field) {
   const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
@@ -21,6 +20,17 @@ MutableBytes Place(MutableBytes game, std::size_t offset, std::size_t width) {
 }
 
 }  // namespace
+
+std::optional<std::string> SavedGameProblem(ByteView game) {
+  if (game.size() < kSavedGameMinSize) {
+    return "it is " + std::to_string(game.size()) + " bytes long, shorter than the " +
+           std::to_string(kSavedGameMinSize) + " bytes of a saved game's player records";
+  }
+  if (std::equal(std::begin(kLbxSignature), std::end(kLbxSignature), game.begin() + kLbxSignatureOffset)) {
+    return "it is one of the game's LBX archives, not a saved game";
+  }
+  return std::nullopt;
+}
 
 std::int16_t FindRaceSlot(std::span<const std::uint8_t> raceNameField, const RaceTable& races) {
   if (raceNameField.empty() || raceNameField[0] == 0) return kEndOfPlayers;
@@ -75,22 +85,28 @@ void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBl
 
 void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
                       const TechTreeBlock& defaultTree, std::int16_t normalize) {
+  std::string failure = "Error modifying saved game: '" + path + "'";
   bool done = false;
   {
     HourglassScope hourglass(ws.ui);
     try {
       const auto file = ws.Resolve(path);
       auto game = ReadFileBytes(file, kMaxSavedGameSize);
-      UpdateSavedGame(game, races, defaultTree, normalize != 0);
-      WriteFileAtomic(file, game);
-      done = true;
+      if (const auto problem = SavedGameProblem(game)) {
+        failure += ": " + *problem;
+      } else {
+        BackUpSavedGame(ws, file, game);
+        UpdateSavedGame(game, races, defaultTree, normalize != 0);
+        WriteFileAtomic(file, game);
+        done = true;
+      }
     } catch (const std::exception&) {
     }
   }
   if (done) {
     ws.ui.Inform("Apply", "You're saved game has been modified!");
   } else {
-    ws.ui.Warn("Apply", "Error modifying saved game: '" + path + "'");
+    ws.ui.Warn("Apply", failure);
   }
 }
 

@@ -65,6 +65,12 @@ bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int 
 bool LBXtract(const Workspace& ws, const std::filesystem::path& archivePath, int n,
               const std::filesystem::path& destPath) {
   try {
+    CheckOutputFile(destPath, archivePath);
+  } catch (const FileError& error) {
+    ws.ui.Warn("LBXtract", std::string("Error writing ") + error.what());
+    return false;
+  }
+  try {
     WriteFileAtomic(destPath, ReadLbxRecord(archivePath, n));
     return true;
   } catch (const std::runtime_error&) {

@@ -42,9 +42,7 @@ public:
 
   // Throws FileError naming the output when it cannot take the conversion of input.
   void CheckUsable(const std::filesystem::path& input) const {
-    if (kind_ == Kind::Scratch || !std::filesystem::exists(path_)) return;
-    if (IsSameFile(path_, input)) throw FileError(path_, "is the file being converted; write the result to another file");
-    CheckOrdinaryFile(path_);
+    if (kind_ == Kind::Named) CheckOutputFile(path_, input);
   }
 
   void Write(ByteView bytes) {
