@@ -22,12 +22,20 @@ MutableBytes Place(MutableBytes game, std::size_t offset, std::size_t width) {
 }  // namespace
 
 std::optional<std::string> SavedGameProblem(ByteView game) {
-  if (game.size() < kSavedGameMinSize) {
-    return "it is " + std::to_string(game.size()) + " bytes long, shorter than the " +
-           std::to_string(kSavedGameMinSize) + " bytes of a saved game's player records";
-  }
-  if (std::equal(std::begin(kLbxSignature), std::end(kLbxSignature), game.begin() + kLbxSignatureOffset)) {
+  if (game.size() >= kLbxSignatureOffset + std::size(kLbxSignature) &&
+      std::equal(std::begin(kLbxSignature), std::end(kLbxSignature), game.begin() + kLbxSignatureOffset)) {
     return "it is one of the game's LBX archives, not a saved game";
+  }
+  const auto tooShort = [&](std::size_t end) -> std::optional<std::string> {
+    return "it is " + std::to_string(game.size()) + " bytes long and ends inside the player records, which reach to " +
+           std::to_string(end);
+  };
+  for (std::size_t i = 0; i < kMaxPlayers; ++i) {
+    const auto player = kPlayerRecordsOffset + kPlayerRecordSize * i;
+    const auto name = player + player_offset::RaceName;
+    if (game.size() < name + kRaceNameWidth) return tooShort(name + kRaceNameWidth);
+    if (game[name] == 0) break;
+    if (game.size() < player + kPlayerRecordSize) return tooShort(player + kPlayerRecordSize);
   }
   return std::nullopt;
 }

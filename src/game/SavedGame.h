@@ -30,13 +30,12 @@ inline constexpr std::size_t Picks = 2207;       // 31 bytes in game units
 inline constexpr std::size_t SecondPicks = 2238; // the same with one ability added
 }  // namespace player_offset
 
-// A saved game holds all eight player records; saved games are a few hundred
-// kilobytes, and anything far larger is not one.
-inline constexpr std::size_t kSavedGameMinSize = kPlayerRecordsOffset + kMaxPlayers * kPlayerRecordSize;  // 139094
+// Saved games are a few hundred kilobytes; anything far larger is not one.
 inline constexpr std::uintmax_t kMaxSavedGameSize = 16u << 20;
 
-// Why the bytes cannot be a saved game, in words for the player: too short for the
-// player records, or an LBX archive (its signature); none when they can be one.
+// Why the bytes cannot be a saved game, in words for the player: an LBX archive
+// (its signature), or too short for the whole record of every player the update
+// would look at (those before the first empty race name); none when they can be one.
 std::optional<std::string> SavedGameProblem(ByteView game);
 
 // An objective byte of 100 marks a player whose personality, objective and picks stay as they are.

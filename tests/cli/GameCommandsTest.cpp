@@ -109,7 +109,7 @@ TEST_F(GameCommandsTest, SlotsListsTheThirteenSlotsAndSlotChoosesARaceFile) {
 
   EXPECT_NE(Vh({"slot", "14", zorgon}).status, 0);
   EXPECT_NE(Vh({"slot", "2", PathToUtf8(home / "none.rac")}).status, 0);
-  EXPECT_EQ(last.err, "Read Race: Error reading file '" + PathToUtf8(home / "none.rac") + "'\n");
+  EXPECT_EQ(last.err, "Read Race: Error reading file '" + PathToUtf8(home / "none.rac") + "': does not exist\n");
 }
 
 TEST_F(GameCommandsTest, AnExportOfCustomRacesIsUndoneByRestore) {
@@ -177,7 +177,8 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
   const auto shortGame = home / "short.gam";
   test::WriteAll(shortGame, Bytes(saved.begin(), saved.begin() + 120000));
   EXPECT_NE(Vh({"apply", PathToUtf8(shortGame)}).status, 0);
-  EXPECT_EQ(last.err, "Apply: Error modifying saved game: '" + PathToUtf8(shortGame) + "'\n");
+  EXPECT_EQ(last.err, "Apply: Error modifying saved game: '" + PathToUtf8(shortGame) +
+                          "': it is 120000 bytes long and ends inside the player records, which reach to 120329\n");
   EXPECT_EQ(test::ReadAll(shortGame).size(), 120000u);
 }
 

@@ -152,10 +152,11 @@ TEST_F(FullDiskTest, SavedGameIsWhollyOldOrUpdatedAndReported) {
   UpdateSavedGame(newBytes, races, tree, true);
   ASSERT_NE(newBytes, oldBytes);
   const auto path = (dir / "SAVE1.GAM").string();
+  const test::TempDir data;  // where the copy of the saved game as it was is kept
   for (const auto limit : Limits(newBytes.size())) {
     dir.Write("SAVE1.GAM", oldBytes);
     const auto outcome = WriteWithLimit(limit, "SAVE1.GAM", oldBytes, newBytes, [&](test::ScriptedUserInterface& ui) {
-      ApplyToSavedGame({ui, dir.path(), dir.path()}, path, races, tree, 1);
+      ApplyToSavedGame({ui, data.path(), data.path()}, path, races, tree, 1);
       return 0;
     });
     const bool saved = dir.Read("SAVE1.GAM") == newBytes;

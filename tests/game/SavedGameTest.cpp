@@ -187,9 +187,9 @@ TEST_F(ApplyToSavedGameTest, BadFilesAreLeftUnchanged) {
     dir.Write("bad.gam", c.bytes);
     ApplyToSavedGame(ws, "bad.gam", races, defaultTree, 1);
     EXPECT_EQ(dir.Read("bad.gam"), c.bytes) << c.name;
-    EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{
-                               {MessageIcon::Warning, "Apply", "Error modifying saved game: 'bad.gam'"}}))
-        << c.name;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(ui.messages[0].title, "Apply");
+    EXPECT_EQ(ui.messages[0].text.rfind("Error modifying saved game: 'bad.gam': it is ", 0), 0u) << ui.messages[0].text;
   }
   ui.messages.clear();
   ApplyToSavedGame(ws, "missing.gam", races, defaultTree, 1);
