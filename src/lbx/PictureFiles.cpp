@@ -112,7 +112,7 @@ bool ConvertToPicture(UserInterface& ui, const std::filesystem::path& bitmapPath
 
 bool MapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                   std::uint8_t limit, ConversionOutput& output) {
-  output.CheckUsable(bitmapPath);
+  if (!UsableOutput(ui, "MapPalette", output, bitmapPath)) return false;
   const auto bitmap = ReadFileBytes(bitmapPath);
   try {
     output.Write(MapBitmap(bitmap, palette, limit));

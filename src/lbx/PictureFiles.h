@@ -49,8 +49,9 @@ bool Bmp2LB(UserInterface& ui, const std::filesystem::path& bitmapPath, const Ra
             const std::filesystem::path& picturePath);
 
 // The bitmap re-coloured to the palette's colours 0 to limit. A bitmap of the old
-// form or of a kind that cannot be mapped gives a warning titled "MapPalette" and
-// false; any other failure (a missing or damaged file) is thrown to the caller.
+// form or of a kind that cannot be mapped, and an output that cannot take it, give
+// a warning titled "MapPalette" and false; any other failure (a missing or damaged
+// file) is thrown to the caller.
 bool MapPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                 std::uint8_t limit);
 bool MapPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
