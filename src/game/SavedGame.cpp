@@ -1,6 +1,7 @@
 #include "game/SavedGame.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/Files.h"
 #include "game/SavedGameBackup.h"
@@ -13,6 +14,12 @@ std::span<const std::uint8_t> NameText(std::span<const std::uint8_t> field) {
   const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
   return field.first(static_cast<std::size_t>(end - field.begin()));
 }
+
+// Why a saved game is left alone before anything is written, for the "Apply" message.
+class SavedGameRefusal : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 
 MutableBytes Place(MutableBytes game, std::size_t offset, std::size_t width) {
   CheckRange(game.size(), offset, width);
@@ -100,14 +107,17 @@ void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
     try {
       const auto file = ws.Resolve(path);
       auto game = ReadFileBytes(file, kMaxSavedGameSize);
-      if (const auto problem = SavedGameProblem(game)) {
-        failure += ": " + *problem;
-      } else {
+      if (const auto problem = SavedGameProblem(game)) throw SavedGameRefusal(*problem);
+      try {
         BackUpSavedGame(ws, file, game);
-        UpdateSavedGame(game, races, defaultTree, normalize != 0);
-        WriteFileAtomic(file, game);
-        done = true;
+      } catch (const FileError& error) {
+        throw SavedGameRefusal(std::string("the copy of it as it was cannot be kept: ") + error.what());
       }
+      UpdateSavedGame(game, races, defaultTree, normalize != 0);
+      WriteFileAtomic(file, game);
+      done = true;
+    } catch (const SavedGameRefusal& refusal) {
+      failure += ": " + std::string(refusal.what());
     } catch (const std::exception&) {
     }
   }

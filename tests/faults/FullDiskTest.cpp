@@ -162,8 +162,14 @@ TEST_F(FullDiskTest, SavedGameIsWhollyOldOrUpdatedAndReported) {
     const bool saved = dir.Read("SAVE1.GAM") == newBytes;
     EXPECT_EQ(saved, limit >= newBytes.size()) << limit;
     const RecordedMessage done{MessageIcon::Information, "Apply", "You're saved game has been modified!"};
-    const RecordedMessage failed{MessageIcon::Warning, "Apply", "Error modifying saved game: '" + path + "'"};
-    EXPECT_EQ(outcome.messages, std::vector<RecordedMessage>{saved ? done : failed}) << limit;
+    ASSERT_EQ(outcome.messages.size(), 1u) << limit;
+    if (saved) {
+      EXPECT_EQ(outcome.messages[0], done) << limit;
+    } else {
+      // The copy of the saved game as it was is written first; a disk too full for it says so.
+      EXPECT_EQ(outcome.messages[0].icon, MessageIcon::Warning) << limit;
+      EXPECT_EQ(outcome.messages[0].text.rfind("Error modifying saved game: '" + path + "'", 0), 0u) << limit;
+    }
   }
 }
 
