@@ -81,6 +81,15 @@ TEST_F(GameRestoreTest, ABackupWithoutItsDataFileMakesItAgain) {
   EXPECT_EQ(test::ReadAll(install.game / "racestuf.lbx"), install.originals["RACESTUF.LBX"]);
 }
 
+TEST_F(GameRestoreTest, AnArchivePaddedPastItsLastRecordIsRestored) {
+  auto padded = install.originals["RACENAME.LBX"];
+  padded.resize(padded.size() + 16);
+  test::WriteAll(install.game / "racename.bak", padded);
+  RestoreGameFiles(ws, gameDir);
+  EXPECT_TRUE(install.ui.Warnings().empty());
+  EXPECT_EQ(install.GameFile("RACENAME.LBX"), padded);
+}
+
 TEST_F(GameRestoreTest, WithoutBackupsThereIsNothingToRestore) {
   for (const auto& entry : fs::directory_iterator(install.game)) {
     if (entry.path().extension() == ".bak") fs::remove(entry.path());
@@ -91,7 +100,6 @@ TEST_F(GameRestoreTest, WithoutBackupsThereIsNothingToRestore) {
   EXPECT_EQ(install.ui.Warnings()[0].title, "Restore Game Files");
   EXPECT_NE(install.ui.Warnings()[0].text.find(gameDir), std::string::npos);
 }
-
 
 // A backup that is not what it must be, made after an export.
 struct DamagedBackup {
@@ -122,6 +130,12 @@ const DamagedBackup kDamagedBackups[] = {
        fs::remove(backup);
        test::WriteAll(install.temp / "twelve", Bytes(12, 7));
        fs::create_symlink(install.temp / "twelve", backup);
+     }},
+    {"RecordsPastTheEnd", "racename.bak", "RACENAME.LBX",
+     [](const test::SampleInstall&, const fs::path& backup) {
+       auto bytes = test::ReadAll(backup);
+       bytes.pop_back();
+       test::WriteAll(backup, bytes);
      }},
     {"StringsTooShortForThePieces", "estrings.bak", "ESTRINGS.LBX",
      [](const test::SampleInstall& install, const fs::path& backup) {

@@ -294,7 +294,7 @@ TEST_F(RaceExportTest, WithoutABackupTheDefaultBitmapIsConverted) {
 TEST_F(RaceExportTest, ABackupThatDisagreesWithItsSizeIsNotReliedOn) {
   auto backup = Original("RACES.LBX");
   backup[static_cast<std::size_t>(FindLbxRecord(backup, 35).start) + 30] ^= 0xFF;
-  backup.resize(backup.size() + 100);
+  backup.resize(backup.size() - 100);  // its last record runs past the end
   test::WriteAll(install.game / "races.bak", backup);
   ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
   EXPECT_TRUE(install.ui.messages.empty());
