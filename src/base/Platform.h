@@ -48,6 +48,11 @@ std::filesystem::path OwnProgramDirectory();
 // when it could not be started or did not end normally.
 int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args);
 
+// Gives the file `file` the owner and group of the file `like`; true when it has
+// them afterwards. Always true where files have no owners (Windows): there is
+// nothing to keep.
+bool TakeOwnerOf(const std::filesystem::path& file, const std::filesystem::path& like);
+
 // An advisory lock on a file, taken exclusively: flock on Linux and macOS,
 // LockFileEx on Windows. It holds until the object goes or the process ends,
 // however it ends, so a killed run never leaves the lock behind.

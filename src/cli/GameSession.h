@@ -11,6 +11,11 @@
 
 namespace vh::cli {
 
+// Takes the data folder's lock until vh ends: one run at a time writes the game,
+// saved games, the settings or the data folder. Throws BusyError when another run
+// keeps it.
+void HoldDataFolder(CliContext& context);
+
 // A session over the data directory (made when missing) and the settings file,
 // holding the data folder's lock until vh ends. Throws BusyError when another run
 // keeps it.

@@ -24,7 +24,7 @@ constexpr std::string_view kCdCopyFailed =
 
 bool IsWanted(const fs::path& path, bool wantDirectory) {
   std::error_code ec;
-  return wantDirectory ? fs::is_directory(path, ec) : fs::is_regular_file(path, ec);
+  return wantDirectory ? fs::is_directory(path, ec) : IsRegularFile(path);
 }
 
 // Every entry of dir of the wanted kind whose name equals name without regard to
