@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <future>
 #include <string>
 #include <vector>
 
-#include "base/DataFolderLock.h"
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
+#include "support/OtherRun.h"
 #include "support/RunVh.h"
 #include "support/SampleInstall.h"
 #include "support/TempDir.h"
@@ -100,17 +97,7 @@ TEST(ConcurrentRunsTest, ACommandWhileAnotherRunHoldsTheDataFolderFailsChangingN
   const auto settings = home.Settings();
   const auto files = home.DataFiles();
   // Another Varnex Holl, the desktop application for one, at work in the data folder.
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t other = fork();
-  if (other == 0) {
-    const DataFolderLock writing(home.data);
-    (void)!write(ready[1], "x", 1);
-    pause();
-    _exit(0);
-  }
-  char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  test::OtherRun other(home.data);
   const auto result = home.Vh({"export"});  // waits a few seconds for the other first
   EXPECT_NE(result.status, 0);
   EXPECT_NE(result.err.find("Another Varnex Holl is at work in '" + PathToUtf8(home.data) + "'"), std::string::npos)
@@ -119,11 +106,8 @@ TEST(ConcurrentRunsTest, ACommandWhileAnotherRunHoldsTheDataFolderFailsChangingN
   EXPECT_TRUE(home.DataFiles() == files);
 
   // The lock goes with the process that held it, however it ends.
-  kill(other, SIGKILL);
-  waitpid(other, nullptr, 0);
+  other.Kill();
   EXPECT_EQ(home.Vh({"slot", "3", "Human.rac"}).status, 0);
-  close(ready[0]);
-  close(ready[1]);
 }
 
 }  // namespace

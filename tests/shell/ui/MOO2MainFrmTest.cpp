@@ -11,12 +11,6 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
-#include "base/DataFolderLock.h"
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "base/ui/QtUserInterface.h"
@@ -27,6 +21,7 @@
 #include "shell/ui/HelpFrm.h"
 #include "shell/ui/MOO2MainFrm.h"
 #include "shell/ui/VHStartup.h"
+#include "support/OtherRun.h"
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
@@ -275,27 +270,14 @@ TEST_F(MOO2MainFrmTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChange
   session.gameDir = PathToUtf8(dir / "game") + kPathSeparator;
   MOO2MainFrm window(session);
   // vh, or a second desktop application, at work in the same data folder.
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t other = fork();
-  if (other == 0) {
-    const DataFolderLock writing(dir.path());
-    (void)!write(ready[1], "x", 1);
-    pause();
-    _exit(0);
-  }
-  char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  test::OtherRun other(dir.path());
   window.MenuFileExtract()->trigger();  // waits a few seconds for the other first
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
   EXPECT_NE(ui.Warnings()[0].text.find("Another Varnex Holl is at work"), std::string::npos) << ui.Warnings()[0].text;
   EXPECT_FALSE(std::filesystem::exists(dir / "Alkari.rac"));
 
-  kill(other, SIGKILL);  // its lock goes with it
-  waitpid(other, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
+  other.Kill();  // its lock goes with it
   window.MenuFileExtract()->trigger();
   EXPECT_TRUE(std::filesystem::exists(dir / "Alkari.rac"));
 }
