@@ -30,6 +30,12 @@ public:
   // A modal text prompt with a default answer; Cancel gives "".
   virtual std::string Prompt(const std::string& title, const std::string& text,
                              const std::string& defaultAnswer) = 0;
+  // A text prompt for a directory; the desktop puts a "Browse..." button beside the
+  // box that opens the folder chooser at the box's text. Cancel gives "".
+  virtual std::string PromptDirectory(const std::string& title, const std::string& text,
+                                      const std::string& defaultAnswer) {
+    return Prompt(title, text, defaultAnswer);
+  }
   // Common file dialogs; no result when cancelled. Paths are UTF-8.
   virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;

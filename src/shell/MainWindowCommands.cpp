@@ -47,7 +47,8 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) 
 
 bool SetGameDirectory(Session& session) {
   const auto answer =
-      session.ws.ui.Prompt(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion), session.gameDir);
+      session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
+                                    session.gameDir);
   if (answer.empty()) return false;
   session.gameDir = WithTrailingSeparator(answer);
   session.settings.PutIniString("Main", "GameDir", session.gameDir);

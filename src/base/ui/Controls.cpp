@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include "base/Ansi.h"
@@ -30,6 +33,21 @@ TextInput::TextInput(const QString& objectName, int maxChars, QWidget* parent) :
   setValidator(new AnsiValidator(this));
 }
 
+QSize TextInput::minimumSizeHint() const { return sizeHint(); }
+
+QSize TextInput::sizeHint() const {
+  // As QLineEdit measures its own hint, with the widest characters in place of 17 "x".
+  constexpr int kLineEditMargin = 2;  // QLineEdit's own margin on either side of the text
+  const auto metrics = fontMetrics();
+  const auto margins = textMargins();
+  const int width = metrics.horizontalAdvance(QString(maxLength(), 'W')) + 2 * kLineEditMargin + margins.left() +
+                    margins.right() + metrics.horizontalAdvance(QLatin1Char(' '));
+  const int height = qMax(metrics.height(), 14) + 2 + margins.top() + margins.bottom();
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
 void TextInput::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   emit LostFocus();
@@ -44,6 +62,37 @@ void OptionButton::mouseReleaseEvent(QMouseEvent* event) {
   QRadioButton::mouseReleaseEvent(event);
   // A release away from the option is a change of mind, as it is for the click.
   if (rect().contains(event->position().toPoint())) emit MouseUp();
+}
+
+ElidedLabel::ElidedLabel(const QString& objectName, QWidget* parent) : QLabel(parent) {
+  setObjectName(objectName);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void ElidedLabel::SetFullText(const QString& text) {
+  fullText_ = text;
+  setToolTip(text);
+  Elide();
+}
+
+// The label takes the width its layout leaves over; it asks for none.
+QSize ElidedLabel::sizeHint() const { return {0, QLabel::sizeHint().height()}; }
+QSize ElidedLabel::minimumSizeHint() const { return sizeHint(); }
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  Elide();
+}
+
+// Blanks at the end (the tree comment is blank-padded) take no room: a text that fits
+// without them is shown whole.
+void ElidedLabel::Elide() {
+  auto visible = fullText_;
+  while (visible.endsWith(' ')) visible.chop(1);
+  const int width = contentsRect().width();
+  setText(fontMetrics().horizontalAdvance(visible) <= width
+              ? fullText_
+              : fontMetrics().elidedText(visible, Qt::ElideRight, width));
 }
 
 QString IndexedName(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }

@@ -1,8 +1,10 @@
 #include "base/ui/QtUserInterface.h"
 
+#include "base/ui/Centre.h"
+#include "base/ui/TextPrompt.h"
+
 #include <QApplication>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
@@ -41,7 +43,7 @@ MessageAnswer AnswerOf(int button) {
 // Shows a file dialog set up as the request says; no result when cancelled.
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
                                          QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, ToQString(request.title));
+  Centred<QFileDialog> dialog(parent, ToQString(request.title));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilter(QtFileFilter(request.filter));
@@ -74,7 +76,7 @@ MessageAnswer QtUserInterface::Message(MessageIcon icon, const std::string& titl
   // A message box shows the arrow, whatever work is under way.
   const bool busy = hourglass_;
   if (busy) QApplication::restoreOverrideCursor();
-  QMessageBox box(IconOf(icon), ToQString(title), ToQString(text), ButtonsOf(buttons), parent_);
+  Centred<QMessageBox> box(IconOf(icon), ToQString(title), ToQString(text), ButtonsOf(buttons), parent_);
   const auto answer = AnswerOf(box.exec());
   if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
   return answer;
@@ -82,10 +84,12 @@ MessageAnswer QtUserInterface::Message(MessageIcon icon, const std::string& titl
 
 std::string QtUserInterface::Prompt(const std::string& title, const std::string& text,
                                     const std::string& defaultAnswer) {
-  bool ok = false;
-  const auto answer = QInputDialog::getText(parent_, ToQString(title), ToQString(text), QLineEdit::Normal,
-                                            ToQString(defaultAnswer), &ok);
-  return ok ? FromQString(answer) : std::string();
+  return FromQString(RunTextPrompt(parent_, ToQString(title), ToQString(text), ToQString(defaultAnswer), false));
+}
+
+std::string QtUserInterface::PromptDirectory(const std::string& title, const std::string& text,
+                                             const std::string& defaultAnswer) {
+  return FromQString(RunTextPrompt(parent_, ToQString(title), ToQString(text), ToQString(defaultAnswer), true));
 }
 
 std::optional<std::string> QtUserInterface::OpenFile(const FileDialogRequest& request) {

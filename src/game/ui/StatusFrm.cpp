@@ -22,7 +22,7 @@ StatusFrm::StatusFrm(QWidget* parent)
   const QFontMetrics metrics(statusLabel_->font());
   setFixedSize(metrics.horizontalAdvance(QString(20, 'W')) / 2 + metrics.horizontalAdvance(" (13/13)") + 48,
                metrics.height() * 2 + 24);
-  CentreOnScreen(this);
+  CentreOnParent(this);
 }
 
 ExportStatus::ExportStatus(QWidget* parent, UserInterface& ui)

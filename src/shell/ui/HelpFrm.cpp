@@ -77,7 +77,7 @@ HelpFrm::HelpFrm(QWidget* parent)
     const int index = TopicIndex(title);
     if (index >= 0) GoToTopic(index, searchInput_->text().trimmed());
   });
-  CentreOnScreen(this);
+  CentreOnParent(this);
 }
 
 void HelpFrm::IndexTopics() {

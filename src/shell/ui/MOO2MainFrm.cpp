@@ -15,6 +15,8 @@
 
 #include "base/FixedText.h"
 #include "base/ui/Centre.h"
+#include "base/ui/Colours.h"
+#include "base/ui/Controls.h"
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
 #include "designer/ui/RaceDesigner.h"
@@ -64,7 +66,7 @@ MOO2MainFrm::MOO2MainFrm(Session& session, QWidget* parent) : QMainWindow(parent
   setWindowTitle("Master of Orion II - Varnex Holl");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint);
-  setStyleSheet("QMainWindow, QWidget#Central { background: rgb(192, 192, 192); }");
+  UseClassicColours(this);
 
   auto* central = new QWidget;
   central->setObjectName("Central");
@@ -89,7 +91,7 @@ MOO2MainFrm::MOO2MainFrm(Session& session, QWidget* parent) : QMainWindow(parent
   adjustSize();
   setFixedSize(sizeHint());
   CentreOnScreen(this);
-  defTechLabel_->setText(ToQString(TechComment(session_.defaultTree)));
+  defTechLabel_->SetFullText(ToQString(TechComment(session_.defaultTree)));
   menuOptionsNormalize_->setChecked(session_.normalize != 0);
 }
 
@@ -133,7 +135,7 @@ EditTechTree MOO2MainFrm::TreeEditor() {
 void MOO2MainFrm::ModifyTree() {
   RunCommand("Modify Tree", [this] {
     ModifyDefaultTree(session_.ws, session_.defaultTree, TreeEditor());
-    defTechLabel_->setText(ToQString(TechComment(session_.defaultTree)));
+    defTechLabel_->SetFullText(ToQString(TechComment(session_.defaultTree)));
   });
 }
 
@@ -194,7 +196,7 @@ QWidget* MOO2MainFrm::BuildRacesFrame() {
     row.name->setMinimumWidth(150);
     row.replaces = MakeLabel("(" + ToQString(std::string(kBuiltInRaceNames[n])) + ")", Indexed("ReplLabel", n),
                              SansFont(8.25));
-    row.replaces->setStyleSheet("color: rgb(0, 128, 0);");
+    SetTextColour(row.replaces, QColor(0, 128, 0));
     row.attributes = MakeLabel("Race Attributes", Indexed("RaceAttrLabel", n), ArialFont(6.75));
     row.attributes->setWordWrap(true);
     row.attributes->setFixedWidth(380);
@@ -229,7 +231,10 @@ QWidget* MOO2MainFrm::BuildTechFrame() {
   frame->setObjectName("TechFrame");
   frame->setFont(SansFont(9.75, true));
   techCmd_ = MakeButton("Modify &Tree...", "TechCmd");
-  defTechLabel_ = MakeLabel("Default Technology Comment", "DefTechLabel", SansFont(8.25, true));
+  // The comment holds up to 80 characters: the label shows what fits, never widening the window.
+  defTechLabel_ = new ElidedLabel("DefTechLabel");
+  defTechLabel_->setFont(SansFont(8.25, true));
+  defTechLabel_->SetFullText("Default Technology Comment");
   defTechLabel_->setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QHBoxLayout(frame);
   layout->addWidget(techCmd_);

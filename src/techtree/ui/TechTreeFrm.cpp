@@ -90,7 +90,7 @@ TechTreeFrm::TechTreeFrm(QWidget* parent, UserInterface& ui, TechTreeBlock& edit
   ShowLists();
   adjustSize();
   setFixedSize(sizeHint());
-  CentreOnScreen(this);
+  CentreOnParent(this);
 }
 
 void TechTreeFrm::TakeSelection() {

@@ -149,7 +149,10 @@ TEST_F(NamesFrmTest, ShipBoxesEditTheirClassAndSlot) {
   EXPECT_EQ(FixedTextToString(race.ShipNames[1][5]), "Sixteen chars ok");
 
   dialog->RaceOpt(4)->click();
-  for (std::size_t c = 0; c < kUsedShipClasses; ++c) EXPECT_FALSE(dialog->ShipFrame(c)->isEnabled());
+  for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
+    EXPECT_TRUE(dialog->ShipFrame(c)->isEnabled()) << "its caption stays readable";
+    EXPECT_FALSE(dialog->ShipNameInput(8 * c)->isEnabled());
+  }
   EXPECT_EQ(race.ShipNames[1][5], test::BuiltInRace(4).ShipNames[1][5]);
 }
 

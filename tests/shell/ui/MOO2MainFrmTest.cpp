@@ -13,6 +13,7 @@
 
 #include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/ui/Controls.h"
 #include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
 #include "game/SampleGame.h"
@@ -79,7 +80,7 @@ TEST_F(MOO2MainFrmTest, LoadShowsTheTreeCommentAndTheNormalizationFlag) {
   session.normalize = 0;
   MOO2MainFrm off(session);
   EXPECT_FALSE(off.MenuOptionsNormalize()->isChecked());
-  EXPECT_EQ(off.DefTechLabel()->text(), "Default Tech Tree" + QString(63, ' '));
+  EXPECT_EQ(off.DefTechLabel()->FullText(), "Default Tech Tree" + QString(63, ' '));
   session.normalize = 1;
   MOO2MainFrm on(session);
   EXPECT_TRUE(on.MenuOptionsNormalize()->isChecked());
@@ -207,7 +208,7 @@ TEST_F(MOO2MainFrmTest, ModifyTreeOkSavesTheEditAndShowsItsComment) {
   });
   window.TechCmd()->click();
   EXPECT_EQ(session.defaultTree.Status[*TechNumber("Death Ray")], kTechOffTree);
-  EXPECT_EQ(window.DefTechLabel()->text(), "No death rays" + QString(67, ' '));
+  EXPECT_EQ(window.DefTechLabel()->FullText(), "No death rays" + QString(67, ' '));
   EXPECT_EQ(ReadTechTreeFile(dir / "default.tec"), session.defaultTree);
 }
 
