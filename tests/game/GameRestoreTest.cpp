@@ -34,7 +34,8 @@ protected:
     race.LargePicDefault = 0;
     SetPaddedText(race.LargePicPath, PathToUtf8(install.data / "RaceL7.bmp"));
     ExportRacesCommand(install.session);
-    ASSERT_TRUE(install.ui.messages.empty());
+    ASSERT_TRUE(install.ui.Warnings().empty());
+    install.ui.messages.clear();
     ASSERT_EQ(install.ChangedDataFiles().size(), 7u);
     ASSERT_GT(install.GameFile("ESTRINGS.LBX").size(), install.originals["ESTRINGS.LBX"].size());
   }

@@ -193,7 +193,9 @@ QWidget* MOO2MainFrm::BuildRacesFrame() {
     row.portrait->setFixedSize(kPortraitSize + QSize(2, 2));
     row.portrait->setAlignment(Qt::AlignCenter);
     row.name = MakeLabel("Race Name", Indexed("RaceNameLabel", n), SansFont(8.25, true));
-    row.name->setMinimumWidth(150);
+    // Room for the longest name: 20 of the widest characters.
+    row.name->setMinimumWidth(
+        QFontMetrics(row.name->font()).horizontalAdvance(QString(static_cast<int>(kRaceNameWidth) - 1, 'W')));
     row.replaces = MakeLabel("(" + ToQString(std::string(kBuiltInRaceNames[n])) + ")", Indexed("ReplLabel", n),
                              SansFont(8.25));
     SetTextColour(row.replaces, QColor(0, 128, 0));
