@@ -17,7 +17,7 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;            // "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*"
   std::string defaultExtension;  // ".rac"
-  std::string initialName;       // "*.rac" or a proposed file name
+  std::string initialName;       // "*.rac" or a proposed file name; with a folder, the dialog opens there
 };
 
 class UserInterface {

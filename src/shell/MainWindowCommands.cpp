@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Files.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
@@ -14,8 +15,9 @@ FileDialogRequest RaceFileDialog() {
   return {"Open Race", "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*", ".rac", "*.rac"};
 }
 
-FileDialogRequest SavedGameDialog() {
-  return {"Open Saved Game", "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*", ".gam", "*.gam"};
+FileDialogRequest SavedGameDialog(const std::string& folder) {
+  return {"Open Saved Game", "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*", ".gam",
+          folder.empty() ? "*.gam" : WithTrailingSeparator(folder) + "*.gam"};
 }
 
 void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display) {
@@ -76,8 +78,10 @@ bool ToggleNormalize(Session& session) {
 }
 
 void ApplyToChosenSavedGame(Session& session) {
-  const auto chosen = session.ws.ui.OpenFile(SavedGameDialog());
+  const auto chosen = session.ws.ui.OpenFile(
+      SavedGameDialog(session.savedGameFolder.empty() ? session.gameDir : session.savedGameFolder));
   if (!chosen) return;
+  session.savedGameFolder = PathToUtf8(PathFromUtf8(*chosen).parent_path());
   ApplyToSavedGame(session.ws, *chosen, session.races, session.defaultTree, session.normalize);
 }
 

@@ -4,6 +4,7 @@
 #include "base/ui/TextPrompt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -50,9 +51,13 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogReques
   auto suffix = ToQString(request.defaultExtension);
   if (suffix.startsWith('.')) suffix.remove(0, 1);
   dialog.setDefaultSuffix(suffix);
-  const auto initial = ToQString(request.initialName);
-  // A pattern such as "*.rac" is what the filter already shows; only a real name is proposed.
-  if (!initial.isEmpty() && !initial.contains('*')) dialog.selectFile(initial);
+  // "/games/orion2/*.gam": the dialog opens in the folder. A pattern such as "*.rac"
+  // is what the filter already shows; only a real name is proposed.
+  const auto initial = QDir::fromNativeSeparators(ToQString(request.initialName));
+  const auto slash = initial.lastIndexOf('/');
+  if (slash >= 0) dialog.setDirectory(initial.left(slash + 1));
+  const auto name = initial.mid(slash + 1);
+  if (!name.isEmpty() && !name.contains('*')) dialog.selectFile(name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return FromQString(dialog.selectedFiles().first());
 }

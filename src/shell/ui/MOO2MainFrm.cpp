@@ -1,10 +1,12 @@
 #include "shell/ui/MOO2MainFrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,6 +90,7 @@ MOO2MainFrm::MOO2MainFrm(Session& session, QWidget* parent) : QMainWindow(parent
   BuildMenus();
 
   ConnectCommands();
+  qApp->installEventFilter(this);
   adjustSize();
   setFixedSize(sizeHint());
   CentreOnScreen(this);
@@ -158,6 +161,24 @@ void MOO2MainFrm::RunDesigner(void (*open)(const DesignerState&, UserInterface&,
 }
 
 HelpFrm* MOO2MainFrm::Help() const { return help_; }
+
+HelpFrm& MOO2MainFrm::HelpForActiveWindow() {
+  auto* modal = QApplication::activeModalWidget();
+  if (modal == nullptr) return OpenHelp();
+  if (auto* help = modal->findChild<HelpFrm*>(QString(), Qt::FindDirectChildrenOnly)) return *help;
+  return *new HelpFrm(modal);
+}
+
+bool MOO2MainFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+      HelpForActiveWindow().ShowContents();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
 
 HelpFrm& MOO2MainFrm::OpenHelp() {
   if (!help_) help_ = new HelpFrm(this);
@@ -256,6 +277,7 @@ void MOO2MainFrm::BuildMenus() {
   menuFileRestore_ = item(file, "&Restore Game Files...", "MenuFileRestore");
   file->addSeparator();
   menuFileExit_ = item(file, "E&xit", "MenuFileExit");
+  menuFileExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   auto* options = menuBar()->addMenu("&Options");
   menuOptionsNormalize_ = item(options, "Race &Normalization", "MenuOptionsNormalize");
@@ -263,6 +285,7 @@ void MOO2MainFrm::BuildMenus() {
 
   auto* help = menuBar()->addMenu("&Help");
   menuHelpContents_ = item(help, "&Contents", "MenuHelpContents");
+  menuHelpContents_->setShortcut(QKeySequence(Qt::Key_F1));
   menuHelpSearch_ = item(help, "&Search for Help on...", "MenuHelpSearch");
   menuHelpHow_ = item(help, "&How to Use Help", "MenuHelpHow");
   help->addSeparator();

@@ -70,6 +70,8 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // F1 in any window of the program: the help at its contents.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   struct Row {
@@ -98,6 +100,9 @@ private:
   // Shows the tree editor modally on a tree, over this window.
   EditTechTree TreeEditor();
   HelpFrm& OpenHelp();
+  // The help of the window the player works in: a modal window blocks every other
+  // window, so while one is up the help belongs to it.
+  HelpFrm& HelpForActiveWindow();
   void ShowAbout();
 
   Session& session_;
