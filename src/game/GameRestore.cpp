@@ -37,7 +37,8 @@ std::string Join(const std::vector<std::string>& names) {
 std::vector<std::string> GameFilesWithBackups(std::string_view gameDir) {
   std::vector<std::string> names;
   for (const auto name : kRequiredGameFiles) {
-    if (GameFileExists(gameDir, BackupName(name))) names.emplace_back(name);
+    // As the file is spelled on disk (ESTRINGS.LBX), which is how the player knows it.
+    if (GameFileExists(gameDir, BackupName(name))) names.push_back(PathToUtf8(ResolveGameFile(gameDir, name).filename()));
   }
   return names;
 }

@@ -10,7 +10,8 @@
 
 namespace vh {
 
-// The data files of the game directory that have a backup, in the order they are checked.
+// The data files of the game directory that have a backup, in the order they are
+// checked, each spelled as on disk.
 std::vector<std::string> GameFilesWithBackups(std::string_view gameDir);
 
 // Copies each backup over its data file, in place (the file is not recreated), so

@@ -50,8 +50,9 @@ TEST_F(GameRestoreTest, EveryFileBecomesItsBackupAgainInPlace) {
   // A second name for ESTRINGS.LBX: it sees the restored bytes only if the file is written in place.
   fs::create_hard_link(install.game / "ESTRINGS.LBX", install.temp / "estrings-link");
   EXPECT_EQ(GameFilesWithBackups(gameDir),
-            (std::vector<std::string>{"estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx",
-                                      "shipname.lbx", "racesel.lbx"}));
+            (std::vector<std::string>{"ESTRINGS.LBX", "RACENAME.LBX", "RACESTUF.LBX", "RACES.LBX", "STARNAME.LBX",
+                                      "SHIPNAME.LBX", "RACESEL.LBX"}))
+      << "as spelled on disk";
   RestoreGameFiles(ws, gameDir);
   EXPECT_TRUE(install.ChangedDataFiles().empty());
   EXPECT_EQ(ReadFileBytes(install.temp / "estrings-link"), install.originals["ESTRINGS.LBX"]);
