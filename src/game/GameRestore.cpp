@@ -38,7 +38,9 @@ std::vector<std::string> GameFilesWithBackups(std::string_view gameDir) {
   std::vector<std::string> names;
   for (const auto name : kRequiredGameFiles) {
     // As the file is spelled on disk (ESTRINGS.LBX), which is how the player knows it.
-    if (GameFileExists(gameDir, BackupName(name))) names.push_back(PathToUtf8(ResolveGameFile(gameDir, name).filename()));
+    if (GameFileExists(gameDir, BackupName(name))) {
+      names.push_back(PathToUtf8(ResolveGameFile(gameDir, name).filename()));
+    }
   }
   return names;
 }

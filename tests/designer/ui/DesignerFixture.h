@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -53,5 +54,9 @@ void WhenModal(std::function<void(T&)> act) {
   });
   timer->start();
 }
+
+// True when the box shows its whole text without scrolling (it is shown and the
+// text is typed in).
+bool ShowsWholeText(QLineEdit* box);
 
 }  // namespace vh::test

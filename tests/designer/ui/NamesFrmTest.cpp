@@ -101,6 +101,9 @@ TEST_F(NamesFrmTest, ATwentyCharacterRulerNameIsShownAndStoredWhole) {
   EXPECT_EQ(dialog->RulerInput(1)->text(), QString(20, 'x'));
   Retype(*dialog, 2, "Twenty characters ok and more");
   EXPECT_EQ(Ruler(2), "Twenty characters ok");
+  dialog->RaceOpt(kCustomNamesOption)->click();
+  dialog->RulerInput(3)->setText(QString(20, 'W'));
+  EXPECT_TRUE(test::ShowsWholeText(dialog->RulerInput(3))) << "20 of the widest characters fit the box";
 }
 
 TEST_F(NamesFrmTest, EnterOnOkStoresTheBoxThatHasTheFocus) {
@@ -141,6 +144,8 @@ TEST_F(NamesFrmTest, ShipBoxesEditTheirClassAndSlot) {
     EXPECT_EQ(dialog->ShipFrame(c)->title(), classes[c]);
     EXPECT_TRUE(dialog->ShipFrame(c)->isAncestorOf(dialog->ShipNameInput(8 * c + 7)));
   }
+  dialog->ShipNameInput(13)->setText(QString(dialog->ShipNameInput(13)->maxLength(), 'W'));
+  EXPECT_TRUE(test::ShowsWholeText(dialog->ShipNameInput(13)));
   Retype(*dialog, 13, "Sixteen chars ok plus");
   // Box 13: class 1 ("Destroyers"), slot 5, byte 1 x 153 + 5 x 17 = 238 of the ship names.
   const auto bytes = EncodeRace(race);

@@ -212,6 +212,77 @@ TEST_F(MOO2MainFrmTest, ModifyTreeOkSavesTheEditAndShowsItsComment) {
   EXPECT_EQ(ReadTechTreeFile(dir / "default.tec"), session.defaultTree);
 }
 
+// The main window is fixed-size: an 80-character comment of the widest characters
+// is cut short in its label, whole in the tooltip, and the window stays as it was.
+TEST_F(MOO2MainFrmTest, ALongTreeCommentNeverWidensTheWindow) {
+  const QString wide(80, 'W');
+  MOO2MainFrm window(session);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto size = window.size();
+  WhenModal<TechTreeFrm>([&](TechTreeFrm& editor) {
+    editor.CommentInput()->setText(wide);
+    editor.OKCmd()->click();
+  });
+  window.TechCmd()->click();
+  QApplication::processEvents();
+  EXPECT_EQ(window.size(), size);
+  EXPECT_EQ(window.DefTechLabel()->toolTip(), wide);
+  EXPECT_TRUE(window.DefTechLabel()->text().endsWith(QChar(0x2026))) << "the label ends in an ellipsis";
+  EXPECT_LE(window.DefTechLabel()->geometry().right(), window.DefTechLabel()->parentWidget()->width());
+
+  // The same comment read from "default.tec" at start-up.
+  MOO2MainFrm next(session);
+  next.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+  EXPECT_EQ(next.size(), size);
+  EXPECT_EQ(next.DefTechLabel()->FullText(), wide);
+}
+
+// A 20-character name of the widest characters fits its row.
+TEST_F(MOO2MainFrmTest, ARowHoldsTwentyWideCharacters) {
+  SetFixedText(session.races[0].RaceName, std::string(20, 'W'));
+  MOO2MainFrm window(session);
+  window.DisplayRace(0);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto* name = window.RaceNameLabel(0);
+  EXPECT_GE(name->contentsRect().width(), name->fontMetrics().horizontalAdvance(QString(20, 'W')));
+}
+
+// F1 opens the help at its contents from the main window and from a modal window
+// over it, whose help stays usable while it is up; Ctrl+Q quits as Close does.
+TEST_F(MOO2MainFrmTest, TheUsualKeys) {
+  MOO2MainFrm window(session);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_EQ(window.MenuHelpContents()->shortcut(), QKeySequence(Qt::Key_F1));
+  QTest::keyClick(&window, Qt::Key_F1);
+  ASSERT_NE(window.Help(), nullptr);
+  EXPECT_TRUE(window.Help()->isVisible());
+  window.Help()->close();
+
+  HelpFrm* designerHelp = nullptr;
+  ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
+  WhenModal<QDialog>([&](QDialog& designer) {
+    QTest::keyClick(designer.focusWidget() != nullptr ? designer.focusWidget() : &designer, Qt::Key_F1);
+    designerHelp = designer.findChild<HelpFrm*>();
+    ASSERT_NE(designerHelp, nullptr);
+    EXPECT_TRUE(designerHelp->isVisible());
+    // A modal window blocks all others but its own child windows.
+    EXPECT_EQ(designerHelp->parentWidget(), &designer) << "the help can be read and used";
+    designer.findChild<QPushButton*>("CloseCmd")->click();
+  });
+  window.DesignCmd()->click();
+  EXPECT_FALSE(window.Help()->isVisible()) << "the main window's help stayed closed";
+
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(MOO2MainFrmTest, HelpCommandsOpenTheManual) {
   MOO2MainFrm window(session);
   window.MenuHelpContents()->trigger();
