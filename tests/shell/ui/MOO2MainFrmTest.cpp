@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -291,6 +292,9 @@ TEST_F(MOO2MainFrmTest, HelpCommandsOpenTheManual) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->Topics().contains("The main window"));
   EXPECT_TRUE(help->Topics().contains("Using Help"));
+  ASSERT_NE(help->findChild<QTabWidget*>(), nullptr);
+  EXPECT_EQ(help->findChild<QTabWidget*>()->count(), 2);
+  EXPECT_TRUE(HelpManual().contains("The help window has two tabs")) << "\"Using Help\" says what the window has";
   EXPECT_TRUE(help->Search("normaliz").contains("The Options menu"));
   EXPECT_TRUE(help->Search("NORMALIZ").contains("Applying races to a saved game"));
   EXPECT_TRUE(help->Search("zzqx").isEmpty());
