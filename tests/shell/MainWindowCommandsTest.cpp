@@ -106,6 +106,7 @@ TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   EXPECT_EQ(ui.prompts[0].title, "MOO2 Directory");
   EXPECT_EQ(ui.prompts[0].text, "Enter the directory name for the location of 'Master of Orion II'.");
   EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/old/");
+  EXPECT_TRUE(ui.prompts[0].directory) << "with Browse... on the desktop";
   EXPECT_EQ(session.gameDir, WithTrailingSeparator("/games/orion2"));
   EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), session.gameDir);
 }
