@@ -16,24 +16,12 @@
 #include "base/ui/QtUserInterface.h"
 #include "base/ui/TextPrompt.h"
 #include "support/TempDir.h"
+#include "support/ui/WhenModal.h"
 
 namespace vh::ui {
 namespace {
 
-// Runs act on the modal window of type T once it shows (a nested one included).
-template <class T>
-void WhenModal(std::function<void(T&)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-    auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (window == nullptr || !window->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(*window);
-  });
-  timer->start();
-}
+using test::WhenModal;
 
 QPoint ScreenCentre() { return QGuiApplication::primaryScreen()->geometry().center(); }
 
