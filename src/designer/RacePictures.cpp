@@ -56,7 +56,7 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
     // Another name for the converted picture, or a word that nothing changed.
     const auto other = ws.ui.SaveFile({"Save Converted Picture", "Bitmaps (*.bmp)|*.bmp", ".bmp", name});
     if (!other) {
-      ws.ui.Inform(kTitle, "Nothing was imported: '" + chosen + "' was not converted.");
+      ws.ui.Inform(kTitle, "Nothing was imported: " + Quoted(chosen) + " was not converted.");
       return "";
     }
     name = *other;

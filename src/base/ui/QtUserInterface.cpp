@@ -1,14 +1,14 @@
 #include "base/ui/QtUserInterface.h"
 
-#include "base/ui/Centre.h"
-#include "base/ui/TextPrompt.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
+
+#include "base/ui/Centre.h"
+#include "base/ui/TextPrompt.h"
 
 namespace vh::ui {
 namespace {
