@@ -31,7 +31,8 @@ public:
   virtual std::string Prompt(const std::string& title, const std::string& text,
                              const std::string& defaultAnswer) = 0;
   // A text prompt for a directory; the desktop puts a "Browse..." button beside the
-  // box that opens the folder chooser at the box's text. Cancel gives "".
+  // box that opens the folder chooser at the box's text. Cancel gives "". Where
+  // there is no folder chooser (vh), it is the text prompt.
   virtual std::string PromptDirectory(const std::string& title, const std::string& text,
                                       const std::string& defaultAnswer) {
     return Prompt(title, text, defaultAnswer);

@@ -30,12 +30,6 @@ std::string TerminalUserInterface::Prompt(const std::string& title, const std::s
   return "";
 }
 
-// A directory vh would have to ask for is given with --game or --cd.
-std::string TerminalUserInterface::PromptDirectory(const std::string& title, const std::string& text,
-                                                   const std::string& defaultAnswer) {
-  return Prompt(title, text, defaultAnswer);
-}
-
 std::optional<std::string> TerminalUserInterface::OpenFile(const FileDialogRequest& request) {
   WriteLine(err_, request.title + ": no file given");
   failed_ = true;

@@ -16,8 +16,6 @@ public:
                         MessageButtons buttons) override;
   std::string Prompt(const std::string& title, const std::string& text,
                      const std::string& defaultAnswer) override;
-  std::string PromptDirectory(const std::string& title, const std::string& text,
-                              const std::string& defaultAnswer) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   void Hourglass(bool) override {}

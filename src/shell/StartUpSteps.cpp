@@ -22,9 +22,6 @@ public:
     return inner_.Message(icon, title, text, buttons);
   }
   std::string Prompt(const std::string&, const std::string&, const std::string&) override { return answer_; }
-  std::string PromptDirectory(const std::string&, const std::string&, const std::string&) override {
-    return answer_;
-  }
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override { return inner_.OpenFile(request); }
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override { return inner_.SaveFile(request); }
   void Hourglass(bool on) override { inner_.Hourglass(on); }
