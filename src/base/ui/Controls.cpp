@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include "base/Ansi.h"
@@ -36,16 +34,12 @@ TextInput::TextInput(const QString& objectName, int maxChars, QWidget* parent) :
 QSize TextInput::minimumSizeHint() const { return sizeHint(); }
 
 QSize TextInput::sizeHint() const {
-  // As QLineEdit measures its own hint, with the widest characters in place of 17 "x".
-  constexpr int kLineEditMargin = 2;  // QLineEdit's own margin on either side of the text
+  // QLineEdit's own hint has room for 17 "x"; this one for the limit in the widest
+  // character, and the cursor after the last.
+  auto hint = QLineEdit::sizeHint();
   const auto metrics = fontMetrics();
-  const auto margins = textMargins();
-  const int width = metrics.horizontalAdvance(QString(maxLength(), 'W')) + 2 * kLineEditMargin + margins.left() +
-                    margins.right() + metrics.horizontalAdvance(QLatin1Char(' '));
-  const int height = qMax(metrics.height(), 14) + 2 + margins.top() + margins.bottom();
-  QStyleOptionFrame option;
-  initStyleOption(&option);
-  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+  hint.rwidth() += metrics.horizontalAdvance(QString(maxLength(), 'W') + ' ') - 17 * metrics.horizontalAdvance('x');
+  return hint;
 }
 
 void TextInput::focusOutEvent(QFocusEvent* event) {
