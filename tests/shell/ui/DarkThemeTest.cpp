@@ -14,11 +14,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
+#include "designer/NameLists.h"
 #include "designer/ui/MOO2RaceFrm.h"
+#include "designer/ui/NamesFrm.h"
 #include "shell/ui/MOO2MainFrm.h"
 
 namespace vh::ui {
@@ -51,11 +54,9 @@ double Contrast(QRgb a, QRgb b) {
   return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-// The contrast of the text inside a widget's rectangle of the window's picture:
-// its most common colour is the background, and the text is the pixel that stands
-// out from it most.
-double TextContrast(const QImage& picture, const QWidget* window, const QWidget* widget) {
-  const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+// The contrast of the text inside an area of the window's picture: its most common
+// colour is the background, and the text is the pixel that stands out from it most.
+double TextContrast(const QImage& picture, const QRect& area) {
   std::map<QRgb, int> counts;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) ++counts[picture.pixel(x, y)];
@@ -66,6 +67,10 @@ double TextContrast(const QImage& picture, const QWidget* window, const QWidget*
   double best = 1;
   for (const auto& [colour, count] : counts) best = std::max(best, Contrast(colour, background));
   return best;
+}
+
+double TextContrast(const QImage& picture, const QWidget* window, const QWidget* widget) {
+  return TextContrast(picture, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
 }
 
 QImage Picture(QWidget& window) {
@@ -103,6 +108,25 @@ TEST_F(DarkThemeTest, TheDesignersTextStaysReadable) {
       {"a cost", designer.GovCostLabel(0)},        {"close button", designer.CloseCmd()}};
   for (const auto& [what, widget] : texts) EXPECT_GE(TextContrast(picture, &designer, widget), kReadable) << what;
   designer.done(QDialog::Accepted);
+}
+
+// While a built-in race's ship names are shown, the boxes are disabled and the
+// class captions ("Frigates", ...) above them stay readable.
+TEST_F(DarkThemeTest, TheShipClassCaptionsStayReadableOverDisabledBoxes) {
+  WriteBuiltInRaceFiles();
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark theme" : "the platform's own colours");
+    const auto theme = dark ? std::make_unique<DarkTheme>() : nullptr;
+    RaceRecord race{};
+    ShipFrm dialog(session.ws, race);
+    ASSERT_FALSE(dialog.ShipNameInput(0)->isEnabled());
+    const auto picture = Picture(dialog);
+    for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
+      const auto* frame = dialog.ShipFrame(c);
+      const QRect caption(frame->mapTo(&dialog, QPoint(0, 0)), QSize(frame->width(), frame->fontMetrics().height()));
+      EXPECT_GE(TextContrast(picture, caption), kReadable) << frame->title().toStdString();
+    }
+  }
 }
 
 }  // namespace
