@@ -1,12 +1,10 @@
 #include "shell/ui/MOO2MainFrm.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -90,7 +88,7 @@ MOO2MainFrm::MOO2MainFrm(Session& session, QWidget* parent) : QMainWindow(parent
   BuildMenus();
 
   ConnectCommands();
-  qApp->installEventFilter(this);
+  InstallHelpKey();
   adjustSize();
   setFixedSize(sizeHint());
   CentreOnScreen(this);
@@ -162,26 +160,9 @@ void MOO2MainFrm::RunDesigner(void (*open)(const DesignerState&, UserInterface&,
 
 HelpFrm* MOO2MainFrm::Help() const { return help_; }
 
-HelpFrm& MOO2MainFrm::HelpForActiveWindow() {
-  auto* modal = QApplication::activeModalWidget();
-  if (modal == nullptr) return OpenHelp();
-  if (auto* help = modal->findChild<HelpFrm*>(QString(), Qt::FindDirectChildrenOnly)) return *help;
-  return *new HelpFrm(modal);
-}
-
-bool MOO2MainFrm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-      HelpForActiveWindow().ShowContents();
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
 
 HelpFrm& MOO2MainFrm::OpenHelp() {
-  if (!help_) help_ = new HelpFrm(this);
+  help_ = &HelpOf(this);
   return *help_;
 }
 

@@ -70,8 +70,6 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
-  // F1 in any window of the program: the help at its contents.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   struct Row {
@@ -100,9 +98,6 @@ private:
   // Shows the tree editor modally on a tree, over this window.
   EditTechTree TreeEditor();
   HelpFrm& OpenHelp();
-  // The help of the window the player works in: a modal window blocks every other
-  // window, so while one is up the help belongs to it.
-  HelpFrm& HelpForActiveWindow();
   void ShowAbout();
 
   Session& session_;

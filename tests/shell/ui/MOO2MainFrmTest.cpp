@@ -16,6 +16,7 @@
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
 #include "base/ui/QtUserInterface.h"
+#include "base/ui/TextPrompt.h"
 #include "game/GameDirectory.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
@@ -26,6 +27,7 @@
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
+#include "support/ui/WhenModal.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechNames.h"
 #include "techtree/ui/TechTreeFrm.h"
@@ -282,6 +284,24 @@ TEST_F(MOO2MainFrmTest, TheUsualKeys) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(window.isVisible());
+}
+
+// F1 works before the main window is there too: in the first-run question, say.
+TEST_F(MOO2MainFrmTest, F1InAStartUpQuestionOpensItsHelp) {
+  InstallHelpKey();
+  QtUserInterface desktop;
+  HelpFrm* help = nullptr;
+  test::WhenModal<TextPrompt>([&](TextPrompt& prompt) {
+    QTest::keyClick(prompt.AnswerInput(), Qt::Key_F1);
+    help = prompt.findChild<HelpFrm*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->ContentsList()->count(), help->Topics().size());
+    prompt.reject();
+  });
+  desktop.PromptDirectory("MOO2 Directory", "Enter the directory name for the location of 'Master of Orion II'.",
+                          "/games/");
+  EXPECT_NE(help, nullptr);
 }
 
 TEST_F(MOO2MainFrmTest, HelpCommandsOpenTheManual) {
