@@ -7,6 +7,7 @@
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
 #include "game/SavedGame.h"
+#include "game/SavedGameBackup.h"
 #include "race/RaceFile.h"
 
 namespace vh {
@@ -77,12 +78,27 @@ bool ToggleNormalize(Session& session) {
   return session.normalize != 0;
 }
 
-void ApplyToChosenSavedGame(Session& session) {
+namespace {
+
+// SDialog where saved games live: the game directory, or the folder of the last one chosen.
+std::optional<std::string> ChooseSavedGame(Session& session) {
   const auto chosen = session.ws.ui.OpenFile(
       SavedGameDialog(session.savedGameFolder.empty() ? session.gameDir : session.savedGameFolder));
+  if (chosen) session.savedGameFolder = PathToUtf8(PathFromUtf8(*chosen).parent_path());
+  return chosen;
+}
+
+}  // namespace
+
+void ApplyToChosenSavedGame(Session& session) {
+  const auto chosen = ChooseSavedGame(session);
   if (!chosen) return;
-  session.savedGameFolder = PathToUtf8(PathFromUtf8(*chosen).parent_path());
   ApplyToSavedGame(session.ws, *chosen, session.races, session.defaultTree, session.normalize);
+}
+
+void RestoreChosenSavedGame(Session& session) {
+  const auto chosen = ChooseSavedGame(session);
+  if (chosen) RestoreSavedGame(session.ws, *chosen);
 }
 
 void RestoreGameFilesCommand(Session& session) {

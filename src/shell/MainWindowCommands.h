@@ -69,4 +69,10 @@ void RestoreGameFilesCommand(Session& session);
 // in the folder chosen last. Cancel ends the command; ApplyToSavedGame reports the outcome.
 void ApplyToChosenSavedGame(Session& session);
 
+// "Restore &Saved Game...": the saved game chosen in SDialog (opening as for
+// "&Apply...") is put back as it was
+// before the last update (RestoreSavedGame, which reports the outcome). Cancel ends
+// the command.
+void RestoreChosenSavedGame(Session& session);
+
 }  // namespace vh
