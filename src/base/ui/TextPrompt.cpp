@@ -57,9 +57,11 @@ TextPrompt::TextPrompt(QWidget* parent, const QString& title, const QString& tex
 
 QString TextPrompt::Answer() const { return answerInput_->text(); }
 
+// The wrapped question's height at the dialog's width: the layout's own minimum
+// would measure the label at a narrower width, one line at a time.
 void TextPrompt::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  adjustSize();
+  setFixedHeight(heightForWidth(width()));
   CentreOnParent(this);
 }
 
