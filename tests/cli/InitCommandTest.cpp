@@ -68,7 +68,8 @@ TEST_F(InitCommandTest, EveryFolderMayHaveANameOfAnyLanguage) {
     const auto picksBefore = test::ReadAll(game / "RACESTUF.LBX");
     const auto picturesBefore = test::ReadAll(game / "RACES.LBX");
     ASSERT_EQ(Vh({"export"}).status, 0) << last.err;
-    EXPECT_EQ(last.err, "") << "the picture found beside the race file";
+    EXPECT_EQ(last.err.find("Cannot find file"), std::string::npos) << "the picture found beside the race file";
+    EXPECT_NE(last.err.find("written into '" + PathToUtf8(game) + "/'"), std::string::npos) << last.err;
     EXPECT_NE(test::ReadAll(game / "RACESTUF.LBX"), picksBefore) << "the export reached the game named";
     EXPECT_NE(test::ReadAll(game / "RACES.LBX"), picturesBefore);
   }

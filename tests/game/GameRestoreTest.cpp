@@ -37,7 +37,8 @@ protected:
     race.LargePicDefault = 0;
     SetPaddedText(race.LargePicPath, PathToUtf8(install.data / "RaceL7.bmp"));
     ExportRacesCommand(install.session);
-    ASSERT_TRUE(install.ui.messages.empty());
+    ASSERT_TRUE(install.ui.Warnings().empty());
+    install.ui.messages.clear();
     ASSERT_EQ(install.ChangedDataFiles().size(), 7u);
     ASSERT_GT(install.GameFile("ESTRINGS.LBX").size(), install.originals["ESTRINGS.LBX"].size());
   }
@@ -52,8 +53,9 @@ TEST_F(GameRestoreTest, EveryFileBecomesItsBackupAgainInPlace) {
   // A second name for ESTRINGS.LBX: it sees the restored bytes only if the file is written in place.
   fs::create_hard_link(install.game / "ESTRINGS.LBX", install.temp / "estrings-link");
   EXPECT_EQ(GameFilesWithBackups(gameDir),
-            (std::vector<std::string>{"estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx",
-                                      "shipname.lbx", "racesel.lbx"}));
+            (std::vector<std::string>{"ESTRINGS.LBX", "RACENAME.LBX", "RACESTUF.LBX", "RACES.LBX", "STARNAME.LBX",
+                                      "SHIPNAME.LBX", "RACESEL.LBX"}))
+      << "as spelled on disk";
   RestoreGameFiles(ws, gameDir);
   EXPECT_TRUE(install.ChangedDataFiles().empty());
   EXPECT_EQ(ReadFileBytes(install.temp / "estrings-link"), install.originals["ESTRINGS.LBX"]);

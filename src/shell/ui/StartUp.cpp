@@ -10,6 +10,7 @@
 #include "game/GameDirectory.h"
 #include "shell/Session.h"
 #include "shell/StartUpSteps.h"
+#include "shell/ui/HelpFrm.h"
 #include "shell/ui/MOO2MainFrm.h"
 #include "shell/ui/VHStartup.h"
 #include "techtree/DefaultTechTree.h"
@@ -39,6 +40,7 @@ std::unique_ptr<MOO2MainFrm> StartUp(Session& session) {
   try {
     auto writing = std::make_unique<DataFolderLock>(session.ws.programDir);  // until the slots are read
     session.defaultTree = LoadDefaultTechTree(session.ws);
+    InstallHelpKey();  // also for the questions of the start-up
     VHStartup splash;
     splash.show();
     QApplication::processEvents();  // on screen before the busy steps begin
