@@ -109,15 +109,21 @@ std::int16_t TrimAtNull(std::string& text) {
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {}
 
-std::optional<std::string> Settings::ReadValue(std::string_view section, std::string_view key) const {
+std::optional<std::string> Settings::ReadWholeValue(std::string_view section, std::string_view key) const {
   std::optional<std::string> value;
   try {
     value = ProfileText(ReadProfileBytes(file_).text).Find(section, key);
   } catch (const SettingsError&) {
     return std::nullopt;
   }
+  if (value) *value = FromStored(*value);
+  return value;
+}
+
+std::optional<std::string> Settings::ReadValue(std::string_view section, std::string_view key) const {
+  auto value = ReadWholeValue(section, key);
   if (value) {
-    *value = FirstCharacters(FromStored(*value), kMaxSettingLength);
+    *value = FirstCharacters(*value, kMaxSettingLength);
     TrimAtNull(*value);
   }
   return value;
@@ -126,8 +132,11 @@ std::optional<std::string> Settings::ReadValue(std::string_view section, std::st
 std::string Settings::GetIniString(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
   std::string result;
-  if (const auto stored = ReadValue(section, key)) {
-    result = *stored;
+  if (const auto whole = ReadWholeValue(section, key)) {
+    result = FirstCharacters(*whole, kMaxSettingLength);
+    TrimAtNull(result);
+    // Written back cut, the value would name another file than the player's.
+    if (result.size() < whole->size() && whole->find('\0') == std::string::npos) return result;
   } else {
     result = Utf8Length(defaultValue) ? FirstCharacters(defaultValue, kMaxSettingLength) : std::string(defaultValue);
     TrimAtNull(result);
@@ -199,6 +208,18 @@ std::int16_t Settings::Get(const IntSetting& setting) const {
 
 std::string Settings::Get(const TextSetting& setting) const {
   return GetIniString(setting.section, setting.key, setting.defaultValue);
+}
+
+std::string Settings::GetWhole(const TextSetting& setting) const {
+  if (const auto whole = ReadWholeValue(setting.section, setting.key)) {
+    const auto length = Utf8Length(*whole).value_or(whole->size());
+    if (length > kMaxSettingLength && whole->find('\0') >= kMaxSettingLength) {
+      throw SettingsError(Quoted(file_) + ": the value of " + setting.key + " in section [" +
+                          std::string(setting.section) + "] is " + std::to_string(length) +
+                          " characters long, and a setting holds at most " + std::to_string(kMaxSettingLength));
+    }
+  }
+  return Get(setting);
 }
 
 void Settings::Store(const IntSetting& setting, std::int16_t value) const {

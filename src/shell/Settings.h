@@ -55,7 +55,8 @@ public:
   // outside -32768..32767 (and then writes nothing).
   std::int16_t GetIniInt(std::string_view section, std::string_view key, std::int16_t defaultValue) const;
 
-  // The key's text (or the default), at most 254 characters, cut at a NUL; written back.
+  // The key's text (or the default), at most 254 characters, cut at a NUL; written
+  // back, except a value that was cut at 254 characters: the file keeps it whole.
   std::string GetIniString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
   // True when the file holds the key, whatever its value; only reads.
@@ -76,6 +77,9 @@ public:
   // The declared settings, by name.
   std::int16_t Get(const IntSetting& setting) const;
   std::string Get(const TextSetting& setting) const;
+  // Get, but a stored value longer than 254 characters throws SettingsError
+  // instead of giving its first 254, which would name another folder.
+  std::string GetWhole(const TextSetting& setting) const;
   bool Has(const IntSetting& setting) const { return HasIniKey(setting.section, setting.key); }
   bool Has(const TextSetting& setting) const { return HasIniKey(setting.section, setting.key); }
   void Store(const IntSetting& setting, std::int16_t value) const;
@@ -85,6 +89,8 @@ private:
   // The stored value as UTF-8, cut as the platform's reader cuts it; no result
   // when the file, the section or the key is missing.
   std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
+  // The stored value as UTF-8, uncut.
+  std::optional<std::string> ReadWholeValue(std::string_view section, std::string_view key) const;
 
   std::filesystem::path file_;
 };

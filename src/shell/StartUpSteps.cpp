@@ -62,7 +62,7 @@ void ReadGameSettings(Session& session) {
                         " names no game directory (GameDir in section [Main]): run 'vh init --game DIR' to set it");
   }
   // A directory edited by hand may lack the separator that file names are appended to.
-  session.gameDir = WithTrailingSeparator(session.settings.Get(setting::kGameDir));
+  session.gameDir = WithTrailingSeparator(session.settings.GetWhole(setting::kGameDir));
   session.normalize = session.settings.Get(setting::kNormalize);
 }
 

@@ -87,6 +87,18 @@ TEST_F(InitCommandTest, AGamePathLongerThanTheSettingsHoldIsRefusedChangingNothi
   EXPECT_FALSE(fs::exists(Data() / "Alkari.rac"));
   EXPECT_NE(Vh({"export"}).status, 0);
   EXPECT_NE(last.err.find("not set up yet"), std::string::npos) << last.err;
+
+  // Typed into the settings by hand, it is refused too, not cut to another folder.
+  const auto game254 = temp / std::string(200, 'g');
+  WriteSampleGame(game254);
+  ASSERT_EQ(Vh({"init", "--game", PathToUtf8(game254)}).status, 0) << last.err;
+  const auto path = home / "config" / "varnex-holl" / "MOO2VxHl.ini";
+  auto text = SettingsText();
+  text.replace(text.find("GameDir=") + 8, PathToUtf8(game254).size() + 1, PathToUtf8(game) + "/");
+  test::WriteAll(path, Bytes(text.begin(), text.end()));
+  EXPECT_NE(Vh({"export"}).status, 0);
+  EXPECT_NE(last.err.find("characters long, and a setting holds at most 254"), std::string::npos) << last.err;
+  EXPECT_EQ(SettingsText(), text);
 }
 
 TEST_F(InitCommandTest, SettingsWithoutAGameDirectoryAreReportedNotReplacedByAnotherInstall) {

@@ -109,9 +109,11 @@ TEST_F(SettingsTest, ReadsTextAsThePlatformDoesAndWritesItBack) {
       // Written by an older version: not UTF-8, so Windows-1252; written back as UTF-8.
       {"Windows-1252 text", "[Races]\nRace1=Zo\xEB.rac\n", "Zoë.rac", "[Races]\nRace1=Zo\xC3\xAB.rac\n"},
       {"UTF-8 text", "[Races]\nRace1=/игры/Zoë.rac\n", "/игры/Zoë.rac", "[Races]\nRace1=/игры/Zoë.rac\n"},
-      {"254 characters of two bytes each", "[Races]\nRace1=" + Repeated("é", 300) + "\n", Repeated("é", 254),
+      {"254 characters of two bytes each", "[Races]\nRace1=" + Repeated("é", 254) + "\n", Repeated("é", 254),
        "[Races]\nRace1=" + Repeated("é", 254) + "\n"},
-      {"longer than 254", "[Races]\nRace1=" + std::string(300, 'x') + "\n", x254, "[Races]\nRace1=" + x254 + "\n"},
+      // Cut, it would name another file: the file keeps it whole.
+      {"longer than 254", "[Races]\nRace1=" + std::string(300, 'x') + "\n", x254,
+       "[Races]\nRace1=" + std::string(300, 'x') + "\n"},
   };
   for (const auto& c : cases) {
     WriteFile(c.before);
@@ -197,6 +199,21 @@ TEST_F(SettingsTest, StoresPathsOfAnyLanguageAsUtf8) {
     EXPECT_EQ(FileText(), "[Main]\nGameDir=" + path + "\n");
     EXPECT_EQ(settings.GetIniString("Main", "GameDir", ""), path);
   }
+}
+
+TEST_F(SettingsTest, AWholeValueIsRefusedWhenItIsLongerThanTheReadLimit) {
+  WriteFile("[Main]\nGameDir=" + Repeated("ж", 255) + "\n");
+  try {
+    settings.GetWhole(setting::kGameDir);
+    ADD_FAILURE() << "a cut directory taken";
+  } catch (const SettingsError& error) {
+    EXPECT_NE(std::string(error.what()).find("is 255 characters long, and a setting holds at most 254"),
+              std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(FileText(), "[Main]\nGameDir=" + Repeated("ж", 255) + "\n");
+  WriteFile("[Main]\nGameDir=" + Repeated("ж", 254) + "\n");
+  EXPECT_EQ(settings.GetWhole(setting::kGameDir), Repeated("ж", 254));
 }
 
 TEST_F(SettingsTest, AByteOrderMarkIsSkippedOnReadingAndKeptOnWriting) {
