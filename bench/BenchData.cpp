@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/FixedText.h"
 #include "game/SampleGame.h"
 #include "lbx/Bitmap.h"
-#include "race/FixedText.h"
 
 namespace vh::bench {
 

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "base/Bytes.h"
 #include "lbx/Palette.h"
 #include "race/RaceRecord.h"
-#include "shell/Bytes.h"
 
 namespace vh::bench {
 

@@ -3,11 +3,11 @@
 // game's own (taken back from the archives' backups).
 #include <benchmark/benchmark.h>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "bench/BenchData.h"
 #include "game/RaceExport.h"
 #include "game/SampleGame.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 

@@ -9,10 +9,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "bench/BenchData.h"
 #include "lbx/PictureFiles.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
 
 namespace {
 

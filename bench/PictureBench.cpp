@@ -4,12 +4,12 @@
 // picture, and a game picture to a bitmap.
 #include <benchmark/benchmark.h>
 
+#include "base/Files.h"
 #include "game/SampleGame.h"
 #include "lbx/Bitmap.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/GamePicture.h"
 #include "lbx/PictureFiles.h"
-#include "shell/Files.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 

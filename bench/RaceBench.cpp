@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "base/Files.h"
 #include "bench/BenchData.h"
 #include "race/Picks.h"
 #include "race/RaceFile.h"
 #include "race/RaceSummary.h"
-#include "shell/Files.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 

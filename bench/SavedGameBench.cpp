@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "base/FixedText.h"
 #include "bench/BenchData.h"
 #include "game/SampleGame.h"
 #include "game/SavedGame.h"
-#include "race/FixedText.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 

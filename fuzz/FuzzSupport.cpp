@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "shell/Files.h"
+#include "base/Files.h"
 
 namespace vh::fuzz {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Bytes.h"
-#include "shell/UserInterface.h"
+#include "base/Bytes.h"
+#include "base/UserInterface.h"
 
 namespace vh::fuzz {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "FuzzSupport.h"
+#include "base/Files.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxFiles.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace {

@@ -1,9 +1,9 @@
 // The palette file "lbPal.rgb": what it reads writes back the same, its colours
 // as bitmap colours, and the nearest-colour search over them.
 #include "FuzzSupport.h"
+#include "base/Files.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/PictureFiles.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace {

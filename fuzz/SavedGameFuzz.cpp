@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/SampleGame.h"
 #include "game/SavedGame.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
 #include "support/RaceFixtures.h"
 #include "techtree/DefaultTechTree.h"
 

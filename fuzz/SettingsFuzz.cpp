@@ -5,9 +5,9 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "shell/Ansi.h"
-#include "shell/AsciiCase.h"
-#include "shell/ProfileText.h"
+#include "base/Ansi.h"
+#include "base/AsciiCase.h"
+#include "base/ProfileText.h"
 #include "shell/Settings.h"
 
 namespace vh {

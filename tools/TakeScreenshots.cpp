@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/UserPaths.h"
+#include "base/ui/QtUserInterface.h"
 #include "designer/ui/MOO2RaceFrm.h"
 #include "shell/Session.h"
-#include "shell/UserPaths.h"
 #include "shell/ui/AppIcon.h"
 #include "shell/ui/MOO2MainFrm.h"
-#include "shell/ui/QtUserInterface.h"
 #include "shell/ui/StartUp.h"
 #include "shell/ui/VHStartup.h"
 #include "techtree/ui/TechTreeFrm.h"
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
 
   bool ok = Save(*window, dir + "/main-window.png");
   {
-    vh::ui::MOO2RaceFrm designer(session, ui, [](vh::TechTreeBlock&) {}, window.get());
+    vh::ui::MOO2RaceFrm designer(session.Designer(), ui, [](vh::TechTreeBlock&) {}, window.get());
     designer.DisplayRaceFile("Psilon.rac");
     designer.show();
     QApplication::processEvents();

@@ -1,12 +1,12 @@
 #include <memory>
 #include <string>
 
+#include "base/Files.h"
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
 #include "game/SavedGame.h"
-#include "shell/Files.h"
-#include "shell/MainWindow.h"
-#include "shell/StartUp.h"
+#include "shell/MainWindowCommands.h"
+#include "shell/StartUpSteps.h"
 #include "techtree/DefaultTechTree.h"
 
 namespace vh::cli {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "race/RaceFile.h"
 #include "race/RaceSummary.h"
-#include "shell/Files.h"
 
 namespace vh::cli {
 namespace {

@@ -5,8 +5,8 @@
 #include "cli/GameSession.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
-#include "shell/MainWindow.h"
-#include "shell/StartUp.h"
+#include "shell/MainWindowCommands.h"
+#include "shell/StartUpSteps.h"
 
 namespace vh::cli {
 namespace {
@@ -35,7 +35,7 @@ void AddExportCommand(CLI::App& app, CliContext& context) {
       app.add_subcommand("export", "Write the races of the thirteen slots into the game (\"E&xport Races!\")");
   command->callback([&context] {
     auto session = OpenInstalledSession(context, "Export");
-    if (session && PrepareExport(context, *session)) ExportRaces(*session);
+    if (session && PrepareExport(context, *session)) ExportRacesCommand(*session);
   });
 }
 

@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
-#include "game/RaceExtraction.h"
+#include "shell/MainWindowCommands.h"
 
 namespace vh::cli {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "shell/Files.h"
-#include "shell/StartUp.h"
+#include "base/Files.h"
+#include "shell/StartUpSteps.h"
 
 namespace vh::cli {
 

@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Files.h"
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExtraction.h"
-#include "shell/Files.h"
-#include "shell/StartUp.h"
+#include "shell/StartUpSteps.h"
 
 namespace vh::cli {
 namespace {

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Files.h"
 #include "cli/Commands.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxFiles.h"
-#include "shell/Files.h"
 
 namespace vh::cli {
 namespace {

@@ -2,11 +2,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Files.h"
 #include "cli/Commands.h"
 #include "cli/PaletteOption.h"
 #include "lbx/Palette.h"
 #include "lbx/PictureFiles.h"
-#include "shell/Files.h"
 
 namespace vh::cli {
 

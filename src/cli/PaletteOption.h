@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Files.h"
 #include "cli/Commands.h"
 #include "lbx/PictureFiles.h"
-#include "shell/Files.h"
 
 namespace vh::cli {
 

@@ -1,11 +1,11 @@
 #include <memory>
 #include <string>
 
+#include "base/Files.h"
 #include "cli/Commands.h"
 #include "cli/PaletteOption.h"
 #include "cli/Sibling.h"
 #include "lbx/PictureFiles.h"
-#include "shell/Files.h"
 
 namespace vh::cli {
 void AddPictureCommand(CLI::App& app, CliContext& context) {

@@ -2,9 +2,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Files.h"
 #include "cli/Commands.h"
 #include "game/SampleGame.h"
-#include "shell/Files.h"
 
 namespace vh::cli {
 

@@ -2,11 +2,11 @@
 #include <ostream>
 #include <string>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/Files.h"
 
 namespace vh::cli {
 namespace {

@@ -6,8 +6,8 @@
 #include "cli/GameSession.h"
 #include "cli/Json.h"
 #include "race/RaceSummary.h"
-#include "shell/MainWindow.h"
-#include "shell/StartUp.h"
+#include "shell/MainWindowCommands.h"
+#include "shell/StartUpSteps.h"
 
 namespace vh::cli {
 namespace {

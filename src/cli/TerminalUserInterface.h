@@ -4,7 +4,7 @@
 
 #include <iosfwd>
 
-#include "shell/UserInterface.h"
+#include "base/UserInterface.h"
 
 namespace vh::cli {
 

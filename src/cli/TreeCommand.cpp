@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "cli/Commands.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechTreeEditor.h"
 

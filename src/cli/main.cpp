@@ -1,20 +1,12 @@
 // vh: the command-line tool. It only parses its arguments and hands off.
 #include <iostream>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
+#include "base/Platform.h"
+#include "base/UserPaths.h"
 #include "cli/Commands.h"
-#include "shell/UserPaths.h"
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-  // A command converts picture after picture, each in buffers of about 100 KB:
-  // kept by the allocator between pictures rather than handed back to the system,
-  // their memory is not mapped and faulted in afresh for the next one.
-  mallopt(M_TRIM_THRESHOLD, 32 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
+  vh::KeepFreedMemoryForReuse();
   vh::cli::TerminalUserInterface ui(std::cout, std::cerr);
   vh::cli::CliContext context{vh::DefaultDataDir(), vh::DefaultSettingsPath(), std::cout, ui};
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Ansi.h"
+#include "base/Ansi.h"
 
 namespace vh {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Workspace.h"
 #include "race/RaceRecord.h"
-#include "shell/Workspace.h"
 #include "techtree/DefaultTechTree.h"
 
 namespace vh {

@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/FixedText.h"
 #include "designer/BoxText.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
 #include "race/RaceTable.h"
 

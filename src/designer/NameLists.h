@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Workspace.h"
 #include "race/RaceRecord.h"
-#include "shell/Workspace.h"
 
 namespace vh {
 

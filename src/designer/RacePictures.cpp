@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/Ansi.h"
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "lbx/PictureFiles.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/Ansi.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace {

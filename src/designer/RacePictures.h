@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/Workspace.h"
 #include "lbx/ImageImport.h"
 #include "lbx/Palette.h"
 #include "race/RaceRecord.h"
-#include "shell/Workspace.h"
 
 namespace vh {
 

@@ -1,12 +1,12 @@
 #include "game/DataPieces.h"
 
+#include "base/Files.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "game/RaceTables.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/PictureFiles.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ auto FromGameFile(const fs::path& path, Make make) {
   } catch (const FileError& error) {
     throw DataPieceError(error.what());
   } catch (const std::runtime_error& error) {
-    throw DataPieceError("'" + PathToUtf8(path) + "': " + error.what());
+    throw DataPieceError(Quoted(path) + ": " + error.what());
   }
 }
 

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/Bytes.h"
+#include "base/Workspace.h"
 #include "lbx/Palette.h"
-#include "shell/Bytes.h"
-#include "shell/Workspace.h"
 
 namespace vh {
 

@@ -6,9 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "shell/AsciiCase.h"
-#include "shell/Files.h"
-#include "shell/UserPaths.h"
+#include "base/AsciiCase.h"
+#include "base/Files.h"
+#include "base/Platform.h"
+#include "game/InstallSearch.h"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -19,14 +20,6 @@ constexpr std::string_view kCdPromptText =
     "enter its path below.";
 constexpr std::string_view kCdCopyFailed =
     "Error copying files from CD.  This may cause some problems when editing races.";
-
-bool IsSeparator(char c) {
-#ifdef _WIN32
-  return c == '\\' || c == '/';
-#else
-  return c == '/';
-#endif
-}
 
 // The entry of dir whose name equals name without regard to case: the exact spelling
 // when it is there, else the first such name in sorted order. Only entries of the
@@ -43,7 +36,7 @@ std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bo
   // directory is read.
   std::string capitals(name);
   std::transform(capitals.begin(), capitals.end(), capitals.begin(), AsciiUpper);
-  const bool bare = std::none_of(name.begin(), name.end(), IsSeparator);
+  const bool bare = std::none_of(name.begin(), name.end(), IsPathSeparator);
   if (bare && capitals != name && isWanted(dir / PathFromUtf8(capitals))) return dir / PathFromUtf8(capitals);
   std::optional<fs::path> found;
   std::error_code ec;
@@ -83,84 +76,14 @@ void CopyGameFile(const fs::path& from, const fs::path& to) {
 // The directory part of a path text, its last separator included.
 std::string_view DirectoryPart(std::string_view path) {
   std::size_t end = path.size();
-  while (end > 0 && !IsSeparator(path[end - 1])) --end;
+  while (end > 0 && !IsPathSeparator(path[end - 1])) --end;
   return path.substr(0, end);
-}
-
-// A folder holds the game when the data files that every install has are there:
-// all required ones except those that may still be on the CD.
-bool HoldsGame(const fs::path& dir) {
-  const auto gameDir = WithTrailingSeparator(PathToUtf8(dir));
-  return std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(), [&](std::string_view name) {
-    const bool onCd = std::any_of(kCdGameFiles.begin(), kCdGameFiles.end(), [&](const auto& pair) {
-      return pair[0] == name || pair[1] == name;
-    });
-    return onCd || GameFileExists(gameDir, name);
-  });
-}
-
-// base followed by the relative path, each folder matched without regard to case;
-// "*" stands for every subfolder, in sorted order.
-void ExpandFolders(const fs::path& base, std::string_view relative, std::vector<fs::path>& out) {
-  if (relative.empty()) {
-    out.push_back(base);
-    return;
-  }
-  const auto slash = relative.find('/');
-  const auto part = relative.substr(0, slash);
-  const auto rest = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
-  if (part != "*") {
-    if (const auto folder = FindEntry(base, part, true)) ExpandFolders(*folder, rest, out);
-    return;
-  }
-  std::vector<fs::path> folders;
-  std::error_code ec;
-  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code ignored;
-    if (it->is_directory(ignored)) folders.push_back(it->path());
-  }
-  std::sort(folders.begin(), folders.end());
-  for (const auto& folder : folders) ExpandFolders(folder, rest, out);
-}
-
-// Where the game is usually installed, relative to the home folder.
-constexpr std::string_view kWinePrefixes[] = {
-    ".wine",                                          // Wine's default prefix
-    "Games/*",                                        // Lutris
-    "Games/Heroic/Prefixes/*",                        // Heroic
-    "Games/Heroic/Prefixes/default/*",                // Heroic, newer versions
-    "Library/Application Support/CrossOver/Bottles/*"  // CrossOver on macOS
-};
-constexpr std::string_view kInPrefix[] = {
-    "drive_c/GOG Games/Master of Orion 2",
-    "drive_c/Program Files (x86)/GOG Galaxy/Games/Master of Orion 2",
-    "drive_c/mps/orion2",  // the CD install's own default
-};
-constexpr std::string_view kNativeInstalls[] = {
-    "Games/Heroic/Master of Orion 2",
-    "GOG Games/Master of Orion 2",
-    ".steam/steam/steamapps/common/Master of Orion 2",
-    ".local/share/Steam/steamapps/common/Master of Orion 2",
-    ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/Master of Orion 2",
-    "Library/Application Support/Steam/steamapps/common/Master of Orion 2",
-    "dosbox/mps/orion2",
-    "dos/mps/orion2",
-    ".dosbox/mps/orion2",
-};
-
-std::vector<fs::path> UsualInstallFolders(const fs::path& home) {
-  std::vector<fs::path> folders;
-  for (const auto prefix : kWinePrefixes) {
-    for (const auto place : kInPrefix) ExpandFolders(home, std::string(prefix) + "/" + std::string(place), folders);
-  }
-  for (const auto place : kNativeInstalls) ExpandFolders(home, place, folders);
-  return folders;
 }
 
 }  // namespace
 
 std::string WithTrailingSeparator(std::string directory) {
-  if (directory.empty() || !IsSeparator(directory.back())) directory += kPathSeparator;
+  if (directory.empty() || !IsPathSeparator(directory.back())) directory += kPathSeparator;
   return directory;
 }
 
@@ -169,6 +92,10 @@ fs::path ResolveGameFile(std::string_view gameDir, std::string_view name) {
   // A relative directory is never looked into: it would depend on the current directory.
   if (!dir.is_absolute()) return dir / PathFromUtf8(name);
   return FindEntry(dir, name, false).value_or(dir / PathFromUtf8(name));
+}
+
+std::optional<fs::path> FindFolderIgnoringCase(const fs::path& dir, std::string_view name) {
+  return FindEntry(dir, name, true);
 }
 
 bool FileExists(std::string_view name) {
@@ -236,31 +163,6 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
   if (answer.empty()) throw ProgramEnd();
   gameDir = WithTrailingSeparator(answer);
   return false;
-}
-
-std::string FindGameDirectory(const fs::path& home) {
-  for (const auto& folder : UsualInstallFolders(home)) {
-    if (HoldsGame(folder)) return WithTrailingSeparator(PathToUtf8(folder));
-  }
-  return WithTrailingSeparator(PathToUtf8(home / ".wine" / "drive_c" / "mps" / "orion2"));
-}
-
-std::string DefaultGameDirectory() {
-#ifdef _WIN32
-  return "c:\\mps\\orion2\\";
-#else
-  return FindGameDirectory(HomeDir());
-#endif
-}
-
-std::string DefaultCdPath() {
-#if defined(_WIN32)
-  return "E:\\";
-#elif defined(__APPLE__)
-  return "/Volumes/";
-#else
-  return "/media/cdrom/";
-#endif
 }
 
 }  // namespace vh

@@ -11,19 +11,15 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "shell/Workspace.h"
+#include "base/Platform.h"
+#include "base/Workspace.h"
 
 namespace vh {
-
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-#else
-inline constexpr char kPathSeparator = '/';
-#endif
 
 // The data files the program works with, in the order they are checked.
 inline constexpr std::array<std::string_view, 7> kRequiredGameFiles = {
@@ -81,16 +77,8 @@ void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view s
 // ProgramEnd when that prompt is cancelled. Call it until it returns true.
 bool CheckGameFiles(const Workspace& ws, std::string& gameDir);
 
-// The answer the directory prompts propose: on Windows "c:\mps\orion2\"; elsewhere
-// the first usual install location under the home folder that holds the game
-// (GOG or CD installs in Wine, Lutris or Heroic prefixes, Steam, DOSBox folders),
-// else the Wine equivalent of "c:\mps\orion2\": ~/.wine/drive_c/mps/orion2/.
-std::string DefaultGameDirectory();
-// The same search under a given home folder.
-std::string FindGameDirectory(const std::filesystem::path& home);
-
-// The answer the CD prompt proposes: "E:\" on Windows, "/media/cdrom/" on Linux,
-// "/Volumes/" on macOS.
-std::string DefaultCdPath();
+// The folder of dir whose name equals name without regard to letter case (the
+// exact spelling first); none when there is no such folder.
+std::optional<std::filesystem::path> FindFolderIgnoringCase(const std::filesystem::path& dir, std::string_view name);
 
 }  // namespace vh

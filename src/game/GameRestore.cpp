@@ -2,8 +2,8 @@
 
 #include <system_error>
 
+#include "base/Files.h"
 #include "game/GameDirectory.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace fs = std::filesystem;

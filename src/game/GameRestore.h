@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Workspace.h"
+#include "base/Workspace.h"
 
 namespace vh {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <system_error>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExtraction.h"
 #include "game/RaceTables.h"
 #include "lbx/LbxFiles.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -52,10 +52,10 @@ void CheckTableRoom(std::string_view gameDir) {
     const auto path = ResolveGameFile(gameDir, table.file);
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
-    if (ec) throw ExportError("'" + PathToUtf8(path) + "': cannot be read: " + ec.message());
+    if (ec) throw ExportError(Quoted(path) + ": cannot be read: " + ec.message());
     const auto end = table.place(kSlotCount - 1) + table.width;
     if (size < end) {
-      throw ExportError("'" + PathToUtf8(path) + "' is " + std::to_string(size) +
+      throw ExportError(Quoted(path) + " is " + std::to_string(size) +
                         " bytes long, too short for the race table that ends at " + std::to_string(end));
     }
   }
@@ -164,25 +164,24 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir) {
   return all;
 }
 
-void ExportRaces(Session& session) {
-  const auto& ws = session.ws;
+void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes) {
   HourglassScope hourglass(ws.ui);
-  if (!BackUpExportedFiles(ws, session.gameDir)) {
+  if (!BackUpExportedFiles(ws, gameDir)) {
     ws.ui.Warn("ExportRace",
-               "Nothing was exported: the game's files in '" + session.gameDir + "' could not all be backed up.");
+               "Nothing was exported: the game's files in '" + std::string(gameDir) + "' could not all be backed up.");
     return;
   }
   try {
-    CheckSlotsHoldRaces(session.races);
-    CheckTableRoom(session.gameDir);
+    CheckSlotsHoldRaces(races);
+    CheckTableRoom(gameDir);
   } catch (const ExportError& error) {
     ws.ui.Warn("ExportRace", std::string("Nothing was exported: ") + error.what());
     return;
   }
-  ExportNames(ws, session.gameDir, session.races);
-  for (std::size_t n = 0; n < session.races.size(); ++n) {
+  ExportNames(ws, gameDir, races);
+  for (std::size_t n = 0; n < races.size(); ++n) {
     try {
-      ExportRace(ws, session.gameDir, session.palettes, n, session.races[n]);
+      ExportRace(ws, gameDir, palettes, n, races[n]);
     } catch (const ExportError& error) {
       ws.ui.Warn("ExportRace", "The export stopped at slot " + std::to_string(n + 1) + ": " + error.what());
       return;

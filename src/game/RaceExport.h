@@ -11,10 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/Workspace.h"
 #include "lbx/PictureFiles.h"
 #include "race/RaceTable.h"
-#include "shell/Session.h"
-#include "shell/Workspace.h"
 
 namespace vh {
 
@@ -65,6 +64,6 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
 // read) or a table is too short for its places; a failure that ExportRace passes
 // up stops the export there. Each is reported ("ExportRace") naming the file or
 // the slot. There is no message after a complete export.
-void ExportRaces(Session& session);
+void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes);
 
 }  // namespace vh

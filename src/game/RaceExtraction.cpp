@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/GameDirectory.h"
 #include "game/RaceTables.h"
 #include "lbx/LbxFiles.h"
 #include "lbx/PictureFiles.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -24,7 +24,7 @@ void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
   } catch (const FileError& error) {
     throw GameTableError(error.what());
   } catch (const std::runtime_error& error) {
-    throw GameTableError("'" + PathToUtf8(path) + "': " + error.what());
+    throw GameTableError(Quoted(path) + ": " + error.what());
   }
 }
 
@@ -66,23 +66,23 @@ void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record) {
   FromGameFile(gameDir, "shipname.lbx", [&](ByteView data) { TakeShips(data, n, record); });
 }
 
-void ExtractRaces(Session& session) {
-  session.ws.ui.Status(std::string(kExtractingRacesStatus));
-  for (std::size_t n = 0; n < session.races.size(); ++n) {
-    auto& record = session.races[n];
-    ReadGameRace(session.gameDir, n, record);
+void ExtractRaces(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved) {
+  ws.ui.Status(std::string(kExtractingRacesStatus));
+  for (std::size_t n = 0; n < races.size(); ++n) {
+    auto& record = races[n];
+    ReadGameRace(gameDir, n, record);
     const auto name = RaceFileName(FixedTextToString(record.RaceName));
-    SaveRace(session.ws, name, record);
-    session.settings.PutIniString("Races", RaceKey(n), name);
+    SaveRace(ws, name, record);
+    saved(n, name);
   }
 }
 
-void ExtractRacesCommand(Session& session) {
-  HourglassScope hourglass(session.ws.ui);
+void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved) {
+  HourglassScope hourglass(ws.ui);
   try {
-    ExtractRaces(session);
+    ExtractRaces(ws, gameDir, races, saved);
   } catch (const std::runtime_error& error) {
-    session.ws.ui.Warn("Extract Races", std::string("Error extracting races: ") + error.what());
+    ws.ui.Warn("Extract Races", std::string("Error extracting races: ") + error.what());
   }
 }
 

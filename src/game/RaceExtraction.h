@@ -5,12 +5,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "base/Workspace.h"
 #include "race/RaceRecord.h"
-#include "shell/Session.h"
-#include "shell/Workspace.h"
+#include "race/RaceTable.h"
 
 namespace vh {
 
@@ -27,17 +28,21 @@ std::string LargeDefaultBitmapName(std::size_t n);
 // cannot be read or does not hold the race; the record is then partly filled.
 void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record);
 
+// Told of each race file the extraction has saved, so that the caller can point
+// the slot's settings key RaceN at it.
+using RaceFileSaved = std::function<void(std::size_t slot, const std::string& fileName)>;
+
 // Replaces every slot of the race table with the game's built-in race of the
 // same number, saves each as a race file named after the race in the working
-// directory (an existing file is overwritten) and points the settings key RaceN
-// at it. Shows "Extracting Races..." as the status. A failure to read the game
+// directory (an existing file is overwritten) and tells saved of it. Shows
+// "Extracting Races..." as the status. A failure to read the game
 // (GameTableError) ends the extraction at that slot and is passed on; the slots
 // and files already done stay.
-void ExtractRaces(Session& session);
+void ExtractRaces(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved);
 
 // "&Extract Races": ExtractRaces under the hourglass; a failure it passes up is
 // reported ("Extract Races") and the slots already replaced stay.
-void ExtractRacesCommand(Session& session);
+void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved);
 
 // Writes the small and large picture of each of the thirteen races as the default
 // bitmaps into the program's directory, replacing older ones. A picture that

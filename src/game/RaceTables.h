@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/Bytes.h"
 #include "race/RaceRecord.h"
 #include "race/RaceTable.h"
-#include "shell/Bytes.h"
 
 namespace vh {
 

@@ -6,13 +6,13 @@
 #include <cctype>
 #include <string>
 
+#include "base/Files.h"
 #include "game/RaceTables.h"
 #include "game/SamplePictures.h"
 #include "game/SavedGame.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxBuilder.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace {

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Bytes.h"
 #include "lbx/IndexedImage.h"
 #include "lbx/Palette.h"
 #include "race/Picks.h"
-#include "shell/Bytes.h"
 
 namespace vh {
 

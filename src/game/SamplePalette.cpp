@@ -1,7 +1,7 @@
 // The sample's palette and the own palettes of its pictures.
+#include "base/Files.h"
 #include "game/SampleGame.h"
 #include "lbx/GamePicture.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace {

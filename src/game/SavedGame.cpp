@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Files.h"
+#include "base/Files.h"
 
 namespace vh {
 namespace {

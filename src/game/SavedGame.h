@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
+#include "base/Workspace.h"
 #include "race/RaceTable.h"
-#include "shell/Workspace.h"
 #include "techtree/TechTreeBlock.h"
 
 namespace vh {

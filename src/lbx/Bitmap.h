@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/Bytes.h"
 #include "lbx/IndexedImage.h"
 #include "lbx/Palette.h"
-#include "shell/Bytes.h"
 
 namespace vh {
 

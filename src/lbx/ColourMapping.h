@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/Bytes.h"
 #include "lbx/Palette.h"
-#include "shell/Bytes.h"
 
 namespace vh {
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <span>
 
+#include "base/Bytes.h"
 #include "lbx/IndexedImage.h"
 #include "lbx/Palette.h"
-#include "shell/Bytes.h"
 
 namespace vh {
 

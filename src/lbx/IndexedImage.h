@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/Bytes.h"
+#include "base/Bytes.h"
 
 namespace vh {
 

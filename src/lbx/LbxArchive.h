@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/Bytes.h"
+#include "base/Bytes.h"
 
 namespace vh {
 

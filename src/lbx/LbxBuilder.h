@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/Bytes.h"
+#include "base/Bytes.h"
 
 namespace vh {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Files.h"
 #include "lbx/LbxArchive.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace {

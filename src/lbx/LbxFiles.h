@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "shell/Bytes.h"
-#include "shell/Workspace.h"
+#include "base/Bytes.h"
+#include "base/Workspace.h"
 
 namespace vh {
 

@@ -4,18 +4,16 @@
 #include <string>
 #include <system_error>
 
+#include "base/Files.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/GamePicture.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace {
 
 // Far more than the 1024 bytes used; anything larger is no palette file.
 constexpr std::uintmax_t kPaletteFileLimit = 1 << 20;
-
-std::string Quoted(const std::filesystem::path& path) { return "'" + PathToUtf8(path) + "'"; }
 
 std::string OldFormatText(const std::filesystem::path& path) {
   return Quoted(path) +

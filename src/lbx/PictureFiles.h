@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "base/Workspace.h"
 #include "lbx/Palette.h"
-#include "shell/Workspace.h"
 
 namespace vh {
 

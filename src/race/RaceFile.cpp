@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Files.h"
+#include "base/Files.h"
 
 namespace vh {
 namespace {
@@ -84,7 +84,7 @@ RaceRecord LoadRaceFile(const std::filesystem::path& path) {
   }
   const auto layout = RaceLayoutOf(file);
   if (!layout) {
-    throw RaceFileError("'" + PathToUtf8(path) + "' is not a race file (" + std::to_string(file.size()) +
+    throw RaceFileError(Quoted(path) + " is not a race file (" + std::to_string(file.size()) +
                         " bytes)");
   }
   RaceRecord record;

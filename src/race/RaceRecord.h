@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/Bytes.h"
 #include "race/Picks.h"
-#include "shell/Bytes.h"
 #include "techtree/TechTreeBlock.h"
 
 namespace vh {

@@ -1,6 +1,6 @@
 #include "race/RaceSummary.h"
 
-#include "race/FixedText.h"
+#include "base/FixedText.h"
 
 namespace vh {
 

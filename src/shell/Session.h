@@ -8,10 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "base/Workspace.h"
+#include "designer/DesignerState.h"
 #include "lbx/PictureFiles.h"
 #include "race/RaceTable.h"
 #include "shell/Settings.h"
-#include "shell/Workspace.h"
 #include "techtree/TechTreeBlock.h"
 
 namespace vh {
@@ -29,6 +30,9 @@ struct Session {
   TechTreeBlock defaultTree{};
   TechTreeBlock editorTree{};
   Palettes palettes{};      // loaded once at start-up
+
+  // What the race designer borrows while it is open.
+  DesignerState Designer() { return {ws, designerRace, defaultTree, editorTree, palettes.game}; }
 };
 
 }  // namespace vh

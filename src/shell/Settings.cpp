@@ -2,9 +2,10 @@
 
 #include <system_error>
 
-#include "shell/Ansi.h"
-#include "shell/Files.h"
-#include "shell/ProfileText.h"
+#include "base/Ansi.h"
+#include "base/Files.h"
+#include "base/Platform.h"
+#include "base/ProfileText.h"
 
 namespace vh {
 namespace {
@@ -13,12 +14,6 @@ namespace {
 constexpr std::size_t kMaxValueLength = 254;
 // A settings file is a few lines; a far larger one is not ours to read whole.
 constexpr std::uintmax_t kMaxSettingsSize = 1u << 20;
-
-#ifdef _WIN32
-constexpr std::string_view kNativeLineEnding = "\r\n";
-#else
-constexpr std::string_view kNativeLineEnding = "\n";
-#endif
 
 std::string FromAnsi(std::string_view bytes) {
   return DecodeAnsi(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
@@ -100,7 +95,7 @@ std::int16_t Settings::GetIniInt(std::string_view section, std::string_view key,
   const auto stored = ReadValue(section, key);
   const long long value = (stored && !stored->empty()) ? LeadingInteger(*stored) : defaultValue;
   if (value < -32768 || value > 32767) {
-    throw SettingsError("'" + PathToUtf8(file_) + "': the value " + FromAnsi(*stored) + " of " + std::string(key) +
+    throw SettingsError(Quoted(file_) + ": the value " + FromAnsi(*stored) + " of " + std::string(key) +
                         " in section [" + std::string(section) + "] is outside the range -32768 to 32767");
   }
   PutIniInt(section, key, static_cast<std::int16_t>(value));

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "lbx/Bitmap.h"
 #include "lbx/ColourMapping.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace {

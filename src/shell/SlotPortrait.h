@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/Workspace.h"
 #include "lbx/IndexedImage.h"
 #include "lbx/Palette.h"
 #include "race/RaceRecord.h"
-#include "shell/Workspace.h"
 
 namespace vh {
 

@@ -1,7 +1,7 @@
 #include "techtree/DefaultTechTree.h"
 
-#include "race/FixedText.h"
-#include "shell/Files.h"
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "techtree/TechNames.h"
 
 namespace vh {

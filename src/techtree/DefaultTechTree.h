@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "shell/Workspace.h"
+#include "base/Workspace.h"
 #include "techtree/TechTreeBlock.h"
 
 namespace vh {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Ansi.h"
-#include "shell/Bytes.h"
+#include "base/Ansi.h"
+#include "base/Bytes.h"
 
 namespace vh {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "race/FixedText.h"
-#include "shell/Ansi.h"
-#include "shell/AsciiCase.h"
+#include "base/Ansi.h"
+#include "base/AsciiCase.h"
+#include "base/FixedText.h"
 
 namespace vh {
 namespace {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/UserInterface.h"
+#include "base/UserInterface.h"
 #include "techtree/TechNames.h"
 #include "techtree/TechTreeBlock.h"
 

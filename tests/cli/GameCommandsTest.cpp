@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/SampleGame.h"
-#include "race/FixedText.h"
 #include "race/Picks.h"
 #include "race/RaceFile.h"
-#include "shell/Files.h"
 #include "support/RaceFixtures.h"
 #include "support/RunVh.h"
 #include "support/SampleInstall.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
 #include "game/SampleGame.h"
 #include "lbx/LbxArchive.h"
-#include "shell/Files.h"
 #include "support/RunVh.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/FixedText.h"
 #include "designer/BoxText.h"
 #include "designer/NameLists.h"
-#include "race/FixedText.h"
 
 namespace vh {
 namespace {

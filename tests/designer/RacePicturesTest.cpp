@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "designer/RacePictures.h"
-#include "race/FixedText.h"
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
-#include "shell/Files.h"
 
 namespace vh {
 namespace {

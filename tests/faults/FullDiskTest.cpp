@@ -4,13 +4,13 @@
 // either wholly as it was or wholly new, whatever room the disk had.
 #include <gtest/gtest.h>
 
+#include "base/Files.h"
 #include "faults/ChildProcess.h"
-#include "faults/VhHome.h"
 #include "faults/SlotRaces.h"
+#include "faults/VhHome.h"
 #include "game/SampleGame.h"
 #include "game/SavedGame.h"
 #include "race/RaceFile.h"
-#include "shell/Files.h"
 #include "shell/Settings.h"
 #include "support/RaceFixtures.h"
 #include "support/SampleInstall.h"

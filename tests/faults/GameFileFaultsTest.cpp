@@ -9,9 +9,9 @@
 #include <cctype>
 #include <memory>
 
+#include "base/Files.h"
 #include "faults/VhHome.h"
 #include "game/SampleGame.h"
-#include "shell/Files.h"
 #include "support/SampleInstall.h"
 #include "support/TempDir.h"
 

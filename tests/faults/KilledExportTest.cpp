@@ -7,10 +7,10 @@
 #include <random>
 #include <thread>
 
+#include "base/Files.h"
 #include "faults/ChildProcess.h"
 #include "faults/VhHome.h"
 #include "game/SampleGame.h"
-#include "shell/Files.h"
 #include "support/SampleInstall.h"
 
 namespace vh {

@@ -3,7 +3,7 @@
 // so that a saved-game update changes every player it matches.
 #pragma once
 
-#include "race/FixedText.h"
+#include "base/FixedText.h"
 #include "race/RaceTable.h"
 
 namespace vh::test {

@@ -1,8 +1,8 @@
 #include "faults/VhHome.h"
 
-#include "race/FixedText.h"
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/Files.h"
 #include "shell/Settings.h"
 #include "support/RaceFixtures.h"
 #include "support/SampleInstall.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Bytes.h"
 #include "faults/ChildProcess.h"
-#include "shell/Bytes.h"
 #include "support/TempDir.h"
 
 namespace vh::test {

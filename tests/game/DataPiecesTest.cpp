@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/Files.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/RaceTables.h"
@@ -10,9 +11,8 @@
 #include "lbx/FormatErrors.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxBuilder.h"
-#include "shell/Files.h"
-#include "support/PictureFixtures.h"
 #include "support/Mentions.h"
+#include "support/PictureFixtures.h"
 #include "support/SampleInstall.h"
 #include "support/TempDir.h"
 

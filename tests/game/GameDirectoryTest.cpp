@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/Files.h"
 #include "game/GameDirectory.h"
-#include "shell/Files.h"
+#include "game/InstallSearch.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
+#include "shell/MainWindowCommands.h"
 #include "support/SampleInstall.h"
 
 namespace vh {
@@ -32,7 +33,7 @@ protected:
     SetPaddedText(race.SmallPicPath, PathToUtf8(install.data / "RaceS7.bmp"));
     race.LargePicDefault = 0;
     SetPaddedText(race.LargePicPath, PathToUtf8(install.data / "RaceL7.bmp"));
-    ExportRaces(install.session);
+    ExportRacesCommand(install.session);
     ASSERT_TRUE(install.ui.messages.empty());
     ASSERT_EQ(install.ChangedDataFiles().size(), 7u);
     ASSERT_GT(install.GameFile("ESTRINGS.LBX").size(), install.originals["ESTRINGS.LBX"].size());

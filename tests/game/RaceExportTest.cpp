@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
@@ -13,8 +15,7 @@
 #include "lbx/ColourMapping.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
+#include "shell/MainWindowCommands.h"
 #include "support/PictureFixtures.h"
 #include "support/RaceFixtures.h"
 #include "support/SampleInstall.h"
@@ -83,7 +84,7 @@ protected:
 };
 
 TEST_F(RaceExportTest, TheGamesOwnRacesGoBackByteForByte) {
-  ExportRaces(session());
+  ExportRacesCommand(session());
   EXPECT_TRUE(install.ui.messages.empty());
   EXPECT_TRUE(install.ChangedDataFiles().empty());
   std::vector<std::string> statuses{"Exporting Names..."};
@@ -97,7 +98,7 @@ TEST_F(RaceExportTest, TheGamesOwnRacesGoBackByteForByte) {
 
 TEST_F(RaceExportTest, EveryDataFileIsBackedUpBeforeItsFirstChange) {
   for (auto& race : session().races) race.Picks[0] = 3;
-  ExportRaces(session());
+  ExportRacesCommand(session());
   const char* backups[] = {"estrings.bak", "racestuf.bak", "starname.bak", "racename.bak",
                            "shipname.bak", "races.bak",    "racesel.bak"};
   for (std::size_t i = 0; i < std::size(backups); ++i) {
@@ -113,7 +114,7 @@ TEST_F(RaceExportTest, CustomRacesWriteExactlyTheirBytesAndNothingElse) {
   race.LargePicDefault = 0;
   SetPaddedText(race.LargePicPath, "/nowhere/gone.bmp");
   session().races[2] = race;
-  ExportRaces(session());
+  ExportRacesCommand(session());
 
   EXPECT_EQ(install.ui.messages,
             (std::vector<RecordedMessage>{
@@ -146,7 +147,7 @@ TEST_F(RaceExportTest, ACustomLargePictureChangesOnlyItsEntry) {
   auto& race = session().races[6];
   race.LargePicDefault = 0;
   SetPaddedText(race.LargePicPath, large);
-  ExportRaces(session());
+  ExportRacesCommand(session());
   EXPECT_TRUE(install.ui.messages.empty());
   EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESEL.LBX"});
   const auto picture = Converted(large, 127);
@@ -158,7 +159,7 @@ TEST_F(RaceExportTest, ARaceNameFillingItsWholeFieldStopsOnlyTheNames) {
   auto& race = session().races[4];
   std::fill(race.RaceName.begin(), race.RaceName.end(), std::uint8_t{'x'});
   race.Picks[0] = 3;
-  ExportRaces(session());
+  ExportRacesCommand(session());
   EXPECT_EQ(install.ui.messages,
             (std::vector<RecordedMessage>{{MessageIcon::Warning, "Export Names", "Error exporting race names"}}));
   EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESTUF.LBX"})
@@ -226,7 +227,7 @@ TEST_F(RaceExportTest, NothingIsWrittenWhenATableIsTooShortOrASlotHoldsNoRace) {
     const auto races = session().races;
     c.damage();
     install.ui.messages.clear();
-    ExportRaces(session());
+    ExportRacesCommand(session());
     ASSERT_EQ(install.ui.Warnings().size(), 1u);
     EXPECT_EQ(install.ui.Warnings()[0].title, "ExportRace");
     EXPECT_NE(install.ui.Warnings()[0].text.find(c.named), std::string::npos) << install.ui.Warnings()[0].text;
@@ -249,7 +250,7 @@ TEST_F(RaceExportTest, APictureThatCannotBeMappedIsSkippedAndNoOlderTemporaryFil
   auto& race = session().races[1];
   race.SmallPicDefault = 0;
   SetPaddedText(race.SmallPicPath, PathToUtf8(old));
-  ExportRaces(session());
+  ExportRacesCommand(session());
   ASSERT_EQ(install.ui.Warnings().size(), 1u);
   EXPECT_EQ(install.ui.Warnings()[0].title, "MapPalette");
   EXPECT_TRUE(install.ChangedDataFiles().empty());
@@ -263,7 +264,7 @@ TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportThere) {
   race.SmallPicDefault = 0;
   SetPaddedText(race.SmallPicPath, PathToUtf8(bad));
   session().races[5].Picks[0] = 3;
-  ExportRaces(session());
+  ExportRacesCommand(session());
   ASSERT_EQ(install.ui.Warnings().size(), 1u);
   EXPECT_EQ(install.ui.Warnings()[0].title, "ExportRace");
   EXPECT_NE(install.ui.Warnings()[0].text.find("slot 5"), std::string::npos);

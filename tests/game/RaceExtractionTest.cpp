@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExtraction.h"
 #include "game/RaceTables.h"
@@ -10,9 +12,8 @@
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/PictureFiles.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/Files.h"
+#include "shell/MainWindowCommands.h"
 #include "support/Mentions.h"
 #include "support/SampleInstall.h"
 #include "support/ScriptedUserInterface.h"
@@ -109,7 +110,7 @@ TEST_F(RaceExtractionTest, AGameFileThatCannotGiveTheRaceIsNamedInTheError) {
 TEST_F(RaceExtractionTest, ExtractRacesFillsTheSlotsTheRaceFilesAndTheSettings) {
   session.gameDir = gameDir;
   test::WriteAll(data / "Human.rac", EncodeRace(RaceRecord{}));  // a player's file of the same name
-  ExtractRaces(session);
+  ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
   EXPECT_EQ(ui.statuses, std::vector<std::string>{"Extracting Races..."});
   EXPECT_TRUE(ui.messages.empty());
   const char* files[] = {"Alkari.rac", "Bulrathi.rac", "Darlok.rac",  "Elerian.rac", "Gnolam.rac",
@@ -127,7 +128,7 @@ TEST_F(RaceExtractionTest, AFailureEndsTheExtractionAndKeepsTheSlotsAlreadyDone)
   session.gameDir = gameDir;
   const auto ships = GameFile("SHIPNAME.LBX");
   WriteGameFile("SHIPNAME.LBX", Bytes(ships.begin(), ships.begin() + 2052 + 768 * 5));
-  EXPECT_THROW(ExtractRaces(session), GameTableError);
+  EXPECT_THROW(ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session)), GameTableError);
   test::ExpectSampleRace(session.races[4], 4);
   EXPECT_TRUE(fs::exists(data / "Gnolam.rac"));
   EXPECT_FALSE(fs::exists(data / "Human.rac"));

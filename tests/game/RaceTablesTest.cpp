@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/FixedText.h"
 #include "game/RaceTables.h"
-#include "race/FixedText.h"
 #include "support/RaceFixtures.h"
 
 namespace vh {

@@ -4,12 +4,12 @@
 #include <set>
 #include <string>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/SampleGame.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
 #include "support/TempDir.h"
 
 namespace vh {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/FixedText.h"
 #include "game/SavedGame.h"
-#include "race/FixedText.h"
 #include "support/RaceFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"

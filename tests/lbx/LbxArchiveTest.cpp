@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "base/Files.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxBuilder.h"
 #include "lbx/LbxFiles.h"
-#include "shell/Files.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/Files.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/GamePicture.h"
 #include "lbx/PictureFiles.h"
-#include "shell/Files.h"
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"

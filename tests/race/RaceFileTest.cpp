@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "race/FixedText.h"
+#include "base/FixedText.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
 #include "support/ScriptedUserInterface.h"

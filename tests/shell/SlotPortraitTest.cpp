@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "lbx/Bitmap.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
 #include "shell/SlotPortrait.h"
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"

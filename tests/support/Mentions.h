@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "shell/AsciiCase.h"
-#include "shell/Files.h"
+#include "base/AsciiCase.h"
+#include "base/Files.h"
 
 namespace vh::test {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "race/FixedText.h"
+#include "base/FixedText.h"
 
 namespace vh::test {
 

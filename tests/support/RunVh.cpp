@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #endif
 
-#include "shell/Files.h"
+#include "base/Files.h"
 
 namespace vh::test {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/GameDirectory.h"
 #include "game/SampleGame.h"
-#include "race/FixedText.h"
-#include "shell/Files.h"
-#include "shell/StartUp.h"
+#include "shell/StartUpSteps.h"
 
 namespace vh::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/UserInterface.h"
+#include "base/UserInterface.h"
 
 namespace vh::test {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "shell/Bytes.h"
+#include "base/Bytes.h"
 
 namespace vh::test {
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "race/FixedText.h"
-#include "shell/AsciiCase.h"
-#include "shell/Files.h"
+#include "base/AsciiCase.h"
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 #include "techtree/DefaultTechTree.h"

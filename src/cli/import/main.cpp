@@ -5,11 +5,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/Files.h"
 #include "cli/TerminalUserInterface.h"
 #include "lbx/ImageImport.h"
 #include "lbx/PictureFiles.h"
 #include "lbx/ui/ImageDecoder.h"
-#include "shell/Files.h"
 
 namespace {
 

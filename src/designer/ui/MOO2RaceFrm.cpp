@@ -12,17 +12,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/FixedText.h"
+#include "base/ui/Centre.h"
+#include "base/ui/Controls.h"
+#include "base/ui/Fonts.h"
+#include "base/ui/QtUserInterface.h"
 #include "designer/DesignerCommands.h"
 #include "designer/RacePictures.h"
-#include "designer/ui/DesignerWidgets.h"
 #include "designer/ui/NamesFrm.h"
 #include "designer/ui/PicFrm.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/Session.h"
-#include "shell/ui/Centre.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/QtUserInterface.h"
 
 namespace vh::ui {
 namespace {
@@ -77,10 +76,10 @@ void SelectOption(QButtonGroup* group, std::optional<int> id) {
 
 }  // namespace
 
-MOO2RaceFrm::MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editTree, QWidget* parent)
+MOO2RaceFrm::MOO2RaceFrm(const DesignerState& state, UserInterface& ui, EditTechTree editTree, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      session_(session),
-      ws_{ui, session.ws.programDir, session.ws.workingDir},
+      state_(state),
+      ws_{ui, state.ws.programDir, state.ws.workingDir},
       editTree_(std::move(editTree)) {
   setObjectName("MOO2RaceFrm");
   setWindowTitle("MOO2 Race Designer");
@@ -105,7 +104,7 @@ MOO2RaceFrm::MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editT
   CentreOnScreen(this);
 
   // The window's loading.
-  DefaultUnsetPictures(session_.designerRace);
+  DefaultUnsetPictures(state_.race);
   ClearRace();
   RecalcScore();
   raceNameInput_->selectAll();
@@ -319,12 +318,12 @@ void MOO2RaceFrm::reject() {
 // ---- Loading and showing the race ----
 
 void MOO2RaceFrm::DisplayRaceFile(const std::string& path) {
-  ReadRace(ws_, path, session_.designerRace);
+  ReadRace(ws_, path, state_.race);
   DisplayRaceRecord();
 }
 
 void MOO2RaceFrm::ClearRace() {
-  auto& race = session_.designerRace;
+  auto& race = state_.race;
   race.Version = kRaceFileVersion;
   techOpt_[0]->setChecked(true);
   TechClick(0);
@@ -342,7 +341,7 @@ void MOO2RaceFrm::ClearRace() {
 }
 
 void MOO2RaceFrm::DisplayRaceRecord() {
-  auto& race = session_.designerRace;
+  auto& race = state_.race;
   raceNameInput_->setText(ToQString(FixedTextToString(race.RaceName)));
   hwInput_->setText(ToQString(FixedTextToString(race.HomeworldName)));
 
@@ -378,56 +377,56 @@ void MOO2RaceFrm::DisplayRaceRecord() {
 }
 
 void MOO2RaceFrm::RecalcScore() {
-  scoreLabel_->setText(ToQString(ScoreCaption(TotalCost(session_.designerRace.Picks))));
+  scoreLabel_->setText(ToQString(ScoreCaption(TotalCost(state_.race.Picks))));
 }
 
 // ---- The controls' stores ----
 
 void MOO2RaceFrm::LevelClick(std::size_t frame, int level) {
-  StoreLevel(session_.designerRace.Picks, frame, level);
+  StoreLevel(state_.race.Picks, frame, level);
   RecalcScore();
 }
 
 void MOO2RaceFrm::GovClick(std::size_t index) {
-  StoreGovernment(session_.designerRace.Picks, index);
+  StoreGovernment(state_.race.Picks, index);
   RecalcScore();
 }
 
 void MOO2RaceFrm::AttributeClick(std::size_t box) {
-  StoreAttribute(session_.designerRace.Picks, box, attributeOpt_[box]->isChecked(),
+  StoreAttribute(state_.race.Picks, box, attributeOpt_[box]->isChecked(),
                  attributeOpt_[kRichBox]->isChecked());
   RecalcScore();
 }
 
 void MOO2RaceFrm::TechClick(int index) {
   if (index == 0) {
-    ChooseDefaultTree(session_.designerRace, session_.defaultTree);
+    ChooseDefaultTree(state_.race, state_.defaultTree);
   } else {
-    ChooseCustomTree(session_.designerRace);
+    ChooseCustomTree(state_.race);
   }
 }
 
 void MOO2RaceFrm::CustomTreeMouseUp() {
   CommitTypedText();
   techOpt_[1]->setChecked(true);
-  EditCustomTree(session_.designerRace, session_.editorTree, editTree_);
+  EditCustomTree(state_.race, state_.editorTree, editTree_);
 }
 
 void MOO2RaceFrm::PersonalityClick(int position) {
-  if (position >= 0) session_.designerRace.Personality = CodeOfListPosition(static_cast<std::size_t>(position));
+  if (position >= 0) state_.race.Personality = CodeOfListPosition(static_cast<std::size_t>(position));
 }
 
 void MOO2RaceFrm::ObjectiveClick(int position) {
-  if (position >= 0) session_.designerRace.Objective = CodeOfListPosition(static_cast<std::size_t>(position));
+  if (position >= 0) state_.race.Objective = CodeOfListPosition(static_cast<std::size_t>(position));
 }
 
 void MOO2RaceFrm::StoreTypedText(TextInput* box) {
   if (closing_) return;
   const auto text = FromQString(box->text());
   if (box == raceNameInput_) {
-    StoreRaceName(session_.designerRace, text);
+    StoreRaceName(state_.race, text);
   } else {
-    StoreHomeworld(session_.designerRace, text);
+    StoreHomeworld(state_.race, text);
   }
 }
 
@@ -440,17 +439,17 @@ void MOO2RaceFrm::CommitTypedText() {
 // ---- The buttons ----
 
 void MOO2RaceFrm::ShowRulerNames() {
-  RulerFrm dialog(ws_, session_.designerRace, this);
+  RulerFrm dialog(ws_, state_.race, this);
   dialog.exec();
 }
 
 void MOO2RaceFrm::ShowShipNames() {
-  ShipFrm dialog(ws_, session_.designerRace, this);
+  ShipFrm dialog(ws_, state_.race, this);
   dialog.exec();
 }
 
 void MOO2RaceFrm::ShowPictures() {
-  PicFrm dialog(ws_, session_.designerRace, session_.palettes.game, this);
+  PicFrm dialog(ws_, state_.race, state_.palette, this);
   dialog.exec();
 }
 
@@ -458,13 +457,13 @@ void MOO2RaceFrm::OpenTemplate() {
   const auto path = AskRaceToOpen(ws_.ui);
   if (!path) return;
   ClearRace();
-  ReadRace(ws_, *path, session_.designerRace);
+  ReadRace(ws_, *path, state_.race);
   DisplayRaceRecord();
 }
 
 void MOO2RaceFrm::SaveRaceCommand() {
   SaveDesignerRace(
-      ws_, session_.designerRace, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
+      ws_, state_.race, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
       [this] { ShowShipNames(); });
 }
 

@@ -9,8 +9,9 @@
 #include <array>
 #include <optional>
 
+#include "base/Workspace.h"
 #include "designer/DesignerPicks.h"
-#include "shell/Workspace.h"
+#include "designer/DesignerState.h"
 #include "techtree/DefaultTechTree.h"
 
 class QButtonGroup;
@@ -18,10 +19,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-
-namespace vh {
-struct Session;
-}
 
 namespace vh::ui {
 
@@ -32,9 +29,9 @@ class MOO2RaceFrm : public QDialog {
   Q_OBJECT
 
 public:
-  // Works on session.designerRace, reads session.defaultTree, edits trees in
-  // session.editorTree with editTree, talks to the user through ui.
-  MOO2RaceFrm(Session& session, UserInterface& ui, EditTechTree editTree, QWidget* parent = nullptr);
+  // Works on state.race, reads state.defaultTree, edits trees in
+  // state.editorTree with editTree, talks to the user through ui.
+  MOO2RaceFrm(const DesignerState& state, UserInterface& ui, EditTechTree editTree, QWidget* parent = nullptr);
   ~MOO2RaceFrm() override;
 
   // Reads the race file into the designer race and shows it.
@@ -110,7 +107,7 @@ private:
   void ClearCommand();
   void CloseCommand();
 
-  Session& session_;
+  DesignerState state_;
   Workspace ws_;
   EditTechTree editTree_;
   bool closing_ = false;

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "designer/ui/DesignerWidgets.h"
-#include "shell/ui/Centre.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/QtUserInterface.h"
+#include "base/ui/Centre.h"
+#include "base/ui/Controls.h"
+#include "base/ui/Fonts.h"
+#include "base/ui/QtUserInterface.h"
 
 namespace vh::ui {
 namespace {

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "designer/ui/DesignerWidgets.h"
+#include "base/Files.h"
+#include "base/ui/Centre.h"
+#include "base/ui/Controls.h"
+#include "base/ui/Fonts.h"
+#include "base/ui/QtUserInterface.h"
 #include "lbx/ui/ImageDecoder.h"
-#include "shell/Files.h"
-#include "shell/ui/Centre.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/QtUserInterface.h"
 
 namespace vh::ui {
 namespace {

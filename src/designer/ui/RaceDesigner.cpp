@@ -16,16 +16,16 @@ std::string& LastEditedRaceFile() {
 
 }  // namespace
 
-void DesignNewRace(Session& session, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
-  MOO2RaceFrm designer(session, ui, editTree, parent);
+void DesignNewRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
+  MOO2RaceFrm designer(state, ui, editTree, parent);
   designer.exec();
 }
 
-void EditExistingRace(Session& session, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
+void EditExistingRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
   const auto path = ui.OpenFile(EditRaceFileRequest(LastEditedRaceFile()));
   if (!path) return;
   LastEditedRaceFile() = *path;
-  MOO2RaceFrm designer(session, ui, editTree, parent);
+  MOO2RaceFrm designer(state, ui, editTree, parent);
   designer.DisplayRaceFile(*path);
   designer.exec();
 }

@@ -3,26 +3,22 @@
 // race files (LoadAllRaces), since the designer may have rewritten one of them.
 #pragma once
 
+#include "designer/DesignerState.h"
 #include "techtree/DefaultTechTree.h"
 
 class QWidget;
 
-namespace vh {
-struct Session;
-class UserInterface;
-}  // namespace vh
-
 namespace vh::ui {
 
-// "Design a &New Race...": the designer on session.designerRace, its picks and tree
+// "Design a &New Race...": the designer on state.race, its picks and tree
 // choice reset, its names and pictures those of the race last designed.
 // editTree shows the technology tree editor for "Custom Tree...".
-void DesignNewRace(Session& session, UserInterface& ui, const EditTechTree& editTree, QWidget* parent);
+void DesignNewRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent);
 
 // "&Edit an Existing Race...": asks for a race file ("Open Race"; the dialog proposes
 // the file last chosen in it) and shows it in the designer. Cancelling the dialog
 // ends the command silently; a file that cannot be read is reported and the designer
 // is shown all the same.
-void EditExistingRace(Session& session, UserInterface& ui, const EditTechTree& editTree, QWidget* parent);
+void EditExistingRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent);
 
 }  // namespace vh::ui

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "shell/ui/Centre.h"
-#include "shell/ui/Fonts.h"
+#include "base/ui/Centre.h"
+#include "base/ui/Fonts.h"
 
 namespace vh::ui {
 

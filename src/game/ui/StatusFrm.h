@@ -8,7 +8,7 @@
 
 class QLabel;
 
-#include "shell/ui/QtUserInterface.h"
+#include "base/ui/QtUserInterface.h"
 
 namespace vh::ui {
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "shell/Files.h"
+#include "base/Files.h"
 
 namespace vh::ui {
 

@@ -13,7 +13,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "shell/ui/Centre.h"
+#include "base/ui/Centre.h"
 
 // The manual is a resource of the static library, which must be registered by hand.
 static void RegisterHelpResources() { Q_INIT_RESOURCE(VxHlHelp); }

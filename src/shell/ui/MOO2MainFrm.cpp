@@ -13,20 +13,20 @@
 
 #include <exception>
 
+#include "base/FixedText.h"
+#include "base/ui/Centre.h"
+#include "base/ui/Fonts.h"
+#include "base/ui/QtUserInterface.h"
 #include "designer/ui/RaceDesigner.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
 #include "game/ui/StatusFrm.h"
-#include "race/FixedText.h"
+#include "lbx/ui/IndexedPixmap.h"
 #include "race/Picks.h"
-#include "shell/MainWindow.h"
+#include "shell/MainWindowCommands.h"
 #include "shell/Session.h"
 #include "shell/SlotPortrait.h"
-#include "shell/ui/Centre.h"
-#include "shell/ui/Fonts.h"
 #include "shell/ui/HelpFrm.h"
-#include "shell/ui/IndexedPixmap.h"
-#include "shell/ui/QtUserInterface.h"
 #include "shell/ui/VHStartup.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/ui/TechTreeFrm.h"
@@ -140,7 +140,7 @@ void MOO2MainFrm::ModifyTree() {
 void MOO2MainFrm::ExportRaces() {
   RunCommand("ExportRace", [this] {
     ExportStatus status(this, session_.ws.ui);
-    vh::ExportRaces(session_);
+    ExportRacesCommand(session_);
   });
 }
 
@@ -150,8 +150,8 @@ void MOO2MainFrm::ExtractRaces() {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) DisplayRace(slot);
 }
 
-void MOO2MainFrm::RunDesigner(void (*open)(Session&, UserInterface&, const EditTechTree&, QWidget*)) {
-  RunCommand("Race Designer", [&] { open(session_, session_.ws.ui, TreeEditor(), this); });
+void MOO2MainFrm::RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*)) {
+  RunCommand("Race Designer", [&] { open(session_.Designer(), session_.ws.ui, TreeEditor(), this); });
   LoadAllRaces();
 }
 

@@ -1,6 +1,6 @@
 // The main window: the thirteen race slots and every command of the program,
 // over the session of the run. Its commands hand off to the core at once
-// (shell/MainWindow.h and the game, tree and designer procedures).
+// (shell/MainWindowCommands.h and the game, tree and designer procedures).
 #pragma once
 
 #include <QMainWindow>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "race/RaceTable.h"
-#include "shell/MainWindow.h"
+#include "shell/MainWindowCommands.h"
 #include "techtree/DefaultTechTree.h"
 
 class QAction;
@@ -93,7 +93,7 @@ private:
   void ExtractRaces();
   // Shows the race designer through one of its entry points, then reloads every slot,
   // since a race saved there may be one that a slot uses.
-  void RunDesigner(void (*open)(Session&, UserInterface&, const EditTechTree&, QWidget*));
+  void RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*));
   // Shows the tree editor modally on a tree, over this window.
   EditTechTree TreeEditor();
   HelpFrm& OpenHelp();

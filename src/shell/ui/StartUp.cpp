@@ -4,11 +4,11 @@
 #include <exception>
 #include <string>
 
+#include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
 #include "shell/Session.h"
-#include "shell/StartUp.h"
+#include "shell/StartUpSteps.h"
 #include "shell/ui/MOO2MainFrm.h"
-#include "shell/ui/QtUserInterface.h"
 #include "shell/ui/VHStartup.h"
 #include "techtree/DefaultTechTree.h"
 

@@ -13,9 +13,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "base/ui/Centre.h"
+#include "base/ui/Fonts.h"
 #include "race/RaceRecord.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Centre.h"
 
 namespace vh::ui {
 namespace {

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "shell/Files.h"
+#include "base/Files.h"
+#include "base/UserPaths.h"
+#include "base/ui/QtUserInterface.h"
 #include "shell/Session.h"
-#include "shell/UserPaths.h"
 #include "shell/ui/AppIcon.h"
 #include "shell/ui/MOO2MainFrm.h"
-#include "shell/ui/QtUserInterface.h"
 #include "shell/ui/StartUp.h"
 
 int main(int argc, char** argv) {

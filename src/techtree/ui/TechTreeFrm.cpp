@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/UserInterface.h"
-#include "shell/ui/Centre.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/QtUserInterface.h"
+#include "base/UserInterface.h"
+#include "base/ui/Centre.h"
+#include "base/ui/Fonts.h"
+#include "base/ui/QtUserInterface.h"
 
 namespace vh::ui {
 namespace {

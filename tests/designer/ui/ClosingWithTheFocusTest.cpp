@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/FixedText.h"
+#include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/DesignerWidgets.h"
 #include "designer/ui/MOO2RaceFrm.h"
 #include "designer/ui/NamesFrm.h"
-#include "race/FixedText.h"
 
 namespace vh::ui {
 namespace {
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(ClosingWithTheFocusTest, DesignerDestroyedWhileTheNameIsBeingTyped) {
-  auto designer = std::make_unique<MOO2RaceFrm>(session, ui, EditTechTree{});
+  auto designer = std::make_unique<MOO2RaceFrm>(session.Designer(), ui, EditTechTree{});
   ShowActive(*designer);
   const auto settled = session.designerRace;
   designer->RaceNameInput()->setFocus();

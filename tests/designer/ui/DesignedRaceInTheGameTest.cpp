@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/FixedText.h"
+#include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/DesignerWidgets.h"
 #include "designer/ui/MOO2RaceFrm.h"
 #include "designer/ui/NamesFrm.h"
 #include "designer/ui/PicFrm.h"
@@ -22,10 +23,9 @@
 #include "lbx/ColourMapping.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/MainWindow.h"
-#include "shell/StartUp.h"
+#include "shell/MainWindowCommands.h"
+#include "shell/StartUpSteps.h"
 #include "support/PictureFixtures.h"
 
 namespace vh::ui {
@@ -90,7 +90,7 @@ protected:
     });
     ui.fileAnswers = {smallPicture, PathOf("Zorgons.rac")};
     ui.messageAnswers = {MessageAnswer::Yes};
-    DesignNewRace(session, ui, {}, nullptr);
+    DesignNewRace(session.Designer(), ui, {}, nullptr);
   }
 
   std::string gameDir;
@@ -110,7 +110,7 @@ TEST_F(DesignedRaceInTheGameTest, ReachesTheGamesTablesAndPictures) {
 
   ui.fileAnswers = {PathOf("Zorgons.rac")};
   SelectRace(session, kSlot, {});
-  ExportRaces(session);
+  ExportRacesCommand(session);
   ASSERT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
 
   RaceRecord inGame{};

@@ -1,9 +1,9 @@
 #include "designer/ui/DesignerFixture.h"
 
+#include "base/FixedText.h"
 #include "designer/NameLists.h"
 #include "game/SampleGame.h"
 #include "lbx/Palette.h"
-#include "race/FixedText.h"
 #include "techtree/DefaultTechTree.h"
 
 namespace vh::test {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "shell/Files.h"
+#include "base/Files.h"
 #include "shell/Session.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"

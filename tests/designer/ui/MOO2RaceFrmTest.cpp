@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/FixedText.h"
+#include "base/ui/Controls.h"
+#include "base/ui/QtUserInterface.h"
 #include "designer/NameLists.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/DesignerWidgets.h"
 #include "designer/ui/MOO2RaceFrm.h"
 #include "designer/ui/NamesFrm.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/ui/QtUserInterface.h"
 #include "support/RaceFixtures.h"
 
 namespace vh::ui {
@@ -34,7 +34,7 @@ void TypeText(QWidget* widget, const QString& text) {
 class MOO2RaceFrmTest : public test::DesignerTest {
 protected:
   std::unique_ptr<MOO2RaceFrm> OpenDesigner(EditTechTree edit = {}) {
-    auto designer = std::make_unique<MOO2RaceFrm>(session, ui, std::move(edit));
+    auto designer = std::make_unique<MOO2RaceFrm>(session.Designer(), ui, std::move(edit));
     designer->show();
     designer->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(designer.get()));

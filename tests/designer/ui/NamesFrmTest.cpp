@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/FixedText.h"
+#include "base/ui/Controls.h"
+#include "base/ui/QtUserInterface.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/DesignerWidgets.h"
 #include "designer/ui/NamesFrm.h"
-#include "race/FixedText.h"
-#include "shell/ui/QtUserInterface.h"
 #include "support/RaceFixtures.h"
 
 namespace vh::ui {

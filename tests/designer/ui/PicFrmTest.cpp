@@ -6,10 +6,10 @@
 #include <QSet>
 #include <QTest>
 
+#include "base/FixedText.h"
+#include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/DesignerWidgets.h"
 #include "designer/ui/PicFrm.h"
-#include "race/FixedText.h"
 #include "support/PictureFixtures.h"
 
 namespace vh::ui {

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "base/FixedText.h"
+#include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/DesignerWidgets.h"
 #include "designer/ui/MOO2RaceFrm.h"
 #include "designer/ui/RaceDesigner.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
 
@@ -42,7 +42,7 @@ TEST_F(RaceDesignerTest, EditShowsTheChosenRaceFile) {
     EXPECT_EQ(designer.PerList()->currentText(), "Honorable");
     EXPECT_EQ(designer.ScoreLabel()->text(), "-9 (+10%)");
   });
-  EditExistingRace(session, ui, {}, nullptr);
+  EditExistingRace(session.Designer(), ui, {}, nullptr);
   EXPECT_TRUE(shown);
   ASSERT_EQ(ui.fileDialogs.size(), 1u);
   EXPECT_EQ(ui.fileDialogs[0].title, "Open Race");
@@ -51,7 +51,7 @@ TEST_F(RaceDesignerTest, EditShowsTheChosenRaceFile) {
   EXPECT_EQ(session.designerRace.RulerNames, race.RulerNames);
 
   // The dialog proposes the file chosen last; cancelled, it ends the command silently.
-  EditExistingRace(session, ui, {}, nullptr);
+  EditExistingRace(session.Designer(), ui, {}, nullptr);
   ASSERT_EQ(ui.fileDialogs.size(), 2u);
   EXPECT_EQ(ui.fileDialogs[1].initialName, PathOf("Zorgon.rac"));
   EXPECT_EQ(ui.messages.size(), 1u);  // only the close question of the first run
@@ -61,7 +61,7 @@ TEST_F(RaceDesignerTest, EditOfAFileThatCannotBeReadStillShowsTheDesigner) {
   ui.fileAnswers = {PathOf("Nothing.rac")};
   bool shown = false;
   CloseWhenShown([&](MOO2RaceFrm&) { shown = true; });
-  EditExistingRace(session, ui, {}, nullptr);
+  EditExistingRace(session.Designer(), ui, {}, nullptr);
   EXPECT_TRUE(shown);
   ASSERT_FALSE(ui.Warnings().empty());
   EXPECT_EQ(ui.Warnings()[0].title, "Read Race");
@@ -76,7 +76,7 @@ TEST_F(RaceDesignerTest, ANewDesignKeepsTheNamesOfTheRaceLastDesigned) {
     EXPECT_EQ(designer.PerList()->currentText(), "(Default)");
     EXPECT_EQ(designer.ScoreLabel()->text(), "10 (+200%)");
   });
-  DesignNewRace(session, ui, {}, nullptr);
+  DesignNewRace(session.Designer(), ui, {}, nullptr);
   const auto zorgon = test::MakeRace("Zorgon");
   EXPECT_EQ(session.designerRace.RulerNames, zorgon.RulerNames);
   EXPECT_EQ(session.designerRace.ShipNames, zorgon.ShipNames);

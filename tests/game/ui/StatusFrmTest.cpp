@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
+#include "base/ui/QtUserInterface.h"
 #include "game/ui/StatusFrm.h"
-#include "shell/ui/QtUserInterface.h"
 
 namespace vh::ui {
 namespace {

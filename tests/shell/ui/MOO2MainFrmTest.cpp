@@ -11,15 +11,15 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
+#include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
 #include "game/SampleGame.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/Files.h"
 #include "shell/Session.h"
 #include "shell/ui/HelpFrm.h"
 #include "shell/ui/MOO2MainFrm.h"
-#include "shell/ui/QtUserInterface.h"
 #include "shell/ui/VHStartup.h"
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"

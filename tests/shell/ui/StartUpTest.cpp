@@ -7,14 +7,15 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
+#include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
+#include "game/InstallSearch.h"
 #include "game/SampleGame.h"
-#include "race/FixedText.h"
 #include "race/Picks.h"
-#include "shell/Files.h"
 #include "shell/Session.h"
 #include "shell/ui/MOO2MainFrm.h"
-#include "shell/ui/QtUserInterface.h"
 #include "shell/ui/StartUp.h"
 #include "shell/ui/VHStartup.h"
 #include "support/ScriptedUserInterface.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "race/FixedText.h"
+#include "base/FixedText.h"
 #include "support/ScriptedUserInterface.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechNames.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/IndexedPixmap.h"
+#include "lbx/ui/IndexedPixmap.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "shell/ui/QtUserInterface.h"
+#include "base/ui/QtUserInterface.h"
 
 #include <QApplication>
 #include <QFileDialog>

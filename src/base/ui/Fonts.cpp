@@ -1,4 +1,4 @@
-#include "shell/ui/Fonts.h"
+#include "base/ui/Fonts.h"
 
 #include <QFontDatabase>
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell/UserInterface.h"
+#include "base/UserInterface.h"
 
 namespace vh::ui {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/Files.h"
+#include "base/Files.h"
 #include "support/TempDir.h"
 
 namespace vh {

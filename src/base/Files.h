@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Bytes.h"
+#include "base/Bytes.h"
 
 namespace vh {
 
@@ -29,6 +29,11 @@ private:
 // Paths travel as UTF-8 text between the core and the user; these convert portably.
 fs::path PathFromUtf8(std::string_view utf8);
 std::string PathToUtf8(const fs::path& path);
+
+// A file as messages name it: its path between single quotes.
+std::string Quoted(const fs::path& path);
+std::string Quoted(std::string_view path);
+inline std::string Quoted(const std::string& path) { return Quoted(std::string_view(path)); }
 
 // The whole file; fails when it is larger than maxSize bytes.
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize = 64u << 20);

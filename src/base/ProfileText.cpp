@@ -1,6 +1,6 @@
-#include "shell/ProfileText.h"
+#include "base/ProfileText.h"
 
-#include "shell/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 namespace vh {
 namespace {

@@ -8,7 +8,7 @@
 //   LoadGamePalette                                        the shared palettes
 //   EnsureRacePictures                                     the default race bitmaps
 //   (status kReadingRaceFilesStatus; the main window loads)
-//   LoadAllRaces (shell/MainWindow.h)                      the thirteen slots
+//   LoadAllRaces (shell/MainWindowCommands.h)                      the thirteen slots
 //
 // Each step shows its status line through the session's user interface. A
 // failure a step does not handle is thrown; at start-up it ends the program

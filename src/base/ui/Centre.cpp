@@ -1,4 +1,4 @@
-#include "shell/ui/Centre.h"
+#include "base/ui/Centre.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,10 @@
-#include "shell/MainWindow.h"
+#include "shell/MainWindowCommands.h"
 
 #include <exception>
 
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
+#include "game/RaceExport.h"
 #include "game/SavedGame.h"
 #include "race/RaceFile.h"
 
@@ -51,6 +52,20 @@ bool SetGameDirectory(Session& session) {
   session.gameDir = WithTrailingSeparator(answer);
   session.settings.PutIniString("Main", "GameDir", session.gameDir);
   return true;
+}
+
+void ExportRacesCommand(Session& session) {
+  ExportRaces(session.ws, session.gameDir, session.races, session.palettes);
+}
+
+RaceFileSaved StoreSlotRaceFile(Session& session) {
+  return [&session](std::size_t slot, const std::string& fileName) {
+    session.settings.PutIniString("Races", RaceKey(slot), fileName);
+  };
+}
+
+void ExtractRacesCommand(Session& session) {
+  ExtractRacesCommand(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
 }
 
 bool ToggleNormalize(Session& session) {

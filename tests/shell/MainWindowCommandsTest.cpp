@@ -4,15 +4,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
 #include "game/SampleGame.h"
-#include "shell/StartUp.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/Files.h"
-#include "shell/MainWindow.h"
+#include "shell/MainWindowCommands.h"
+#include "shell/StartUpSteps.h"
 #include "support/RaceFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
@@ -159,7 +159,7 @@ struct RestoreTest : MainWindowTest {
     MakeDataPieces(session);
     LoadGamePalette(session);
     EnsureRacePictures(session);
-    ExtractRaces(session);
+    ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
   }
   Bytes Current(std::string_view name) const { return ReadFileBytes(ResolveGameFile(session.gameDir, name), 1 << 24); }
   void ExpectOriginals() const {
@@ -172,7 +172,7 @@ TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
     SetFixedText(session.races[slot].RaceName, "Longer Race Name " + std::to_string(slot));
     session.races[slot].Picks[0] = 3;
   }
-  ExportRaces(session);
+  ExportRacesCommand(session);
   ASSERT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
   EXPECT_GT(Current("estrings.lbx").size(), originals["estrings.lbx"].size());
   EXPECT_NE(Current("racestuf.lbx"), originals["racestuf.lbx"]);
@@ -191,7 +191,7 @@ TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
 
 TEST_F(RestoreTest, NoLeavesTheGameFilesAsTheyAre) {
   SetFixedText(session.races[0].RaceName, "Zorgon");
-  ExportRaces(session);
+  ExportRacesCommand(session);
   const auto exported = Current("estrings.lbx");
   ui.messageAnswers.push_back(MessageAnswer::No);
   RestoreGameFilesCommand(session);

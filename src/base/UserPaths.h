@@ -6,9 +6,6 @@
 
 namespace vh {
 
-// The user's home folder: $HOME (%USERPROFILE% on Windows), else the account's home.
-std::filesystem::path HomeDir();
-
 // The settings file "MOO2VxHl.ini": $XDG_CONFIG_HOME/varnex-holl/ (~/.config/varnex-holl/
 // when unset) on Linux; the per-user application-data folder on Windows and macOS.
 std::filesystem::path DefaultSettingsPath();

@@ -1,4 +1,4 @@
-#include "designer/ui/DesignerWidgets.h"
+#include "base/ui/Controls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "shell/Ansi.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/QtUserInterface.h"
+#include "base/Ansi.h"
+#include "base/ui/Fonts.h"
+#include "base/ui/QtUserInterface.h"
 
 namespace vh::ui {
 namespace {

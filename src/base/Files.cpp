@@ -1,4 +1,4 @@
-#include "shell/Files.h"
+#include "base/Files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +9,7 @@
 namespace vh {
 
 FileError::FileError(const fs::path& path, const std::string& cause)
-    : std::runtime_error("'" + PathToUtf8(path) + "': " + cause), path_(path) {}
+    : std::runtime_error(Quoted(path) + ": " + cause), path_(path) {}
 
 fs::path PathFromUtf8(std::string_view utf8) {
   return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
@@ -19,6 +19,10 @@ std::string PathToUtf8(const fs::path& path) {
   const auto text = path.u8string();
   return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
+
+std::string Quoted(const fs::path& path) { return Quoted(PathToUtf8(path)); }
+
+std::string Quoted(std::string_view path) { return "'" + std::string(path) + "'"; }
 
 namespace {
 

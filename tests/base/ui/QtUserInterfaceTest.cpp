@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "shell/ui/QtUserInterface.h"
+#include "base/ui/QtUserInterface.h"
 
 namespace vh::ui {
 namespace {

@@ -1,12 +1,13 @@
-#include "shell/StartUp.h"
+#include "shell/StartUpSteps.h"
 
 #include <utility>
 
+#include "base/Files.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
+#include "game/InstallSearch.h"
 #include "game/RaceExtraction.h"
-#include "shell/Files.h"
-#include "shell/MainWindow.h"
+#include "shell/MainWindowCommands.h"
 
 namespace vh {
 namespace {
@@ -48,7 +49,7 @@ std::string AskGameDirectory(Session& session) {
 void RunFirstRun(Session& session, const std::string& gameDirAnswer) {
   session.gameDir = WithTrailingSeparator(gameDirAnswer);
   session.settings.PutIniString("Main", "GameDir", session.gameDir);
-  ExtractRaces(session);
+  ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
   session.settings.PutIniInt("Main", "Installed", 1);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/ProfileText.h"
+#include "base/ProfileText.h"
 
 namespace vh {
 namespace {

@@ -1,8 +1,8 @@
-#include "race/FixedText.h"
+#include "base/FixedText.h"
 
 #include <algorithm>
 
-#include "shell/Ansi.h"
+#include "base/Ansi.h"
 
 namespace vh {
 namespace {

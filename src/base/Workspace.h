@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "shell/UserInterface.h"
+#include "base/UserInterface.h"
 
 namespace vh {
 

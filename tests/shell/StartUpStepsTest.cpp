@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
+#include "base/FixedText.h"
 #include "game/GameDirectory.h"
 #include "game/SampleGame.h"
 #include "lbx/Palette.h"
-#include "race/FixedText.h"
 #include "race/RaceFile.h"
-#include "shell/Files.h"
-#include "shell/StartUp.h"
+#include "shell/StartUpSteps.h"
 #include "support/SampleInstall.h"
 
 namespace vh {

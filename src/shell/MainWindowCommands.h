@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/UserInterface.h"
+#include "game/RaceExtraction.h"
 #include "shell/Session.h"
-#include "shell/UserInterface.h"
 
 namespace vh {
 
@@ -42,6 +43,16 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display);
 // answer; a separator is added when missing and the answer stored under GameDir.
 // An empty answer (Cancel) changes nothing. True when the directory changed.
 bool SetGameDirectory(Session& session);
+
+// "E&xport Races!": the slots' races into the session's game directory (ExportRaces).
+void ExportRacesCommand(Session& session);
+
+// Points the settings key RaceN of each slot an extraction saves at its race file.
+RaceFileSaved StoreSlotRaceFile(Session& session);
+
+// "&Extract Races": every slot becomes the game's own race of its number, saved
+// as a race file that its settings key names (ExtractRacesCommand of the game).
+void ExtractRacesCommand(Session& session);
 
 // "Race &Normalization": the flag turned off when on and on when off, then stored
 // ("0" or "1"). Returns the new state.

@@ -1,6 +1,6 @@
-#include "shell/Workspace.h"
+#include "base/Workspace.h"
 
-#include "shell/Files.h"
+#include "base/Files.h"
 
 namespace vh {
 

@@ -1,0 +1,56 @@
+// Everything that differs between Windows, macOS and the other Unix systems.
+// The rest of the program asks these functions and never tests the platform
+// itself, so a port touches this header and Platform.cpp only.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vh {
+
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+inline constexpr std::string_view kNativeLineEnding = "\r\n";
+#else
+inline constexpr char kPathSeparator = '/';
+inline constexpr std::string_view kNativeLineEnding = "\n";
+#endif
+
+// True for the characters that end a folder name in a path typed by the user:
+// '/' everywhere, '\' on Windows too.
+bool IsPathSeparator(char c);
+
+// The user's home folder: $HOME (%USERPROFILE% on Windows), else the account's home.
+std::filesystem::path HomeDir();
+
+// The base folders of per-user settings and data by the platform's convention:
+// $XDG_CONFIG_HOME and $XDG_DATA_HOME (~/.config, ~/.local/share when unset) on
+// Linux; the application-data folder on Windows and macOS.
+std::filesystem::path UserConfigBase();
+std::filesystem::path UserDataBase();
+
+// The game directory the game's own installer proposes where the platform has
+// one ("c:\mps\orion2\" on Windows); none where the install must be searched for.
+std::optional<std::string> InstallerGameDirectory();
+
+// The answer the CD prompt proposes: "E:\" on Windows, "/media/cdrom/" on Linux,
+// "/Volumes/" on macOS.
+std::string DefaultCdPath();
+
+// The folder of the running program; empty when the platform cannot tell.
+std::filesystem::path OwnProgramDirectory();
+
+// Runs the program with the arguments and waits for it: its exit status, or -1
+// when it could not be started or did not end normally.
+int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args);
+
+// Tells the C library's allocator to keep freed memory for reuse rather than
+// hand it back at once. vh converts picture after picture, each in buffers of
+// about 100 KB: kept between pictures, their memory is not mapped and faulted
+// in afresh for the next one. Does nothing where the allocator has no such knob.
+void KeepFreedMemoryForReuse();
+
+}  // namespace vh

@@ -1,0 +1,20 @@
+// What the race designer works on. The application keeps these for the whole
+// run; the designer and its dialogs borrow them while they are open.
+#pragma once
+
+#include "base/Workspace.h"
+#include "lbx/Palette.h"
+#include "race/RaceRecord.h"
+#include "techtree/TechTreeBlock.h"
+
+namespace vh {
+
+struct DesignerState {
+  const Workspace& ws;               // where race files and the default pictures are
+  RaceRecord& race;                  // the designer's record; outlives the designer window
+  const TechTreeBlock& defaultTree;  // copied into a race that takes the default tree
+  TechTreeBlock& editorTree;         // the tree editor's record
+  const GamePalette& palette;        // the previews' colours
+};
+
+}  // namespace vh
