@@ -19,3 +19,6 @@ if(TARGET varnex-holl)
     target_sources(varnex-holl PRIVATE ${VH_WINDOWS_RC})
   endif()
 endif()
+
+# The known folders, the wide command line and the registry (base/Platform.cpp).
+target_link_libraries(vhcore PUBLIC shell32 ole32 uuid advapi32)

@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "base/Files.h"
+
 #if defined(_WIN32)
-#include <process.h>
 #include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
 #else
 #if defined(__APPLE__)
 #include <mach-o/dyld.h>
@@ -28,17 +31,56 @@ namespace {
 // A directory from the environment; a relative one does not count, as the XDG
 // conventions say, so nothing ever lands in the current directory by accident.
 fs::path FromEnv(const char* name) {
+#ifdef _WIN32
+  const wchar_t* value = _wgetenv(fs::path(name).c_str());
+#else
   const char* value = std::getenv(name);
+#endif
   if (value == nullptr) return {};
   fs::path path(value);
   return path.is_absolute() ? path : fs::path();
 }
 
 #if defined(_WIN32)
+std::wstring Wide(std::string_view utf8) { return PathFromUtf8(utf8).wstring(); }
+std::string Utf8(const std::wstring& wide) { return PathToUtf8(fs::path(wide)); }
+
+fs::path KnownFolder(REFKNOWNFOLDERID id) {
+  PWSTR folder = nullptr;
+  fs::path result;
+  if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_CREATE, nullptr, &folder))) result = folder;
+  CoTaskMemFree(folder);
+  return result;
+}
+
 fs::path AppDataBase() {
+  if (auto folder = KnownFolder(FOLDERID_RoamingAppData); !folder.empty()) return folder;
   auto appData = FromEnv("APPDATA");
   return appData.empty() ? HomeDir() / "AppData" / "Roaming" : appData;
 }
+
+// A registry key opened for reading, closed when it goes.
+class RegistryKey {
+public:
+  explicit RegistryKey(std::string_view path) {
+    const auto slash = path.find('\\');
+    const auto root = path.substr(0, slash);
+    const HKEY base = root == "HKEY_LOCAL_MACHINE" ? HKEY_LOCAL_MACHINE
+                      : root == "HKEY_CURRENT_USER" ? HKEY_CURRENT_USER
+                                                    : nullptr;
+    const auto sub = slash == std::string_view::npos ? std::wstring() : Wide(path.substr(slash + 1));
+    if (base == nullptr || RegOpenKeyExW(base, sub.c_str(), 0, KEY_READ, &key_) != ERROR_SUCCESS) key_ = nullptr;
+  }
+  ~RegistryKey() {
+    if (key_ != nullptr) RegCloseKey(key_);
+  }
+  RegistryKey(const RegistryKey&) = delete;
+  RegistryKey& operator=(const RegistryKey&) = delete;
+  HKEY get() const { return key_; }
+
+private:
+  HKEY key_ = nullptr;
+};
 #elif !defined(__APPLE__)
 fs::path XdgBase(const char* variable, const char* fallback) {
   auto base = FromEnv(variable);
@@ -56,9 +98,25 @@ bool IsPathSeparator(char c) {
 #endif
 }
 
+fs::path SpelledAsOnDisk(const fs::path& path) {
+#ifdef _WIN32
+  const auto name = path.filename().wstring();
+  // The search takes wildcards, which would find another entry.
+  if (name.empty() || name.find_first_of(L"*?") != std::wstring::npos) return path;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return path;
+  FindClose(search);
+  return path.parent_path() / found.cFileName;
+#else
+  return path;
+#endif
+}
+
 fs::path HomeDir() {
 #ifdef _WIN32
   auto home = FromEnv("USERPROFILE");
+  if (home.empty()) home = KnownFolder(FOLDERID_Profile);
 #else
   auto home = FromEnv("HOME");
   if (home.empty()) {
@@ -96,6 +154,14 @@ std::optional<std::string> InstallerGameDirectory() {
 #endif
 }
 
+std::vector<fs::path> FixedInstallFolders() {
+#ifdef _WIN32
+  return {fs::path(L"C:\\GOG Games\\Master of Orion 2")};
+#else
+  return {};
+#endif
+}
+
 std::string DefaultCdPath() {
 #if defined(_WIN32)
   return "E:\\";
@@ -123,15 +189,29 @@ fs::path OwnProgramDirectory() {
 }
 
 int RunProgram(const fs::path& program, const std::vector<std::string>& args) {
+#ifdef _WIN32
+  std::vector<std::string> all{PathToUtf8(program)};
+  all.insert(all.end(), args.begin(), args.end());
+  auto commandLine = WindowsCommandLine(all);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    return -1;
+  }
+  DWORD status = 0;
+  const bool ended = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+                     GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return ended ? static_cast<int>(status) : -1;
+#else
   const auto path = program.string();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-#ifdef _WIN32
-  const auto status = _spawnv(_P_WAIT, path.c_str(), argv.data());
-  return status < 0 ? -1 : static_cast<int>(status);
-#else
   pid_t child = 0;
   if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
   int status = 0;
@@ -139,6 +219,97 @@ int RunProgram(const fs::path& program, const std::vector<std::string>& args) {
   return WEXITSTATUS(status);
 #endif
 }
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+#ifdef _WIN32
+  (void)argc;
+  (void)argv;
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 0; wide != nullptr && i < count; ++i) args.push_back(Utf8(wide[i]));
+  LocalFree(wide);
+  return args;
+#else
+  return std::vector<std::string>(argv, argv + argc);
+#endif
+}
+
+void UseUtf8Console() {
+#ifdef _WIN32
+  SetConsoleOutputCP(CP_UTF8);
+#endif
+}
+
+std::optional<std::string> RegistryText(std::string_view key, std::string_view value) {
+#ifdef _WIN32
+  const RegistryKey open(key);
+  if (open.get() == nullptr) return std::nullopt;
+  const auto name = Wide(value);
+  DWORD type = 0;
+  DWORD size = 0;
+  if (RegQueryValueExW(open.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+      (type != REG_SZ && type != REG_EXPAND_SZ)) {
+    return std::nullopt;
+  }
+  std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
+  if (RegQueryValueExW(open.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size) !=
+      ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  text.resize(text.find(L'\0'));
+  if (type == REG_EXPAND_SZ) {
+    std::wstring expanded(32768, L'\0');
+    const auto length = ExpandEnvironmentStringsW(text.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
+    if (length > 0 && length <= expanded.size()) text.assign(expanded.c_str());
+  }
+  return Utf8(text);
+#else
+  (void)key;
+  (void)value;
+  return std::nullopt;
+#endif
+}
+
+std::vector<std::string> RegistrySubkeys(std::string_view key) {
+  std::vector<std::string> names;
+#ifdef _WIN32
+  const RegistryKey open(key);
+  if (open.get() == nullptr) return names;
+  wchar_t name[256];
+  for (DWORD index = 0;; ++index) {
+    DWORD length = static_cast<DWORD>(std::size(name));
+    if (RegEnumKeyExW(open.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    names.push_back(Utf8(std::wstring(name, length)));
+  }
+#else
+  (void)key;
+#endif
+  return names;
+}
+
+#ifdef _WIN32
+std::wstring WindowsCommandLine(const std::vector<std::string>& args) {
+  std::wstring line;
+  for (const auto& arg : args) {
+    if (!line.empty()) line += L' ';
+    line += L'"';
+    std::size_t backslashes = 0;
+    for (const wchar_t c : Wide(arg)) {
+      if (c == L'\\') {
+        ++backslashes;
+        continue;
+      }
+      line.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+      backslashes = 0;
+      line += c;
+    }
+    line.append(2 * backslashes, L'\\');
+    line += L'"';
+  }
+  return line;
+}
+#endif
 
 void KeepFreedMemoryForReuse() {
 #if defined(__GLIBC__)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -11,6 +12,7 @@
 #endif
 
 #include "base/Files.h"
+#include "base/Platform.h"
 
 namespace vh::test {
 namespace {
@@ -24,24 +26,6 @@ std::string Slurp(const std::filesystem::path& path) {
 
 #ifdef _WIN32
 
-// An argument as the C runtime's command-line parser reads it back: in quotes,
-// with the backslashes before a quote doubled.
-std::wstring Quote(const std::wstring& arg) {
-  std::wstring out = L"\"";
-  std::size_t backslashes = 0;
-  for (const wchar_t c : arg) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    out.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-    backslashes = 0;
-    out += c;
-  }
-  out.append(2 * backslashes, L'\\');
-  return out + L"\"";
-}
-
 HANDLE OpenInherited(const std::filesystem::path& path, DWORD access, DWORD disposition) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
@@ -52,11 +36,10 @@ HANDLE OpenInherited(const std::filesystem::path& path, DWORD access, DWORD disp
 // is told where they are instead.
 int Run(const std::vector<std::string>& args, const std::filesystem::path& home, const std::filesystem::path& out,
         const std::filesystem::path& err) {
-  std::vector<std::string> all{"--settings", PathToUtf8(home / "config" / "varnex-holl" / "MOO2VxHl.ini"), "--data",
+  std::vector<std::string> all{VH_CLI_PATH, "--settings", PathToUtf8(home / "config" / "varnex-holl" / "MOO2VxHl.ini"), "--data",
                                PathToUtf8(home / "data" / "varnex-holl")};
   all.insert(all.end(), args.begin(), args.end());
-  std::wstring command = Quote(PathFromUtf8(VH_CLI_PATH).wstring());
-  for (const auto& arg : all) command += L" " + Quote(PathFromUtf8(arg).wstring());
+  auto command = WindowsCommandLine(all);
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -105,6 +88,10 @@ VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path
   result.status = Run(args, home, out, err);
   result.out = Slurp(out);
   result.err = Slurp(err);
+#ifdef _WIN32
+  // The C runtime writes text with CR LF line ends.
+  for (auto* text : {&result.out, &result.err}) std::erase(*text, '\r');
+#endif
   return result;
 }
 
