@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <iterator>
+#include <streambuf>
 
 #include "base/Files.h"
 
@@ -42,8 +44,20 @@ fs::path FromEnv(const char* name) {
 }
 
 #if defined(_WIN32)
-std::wstring Wide(std::string_view utf8) { return PathFromUtf8(utf8).wstring(); }
-std::string Utf8(const std::wstring& wide) { return PathToUtf8(fs::path(wide)); }
+// Bytes that are no UTF-8 become U+FFFD rather than a failure.
+std::wstring Wide(std::string_view utf8) {
+  const int size = static_cast<int>(utf8.size());
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+std::string Utf8(std::wstring_view wide) {
+  const int size = static_cast<int>(wide.size());
+  std::string utf8(
+      static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
+  return utf8;
+}
 
 fs::path KnownFolder(REFKNOWNFOLDERID id) {
   PWSTR folder = nullptr;
@@ -58,6 +72,58 @@ fs::path AppDataBase() {
   auto appData = FromEnv("APPDATA");
   return appData.empty() ? HomeDir() / "AppData" / "Roaming" : appData;
 }
+
+// A console's stream buffer: the UTF-8 text written to it goes to the console as
+// UTF-16, each time whole characters (a character cut by the end of a write
+// waits for its other bytes).
+class ConsoleBuffer : public std::streambuf {
+public:
+  explicit ConsoleBuffer(HANDLE console) : console_(console) {}
+
+protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) Append(std::string(1, traits_type::to_char_type(c)));
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    Append(std::string(text, static_cast<std::size_t>(count)));
+    return count;
+  }
+  int sync() override {
+    Write();
+    return 0;
+  }
+
+private:
+  static constexpr std::size_t kBufferSize = 4096;
+
+  void Append(const std::string& text) {
+    pending_ += text;
+    if (pending_.size() >= kBufferSize) Write();
+  }
+  // The length of pending_ without a character its end cuts short.
+  std::size_t WholeCharacters() const {
+    std::size_t start = pending_.size();
+    while (start > 0 && pending_.size() - start < 4 && (static_cast<unsigned char>(pending_[start - 1]) & 0xC0) == 0x80) {
+      --start;
+    }
+    if (start == 0) return pending_.size();
+    const auto lead = static_cast<unsigned char>(pending_[start - 1]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return pending_.size() - (start - 1) < length ? start - 1 : pending_.size();
+  }
+  void Write() {
+    const auto whole = WholeCharacters();
+    if (whole == 0) return;
+    const auto wide = Wide(std::string_view(pending_).substr(0, whole));
+    DWORD written = 0;
+    WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    pending_.erase(0, whole);
+  }
+
+  HANDLE console_;
+  std::string pending_;
+};
 
 // A registry key opened for reading, closed when it goes.
 class RegistryKey {
@@ -237,7 +303,13 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 void UseUtf8Console() {
 #ifdef _WIN32
-  SetConsoleOutputCP(CP_UTF8);
+  const std::pair<std::ostream*, DWORD> streams[] = {{&std::cout, STD_OUTPUT_HANDLE}, {&std::cerr, STD_ERROR_HANDLE}};
+  for (const auto& [stream, id] : streams) {
+    const HANDLE handle = GetStdHandle(id);
+    DWORD mode = 0;
+    // Never freed: the streams flush into it as the program ends.
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) stream->rdbuf(new ConsoleBuffer(handle));
+  }
 #endif
 }
 

@@ -61,9 +61,10 @@ int RunProgram(const std::filesystem::path& program, const std::vector<std::stri
 // command line (argv there is in the ANSI code page, which loses most names).
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
-// Makes a console that the program writes to show UTF-8 text as such (Windows
-// consoles otherwise take the OEM code page); output to a file or pipe is UTF-8
-// bytes anyway. Does nothing elsewhere.
+// Makes std::cout and std::cerr show their UTF-8 text as such on a Windows
+// console: there they write UTF-16, which every console shows whatever its code
+// page (the C runtime's byte output takes the ANSI code page). Output to a file or
+// pipe stays UTF-8 bytes. Does nothing elsewhere.
 void UseUtf8Console();
 
 // A text value of the Windows registry, the key given with its root

@@ -142,12 +142,22 @@ std::vector<fs::path> SteamLibraries(const fs::path& steam) {
 }  // namespace
 
 std::vector<fs::path> SteamLibraryFolders(std::string_view vdf) {
+  // "libraryfolders" { "1" "D:\\Library" } in the older layout;
+  // "libraryfolders" { "1" { "path" "D:\\Library" "apps" { "410980" "..." } } } now.
   std::vector<fs::path> folders;
   const auto tokens = VdfTokens(vdf);
-  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-    const auto& value = tokens[i + 1];
-    if (value == "{" || value == "}") continue;
-    if (tokens[i] == "path" || IsNumber(tokens[i])) folders.push_back(PathFromUtf8(value));
+  int depth = 0;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i] == "{") {
+      ++depth;
+    } else if (tokens[i] == "}") {
+      --depth;
+    } else if (i + 1 < tokens.size() && tokens[i + 1] != "{" && tokens[i + 1] != "}") {
+      if ((depth == 1 && IsNumber(tokens[i])) || (depth == 2 && tokens[i] == "path")) {
+        folders.push_back(PathFromUtf8(tokens[i + 1]));
+      }
+      ++i;  // the value
+    }
   }
   return folders;
 }
