@@ -1,5 +1,5 @@
 // Writes the program's icon as PNG files into an icon theme folder:
-// DIR/hicolor/<n>x<n>/apps/varnex-holl.png for each installed size, and all
+// DIR/hicolor/<n>x<n>/apps/<desktop id>.png for each installed size, and all
 // sizes in one Windows icon file, DIR/varnex-holl.ico (the program's and the
 // installer's icon on Windows). Used by the build, so that the installed icons
 // are the ones the program draws.
@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <cstdio>
 
+#include "base/ProgramInfo.h"
 #include "shell/ui/AppIcon.h"
 
 namespace {
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
   const QString root = QString::fromLocal8Bit(argv[1]);
   for (const int size : vh::ui::kAppIconSizes) {
     const QString folder = QString("%1/hicolor/%2x%2/apps").arg(root).arg(size);
-    const QString file = folder + "/varnex-holl.png";
+    const QString file = QString("%1/%2.png").arg(folder, vh::kAppId);
     if (!QDir().mkpath(folder) || !vh::ui::DrawAppIcon(size).save(file, "PNG")) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
       return 1;

@@ -256,13 +256,16 @@ fs::path OwnProgramDirectory() {
 
 int RunProgram(const fs::path& program, const std::vector<std::string>& args) {
 #ifdef _WIN32
-  std::vector<std::string> all{PathToUtf8(program)};
+  // Windows starts a program named with its extension only.
+  auto exe = program;
+  if (!exe.has_extension()) exe += L".exe";
+  std::vector<std::string> all{PathToUtf8(exe)};
   all.insert(all.end(), args.begin(), args.end());
   auto commandLine = WindowsCommandLine(all);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process)) {
     return -1;
   }
