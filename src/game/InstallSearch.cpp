@@ -130,21 +130,22 @@ std::vector<fs::path> SteamLibraries(const fs::path& steam) {
   if (!fs::is_regular_file(vdf, ec)) return libraries;
   try {
     const auto bytes = ReadFileBytes(vdf, kMaxVdfSize);
-    for (auto& library : SteamLibraryFolders(std::string(bytes.begin(), bytes.end()))) {
+    for (const auto& text : SteamLibraryFolders(std::string(bytes.begin(), bytes.end()))) {
+      const auto library = PathFromUtf8(text);
       if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) libraries.push_back(library);
     }
-  } catch (const FileError&) {
-    // A library list that cannot be read leaves Steam's own folder.
+  } catch (const std::exception&) {
+    // A library list that cannot be read, or names no path can hold, leaves Steam's own folder.
   }
   return libraries;
 }
 
 }  // namespace
 
-std::vector<fs::path> SteamLibraryFolders(std::string_view vdf) {
+std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
   // "libraryfolders" { "1" "D:\\Library" } in the older layout;
   // "libraryfolders" { "1" { "path" "D:\\Library" "apps" { "410980" "..." } } } now.
-  std::vector<fs::path> folders;
+  std::vector<std::string> folders;
   const auto tokens = VdfTokens(vdf);
   int depth = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -154,7 +155,7 @@ std::vector<fs::path> SteamLibraryFolders(std::string_view vdf) {
       --depth;
     } else if (i + 1 < tokens.size() && tokens[i + 1] != "{" && tokens[i + 1] != "}") {
       if ((depth == 1 && IsNumber(tokens[i])) || (depth == 2 && tokens[i] == "path")) {
-        folders.push_back(PathFromUtf8(tokens[i + 1]));
+        folders.push_back(tokens[i + 1]);
       }
       ++i;  // the value
     }

@@ -23,9 +23,9 @@ std::string FindGameDirectory(const std::filesystem::path& home);
 // order they are tried: GOG's, then Steam's under each of its libraries.
 std::vector<std::filesystem::path> RegisteredInstallFolders();
 
-// The library folders that Steam's "steamapps/libraryfolders.vdf" lists, in its
-// order (both the layout with a "path" in each entry and the older one with
-// the folder as the entry's value).
-std::vector<std::filesystem::path> SteamLibraryFolders(std::string_view vdf);
+// The library folders that Steam's "steamapps/libraryfolders.vdf" lists, as
+// the file's text, in its order (both the layout with a "path" in each entry and
+// the older one with the folder as the entry's value).
+std::vector<std::string> SteamLibraryFolders(std::string_view vdf);
 
 }  // namespace vh

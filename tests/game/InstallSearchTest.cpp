@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
 
 namespace vh {
 namespace {
@@ -31,9 +29,7 @@ TEST(SteamLibraryFoldersTest, ListsEveryLibraryOfEitherLayout) {
       {"cut short", "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"C:\\\\St", {"C:\\St"}},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> found;
-    for (const auto& folder : SteamLibraryFolders(c.vdf)) found.push_back(PathToUtf8(folder));
-    EXPECT_EQ(found, c.folders) << c.name;
+    EXPECT_EQ(SteamLibraryFolders(c.vdf), c.folders) << c.name;
   }
 }
 
