@@ -262,10 +262,15 @@ int RunProgram(const fs::path& program, const std::vector<std::string>& args) {
   std::vector<std::string> all{PathToUtf8(exe)};
   all.insert(all.end(), args.begin(), args.end());
   auto commandLine = WindowsCommandLine(all);
+  // The program writes where this one does, also when that is a file or a pipe.
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                       &process)) {
     return -1;
   }
