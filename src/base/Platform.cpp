@@ -21,6 +21,7 @@
 #endif
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 extern char** environ;
@@ -390,6 +391,20 @@ std::wstring WindowsCommandLine(const std::vector<std::string>& args) {
   return line;
 }
 #endif
+
+
+bool TakeOwnerOf(const fs::path& file, const fs::path& like) {
+#ifdef _WIN32
+  (void)file;
+  (void)like;
+  return true;
+#else
+  struct stat wanted {}, now {};
+  if (stat(like.c_str(), &wanted) != 0 || stat(file.c_str(), &now) != 0) return false;
+  if (wanted.st_uid == now.st_uid && wanted.st_gid == now.st_gid) return true;
+  return chown(file.c_str(), wanted.st_uid, wanted.st_gid) == 0;
+#endif
+}
 
 void KeepFreedMemoryForReuse() {
 #if defined(__GLIBC__)

@@ -57,6 +57,7 @@ public:
   QAction* MenuFileGameDir() const { return menuFileGameDir_; }
   QAction* MenuFileExtract() const { return menuFileExtract_; }
   QAction* MenuFileRestore() const { return menuFileRestore_; }
+  QAction* MenuFileRestoreSave() const { return menuFileRestoreSave_; }
   QAction* MenuFileExit() const { return menuFileExit_; }
   QAction* MenuOptionsNormalize() const { return menuOptionsNormalize_; }
   QAction* MenuHelpContents() const { return menuHelpContents_; }
@@ -113,6 +114,7 @@ private:
   QAction* menuFileGameDir_ = nullptr;
   QAction* menuFileExtract_ = nullptr;
   QAction* menuFileRestore_ = nullptr;
+  QAction* menuFileRestoreSave_ = nullptr;
   QAction* menuFileExit_ = nullptr;
   QAction* menuOptionsNormalize_ = nullptr;
   QAction* menuHelpContents_ = nullptr;
