@@ -85,7 +85,7 @@ TEST_F(PictureImportCommandTest, AFileThatIsNoPictureIsNamed) {
 
 
 // What failed is named: the input that is damaged, or the output that cannot be written.
-TEST(PictureImportCommandTest, TheFileThatFailedIsNamedAndNothingIsWritten) {
+TEST_F(PictureImportCommandTest, TheFileThatFailedIsNamedAndNothingIsWritten) {
   test::TempDir dir;
   WriteSamplePaletteFile(dir / "lbPal.rgb");
   const auto whole = TrueColourBitmap(290, 322);
