@@ -131,7 +131,8 @@ void BackupFile(const Workspace& ws, std::string_view path) {
 void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, std::string_view gameDir) {
   std::string cdPath;
   const auto askForCd = [&] {
-    cdPath = WithTrailingSeparator(ws.ui.Prompt("Copying CD Files", std::string(kCdPromptText), DefaultCdPath()));
+    cdPath = WithTrailingSeparator(
+        ws.ui.PromptDirectory("Copying CD Files", std::string(kCdPromptText), DefaultCdPath()));
   };
   try {
     if (!GameFileExists(gameDir, first)) {
@@ -157,14 +158,23 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
       // A file that cannot be made writable counts as missing.
     }
   }
-  const auto answer = ws.ui.Prompt("MOO2 Directory",
-                                   "One or more files required by Varnex Holl are missing from the specified game "
-                                   "directory '" + gameDir +
-                                       "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.",
-                                   DefaultGameDirectory());
+  AskForGameDirectory(ws, gameDir);
+  return false;
+}
+
+bool HoldsAnyGameFile(std::string_view gameDir) {
+  return std::any_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
+                     [&](std::string_view name) { return GameFileExists(gameDir, name); });
+}
+
+void AskForGameDirectory(const Workspace& ws, std::string& gameDir) {
+  const auto answer = ws.ui.PromptDirectory(
+      "MOO2 Directory",
+      "One or more files required by Varnex Holl are missing from the specified game directory '" + gameDir +
+          "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.",
+      DefaultGameDirectory());
   if (answer.empty()) throw ProgramEnd();
   gameDir = WithTrailingSeparator(answer);
-  return false;
 }
 
 }  // namespace vh

@@ -17,9 +17,10 @@ namespace vh {
 // Refreshes the row of a slot from the session's race table.
 using DisplaySlot = std::function<void(std::size_t slot)>;
 
-// The two open-file dialogs of the main window: CDialog (race files) and SDialog (saved games).
+// The two open-file dialogs of the main window: CDialog (race files) and SDialog
+// (saved games, opening in the folder given).
 FileDialogRequest RaceFileDialog();
-FileDialogRequest SavedGameDialog();
+FileDialogRequest SavedGameDialog(const std::string& folder);
 
 // The game directory prompt, of the first start and of "Set &Game Directory...".
 inline constexpr std::string_view kGameDirectoryTitle = "MOO2 Directory";
@@ -63,11 +64,13 @@ bool ToggleNormalize(Session& session);
 // not touched.
 void RestoreGameFilesCommand(Session& session);
 
-// "&Apply...": the saved game chosen in SDialog gets the slots' races. Cancel ends
-// the command; ApplyToSavedGame reports the outcome.
+// "&Apply...": the saved game chosen in SDialog gets the slots' races. The dialog
+// opens where saved games live, in the game directory, and after the first choice
+// in the folder chosen last. Cancel ends the command; ApplyToSavedGame reports the outcome.
 void ApplyToChosenSavedGame(Session& session);
 
-// "Restore &Saved Game...": the saved game chosen in SDialog is put back as it was
+// "Restore &Saved Game...": the saved game chosen in SDialog (opening as for
+// "&Apply...") is put back as it was
 // before the last update (RestoreSavedGame, which reports the outcome). Cancel ends
 // the command.
 void RestoreChosenSavedGame(Session& session);

@@ -3,6 +3,7 @@
 // reports a mouse release apart from its click (the keyboard clicks too).
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -17,6 +18,10 @@ class TextInput : public QLineEdit {
 public:
   // At most maxChars characters, each of them one Windows-1252 can encode.
   TextInput(const QString& objectName, int maxChars, QWidget* parent = nullptr);
+
+  // Wide enough for maxChars of the widest characters ("W") in the box's font.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
 signals:
   // The box lost the focus: the moment its text reaches the record.
@@ -39,6 +44,29 @@ signals:
 
 protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A one-line label that never widens its window: what does not fit its width ends
+// in "...", and the whole text is its tooltip.
+class ElidedLabel : public QLabel {
+  Q_OBJECT
+
+public:
+  explicit ElidedLabel(const QString& objectName, QWidget* parent = nullptr);
+
+  void SetFullText(const QString& text);
+  QString FullText() const { return fullText_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void Elide();
+
+  QString fullText_;
 };
 
 // "PopOpt_2": the object name of element index of a control array.

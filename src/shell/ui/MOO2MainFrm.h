@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace vh::ui {
 
+class ElidedLabel;
 class HelpFrm;
 
 class MOO2MainFrm : public QMainWindow {
@@ -47,7 +48,7 @@ public:
   QLabel* ReplLabel(std::size_t slot) const { return rows_[slot].replaces; }
   QLabel* RaceAttrLabel(std::size_t slot) const { return rows_[slot].attributes; }
   QLabel* ScoreLabel(std::size_t slot) const { return rows_[slot].score; }
-  QLabel* DefTechLabel() const { return defTechLabel_; }
+  ElidedLabel* DefTechLabel() const { return defTechLabel_; }
   QPushButton* DesignCmd() const { return designCmd_; }
   QPushButton* EditCmd() const { return editCmd_; }
   QPushButton* ExportCmd() const { return exportCmd_; }
@@ -104,7 +105,7 @@ private:
   QPointer<HelpFrm> help_;
 
   std::array<Row, kSlotCount> rows_;
-  QLabel* defTechLabel_ = nullptr;
+  ElidedLabel* defTechLabel_ = nullptr;
   QPushButton* designCmd_ = nullptr;
   QPushButton* editCmd_ = nullptr;
   QPushButton* exportCmd_ = nullptr;
