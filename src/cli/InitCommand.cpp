@@ -8,6 +8,7 @@
 #include "cli/GameSession.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
+#include "game/InstallSearch.h"
 #include "game/RaceExtraction.h"
 #include "shell/SettingKeys.h"
 #include "shell/StartUpSteps.h"
@@ -30,7 +31,9 @@ std::optional<std::string> CdPath(const InitOptions& options) {
 // which keeps the race files and the slots: the directory is stored only once
 // its files are there.
 bool SetUpGameDirectory(CliContext& context, Session& session, const InitOptions& options) {
-  const auto gameDir = WithTrailingSeparator(PathToUtf8(ArgumentPath(options.game)));
+  const auto gameDir =
+      WithTrailingSeparator(options.game.empty() ? DefaultGameDirectory() : PathToUtf8(ArgumentPath(options.game)));
+  if (options.game.empty()) session.ws.ui.Status("Game directory: " + gameDir);
   try {
     if (IsInstalled(session)) {
       session.gameDir = gameDir;
@@ -83,9 +86,11 @@ void AddInitCommand(CLI::App& app, CliContext& context) {
       "Set up for a game directory: extract its races (on the first run only) and pictures, back up its files, make "
       "the data pieces");
   auto options = std::make_shared<InitOptions>();
-  command->add_option("--game", options->game, "The directory where the game is installed")
-      ->type_name("DIR")
-      ->required();
+  command
+      ->add_option("--game", options->game,
+                   "The directory where the game is installed; without it, where the desktop application would "
+                   "propose (the installed game when it is found)")
+      ->type_name("DIR");
   command->add_option("--cd", options->cd, "Where to copy missing data files from (the game CD)")->type_name("DIR");
   command->add_option("--palette", options->palette, "A palette file to use as lbPal.rgb instead of the game's")
       ->type_name("FILE");

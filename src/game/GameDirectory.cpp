@@ -50,8 +50,10 @@ std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bo
   std::string capitals(name);
   std::transform(capitals.begin(), capitals.end(), capitals.begin(), AsciiUpper);
   const bool bare = std::none_of(name.begin(), name.end(), IsPathSeparator);
+  // Where names match without regard to case (Windows) this finds any spelling,
+  // and there is only one.
   const auto spelled = dir / PathFromUtf8(bare ? capitals : std::string(name));
-  if (IsWanted(spelled, wantDirectory)) return spelled;
+  if (IsWanted(spelled, wantDirectory)) return SpelledAsOnDisk(spelled);
   if (!bare) return std::nullopt;
   const auto found = Spellings(dir, name, wantDirectory);
   if (found.empty()) return std::nullopt;

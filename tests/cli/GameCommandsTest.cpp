@@ -12,6 +12,7 @@
 #include "game/SampleGame.h"
 #include "race/Picks.h"
 #include "race/RaceFile.h"
+#include "support/FileSystemTraits.h"
 #include "support/RaceFixtures.h"
 #include "support/RunVh.h"
 #include "support/SampleInstall.h"
@@ -143,6 +144,7 @@ TEST_F(GameCommandsTest, AnExportOfCustomRacesIsUndoneByRestore) {
 }
 
 TEST_F(GameCommandsTest, AGameFileOfSeveralSpellingsIsToldAndBackedUpExportedAndRestoredAsOne) {
+  if (!test::NamesAreCaseSensitive()) GTEST_SKIP() << test::kCaseInsensitiveNames;
   // A second spelling beside the game's own, with other bytes.
   const Bytes other(originals["RACESTUF.LBX"].size(), 7);
   test::WriteAll(game / "racestuf.lbx", other);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Platform.h"
+#include "base/ProfileText.h"
 #include "base/FixedText.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
@@ -28,7 +31,12 @@ protected:
   test::VhResult Vh(const std::vector<std::string>& args) { return last = test::RunVh(args, home); }
   fs::path Data() const { return home / "data" / "varnex-holl"; }
   std::string SettingsText() const { return Text(test::ReadAll(home / "config" / "varnex-holl" / "MOO2VxHl.ini")); }
-  bool SettingsHold(const std::string& line) const { return SettingsText().find(line) != std::string::npos; }
+  // A value as the settings file holds it, read without writing.
+  std::optional<std::string> Stored(std::string_view section, std::string_view key) const {
+    auto text = SettingsText();
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return ProfileText(text).Find(section, key);
+  }
 
   test::TempDir temp;
   fs::path home = temp / "home";
@@ -49,7 +57,7 @@ TEST_F(InitCommandTest, EveryFolderMayHaveANameOfAnyLanguage) {
 
     ASSERT_EQ(Vh({"init", "--game", PathToUtf8(game), "--cd", PathToUtf8(cd)}).status, 0) << last.err;
     EXPECT_EQ(last.err, "");
-    EXPECT_TRUE(SettingsHold("GameDir=" + PathToUtf8(game) + "/\n")) << SettingsText();
+    EXPECT_EQ(Stored("Main", "GameDir"), PathToUtf8(game) + kPathSeparator);
     EXPECT_TRUE(fs::exists(game / "racesel.lbx")) << "copied from the CD";
 
     // A race of the player's own, in a folder of that language, in slot 1.
@@ -63,7 +71,7 @@ TEST_F(InitCommandTest, EveryFolderMayHaveANameOfAnyLanguage) {
     fs::copy_file(Data() / "RaceS4.bmp", raceFile.parent_path() / "pictures" / "small.bmp");
     test::WriteAll(raceFile, EncodeRace(race));
     ASSERT_EQ(Vh({"slot", "1", PathToUtf8(raceFile)}).status, 0) << last.err;
-    EXPECT_TRUE(SettingsHold("Race1=" + PathToUtf8(raceFile) + "\n")) << SettingsText();
+    EXPECT_EQ(Stored("Races", "Race1"), PathToUtf8(raceFile));
 
     const auto picksBefore = test::ReadAll(game / "RACESTUF.LBX");
     const auto picturesBefore = test::ReadAll(game / "RACES.LBX");
@@ -83,7 +91,7 @@ TEST_F(InitCommandTest, AGamePathLongerThanTheSettingsHoldIsRefusedChangingNothi
   EXPECT_NE(Vh({"init", "--game", PathToUtf8(game)}).status, 0);
   EXPECT_NE(last.err.find("characters long, and a setting holds at most 254"), std::string::npos) << last.err;
   EXPECT_NE(last.err.find(PathToUtf8(game)), std::string::npos) << "names the value: " << last.err;
-  EXPECT_FALSE(SettingsHold("GameDir")) << SettingsText();
+  EXPECT_FALSE(Stored("Main", "GameDir")) << SettingsText();
   EXPECT_FALSE(fs::exists(Data() / "Alkari.rac"));
   EXPECT_NE(Vh({"export"}).status, 0);
   EXPECT_NE(last.err.find("not set up yet"), std::string::npos) << last.err;
@@ -94,7 +102,7 @@ TEST_F(InitCommandTest, AGamePathLongerThanTheSettingsHoldIsRefusedChangingNothi
   ASSERT_EQ(Vh({"init", "--game", PathToUtf8(game254)}).status, 0) << last.err;
   const auto path = home / "config" / "varnex-holl" / "MOO2VxHl.ini";
   auto text = SettingsText();
-  text.replace(text.find("GameDir=") + 8, PathToUtf8(game254).size() + 1, PathToUtf8(game) + "/");
+  text.replace(text.find("GameDir=") + 8, PathToUtf8(game254).size() + 1, PathToUtf8(game) + kPathSeparator);
   test::WriteAll(path, Bytes(text.begin(), text.end()));
   EXPECT_NE(Vh({"export"}).status, 0);
   EXPECT_NE(last.err.find("characters long, and a setting holds at most 254"), std::string::npos) << last.err;
@@ -110,7 +118,7 @@ TEST_F(InitCommandTest, SettingsWithoutAGameDirectoryAreReportedNotReplacedByAno
   test::WriteAll(home / "config" / "varnex-holl" / "MOO2VxHl.ini", Bytes(installedOnly.begin(), installedOnly.end()));
   EXPECT_NE(Vh({"export"}).status, 0);
   EXPECT_NE(last.err.find("names no game directory"), std::string::npos) << last.err;
-  EXPECT_FALSE(SettingsHold("GameDir")) << SettingsText();
+  EXPECT_FALSE(Stored("Main", "GameDir")) << SettingsText();
 }
 
 TEST_F(InitCommandTest, InitOnAProgramSetUpChangesTheGameAndKeepsRaceFilesAndSlots) {
@@ -129,13 +137,13 @@ TEST_F(InitCommandTest, InitOnAProgramSetUpChangesTheGameAndKeepsRaceFilesAndSlo
   ASSERT_EQ(Vh({"init", "--game", PathToUtf8(second)}).status, 0) << last.err;
   EXPECT_NE(last.out.find("The race files and the slots are kept"), std::string::npos) << last.out;
   EXPECT_EQ(test::ReadAll(Data() / "Human.rac"), humanFile);
-  EXPECT_TRUE(SettingsHold("Race3=Human.rac\n")) << SettingsText();
-  EXPECT_TRUE(SettingsHold("GameDir=" + PathToUtf8(second) + "/\n")) << SettingsText();
+  EXPECT_EQ(Stored("Races", "Race3"), "Human.rac");
+  EXPECT_EQ(Stored("Main", "GameDir"), PathToUtf8(second) + kPathSeparator);
   EXPECT_TRUE(fs::exists(second / "races.bak")) << "the new game is prepared";
 
   // A directory without the game's files is reported and not stored.
   EXPECT_NE(Vh({"init", "--game", PathToUtf8(temp / "nowhere")}).status, 0);
-  EXPECT_TRUE(SettingsHold("GameDir=" + PathToUtf8(second) + "/\n")) << SettingsText();
+  EXPECT_EQ(Stored("Main", "GameDir"), PathToUtf8(second) + kPathSeparator);
 }
 
 TEST_F(InitCommandTest, ASettingsFileWithAByteOrderMarkKeepsItsFirstSection) {
@@ -152,7 +160,7 @@ TEST_F(InitCommandTest, ASettingsFileWithAByteOrderMarkKeepsItsFirstSection) {
   const auto text = SettingsText();
   EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF[Main]")) << text;
   EXPECT_EQ(text.find("[Main]"), text.rfind("[Main]")) << "one [Main]: " << text;
-  EXPECT_TRUE(SettingsHold("Race2=Human.rac\n")) << text;
+  EXPECT_EQ(Stored("Races", "Race2"), "Human.rac");
 }
 
 TEST_F(InitCommandTest, TreeRightAfterInitReadsOrMakesTheDefaultTree) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Platform.h"
 #include "shell/SettingKeys.h"
 #include "shell/Settings.h"
 #include "support/TempDir.h"
@@ -19,6 +20,12 @@ std::string Repeated(std::string_view text, std::size_t times) {
 
 std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 Bytes AsBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+// A file the program makes has the platform's line ends: CR LF on Windows.
+std::string Made(std::string_view lines) {
+  std::string text;
+  for (const char c : lines) text += c == '\n' ? std::string(kNativeLineEnding) : std::string(1, c);
+  return text;
+}
 
 class SettingsTest : public testing::Test {
 protected:
@@ -35,9 +42,9 @@ protected:
 
 TEST_F(SettingsTest, FirstReadCreatesTheFileWithTheDefault) {
   EXPECT_EQ(settings.GetIniInt("Main", "Installed", 0), 0);
-  EXPECT_EQ(FileText(), "[Main]\nInstalled=0\n");
+  EXPECT_EQ(FileText(), Made("[Main]\nInstalled=0\n"));
   EXPECT_EQ(settings.GetIniString("Races", "Race5", ""), "");
-  EXPECT_EQ(FileText(), "[Main]\nInstalled=0\n\n[Races]\nRace5=\n");
+  EXPECT_EQ(FileText(), Made("[Main]\nInstalled=0\n\n[Races]\nRace5=\n"));
 }
 
 TEST_F(SettingsTest, HasIniKeyTellsAKeyOfAnyValueAndWritesNothing) {
@@ -89,7 +96,7 @@ TEST_F(SettingsTest, AnIntegerOutside16BitsFailsAndChangesNothing) {
 TEST_F(SettingsTest, PutIniIntWritesPlainDecimals) {
   for (const std::int16_t value : {1, 0, -5, 32767}) {
     EXPECT_NE(settings.PutIniInt("Main", "Installed", value), 0);
-    EXPECT_EQ(FileText(), "[Main]\nInstalled=" + std::to_string(value) + "\n");
+    EXPECT_EQ(FileText(), Made("[Main]\nInstalled=" + std::to_string(value) + "\n"));
   }
 }
 
@@ -196,7 +203,7 @@ TEST_F(SettingsTest, StoresPathsOfAnyLanguageAsUtf8) {
                                "/home/玩家/游戏/银河霸主2/", Repeated("ж", 254)};
   for (const auto& path : paths) {
     settings.Store("Main", "GameDir", path);
-    EXPECT_EQ(FileText(), "[Main]\nGameDir=" + path + "\n");
+    EXPECT_EQ(FileText(), Made("[Main]\nGameDir=" + path + "\n"));
     EXPECT_EQ(settings.GetIniString("Main", "GameDir", ""), path);
   }
 }

@@ -1,24 +1,23 @@
-// Another Varnex Holl at work in a data folder: a child process that holds the
-// folder's lock until the object goes (or Kill ends it early).
+// Another Varnex Holl at work in a data folder: the folder's lock file locked
+// through a lock of its own, as another process holds it, until the object goes
+// (or Release lets go of it early). Works against other processes and against
+// this one's DataFolderLock alike.
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include "base/Platform.h"
 
 namespace vh::test {
 
 class OtherRun {
 public:
-  // Returns once the child holds the lock.
   explicit OtherRun(const std::filesystem::path& dataFolder);
-  ~OtherRun();
-  OtherRun(const OtherRun&) = delete;
-  OtherRun& operator=(const OtherRun&) = delete;
-
-  // Kills the child at once; its lock goes with it.
-  void Kill();
+  void Release() { lock_.reset(); }
 
 private:
-  int pid_ = -1;
+  std::optional<FileLock> lock_;
 };
 
 }  // namespace vh::test

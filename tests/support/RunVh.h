@@ -13,9 +13,11 @@ struct VhResult {
   std::string err;
 };
 
-// Runs vh with the arguments; its settings and data live under home (XDG_CONFIG_HOME
-// and XDG_DATA_HOME point there), so a real user's files are never touched. Runs
-// at the same time need tags of their own, which name the files of their output.
+// Runs vh with the arguments; its settings and data live under home, in
+// home/config/varnex-holl/ and home/data/varnex-holl/ (XDG_CONFIG_HOME and
+// XDG_DATA_HOME point there; on Windows vh's --settings and --data), so a real
+// user's files are never touched. Line ends in out and err are "\n" everywhere.
+// Runs at the same time need tags of their own, which name the files of their output.
 VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home,
                const std::string& tag = "vh");
 

@@ -373,7 +373,7 @@ TEST_F(MOO2MainFrmTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChange
   EXPECT_NE(ui.Warnings()[0].text.find("Another Varnex Holl is at work"), std::string::npos) << ui.Warnings()[0].text;
   EXPECT_FALSE(std::filesystem::exists(dir / "Alkari.rac"));
 
-  other.Kill();  // its lock goes with it
+  other.Release();
   window.MenuFileExtract()->trigger();
   EXPECT_TRUE(std::filesystem::exists(dir / "Alkari.rac"));
 }
