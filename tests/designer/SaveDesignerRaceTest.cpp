@@ -31,7 +31,7 @@ protected:
   test::TempDir dir;
   test::ScriptedUserInterface ui;
   Workspace ws{ui, dir.path(), dir.path()};
-  fs::path folder = dir / "Игрок" / "Races";
+  fs::path folder = dir.path() / PathFromUtf8("Игрок") / "Races";
   RaceRecord race = test::MakeRace("Zorgon");
 };
 
@@ -39,7 +39,7 @@ TEST_F(SaveDesignerRaceTest, ThePicturePathsMoveWithTheRaceFile) {
   ui.fileAnswers = {PathToUtf8(folder / "pictures" / "Zorgon.rac")};
   Save();
   EXPECT_TRUE(ui.Warnings().empty());
-  EXPECT_EQ(folder, dir / "Игрок" / "Races" / "pictures");
+  EXPECT_EQ(folder, dir.path() / PathFromUtf8("Игрок") / "Races" / "pictures");
   EXPECT_EQ(PaddedTextToString(LoadRaceFile(folder / "Zorgon.rac").SmallPicPath), "small.bmp");
 }
 
@@ -51,7 +51,7 @@ TEST_F(SaveDesignerRaceTest, AFolderFromWhichThePictureCannotBeNamedIsRefused) {
   EXPECT_EQ(ui.Warnings()[0].title, "Picture Importer");
   EXPECT_FALSE(fs::exists(dir / "Zorgon.rac"));
   EXPECT_EQ(race, before);
-  EXPECT_EQ(folder, dir / "Игрок" / "Races");
+  EXPECT_EQ(folder, dir.path() / PathFromUtf8("Игрок") / "Races");
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A path text as this platform spells it.
+std::string Native(std::string_view utf8) { return PathToUtf8(PathFromUtf8(utf8).lexically_normal()); }
+
 PicPath Path(std::string_view text) {
   PicPath path{};
   SetPaddedText(path, text);
@@ -26,7 +29,7 @@ class CustomPictureTest : public testing::Test {
 protected:
   CustomPictureTest() { fs::create_directories(races / "pictures"); }
   test::TempDir temp;
-  fs::path races = temp / "Игрок" / "Races";
+  fs::path races = temp.path() / PathFromUtf8("Игрок") / "Races";
 };
 
 TEST_F(CustomPictureTest, APictureInsideTheRaceFilesFolderIsStoredByItsRelativeName) {
@@ -36,10 +39,10 @@ TEST_F(CustomPictureTest, APictureInsideTheRaceFilesFolderIsStoredByItsRelativeN
     std::optional<std::string> stored;
   } cases[] = {
       {"beside it", races / "small.bmp", "small.bmp"},
-      {"in a folder of its own", races / "pictures" / "small.bmp", "pictures/small.bmp"},
-      {"outside, Windows-1252", "/pictures/Zoë.bmp", "/pictures/Zoë.bmp"},
-      {"outside, under the home folder", temp / "Игрок" / "small.bmp", std::nullopt},
-      {"inside, a name without Windows-1252 codes", races / "Картинка.bmp", std::nullopt},
+      {"in a folder of its own", races / "pictures" / "small.bmp", Native("pictures/small.bmp")},
+      {"outside, Windows-1252", PathFromUtf8("/pictures/Zoë.bmp"), Native("/pictures/Zoë.bmp")},
+      {"outside, under the home folder", races.parent_path() / "small.bmp", std::nullopt},
+      {"inside, a name without Windows-1252 codes", races / PathFromUtf8("Картинка.bmp"), std::nullopt},
       {"inside, longer than the field", races / (std::string(255, 'p') + ".bmp"), std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(PictureTextFor(races, c.picture), c.stored) << c.fault;
@@ -69,7 +72,7 @@ TEST_F(CustomPictureTest, PathsMoveWithTheRaceFile) {
   EXPECT_FALSE(MovePicturePaths(race, races / "pictures", "/elsewhere")) << "its full path cannot be held";
   EXPECT_EQ(race, before);
   EXPECT_TRUE(MovePicturePaths(race, races / "pictures", races));
-  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "pictures/small.bmp");
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), Native("pictures/small.bmp"));
 }
 
 }  // namespace

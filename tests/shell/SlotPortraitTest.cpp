@@ -39,10 +39,10 @@ TEST_F(SlotPortraitTest, TheRacesOwnPictureWhenItExistsElseTheDefault) {
   EXPECT_EQ(SmallPortraitBitmap(ws, 3, RaceWithPicture(PathToUtf8(dir / "gone.bmp"))), dir / "RaceS3.bmp");
   EXPECT_EQ(SmallPortraitBitmap(ws, 3, RaceWithPicture("")), dir / "RaceS3.bmp");
   // A relative path is taken from the folder of the slot's race file.
-  std::filesystem::create_directories(dir / "Расы" / "pictures");
-  test::WriteAll(dir / "Расы" / "pictures" / "mine.bmp", test::MakeBitmap(image, palette));
-  EXPECT_EQ(SmallPortraitBitmap(ws, 3, RaceWithPicture("pictures/mine.bmp"), dir / "Расы"),
-            dir / "Расы" / "pictures" / "mine.bmp");
+  const auto races = dir.path() / PathFromUtf8("Расы");
+  std::filesystem::create_directories(races / "pictures");
+  test::WriteAll(races / "pictures" / "mine.bmp", test::MakeBitmap(image, palette));
+  EXPECT_EQ(SmallPortraitBitmap(ws, 3, RaceWithPicture("pictures/mine.bmp"), races), races / "pictures" / "mine.bmp");
 }
 
 TEST_F(SlotPortraitTest, APictureInPaletteColoursKeepsItsIndexes) {

@@ -267,8 +267,10 @@ TEST_F(PicFrmTest, CancelPutsTheRaceBackAndOkKeepsTheChanges) {
 
 TEST_F(PicFrmTest, APathTheRaceFileCannotHoldIsRefused) {
   // Its path from the race file's folder has characters without a Windows-1252 code.
-  std::filesystem::create_directories(dir / "Картинки");
-  ui.fileAnswers = {WriteBitmap("Картинки/small.bmp", 76, 88)};
+  const auto folder = dir.path() / PathFromUtf8("Картинки");
+  std::filesystem::create_directories(folder);
+  test::WriteAll(folder / "small.bmp", test::MakeBitmap(test::PatternImage(76, 88), ToGamePalette(test::TestPalette())));
+  ui.fileAnswers = {PathToUtf8(folder / "small.bmp")};
   auto dialog = Show();
   ClickWithMouse(dialog->SPicOpt(1));
   ASSERT_EQ(ui.Warnings().size(), 1u);
