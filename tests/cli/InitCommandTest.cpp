@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,7 +12,6 @@
 #include "base/FixedText.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
-#include "support/FileSystemTraits.h"
 #include "support/RunVh.h"
 #include "support/TempDir.h"
 
@@ -85,11 +85,14 @@ TEST_F(InitCommandTest, EveryFolderMayHaveANameOfAnyLanguage) {
 }
 
 TEST_F(InitCommandTest, AGamePathLongerThanTheSettingsHoldIsRefusedChangingNothing) {
-  if (!test::LongPathsWork()) GTEST_SKIP() << test::kNoLongPaths;
   UseHome(home);
   auto game = temp.path();
   while (PathToUtf8(game).size() <= 260) game /= std::string(40, 'g');
-  WriteSampleGame(game);
+  try {
+    WriteSampleGame(game);
+  } catch (const std::exception& error) {
+    GTEST_SKIP() << "this system does not let a game lie that deep: " << error.what();
+  }
   EXPECT_NE(Vh({"init", "--game", PathToUtf8(game)}).status, 0);
   EXPECT_NE(last.err.find("characters long, and a setting holds at most 254"), std::string::npos) << last.err;
   EXPECT_NE(last.err.find(PathToUtf8(game)), std::string::npos) << "names the value: " << last.err;

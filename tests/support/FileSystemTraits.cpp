@@ -27,16 +27,4 @@ bool NamesAreCaseSensitive() {
   return sensitive;
 }
 
-bool LongPathsWork() {
-  static const bool work = [] {
-    const TempDir dir;
-    auto deep = dir.path();
-    while (deep.native().size() < 300) deep /= std::string(40, 'd');
-    std::error_code ec;
-    std::filesystem::create_directories(deep, ec);
-    return !ec && std::filesystem::is_directory(deep, ec);
-  }();
-  return work;
-}
-
 }  // namespace vh::test

@@ -13,8 +13,4 @@ inline constexpr const char* kNoSymbolicLinks = "this system does not let the te
 bool NamesAreCaseSensitive();
 inline constexpr const char* kCaseInsensitiveNames = "file names here ignore case, so such names are one file";
 
-// True where a path may be longer than 260 characters (not on Windows by default).
-bool LongPathsWork();
-inline constexpr const char* kNoLongPaths = "this system does not let paths be longer than 260 characters";
-
 }  // namespace vh::test
