@@ -155,7 +155,7 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
       // A file that cannot be made writable counts as missing.
     }
   }
-  const auto answer = ws.ui.Prompt("MOO2 Directory",
+  const auto answer = ws.ui.Prompt(std::string(kGameDirectoryTitle),
                                    "One or more files required by Varnex Holl are missing from the specified game "
                                    "directory '" + gameDir +
                                        "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.",

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kMaxSide = std::numeric_limits<std::int16_t>::max();
 
-std::string Str(std::int64_t value) { return std::to_string(value); }
-
 void Need(ByteView bitmap, std::uint64_t end, const std::string& what) {
   if (end > bitmap.size()) {
     throw BitmapError(what + " ends at " + Str(static_cast<std::int64_t>(end)) +

@@ -9,8 +9,6 @@
 namespace vh {
 namespace {
 
-std::string Str(std::int64_t value) { return std::to_string(value); }
-
 inline constexpr std::uint16_t kNarrowFlags = 0x0400;
 inline constexpr std::uint16_t kWideFlags = 0x1000;
 

@@ -8,8 +8,6 @@
 namespace vh {
 namespace {
 
-std::string Str(std::int64_t value) { return std::to_string(value); }
-
 // Entry `index` of the offset table, read from the archive's first bytes and
 // checked against the size of the whole file.
 std::int64_t TableEntry(ByteView head, std::uint64_t fileSize, std::size_t index) {

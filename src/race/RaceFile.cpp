@@ -1,6 +1,7 @@
 #include "race/RaceFile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Files.h"
 
@@ -133,7 +134,12 @@ std::string RaceFileName(std::string_view raceName) {
     if (name.size() == 8) break;
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) name += c;
   }
-  return name + ".rac";
+  return name + std::string(kRaceFileExtension);
+}
+
+FileDialogRequest OpenRaceRequest(std::string initialName) {
+  return {"Open Race", "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*", std::string(kRaceFileExtension),
+          std::move(initialName)};
 }
 
 }  // namespace vh

@@ -10,10 +10,6 @@
 
 namespace vh {
 
-FileDialogRequest RaceFileDialog() {
-  return {"Open Race", "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*", ".rac", "*.rac"};
-}
-
 FileDialogRequest SavedGameDialog() {
   return {"Open Saved Game", "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*", ".gam", "*.gam"};
 }
@@ -35,7 +31,7 @@ void LoadAllRaces(Session& session, const DisplaySlot& display) {
 
 void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) {
   try {
-    const auto chosen = session.ws.ui.OpenFile(RaceFileDialog());
+    const auto chosen = session.ws.ui.OpenFile(OpenRaceRequest());
     if (!chosen) return;
     ReadRace(session.ws, *chosen, session.races.at(slot));
     display(slot);

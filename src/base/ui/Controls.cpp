@@ -46,6 +46,13 @@ void OptionButton::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) emit MouseUp();
 }
 
+QPushButton* MakeButton(const QString& caption, const QString& objectName, bool bold) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(objectName);
+  button->setFont(SansFont(8.25, bold));
+  return button;
+}
+
 QString IndexedName(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }
 
 OkCancelButtons MakeOkCancelButtons() {

@@ -1,6 +1,7 @@
-// Controls the designer's windows share: a text box that reports losing the
-// focus and takes only what its field can hold, and an option button that
-// reports a mouse release apart from its click (the keyboard clicks too).
+// Controls the windows share: command buttons, frames, the object names of
+// control arrays, and the designer's text box that reports losing the focus and
+// takes only what its field can hold and its option button that reports a mouse
+// release apart from its click (the keyboard clicks too).
 #pragma once
 
 #include <QLineEdit>
@@ -40,6 +41,9 @@ signals:
 protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A command button in the windows' 8.25-point font, bold for the main commands.
+QPushButton* MakeButton(const QString& caption, const QString& objectName, bool bold = false);
 
 // "PopOpt_2": the object name of element index of a control array.
 QString IndexedName(const char* name, std::size_t index);
