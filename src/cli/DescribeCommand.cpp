@@ -20,7 +20,7 @@ void Describe(CliContext& context, const std::vector<std::string>& files, bool j
     try {
       race = SummarizeRace(LoadRaceFile(PathFromUtf8(file)));
     } catch (const RaceFileError&) {
-      context.ui.Warn("Read Race", "Error reading file '" + file + "'");
+      context.ui.Warn("Read Race", "Error reading file " + Quoted(file));
       continue;
     }
     if (json) {

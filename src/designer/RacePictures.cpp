@@ -38,7 +38,7 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
   const auto& wanted = PictureSpec(picture);
   const auto size = std::to_string(wanted.width) + "x" + std::to_string(wanted.height);
   const auto mode = ws.ui.Message(MessageIcon::Question, kTitle,
-                                  "'" + chosen + "' is not a 256-colour bitmap of " + size +
+                                  Quoted(chosen) + " is not a 256-colour bitmap of " + size +
                                       ".  Convert it to the game's colours?\n\n"
                                       "Yes: fit the whole picture, on a border of the game's black.\n"
                                       "No: fill the picture, cutting off what overflows.",
@@ -52,7 +52,7 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
   const auto target = ConvertedPicturePath(ws, race, picture);
   const auto name = PathToUtf8(target);
   if (std::filesystem::exists(target) &&
-      !Asked(ws.ui, "'" + name + "' exists already.  Replace it?", MessageButtons::YesNo, MessageAnswer::Yes)) {
+      !Asked(ws.ui, Quoted(name) + " exists already.  Replace it?", MessageButtons::YesNo, MessageAnswer::Yes)) {
     return "";
   }
   try {
@@ -61,7 +61,7 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
                                                   mode == MessageAnswer::Yes ? FitMode::Fit : FitMode::Fill,
                                                   converter.palette, dither));
   } catch (const std::exception& e) {
-    ws.ui.Warn(kTitle, "Error converting '" + chosen + "': " + e.what());
+    ws.ui.Warn(kTitle, "Error converting " + Quoted(chosen) + ": " + e.what());
     return "";
   }
   return name;
@@ -125,8 +125,8 @@ void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture pict
   if (!bitmap.empty()) {
     if (const auto encoded = EncodeAnsi(bitmap); !encoded || encoded->size() > kPicPathWidth) {
       // A cut path would name another file; the field holds 256 Windows-1252 characters.
-      ws.ui.Warn(kTitle, "The path of '" + bitmap +
-                             "' is longer than 256 characters or has characters a race file cannot hold");
+      ws.ui.Warn(kTitle, "The path of " + Quoted(bitmap) +
+                             " is longer than 256 characters or has characters a race file cannot hold");
     } else {
       SetPaddedText(PathField(race, picture), bitmap);
       stored = true;

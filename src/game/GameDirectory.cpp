@@ -122,7 +122,7 @@ void BackupFile(const Workspace& ws, std::string_view path) {
   try {
     CopyGameFile(ResolveGameFile(gameDir, name), ResolveGameFile(gameDir, backupName));
   } catch (const FileError&) {
-    ws.ui.Warn("Backup", "Error backing up file '" + std::string(path) + "' as '" + backupName + "'.");
+    ws.ui.Warn("Backup", "Error backing up file " + Quoted(path) + " as " + Quoted(backupName) + ".");
   }
 }
 
@@ -157,8 +157,9 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
   }
   const auto answer = ws.ui.Prompt(std::string(kGameDirectoryTitle),
                                    "One or more files required by Varnex Holl are missing from the specified game "
-                                   "directory '" + gameDir +
-                                       "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.",
+                                   "directory " +
+                                       Quoted(gameDir) +
+                                       ".  Please confirm the directory where MOO2 is installed below.  Cancel to exit.",
                                    DefaultGameDirectory());
   if (answer.empty()) throw ProgramEnd();
   gameDir = WithTrailingSeparator(answer);

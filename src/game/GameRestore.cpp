@@ -45,7 +45,7 @@ std::vector<std::string> GameFilesWithBackups(std::string_view gameDir) {
 void RestoreGameFiles(const Workspace& ws, std::string_view gameDir) {
   const auto names = GameFilesWithBackups(gameDir);
   if (names.empty()) {
-    ws.ui.Warn(kTitle, "There are no backups of the game's files in '" + std::string(gameDir) + "'.");
+    ws.ui.Warn(kTitle, "There are no backups of the game's files in " + Quoted(gameDir) + ".");
     return;
   }
   std::vector<std::string> restored;
@@ -56,11 +56,11 @@ void RestoreGameFiles(const Workspace& ws, std::string_view gameDir) {
       RestoreFile(backup, file);
       restored.push_back(PathToUtf8(file.filename()));
     } catch (const FileError& error) {
-      ws.ui.Warn(kTitle, "Error restoring file '" + PathToUtf8(file) + "' from its backup: " + error.what());
+      ws.ui.Warn(kTitle, "Error restoring file " + Quoted(file) + " from its backup: " + error.what());
     }
   }
   if (!restored.empty()) {
-    ws.ui.Inform(kTitle, "Restored from their backups in '" + std::string(gameDir) + "': " + Join(restored) + ".");
+    ws.ui.Inform(kTitle, "Restored from their backups in " + Quoted(gameDir) + ": " + Join(restored) + ".");
   }
 }
 

@@ -39,7 +39,7 @@ void ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_v
   const auto bitmap = ws.InProgramDir(bitmapName);
   fs::rename(ws.InProgramDir(kTempBitmapName), bitmap, ec);
   if (ec) {
-    ws.ui.Warn("Extract Race Pictures", "Error saving '" + PathToUtf8(bitmap) + "': " + ec.message());
+    ws.ui.Warn("Extract Race Pictures", "Error saving " + Quoted(bitmap) + ": " + ec.message());
     fs::remove(ws.InProgramDir(kTempBitmapName), ec);
   }
 }

@@ -90,7 +90,7 @@ void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
   if (done) {
     ws.ui.Inform("Apply", "You're saved game has been modified!");
   } else {
-    ws.ui.Warn("Apply", "Error modifying saved game: '" + path + "'");
+    ws.ui.Warn("Apply", "Error modifying saved game: " + Quoted(path));
   }
 }
 

@@ -104,7 +104,7 @@ void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
     }
   }
   if (!layout) {
-    ws.ui.Warn("Read Race", "Error reading file '" + path + "'");
+    ws.ui.Warn("Read Race", "Error reading file " + Quoted(path));
     return;
   }
   ParseRaceBytes(file, *layout, record);
@@ -124,7 +124,7 @@ void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
     }
     WriteFileAtomic(target, bytes);
   } catch (const std::exception&) {
-    ws.ui.Warn("Save Race", "Error saving file '" + path + "'");
+    ws.ui.Warn("Save Race", "Error saving file " + Quoted(path));
   }
 }
 

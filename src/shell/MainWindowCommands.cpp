@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Files.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
@@ -19,7 +20,7 @@ void LoadRace(Session& session, std::size_t slot, const std::string& fileName, c
     ReadRace(session.ws, fileName, session.races.at(slot));
     if (display) display(slot);
   } catch (const std::exception&) {
-    session.ws.ui.Warn("Load Race", "Error loading race file '" + fileName + "'");
+    session.ws.ui.Warn("Load Race", "Error loading race file " + Quoted(fileName));
   }
 }
 
@@ -83,8 +84,8 @@ void RestoreGameFilesCommand(Session& session) {
     std::string list;
     for (const auto& file : files) list += "\n    " + file;
     const auto answer = ui.Message(MessageIcon::Question, "Restore Game Files",
-                                   "Replace these game files in '" + session.gameDir +
-                                       "' with the backups made before the first export?" + list,
+                                   "Replace these game files in " + Quoted(session.gameDir) +
+                                       " with the backups made before the first export?" + list,
                                    MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
   }

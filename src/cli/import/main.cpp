@@ -24,7 +24,7 @@ void ImportPicture(vh::UserInterface& ui, const std::string& in, const std::stri
   } catch (const vh::FileError& error) {
     ui.Warn("Picture Importer", std::string("Error importing ") + error.what());
   } catch (const std::exception& error) {
-    ui.Warn("Picture Importer", "Error importing '" + in + "': " + error.what());
+    ui.Warn("Picture Importer", "Error importing " + vh::Quoted(in) + ": " + error.what());
   }
 }
 
