@@ -56,9 +56,12 @@ void AddInitCommand(CLI::App& app, CliContext& context) {
   auto* command = app.add_subcommand(
       "init", "Set up for a game directory: extract its races and pictures, back up its files, make the data pieces");
   auto options = std::make_shared<InitOptions>();
-  command->add_option("--game", options->game, "The directory where the game is installed")->required();
-  command->add_option("--cd", options->cd, "Where to copy missing data files from (the game CD)");
-  command->add_option("--palette", options->palette, "A palette file to use as lbPal.rgb instead of the game's");
+  command->add_option("--game", options->game, "The directory where the game is installed")
+      ->type_name("DIR")
+      ->required();
+  command->add_option("--cd", options->cd, "Where to copy missing data files from (the game CD)")->type_name("DIR");
+  command->add_option("--palette", options->palette, "A palette file to use as lbPal.rgb instead of the game's")
+      ->type_name("FILE");
   command->callback([&context, options] {
     try {
       Init(context, *options);

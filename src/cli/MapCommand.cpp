@@ -22,6 +22,7 @@ void AddMapCommand(CLI::App& app, CliContext& context) {
   map->add_option("BITMAP", options->in, "An 8-bit uncompressed bitmap")->required();
   map->add_option("OUT", options->out, "The mapped bitmap to write")->required();
   map->add_option("--limit", options->limit, "Highest game colour to use: 255 for small pictures, 127 for large")
+      ->type_name("N")
       ->check(CLI::Range(0, 255));
   AddPaletteOption(*map, options->palette);
   map->callback([&context, options] {

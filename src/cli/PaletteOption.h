@@ -14,7 +14,8 @@
 namespace vh::cli {
 
 inline void AddPaletteOption(CLI::App& command, std::string& palette) {
-  command.add_option("--palette", palette, "Palette file (default: lbPal.rgb of the data directory)");
+  command.add_option("--palette", palette, "Palette file (default: lbPal.rgb of the data directory)")
+      ->type_name("FILE");
 }
 
 inline std::filesystem::path PalettePath(const CliContext& context, const std::string& palette) {

@@ -16,7 +16,8 @@ void AddSampleGameCommand(CLI::App& app, CliContext& context) {
   };
   auto options = std::make_shared<Options>();
   command->add_option("DIR", options->dir, "Directory to write; it must hold none of the game's files")->required();
-  command->add_option("--palette", options->palette, "Also write the sample's palette file (lbPal.rgb) here");
+  command->add_option("--palette", options->palette, "Also write the sample's palette file (lbPal.rgb) here")
+      ->type_name("FILE");
   command->callback([&context, options] {
     try {
       WriteSampleGame(PathFromUtf8(options->dir));

@@ -1,4 +1,5 @@
-// Runs another program of this installation (one that lies beside vh) and waits for it.
+// Runs another program of this installation (one that lies beside vh, or in the
+// installation's folder of helper programs) and waits for it.
 #pragma once
 
 #include <string>

@@ -3,30 +3,21 @@
 
 #include "base/Platform.h"
 #include "base/UserPaths.h"
-#include "cli/Commands.h"
+#include "cli/CommandLine.h"
 
 int main(int argc, char** argv) {
   vh::KeepFreedMemoryForReuse();
   vh::cli::TerminalUserInterface ui(std::cout, std::cerr);
   vh::cli::CliContext context{vh::DefaultDataDir(), vh::DefaultSettingsPath(), std::cout, ui};
 
-  CLI::App app{"vh: design Master of Orion II races and write them into the game"};
-  app.require_subcommand(1);
-  vh::cli::AddDescribeCommand(app, context);
-  vh::cli::AddTreeCommand(app, context);
-  vh::cli::AddLbxCommand(app, context);
-  vh::cli::AddPictureCommand(app, context);
-  vh::cli::AddMapCommand(app, context);
-  vh::cli::AddSampleGameCommand(app, context);
-  vh::cli::AddInitCommand(app, context);
-  vh::cli::AddSlotsCommand(app, context);
-  vh::cli::AddSlotCommand(app, context);
-  vh::cli::AddExtractCommand(app, context);
-  vh::cli::AddExportCommand(app, context);
-  vh::cli::AddApplyCommand(app, context);
-  vh::cli::AddRestoreCommand(app, context);
-
-  CLI11_PARSE(app, argc, argv);
+  CLI::App app;
+  vh::cli::DefineCommandLine(app, context);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);  // prints the help, the version or what was wrong
+    return status == 0 ? 0 : vh::cli::kUsageStatus;
+  }
   if (context.status == 0 && ui.failed()) context.status = 1;
   return context.status;
 }

@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "base/ProgramInfo.h"
 #include "base/ui/Centre.h"
 #include "base/ui/Fonts.h"
-#include "race/RaceRecord.h"
 #include "shell/ui/StartUpProbe.h"
 
 namespace vh::ui {
@@ -33,7 +33,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const
 
 }  // namespace
 
-QString VersionCaption() { return "Version " + QString::number(kRaceFileVersion / 1000.0, 'f', 3); }
+QString VersionCaption() { return QString("Version ") + kProgramVersion; }
 
 QPixmap DrawSplashBackground() {
   QPixmap pixmap(kWidth, kHeight);

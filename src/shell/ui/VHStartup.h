@@ -42,7 +42,7 @@ private:
   bool splashDone_ = false;
 };
 
-// The version line: "Version " and the race file version 952 / 1000 as "0.000".
+// The version line: "Version " and the program's version, "Version 0.952".
 QString VersionCaption();
 
 // The splash's background, drawn by the program: a starfield with a planet, 500 x 375.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/Files.h"
+#include "base/ProgramInfo.h"
 #include "base/UserPaths.h"
 #include "base/ui/QtUserInterface.h"
 #include "shell/Session.h"
@@ -16,7 +17,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Varnex Holl");
-  QApplication::setDesktopFileName("varnex-holl");
+  QApplication::setDesktopFileName(vh::kAppId);
   QApplication::setWindowIcon(vh::ui::AppIcon());
 
   const auto dataDir = vh::DefaultDataDir();
