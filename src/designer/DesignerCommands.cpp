@@ -14,11 +14,11 @@ bool StoreHomeworld(RaceRecord& race, std::string_view text) {
 }
 
 void ChooseDefaultTree(RaceRecord& race, const TechTreeBlock& defaultTree) {
-  race.UseDefaultTree = 1;
+  race.UseDefaultTree = kUsesDefaultTree;
   race.CustomTree = defaultTree;
 }
 
-void ChooseCustomTree(RaceRecord& race) { race.UseDefaultTree = 0; }
+void ChooseCustomTree(RaceRecord& race) { race.UseDefaultTree = kUsesCustomTree; }
 
 void EditCustomTree(RaceRecord& race, TechTreeBlock& editorTree, const EditTechTree& edit) {
   ChooseCustomTree(race);

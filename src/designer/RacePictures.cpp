@@ -108,7 +108,7 @@ std::filesystem::path ConvertedPicturePath(const Workspace& ws, const RaceRecord
 
 void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture,
                          const PictureConverter* converter) {
-  PictureFlag(race, picture) = 0;
+  PictureFlag(race, picture) = kCustomPicture;
   const auto& wanted = PictureSpec(picture);
   const auto chosen = GetUserPic(ws.ui);
   std::string bitmap;

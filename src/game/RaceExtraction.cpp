@@ -55,7 +55,7 @@ void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record) {
   record.Objective = kNoneChosen;
   record.SmallPicDefault = kDefaultPicture;
   record.LargePicDefault = kDefaultPicture;
-  record.UseDefaultTree = 1;
+  record.UseDefaultTree = kUsesDefaultTree;
   FromGameFile(gameDir, "estrings.lbx", [&](ByteView data) {
     const auto name = RaceNameFromStrings(data, n);
     std::copy(name.begin(), name.end(), record.RaceName.begin());

@@ -67,7 +67,7 @@ void ParseRaceBytes(ByteView file, RaceLayout layout, RaceRecord& record) {
     TakeOldParts(file, kUnversionedOffsets, record);
     record.Personality = kNoneChosen;
     record.Objective = kNoneChosen;
-    record.UseDefaultTree = 1;
+    record.UseDefaultTree = kUsesDefaultTree;
   }
   record.Version = kRaceFileVersion;
   record.SmallPicDefault = kDefaultPicture;
