@@ -155,12 +155,10 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
       // A file that cannot be made writable counts as missing.
     }
   }
-  const auto answer = ws.ui.Prompt(std::string(kGameDirectoryTitle),
-                                   "One or more files required by Varnex Holl are missing from the specified game "
-                                   "directory " +
-                                       Quoted(gameDir) +
-                                       ".  Please confirm the directory where MOO2 is installed below.  Cancel to exit.",
-                                   DefaultGameDirectory());
+  const auto question = "One or more files required by Varnex Holl are missing from the specified game directory " +
+                        Quoted(gameDir) +
+                        ".  Please confirm the directory where MOO2 is installed below.  Cancel to exit.";
+  const auto answer = ws.ui.Prompt(std::string(kGameDirectoryTitle), question, DefaultGameDirectory());
   if (answer.empty()) throw ProgramEnd();
   gameDir = WithTrailingSeparator(answer);
   return false;

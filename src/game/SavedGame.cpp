@@ -40,8 +40,8 @@ void ApplyTechTree(MutableBytes technologies, const TechTreeBlock& tree) {
 }
 
 void WriteSavedPicks(MutableBytes out, const PicksBlock& picks) {
-  auto values = PicksToGameValues(picks);
   namespace at = player_offset;
+  auto values = PicksToGameValues(picks);
   PutBlock(out, 0, values);
   for (const auto ability : {pick::Warlord, pick::Cybernetic, pick::FantasticTraders, pick::StealthyShips}) {
     if (values[ability] == 0) {

@@ -27,7 +27,9 @@ std::size_t BitmapHeader::RowOffset(int y) const {
 
 BitmapHeader ParseBitmapHeader(ByteView bitmap) {
   Need(bitmap, bmp::InfoSize + 4, "the file header");
-  if (bitmap[bmp::Type] != kBitmapType[0] || bitmap[bmp::Type + 1] != kBitmapType[1]) throw BitmapError("the file does not begin with \"BM\"");
+  if (bitmap[bmp::Type] != kBitmapType[0] || bitmap[bmp::Type + 1] != kBitmapType[1]) {
+    throw BitmapError("the file does not begin with \"BM\"");
+  }
   BitmapHeader header;
   header.infoSize = GetU32(bitmap, bmp::InfoSize);
   if (header.infoSize == kOldBitmapInfoHeaderSize) throw OldBitmapError("the information header has the old size of 12 bytes");
@@ -46,7 +48,9 @@ BitmapHeader ParseBitmapHeader(ByteView bitmap) {
     throw UnsupportedBitmapError("it has " + Str(bitCount) + " bits per pixel, not 8 (256 colours)");
   }
   const auto compression = GetU32(bitmap, bmp::Compression);
-  if (compression != kUncompressed) throw UnsupportedBitmapError("its pixels are compressed (compression " + Str(compression) + ")");
+  if (compression != kUncompressed) {
+    throw UnsupportedBitmapError("its pixels are compressed (compression " + Str(compression) + ")");
+  }
   header.width = static_cast<int>(width);
   header.height = static_cast<int>(height < 0 ? -height : height);
   header.topDown = height < 0;

@@ -13,7 +13,7 @@ namespace {
 std::int64_t TableEntry(ByteView head, std::uint64_t fileSize, std::size_t index) {
   const auto size = static_cast<std::int64_t>(fileSize);
   const auto offset = kLbxTableOffset + kLbxTableEntrySize * index;
-  if (offset + 4 > fileSize) {
+  if (offset + kLbxTableEntrySize > fileSize) {
     throw ArchiveError("the offset table entry at " + Str(static_cast<std::int64_t>(offset)) +
                        " lies past the end of the file at " + Str(size));
   }
