@@ -2,8 +2,8 @@
 // scripts/bench times the program from its start to the splash's hold
 // (docs/PERFORMANCE.md). What it runs is varnex-holl-bench, this application
 // with bench/StartUpBench.cpp linked in, which sets a probe that ends the
-// process there. The shipped program sets none, so its hold only holds and it
-// reads no environment variable.
+// process there. The shipped program sets none, so its hold only holds, and
+// no environment variable or option switches the probe on.
 #pragma once
 
 namespace vh::ui {
