@@ -46,7 +46,7 @@ void WriteCustomRaces(const fs::path& dir) {
     race.LargePicDefault = vh::kCustomPicture;
     if (!vh::SetPaddedText(race.SmallPicPath, vh::PathToUtf8(small)) ||
         !vh::SetPaddedText(race.LargePicPath, vh::PathToUtf8(large))) {
-      throw std::runtime_error("the path '" + vh::PathToUtf8(full) + "' is too long for a race file");
+      throw std::runtime_error("the path " + vh::Quoted(full) + " is too long for a race file");
     }
     vh::WriteFileAtomic(full / Numbered("Custom", n, ".rac"), vh::EncodeRace(race));
   }
