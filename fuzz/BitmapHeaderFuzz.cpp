@@ -55,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto claimed = vh::Claimed(bitmap);
   if (header) {
     vh::CheckHeader(bitmap, *header);
+    // What the bitmap reader takes, the check before another reader takes too.
+    vh::CheckBitmapIsWhole(bitmap);
   } else if (claimed) {
     VH_FUZZ_CHECK(!vh::BitmapHasSize(bitmap, claimed->width, claimed->height));
   }

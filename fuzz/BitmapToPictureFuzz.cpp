@@ -37,7 +37,7 @@ void CheckConversion(ByteView bitmap, ByteView picture) {
 
 void CheckFiles(ByteView bitmap, const std::optional<Bytes>& picture) {
   const auto bitmapPath = WriteScratch("picture.bmp", bitmap);
-  const auto picturePath = ScratchDir() / kTempPictureName;
+  const auto picturePath = EarlierOutput("picture.lb");
   QuietUserInterface ui;
   CheckFileOutcome(Bmp2LB(ui, bitmapPath, Palette(), picturePath), picture, picturePath, ui, "Bmp2LB");
 }

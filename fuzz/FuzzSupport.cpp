@@ -52,6 +52,8 @@ std::optional<Bytes> ReadScratch(const std::filesystem::path& path) {
   return ReadFileBytes(path);
 }
 
+std::filesystem::path EarlierOutput(std::string_view name) { return WriteScratch(name, kEarlierOutput); }
+
 MessageAnswer QuietUserInterface::Message(MessageIcon icon, const std::string& title, const std::string& text,
                                           MessageButtons buttons) {
   messages.push_back({icon, title, text});
@@ -65,7 +67,7 @@ bool QuietUserInterface::WarnedOnce(std::string_view title) const {
 void CheckFileOutcome(bool succeeded, const std::optional<Bytes>& expected, const std::filesystem::path& output,
                       const QuietUserInterface& ui, std::string_view title) {
   VH_FUZZ_CHECK(succeeded == expected.has_value());
-  VH_FUZZ_CHECK(ReadScratch(output) == expected);
+  VH_FUZZ_CHECK(ReadScratch(output) == (expected ? *expected : kEarlierOutput));
   VH_FUZZ_CHECK(succeeded ? ui.messages.empty() : ui.WarnedOnce(title));
 }
 

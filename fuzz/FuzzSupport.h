@@ -56,9 +56,14 @@ public:
   bool WarnedOnce(std::string_view title) const;
 };
 
+// What stands in an output file the player named before a conversion writes it.
+inline const Bytes kEarlierOutput = {'e', 'a', 'r', 'l', 'i', 'e', 'r'};
+// Puts kEarlierOutput there; the path.
+std::filesystem::path EarlierOutput(std::string_view name);
+
 // A file operation agrees with its byte form: it succeeded exactly when the byte
-// form did, its output holds what the byte form made (no file after a failure),
-// and only a failure was reported, once, with that title.
+// form did, its output holds what the byte form made (kEarlierOutput, left as it
+// was, after a failure), and only a failure was reported, once, with that title.
 void CheckFileOutcome(bool succeeded, const std::optional<Bytes>& expected, const std::filesystem::path& output,
                       const QuietUserInterface& ui, std::string_view title);
 

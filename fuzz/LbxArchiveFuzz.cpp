@@ -117,11 +117,38 @@ void CheckFiles(ByteView archive, int n, bool extracts) {
   VH_FUZZ_CHECK(ReadScratch(archivePath) == Bytes(archive.begin(), archive.end()));
 }
 
+// An archive that agrees with its size: every record lies in it, one after another,
+// the last ending at the end; the file form gives the same answer.
+void CheckAgreement(ByteView archive) {
+  bool agrees = true;
+  try {
+    CheckLbxArchive(archive, archive.size());
+  } catch (const ArchiveError&) {
+    agrees = false;
+  }
+  if (agrees) {
+    const auto places = ListLbxRecords(archive);
+    VH_FUZZ_CHECK(!places.empty() && places.back().end == static_cast<std::int64_t>(archive.size()));
+    for (std::size_t n = 0; n < places.size(); ++n) {
+      VH_FUZZ_CHECK(places[n].length() >= 0 && (n == 0 || places[n].start == places[n - 1].end));
+    }
+  }
+  const auto path = WriteScratch("whole.lbx", archive);
+  bool fileAgrees = true;
+  try {
+    CheckLbxArchiveFile(path);
+  } catch (const ArchiveError&) {
+    fileAgrees = false;
+  }
+  VH_FUZZ_CHECK(fileAgrees == agrees);
+}
+
 }  // namespace
 }  // namespace vh
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto archive = vh::fuzz::Input(data, size);
+  vh::CheckAgreement(archive);
   const auto good = vh::CheckRecords(archive);
   // The file forms once per input: on a record that extracts, or on record 0.
   vh::CheckFiles(archive, good.value_or(0), good.has_value());

@@ -38,7 +38,7 @@ void CheckMapping(ByteView bitmap, ByteView mapped, std::uint8_t limit) {
 
 void CheckFiles(ByteView bitmap, std::uint8_t limit, const std::optional<Bytes>& mapped, bool refusedKind) {
   const auto bitmapPath = WriteScratch("picture.bmp", bitmap);
-  const auto outPath = ScratchDir() / kTempBitmapName;
+  const auto outPath = EarlierOutput("mapped.bmp");
   QuietUserInterface ui;
   bool result = false;
   bool thrown = false;
@@ -49,7 +49,7 @@ void CheckFiles(ByteView bitmap, std::uint8_t limit, const std::optional<Bytes>&
   }
   // Mapped; or a kind it cannot map, with the warning; or damage, thrown to the caller.
   VH_FUZZ_CHECK(result == mapped.has_value() && thrown == (!mapped && !refusedKind));
-  VH_FUZZ_CHECK(ReadScratch(outPath) == mapped);
+  VH_FUZZ_CHECK(ReadScratch(outPath) == (mapped ? *mapped : kEarlierOutput));
   VH_FUZZ_CHECK(refusedKind ? ui.WarnedOnce("MapPalette") : ui.messages.empty());
 }
 

@@ -50,7 +50,7 @@ void CheckFiles(ByteView picture, const std::optional<Bytes>& bitmap) {
     return path;
   }();
   const auto picturePath = WriteScratch("picture.lb", picture);
-  const auto bitmapPath = ScratchDir() / kTempBitmapName;
+  const auto bitmapPath = EarlierOutput("picture.bmp");
   QuietUserInterface ui;
   CheckFileOutcome(LB2Bmp(ui, picturePath, palettePath, bitmapPath), bitmap, bitmapPath, ui, "LB2Bmp");
 }

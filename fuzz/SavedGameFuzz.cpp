@@ -106,7 +106,9 @@ void CheckUpdate(ByteView original, const Bytes& game, bool normalize) {
   VH_FUZZ_CHECK(Update(game, normalize) == game);
 }
 
-void CheckFile(ByteView original, const std::optional<Bytes>& updated) {
+void CheckFile(ByteView original, std::optional<Bytes> updated) {
+  // A file that cannot be a saved game is refused whole.
+  if (SavedGameProblem(original)) updated.reset();
   const auto path = WriteScratch("SAVE1.GAM", original);
   QuietUserInterface ui;
   const Workspace ws{ui, ScratchDir(), ScratchDir()};

@@ -61,6 +61,10 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
     if ((next & 0xC0) != 0x80) return std::nullopt;
     cp = (cp << 6) | (next & 0x3F);
   }
+  // An overlong form (C0 80 for U+0000) would let one character pass for another;
+  // surrogates and numbers past U+10FFFF are no characters at all.
+  constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
   return cp;
 }
 

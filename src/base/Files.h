@@ -21,9 +21,12 @@ class FileError : public std::runtime_error {
 public:
   FileError(const fs::path& path, const std::string& cause);
   const fs::path& path() const { return path_; }
+  // What was wrong, without the file's name.
+  const std::string& cause() const { return cause_; }
 
 private:
   fs::path path_;
+  std::string cause_;
 };
 
 // Paths travel as UTF-8 text between the core and the user; these convert portably.
@@ -35,17 +38,41 @@ std::string Quoted(const fs::path& path);
 std::string Quoted(std::string_view path);
 inline std::string Quoted(const std::string& path) { return Quoted(std::string_view(path)); }
 
-// The whole file; fails when it is larger than maxSize bytes.
+// True when the path names an ordinary file, or a link that leads to one: not a
+// directory, a device, a FIFO or a socket. The one test of "is a file" of the program.
+bool IsRegularFile(const fs::path& path);
+
+// Throws FileError, without opening anything, unless IsRegularFile: a FIFO would
+// block the reader until someone writes into it, a device never ends.
+void CheckOrdinaryFile(const fs::path& path);
+
+// True when both paths name the same file (through links or as two names of it).
+bool IsSameFile(const fs::path& a, const fs::path& b);
+
+// Throws FileError naming output when it cannot take what is made from input: it
+// is the input itself (by another name or through a link), or it is there and is
+// not an ordinary file. Checked before the input is read, so that neither changes.
+void CheckOutputFile(const fs::path& output, const fs::path& input);
+
+// The whole file; fails when it is larger than maxSize bytes or no ordinary file.
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize = 64u << 20);
 
 // Exactly length bytes from offset; fails when the file ends before them.
 Bytes ReadFileRange(const fs::path& path, std::uintmax_t offset, std::size_t length);
 
-// The size of an ordinary file; fails for a missing file or a directory.
+// The size of an ordinary file; fails for a missing file or anything else.
 std::uintmax_t FileSize(const fs::path& path);
 
-// Replaces the file as a whole: writes a temporary file beside it, then renames it
-// over. An existing file that is not writable is refused and left as it is.
+// Replaces the file a player named as a whole, so that a failure leaves the old one:
+// - a link is followed to the file it leads to, which is the one replaced;
+// - the new bytes go into a temporary file beside that file, renamed over it only
+//   once complete, with the old file's permission bits and (where the process may
+//   give it) its owner;
+// - where a replacement cannot keep what the file is (a file of several names, an
+//   owner the process cannot give, a directory it may not write), the complete
+//   new bytes are written into the file itself;
+// - a file that is not writable, and anything there that is not an ordinary file
+//   (a directory, a device, a FIFO), is refused and left as it is.
 void WriteFileAtomic(const fs::path& path, ByteView bytes);
 
 // Writes the file whole, over the one that is there: its blocks are reused and it
@@ -61,8 +88,5 @@ void OverwriteFile(const fs::path& path, ByteView bytes);
 // Writes bytes at offset of an existing file, in place: never recreates, truncates
 // or (unless allowGrowth) lengthens it.
 void WriteInPlace(const fs::path& path, std::uintmax_t offset, ByteView bytes, bool allowGrowth = false);
-
-// True when the path names an ordinary file (not a directory).
-bool IsRegularFile(const fs::path& path);
 
 }  // namespace vh

@@ -16,6 +16,7 @@
 #endif
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 extern char** environ;
@@ -137,6 +138,19 @@ int RunProgram(const fs::path& program, const std::vector<std::string>& args) {
   int status = 0;
   if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+#endif
+}
+
+bool TakeOwnerOf(const fs::path& file, const fs::path& like) {
+#ifdef _WIN32
+  (void)file;
+  (void)like;
+  return true;
+#else
+  struct stat wanted {}, now {};
+  if (stat(like.c_str(), &wanted) != 0 || stat(file.c_str(), &now) != 0) return false;
+  if (wanted.st_uid == now.st_uid && wanted.st_gid == now.st_gid) return true;
+  return chown(file.c_str(), wanted.st_uid, wanted.st_gid) == 0;
 #endif
 }
 

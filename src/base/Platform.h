@@ -47,6 +47,11 @@ std::filesystem::path OwnProgramDirectory();
 // when it could not be started or did not end normally.
 int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args);
 
+// Gives the file `file` the owner and group of the file `like`; true when it has
+// them afterwards. Always true where files have no owners (Windows): there is
+// nothing to keep.
+bool TakeOwnerOf(const std::filesystem::path& file, const std::filesystem::path& like);
+
 // Tells the C library's allocator to keep freed memory for reuse rather than
 // hand it back at once. vh converts picture after picture, each in buffers of
 // about 100 KB: kept between pictures, their memory is not mapped and faulted

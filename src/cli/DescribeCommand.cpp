@@ -19,8 +19,8 @@ void Describe(CliContext& context, const std::vector<std::string>& files, bool j
     RaceSummary race;
     try {
       race = SummarizeRace(LoadRaceFile(PathFromUtf8(file)));
-    } catch (const RaceFileError&) {
-      context.ui.Warn("Read Race", "Error reading file " + Quoted(file));
+    } catch (const RaceFileError& error) {
+      context.ui.Warn("Read Race", std::string("Error reading file ") + error.what());
       continue;
     }
     if (json) {

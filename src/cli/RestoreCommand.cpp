@@ -1,6 +1,11 @@
+#include <memory>
+#include <string>
+
+#include "base/Files.h"
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
 #include "game/GameRestore.h"
+#include "game/SavedGameBackup.h"
 
 namespace vh::cli {
 
@@ -10,6 +15,15 @@ void AddRestoreCommand(CLI::App& app, CliContext& context) {
     if (auto session = OpenInstalledSession(context, "Restore Game Files")) {
       RestoreGameFiles(session->ws, session->gameDir);
     }
+  });
+
+  auto* save = app.add_subcommand("restore-save",
+                                  "Put a saved game back as it was before the last \"apply\" to a saved game of its name");
+  auto game = std::make_shared<std::string>();
+  save->add_option("GAME", *game, "The saved game (.gam) to put back")->required();
+  save->callback([&context, game] {
+    const Workspace ws{context.ui, context.dataDir, context.dataDir};
+    RestoreSavedGame(ws, PathToUtf8(ArgumentPath(*game)));
   });
 }
 

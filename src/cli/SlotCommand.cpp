@@ -25,8 +25,8 @@ void ChooseSlot(CliContext& context, std::size_t slotNumber, const std::string& 
   const auto name = StoredName(*session, file);
   try {
     LoadRaceFile(session->ws.Resolve(name));
-  } catch (const RaceFileError&) {
-    context.ui.Warn("Read Race", "Error reading file " + Quoted(name));
+  } catch (const RaceFileError& error) {
+    context.ui.Warn("Read Race", std::string("Error reading file ") + error.what());
     return;
   }
   const auto slot = slotNumber - 1;

@@ -51,15 +51,19 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
                             MessageAnswer::Yes);
   const auto target = ConvertedPicturePath(ws, race, picture);
   const auto name = PathToUtf8(target);
-  if (std::filesystem::exists(target) &&
+  if ((std::filesystem::exists(target) || converter.pending.Find(target) != nullptr) &&
       !Asked(ws.ui, Quoted(name) + " exists already.  Replace it?", MessageButtons::YesNo, MessageAnswer::Yes)) {
     return "";
   }
   try {
+    CheckOutputFile(target, ws.Resolve(chosen));
     const RacePictureSize gameSize{wanted.width, wanted.height, wanted.limit};
-    WriteFileAtomic(target, ImportedPictureBitmap(converter.decode(ws.Resolve(chosen)), gameSize,
-                                                  mode == MessageAnswer::Yes ? FitMode::Fit : FitMode::Fill,
-                                                  converter.palette, dither));
+    converter.pending.Keep(target, ImportedPictureBitmap(converter.decode(ws.Resolve(chosen)), gameSize,
+                                                         mode == MessageAnswer::Yes ? FitMode::Fit : FitMode::Fill,
+                                                         converter.palette, dither));
+  } catch (const FileError& e) {
+    ws.ui.Warn(kTitle, std::string("Error converting ") + e.what());
+    return "";
   } catch (const std::exception& e) {
     ws.ui.Warn(kTitle, "Error converting " + Quoted(chosen) + ": " + e.what());
     return "";
@@ -68,6 +72,30 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
 }
 
 }  // namespace
+
+void PendingPictures::Keep(const std::filesystem::path& file, Bytes bitmap) { pictures_[file] = std::move(bitmap); }
+
+const Bytes* PendingPictures::Find(const std::filesystem::path& file) const {
+  const auto found = pictures_.find(file);
+  return found == pictures_.end() ? nullptr : &found->second;
+}
+
+bool PendingPictures::WriteNamed(const Workspace& ws, const RaceRecord& race) const {
+  for (const auto picture : {RacePicture::Small, RacePicture::Large}) {
+    const auto flag = picture == RacePicture::Small ? race.SmallPicDefault : race.LargePicDefault;
+    if (flag == kDefaultPicture) continue;
+    const auto file = ws.Resolve(StoredPicturePath(race, picture));
+    const auto* bitmap = Find(file);
+    if (bitmap == nullptr) continue;
+    try {
+      WriteFileAtomic(file, *bitmap);
+    } catch (const FileError& e) {
+      ws.ui.Warn(kTitle, std::string("Error saving the converted picture ") + e.what());
+      return false;
+    }
+  }
+  return true;
+}
 
 const RacePictureSpec& PictureSpec(RacePicture picture) {
   return picture == RacePicture::Small ? kSmallSpec : kLargeSpec;
@@ -135,7 +163,8 @@ void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture pict
   if (!stored && StoredPicturePath(race, picture).empty()) MakeDefault(race, picture);
 }
 
-std::optional<std::filesystem::path> SettlePicture(const Workspace& ws, RaceRecord& race, RacePicture picture) {
+std::optional<std::filesystem::path> SettlePicture(const Workspace& ws, RaceRecord& race, RacePicture picture,
+                                                   const PendingPictures* pending) {
   if (PictureFlag(race, picture) == kDefaultPicture) {
     MakeDefault(race, picture);
     return std::nullopt;
@@ -143,7 +172,7 @@ std::optional<std::filesystem::path> SettlePicture(const Workspace& ws, RaceReco
   const auto stored = StoredPicturePath(race, picture);
   if (!stored.empty()) {
     const auto path = ws.Resolve(stored);
-    if (IsRegularFile(path)) return path;
+    if (IsRegularFile(path) || (pending != nullptr && pending->Find(path) != nullptr)) return path;
   }
   ws.ui.Beep();
   MakeDefault(race, picture);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,11 +40,28 @@ void DefaultUnsetPictures(RaceRecord& race);
 // The importer's open-file dialog, listing bitmaps: the chosen file's full path, "" when cancelled.
 std::string GetUserPic(UserInterface& ui);
 
+// Pictures the importer has converted, held until its OK writes them to the files
+// the race names, so that Cancel leaves every file as it was.
+class PendingPictures {
+public:
+  void Keep(const std::filesystem::path& file, Bytes bitmap);
+  // The bitmap waiting to become that file; none when there is none.
+  const Bytes* Find(const std::filesystem::path& file) const;
+  // Writes each picture the race still names to its file; false after a failure,
+  // which has been reported ("Picture Importer").
+  bool WriteNamed(const Workspace& ws, const RaceRecord& race) const;
+
+private:
+  std::map<std::filesystem::path, Bytes> pictures_;
+};
+
 // What the importer needs to turn any other picture into a race picture: the game
-// palette and a decoder of picture files (which throws naming the file it cannot read).
+// palette, a decoder of picture files (which throws naming the file it cannot
+// read), and where the converted pictures wait for OK.
 struct PictureConverter {
   const GamePalette& palette;
   std::function<RgbImage(const std::filesystem::path&)> decode;
+  PendingPictures& pending;
 };
 
 // The bitmap a converted picture is saved as, in the working directory beside the race
@@ -55,16 +73,18 @@ void ChooseDefaultPicture(RaceRecord& race, RacePicture picture);
 // "Custom..." clicked with the mouse: the flag becomes 0 and the user is asked for a
 // bitmap. A bitmap of exactly the picture's size is stored. Any other picture is
 // offered for conversion when a converter is given (fitted or filled, optionally
-// dithered, saved as ConvertedPicturePath, which is then stored), otherwise refused
+// dithered, kept for ConvertedPicturePath, which is then stored), otherwise refused
 // with a warning. Without a new bitmap an earlier custom picture stays chosen; when
 // there is none the picture goes back to default.
 void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture,
                          const PictureConverter* converter = nullptr);
 
 // Brings the picture's fields into one of its two states before it is shown: default
-// (flag -1, path blank; no result) or custom (flag 0, the path of an existing file,
-// returned). A custom picture whose file has gone falls back to default with a beep.
-std::optional<std::filesystem::path> SettlePicture(const Workspace& ws, RaceRecord& race, RacePicture picture);
+// (flag -1, path blank; no result) or custom (flag 0, the path of an existing file
+// or of a pending picture, returned). A custom picture whose file has gone falls
+// back to default with a beep.
+std::optional<std::filesystem::path> SettlePicture(const Workspace& ws, RaceRecord& race, RacePicture picture,
+                                                   const PendingPictures* pending = nullptr);
 
 // The bitmap mapped to the game palette within the picture's limit, as "temp.bmp" of the
 // program's directory; no result after a failure, which has been reported.

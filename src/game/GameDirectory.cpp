@@ -27,7 +27,7 @@ constexpr std::string_view kCdCopyFailed =
 std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bool wantDirectory) {
   const auto isWanted = [wantDirectory](const fs::path& p) {
     std::error_code ec;
-    return wantDirectory ? fs::is_directory(p, ec) : fs::is_regular_file(p, ec);
+    return wantDirectory ? fs::is_directory(p, ec) : IsRegularFile(p);
   };
   const auto spelled = dir / PathFromUtf8(name);
   if (isWanted(spelled)) return spelled;

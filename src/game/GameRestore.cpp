@@ -1,9 +1,14 @@
 #include "game/GameRestore.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "base/Files.h"
+#include "game/DataPieces.h"
 #include "game/GameDirectory.h"
+#include "lbx/FormatErrors.h"
+#include "lbx/LbxArchive.h"
+#include "lbx/LbxFiles.h"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -13,9 +18,36 @@ constexpr const char* kTitle = "Restore Game Files";
 
 std::string BackupName(std::string_view name) { return ChangeExtension(name, "bak"); }
 
+int RecordCount(const fs::path& archive) {
+  return LbxEntryCount(ReadFileRange(archive, 0, static_cast<std::size_t>(std::min<std::uintmax_t>(
+                                                     FileSize(archive), kLbxTableOffset))));
+}
+
+// A backup to write back, read and checked before anything is restored.
+struct Restoration {
+  fs::path file;
+  Bytes bytes;
+};
+
+Restoration CheckedRestoration(std::string_view gameDir, std::string_view name) {
+  const auto file = ResolveGameFile(gameDir, name);
+  const auto backup = ResolveGameFile(gameDir, BackupName(name));
+  CheckBackup(backup, file);
+  auto bytes = ReadFileBytes(backup);
+  if (name == "estrings.lbx") {
+    try {
+      CutStringPieces(bytes);
+    } catch (const std::runtime_error& error) {
+      throw FileError(backup, std::string("does not hold the game's strings: ") + error.what());
+    }
+  }
+  return {file, std::move(bytes)};
+}
+
 // The data file becomes the backup's bytes, written over it in place, then cut to their length.
-void RestoreFile(const fs::path& backup, const fs::path& file) {
-  const auto bytes = ReadFileBytes(backup);
+void RestoreFile(const Restoration& restoration) {
+  const auto& file = restoration.file;
+  const auto& bytes = restoration.bytes;
   if (!IsRegularFile(file)) {
     WriteFileAtomic(file, bytes);
     return;
@@ -26,10 +58,22 @@ void RestoreFile(const fs::path& backup, const fs::path& file) {
   if (ec) throw FileError(file, "cannot be cut back to " + std::to_string(bytes.size()) + " bytes: " + ec.message());
 }
 
-std::string Join(const std::vector<std::string>& names) {
+std::string Join(const std::vector<std::string>& names, std::string_view separator) {
   std::string text;
-  for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+  for (const auto& name : names) text += (text.empty() ? "" : std::string(separator)) + name;
   return text;
+}
+
+// The backups that cannot be restored named; true when the others are to be restored.
+bool RestoreTheOthers(UserInterface& ui, const std::vector<std::string>& refused, bool othersLeft) {
+  const auto text = "These backups cannot be restored:\n    " + Join(refused, "\n    ");
+  if (!othersLeft) {
+    ui.Warn(kTitle, text + "\nNothing was restored.");
+    return false;
+  }
+  return ui.Message(MessageIcon::Warning, kTitle,
+                    text + "\nRestore the other game files from their backups?  No restores nothing.",
+                    MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 }  // namespace
@@ -42,25 +86,51 @@ std::vector<std::string> GameFilesWithBackups(std::string_view gameDir) {
   return names;
 }
 
+void CheckBackup(const fs::path& backup, const fs::path& file) {
+  try {
+    CheckLbxArchiveFile(backup);
+  } catch (const ArchiveError& error) {
+    throw FileError(backup, std::string("is not an LBX archive of its size: ") + error.what());
+  }
+  int fileRecords = 0;
+  try {
+    fileRecords = RecordCount(file);
+  } catch (const std::runtime_error&) {
+    return;  // a damaged data file has nothing to compare with
+  }
+  if (const auto backupRecords = RecordCount(backup); backupRecords != fileRecords) {
+    throw FileError(backup, "holds " + std::to_string(backupRecords) + " records and " + Quoted(file) + " " +
+                                std::to_string(fileRecords) + ": it is the backup of another file");
+  }
+}
+
 void RestoreGameFiles(const Workspace& ws, std::string_view gameDir) {
   const auto names = GameFilesWithBackups(gameDir);
   if (names.empty()) {
     ws.ui.Warn(kTitle, "There are no backups of the game's files in " + Quoted(gameDir) + ".");
     return;
   }
-  std::vector<std::string> restored;
+  std::vector<Restoration> checked;
+  std::vector<std::string> refused;
   for (const auto& name : names) {
-    const auto file = ResolveGameFile(gameDir, name);
-    const auto backup = ResolveGameFile(gameDir, BackupName(name));
     try {
-      RestoreFile(backup, file);
-      restored.push_back(PathToUtf8(file.filename()));
+      checked.push_back(CheckedRestoration(gameDir, name));
     } catch (const FileError& error) {
-      ws.ui.Warn(kTitle, "Error restoring file " + Quoted(file) + " from its backup: " + error.what());
+      refused.emplace_back(error.what());
+    }
+  }
+  if (!refused.empty() && !RestoreTheOthers(ws.ui, refused, !checked.empty())) return;
+  std::vector<std::string> restored;
+  for (const auto& restoration : checked) {
+    try {
+      RestoreFile(restoration);
+      restored.push_back(PathToUtf8(restoration.file.filename()));
+    } catch (const FileError& error) {
+      ws.ui.Warn(kTitle, "Error restoring file " + Quoted(restoration.file) + " from its backup: " + error.what());
     }
   }
   if (!restored.empty()) {
-    ws.ui.Inform(kTitle, "Restored from their backups in " + Quoted(gameDir) + ": " + Join(restored) + ".");
+    ws.ui.Inform(kTitle, "Restored from their backups in " + Quoted(gameDir) + ": " + Join(restored, ", ") + ".");
   }
 }
 

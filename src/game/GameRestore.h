@@ -2,6 +2,7 @@
 // beside it) is made identical to its backup again.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,19 @@ namespace vh {
 // The data files of the game directory that have a backup, in the order they are checked.
 std::vector<std::string> GameFilesWithBackups(std::string_view gameDir);
 
+// Throws FileError naming the backup unless it can be the backup of the data file:
+// an LBX archive whose header agrees with its size, holding as many records as the
+// data file when that is an archive too (the export never changes their number).
+void CheckBackup(const std::filesystem::path& backup, const std::filesystem::path& file);
+
 // Copies each backup over its data file, in place (the file is not recreated), so
 // that the data file is identical to its backup byte for byte: a file that grew is
-// cut back to the backup's length. Reports what it restored ("Restore Game Files",
-// information icon), or a warning naming each file that could not be restored, or
-// that there were no backups.
+// cut back to the backup's length. Every backup is checked first (CheckBackup; the
+// one of the string file must also hold the string pieces); when one fails, it is
+// named and nothing is restored unless the player then answers Yes to restoring
+// the others. Reports what it restored ("Restore Game Files", information icon),
+// or a warning naming each file that could not be restored, or that there were no
+// backups.
 void RestoreGameFiles(const Workspace& ws, std::string_view gameDir);
 
 }  // namespace vh

@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "game/GameDirectory.h"
+#include "game/GameRestore.h"
 #include "game/RaceExtraction.h"
 #include "game/RaceTables.h"
 #include "lbx/LbxFiles.h"
@@ -88,6 +89,7 @@ std::optional<Bytes> GameOwnPicture(std::string_view gameDir, const PictureKind&
   const auto backup = ResolveGameFile(gameDir, ChangeExtension(kind.archive, "bak"));
   if (!IsRegularFile(backup)) return std::nullopt;
   try {
+    CheckBackup(backup, ResolveGameFile(gameDir, kind.archive));
     return ReadLbxRecord(backup, kind.record);
   } catch (const std::runtime_error&) {
     return std::nullopt;

@@ -1,19 +1,25 @@
 #include "game/SavedGame.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/Files.h"
+#include "game/SavedGameBackup.h"
+#include "lbx/LbxArchive.h"
 
 namespace vh {
 namespace {
-
-// Saved games are a few hundred kilobytes; anything far larger is not one.
-constexpr std::uintmax_t kMaxSavedGameSize = 16u << 20;
 
 std::span<const std::uint8_t> NameText(std::span<const std::uint8_t> field) {
   const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
   return field.first(static_cast<std::size_t>(end - field.begin()));
 }
+
+// Why a saved game is left alone before anything is written, for the "Apply" message.
+class SavedGameRefusal : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 
 MutableBytes Place(MutableBytes game, std::size_t offset, std::size_t width) {
   CheckRange(game.size(), offset, width);
@@ -21,6 +27,25 @@ MutableBytes Place(MutableBytes game, std::size_t offset, std::size_t width) {
 }
 
 }  // namespace
+
+std::optional<std::string> SavedGameProblem(ByteView game) {
+  if (game.size() >= kLbxSignatureOffset + std::size(kLbxSignature) &&
+      std::equal(std::begin(kLbxSignature), std::end(kLbxSignature), game.begin() + kLbxSignatureOffset)) {
+    return "it is one of the game's LBX archives, not a saved game";
+  }
+  const auto tooShort = [&](std::size_t end) -> std::optional<std::string> {
+    return "it is " + std::to_string(game.size()) + " bytes long and ends inside the player records, which reach to " +
+           std::to_string(end);
+  };
+  for (std::size_t i = 0; i < kMaxPlayers; ++i) {
+    const auto player = kPlayerRecordsOffset + kPlayerRecordSize * i;
+    const auto name = player + player_offset::RaceName;
+    if (game.size() < name + kRaceNameWidth) return tooShort(name + kRaceNameWidth);
+    if (game[name] == 0) break;
+    if (game.size() < player + kPlayerRecordSize) return tooShort(player + kPlayerRecordSize);
+  }
+  return std::nullopt;
+}
 
 std::int16_t FindRaceSlot(std::span<const std::uint8_t> raceNameField, const RaceTable& races) {
   if (raceNameField.empty() || raceNameField[0] == 0) return kEndOfPlayers;
@@ -76,22 +101,31 @@ void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBl
 
 void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
                       const TechTreeBlock& defaultTree, std::int16_t normalize) {
+  std::string failure = "Error modifying saved game: " + Quoted(path);
   bool done = false;
   {
     HourglassScope hourglass(ws.ui);
     try {
       const auto file = ws.Resolve(path);
       auto game = ReadFileBytes(file, kMaxSavedGameSize);
+      if (const auto problem = SavedGameProblem(game)) throw SavedGameRefusal(*problem);
+      try {
+        BackUpSavedGame(ws, file, game);
+      } catch (const FileError& error) {
+        throw SavedGameRefusal(std::string("the copy of it as it was cannot be kept: ") + error.what());
+      }
       UpdateSavedGame(game, races, defaultTree, normalize != 0);
       WriteFileAtomic(file, game);
       done = true;
+    } catch (const SavedGameRefusal& refusal) {
+      failure += ": " + std::string(refusal.what());
     } catch (const std::exception&) {
     }
   }
   if (done) {
     ws.ui.Inform("Apply", "You're saved game has been modified!");
   } else {
-    ws.ui.Warn("Apply", "Error modifying saved game: " + Quoted(path));
+    ws.ui.Warn("Apply", failure);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -37,6 +38,14 @@ inline constexpr std::size_t kSavedPicksWidth = player_offset::SecondPicks + kPi
 inline constexpr std::uint8_t kTechCleared = 0;
 inline constexpr std::uint8_t kAddedAbility = 1;
 
+// Saved games are a few hundred kilobytes; anything far larger is not one.
+inline constexpr std::uintmax_t kMaxSavedGameSize = 16u << 20;
+
+// Why the bytes cannot be a saved game, in words for the player: an LBX archive
+// (its signature), or too short for the whole record of every player the update
+// would look at (those before the first empty race name); none when they can be one.
+std::optional<std::string> SavedGameProblem(ByteView game);
+
 // An objective byte of 100 marks a player whose personality, objective and picks stay as they are.
 inline constexpr std::uint8_t kKeepPlayerObjective = 100;
 
@@ -61,7 +70,9 @@ void WriteSavedPicks(MutableBytes out, const PicksBlock& picks);
 // place that it reads or writes; the data is then partly updated and must be dropped.
 void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBlock& defaultTree, bool normalize);
 
-// "&Apply...": updates the saved game at path and reports the outcome. The file is
+// "&Apply...": updates the saved game at path and reports the outcome. A file that
+// cannot be a saved game (SavedGameProblem) is refused with its reason. Before the
+// update the saved game as it was is kept (BackUpSavedGame); the file is then
 // either left as it was or replaced by the complete update.
 void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
                       const TechTreeBlock& defaultTree, std::int16_t normalize);

@@ -63,9 +63,36 @@ BitmapHeader ParseBitmapHeader(ByteView bitmap) {
   Need(bitmap, header.colourTableOffset + kBitmapColourSize * std::uint64_t{header.coloursUsed}, "the colour table");
 
   header.pixelOffset = GetU32(bitmap, bmp::PixelOffset);
+  const auto tableEnd = header.colourTableOffset + 4 * header.coloursUsed;
+  if (header.pixelOffset < tableEnd) {
+    throw BitmapError("the pixel rows at " + Str(static_cast<std::int64_t>(header.pixelOffset)) +
+                      " begin inside the headers and colour table, which end at " +
+                      Str(static_cast<std::int64_t>(tableEnd)));
+  }
   Need(bitmap, std::uint64_t{header.pixelOffset} + std::uint64_t{header.rowLength} * std::uint64_t(header.height),
        "the pixel rows from " + Str(static_cast<std::int64_t>(header.pixelOffset)));
   return header;
+}
+
+void CheckBitmapIsWhole(ByteView bitmap) {
+  Need(bitmap, bmp::InfoSize + 4, "the file header");
+  const auto infoSize = GetU32(bitmap, bmp::InfoSize);
+  if (infoSize < kBitmapInfoHeaderSize) return;  // the old form: its fields lie elsewhere
+  Need(bitmap, kBitmapHeadersSize, "the information header");
+  constexpr std::uint32_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
+  const auto compression = GetU32(bitmap, bmp::Compression);
+  if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields) return;
+  const std::int64_t width = GetI32(bitmap, bmp::Width);
+  const std::int64_t height = GetI32(bitmap, bmp::Height);
+  const std::uint64_t bits = GetU16(bitmap, bmp::BitCount);
+  const std::uint64_t rowLength = (static_cast<std::uint64_t>(width < 0 ? -width : width) * bits + 31) / 32 * 4;
+  const std::uint64_t pixelOffset = GetU32(bitmap, bmp::PixelOffset);
+  if (pixelOffset < kBitmapFileHeaderSize + std::uint64_t{infoSize}) {
+    throw BitmapError("the pixel rows at " + Str(static_cast<std::int64_t>(pixelOffset)) +
+                      " begin inside the headers");
+  }
+  Need(bitmap, pixelOffset + rowLength * static_cast<std::uint64_t>(height < 0 ? -height : height),
+       "the pixel rows from " + Str(static_cast<std::int64_t>(pixelOffset)));
 }
 
 GamePalette ReadBitmapColours(ByteView bitmap, const BitmapHeader& header) {

@@ -64,9 +64,16 @@ inline std::size_t BitmapRowLength(int width) { return (static_cast<std::size_t>
 
 // Throws OldBitmapError for a 12-byte information header, UnsupportedBitmapError
 // for another bit depth than 8 or compressed pixels, BitmapError for anything
-// else that is wrong (not "BM", sizes out of range, a table or rows past the end).
+// else that is wrong (not "BM", sizes out of range, a table or rows past the end,
+// rows that begin inside the headers or the colour table).
 // Widths and heights are at most 32767, as game pictures need.
 BitmapHeader ParseBitmapHeader(ByteView bitmap);
+
+// For a bitmap of any bit depth that a picture reader other than ParseBitmapHeader
+// decodes: throws BitmapError when its pixels are stored uncompressed and end
+// past the end of the file (a reader would leave the missing rows as whatever
+// memory held), or begin inside its headers. Compressed pixels are not checked.
+void CheckBitmapIsWhole(ByteView bitmap);
 
 // The colour table, 256 entries; entries the table does not hold are black.
 GamePalette ReadBitmapColours(ByteView bitmap, const BitmapHeader& header);

@@ -44,6 +44,10 @@ IndexedImage MapImageToPalette(const RgbImage& image, const GamePalette& palette
 IndexedImage ImportImage(const RgbImage& image, int width, int height, FitMode mode, const GamePalette& palette,
                          std::uint8_t limit, bool dither);
 
+// The largest picture the importer takes: a few times a large photograph, well
+// below what decoding it into memory can bear.
+inline constexpr std::int64_t kMaxImportPixels = 50'000'000;
+
 // The two race pictures: their size in the game and the highest colour they may use.
 struct RacePictureSize {
   int width;

@@ -54,6 +54,27 @@ LbxRecordPlace FindLbxRecord(ByteView head, std::uint64_t fileSize, int n) {
   return {TableEntry(head, fileSize, index), TableEntry(head, fileSize, index + 1)};
 }
 
+void CheckLbxArchive(ByteView head, std::uint64_t fileSize) {
+  const int count = EntryCount(head, fileSize);
+  if (!std::equal(std::begin(kLbxSignature), std::end(kLbxSignature), head.begin() + kLbxSignatureOffset)) {
+    throw ArchiveError("the file does not carry the signature of an LBX archive");
+  }
+  if (count == 0) throw ArchiveError("the archive holds no records");
+  std::int64_t previous = 0;
+  for (std::size_t n = 0; n <= static_cast<std::size_t>(count); ++n) {
+    const auto entry = TableEntry(head, fileSize, n);
+    if (entry < previous) {
+      throw ArchiveError("record " + Str(static_cast<std::int64_t>(n)) + " starts at " + Str(entry) +
+                         ", before the record in front of it at " + Str(previous));
+    }
+    previous = entry;
+  }
+  if (previous != static_cast<std::int64_t>(fileSize)) {
+    throw ArchiveError("the records end at " + Str(previous) + ", but the file at " +
+                       Str(static_cast<std::int64_t>(fileSize)));
+  }
+}
+
 std::vector<LbxRecordPlace> ListLbxRecords(ByteView archive) {
   const int count = LbxEntryCount(archive);
   std::vector<LbxRecordPlace> places;

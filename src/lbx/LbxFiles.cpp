@@ -35,6 +35,13 @@ Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n) {
   return ReadFileRange(archivePath, static_cast<std::uintmax_t>(place.start), static_cast<std::size_t>(place.length()));
 }
 
+void CheckLbxArchiveFile(const std::filesystem::path& archivePath) {
+  const auto size = FileSize(archivePath);
+  const auto count = LbxEntryCount(ReadFileRange(archivePath, 0, std::min<std::uintmax_t>(size, kLbxTableOffset)));
+  const auto headSize = std::min<std::uintmax_t>(size, LbxHeadSize(count - 1));
+  CheckLbxArchive(ReadFileRange(archivePath, 0, static_cast<std::size_t>(headSize)), size);
+}
+
 bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int n,
              const std::filesystem::path& sourcePath) {
   try {
@@ -57,6 +64,12 @@ bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int 
 
 bool LBXtract(const Workspace& ws, const std::filesystem::path& archivePath, int n,
               const std::filesystem::path& destPath) {
+  try {
+    CheckOutputFile(destPath, archivePath);
+  } catch (const FileError& error) {
+    ws.ui.Warn("LBXtract", std::string("Error writing ") + error.what());
+    return false;
+  }
   try {
     WriteFileAtomic(destPath, ReadLbxRecord(archivePath, n));
     return true;

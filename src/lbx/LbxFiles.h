@@ -20,6 +20,10 @@ bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int 
 // than 64 MiB), or ArchiveError as ExtractLbxRecord does.
 Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n);
 
+// Throws FileError, or ArchiveError (whose text does not name the file), unless the file is an LBX
+// archive whose header agrees with its size (CheckLbxArchive); reads only the header.
+void CheckLbxArchiveFile(const std::filesystem::path& archivePath);
+
 // Writes record n of the archive to the destination file, replacing it as a whole.
 bool LBXtract(const Workspace& ws, const std::filesystem::path& archivePath, int n,
               const std::filesystem::path& destPath);

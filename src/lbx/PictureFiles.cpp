@@ -24,27 +24,108 @@ std::string UnsupportedText(const std::filesystem::path& path, const Unsupported
   return Quoted(path) + " cannot be used: " + error.what() + ".  Please save it as an uncompressed 256-colour BMP.";
 }
 
-// The output file of a conversion: written whole on success, removed on every
-// failure, so that no older picture is left behind for the next step to pick up.
+// The output file of a conversion. The program's scratch files ("temp.bmp",
+// "temp.lb") are written over in place and removed after any failure, so that no
+// older picture is left behind for the next step to pick up. A file the player
+// names is replaced only by the complete new one and otherwise left as it was;
+// it must be an ordinary file (or a link to one), and never the input itself.
 class ConversionOutput {
 public:
-  explicit ConversionOutput(const std::filesystem::path& path) : path_(path) {}
+  enum class Kind { Scratch, Named };
+  ConversionOutput(const std::filesystem::path& path, Kind kind) : path_(path), kind_(kind) {}
   ConversionOutput(const ConversionOutput&) = delete;
   ConversionOutput& operator=(const ConversionOutput&) = delete;
   ~ConversionOutput() {
     std::error_code ec;
-    if (!written_) std::filesystem::remove(path_, ec);
+    if (kind_ == Kind::Scratch && !written_) std::filesystem::remove(path_, ec);
+  }
+
+  // Throws FileError naming the output when it cannot take the conversion of input.
+  void CheckUsable(const std::filesystem::path& input) const {
+    if (kind_ == Kind::Named) CheckOutputFile(path_, input);
   }
 
   void Write(ByteView bytes) {
-    OverwriteFile(path_, bytes);
+    if (kind_ == Kind::Scratch) {
+      OverwriteFile(path_, bytes);
+    } else {
+      WriteFileAtomic(path_, bytes);
+    }
     written_ = true;
   }
 
 private:
   const std::filesystem::path& path_;
+  Kind kind_;
   bool written_ = false;
 };
+
+using OutputKind = ConversionOutput::Kind;
+
+// The output, or a warning titled title naming it when it cannot take the conversion.
+bool UsableOutput(UserInterface& ui, const char* title, const ConversionOutput& output,
+                  const std::filesystem::path& input) {
+  try {
+    output.CheckUsable(input);
+    return true;
+  } catch (const FileError& error) {
+    ui.Warn(title, std::string("Error writing ") + error.what());
+    return false;
+  }
+}
+
+bool ConvertToBitmap(UserInterface& ui, const std::filesystem::path& picturePath,
+                     const std::filesystem::path& palettePath, ConversionOutput& output) {
+  if (!UsableOutput(ui, "LB2Bmp", output, picturePath)) return false;
+  try {
+    const auto picture = ReadFileBytes(picturePath);
+    Palettes palette;
+    try {
+      palette = LoadPaletteFile(palettePath);
+    } catch (const std::runtime_error& error) {
+      ui.Warn("LB2Bmp", std::string("Error reading the palette file ") + error.what());
+      return false;
+    }
+    output.Write(PictureToBitmap(picture, palette.raw));
+    return true;
+  } catch (const std::runtime_error&) {
+    ui.Warn("LB2Bmp", "Error converting " + Quoted(picturePath) + " to BMP format");
+    return false;
+  }
+}
+
+bool ConvertToPicture(UserInterface& ui, const std::filesystem::path& bitmapPath, const RawPalette& palette,
+                      ConversionOutput& output) {
+  if (!UsableOutput(ui, "Bmp2LB", output, bitmapPath)) return false;
+  try {
+    output.Write(BitmapToPicture(ReadFileBytes(bitmapPath), palette));
+    return true;
+  } catch (const OldBitmapError&) {
+    ui.Warn("Bmp2LB", OldFormatText(bitmapPath));
+  } catch (const UnsupportedBitmapError& error) {
+    ui.Warn("Bmp2LB", UnsupportedText(bitmapPath, error));
+  } catch (const std::runtime_error&) {
+    ui.Warn("Bmp2LB", "Error converting " + Quoted(bitmapPath) + " to MOO2 picture format");
+  }
+  return false;
+}
+
+bool MapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
+                  std::uint8_t limit, ConversionOutput& output) {
+  if (!UsableOutput(ui, "MapPalette", output, bitmapPath)) return false;
+  const auto bitmap = ReadFileBytes(bitmapPath);
+  try {
+    output.Write(MapBitmap(bitmap, palette, limit));
+    return true;
+  } catch (const OldBitmapError&) {
+    ui.Warn("MapPalette", OldFormatText(bitmapPath));
+  } catch (const UnsupportedBitmapError& error) {
+    ui.Warn("MapPalette", UnsupportedText(bitmapPath, error));
+  } catch (const BitmapError& error) {
+    throw BitmapError(Quoted(bitmapPath) + ": " + error.what());
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -60,63 +141,40 @@ Palettes LoadPaletteFile(const std::filesystem::path& path) {
 Palettes LoadPalette(const Workspace& ws) { return LoadPaletteFile(ws.Resolve(kPaletteFileName)); }
 
 bool LB2Bmp(const Workspace& ws, const std::filesystem::path& picturePath) {
-  return LB2Bmp(ws.ui, picturePath, ws.Resolve(kPaletteFileName), ws.InProgramDir(kTempBitmapName));
+  const auto scratch = ws.InProgramDir(kTempBitmapName);
+  ConversionOutput output(scratch, OutputKind::Scratch);
+  return ConvertToBitmap(ws.ui, picturePath, ws.Resolve(kPaletteFileName), output);
 }
 
 bool LB2Bmp(UserInterface& ui, const std::filesystem::path& picturePath, const std::filesystem::path& palettePath,
             const std::filesystem::path& bitmapPath) {
-  ConversionOutput output(bitmapPath);
-  try {
-    const auto picture = ReadFileBytes(picturePath);
-    const auto palette = LoadPaletteFile(palettePath);
-    output.Write(PictureToBitmap(picture, palette.raw));
-    return true;
-  } catch (const std::runtime_error&) {
-    ui.Warn("LB2Bmp", "Error converting " + Quoted(picturePath) + " to BMP format");
-    return false;
-  }
+  ConversionOutput output(bitmapPath, OutputKind::Named);
+  return ConvertToBitmap(ui, picturePath, palettePath, output);
 }
 
 bool Bmp2LB(const Workspace& ws, const std::filesystem::path& bitmapPath, const RawPalette& palette) {
-  return Bmp2LB(ws.ui, bitmapPath, palette, ws.InProgramDir(kTempPictureName));
+  const auto scratch = ws.InProgramDir(kTempPictureName);
+  ConversionOutput output(scratch, OutputKind::Scratch);
+  return ConvertToPicture(ws.ui, bitmapPath, palette, output);
 }
 
 bool Bmp2LB(UserInterface& ui, const std::filesystem::path& bitmapPath, const RawPalette& palette,
             const std::filesystem::path& picturePath) {
-  ConversionOutput output(picturePath);
-  try {
-    output.Write(BitmapToPicture(ReadFileBytes(bitmapPath), palette));
-    return true;
-  } catch (const OldBitmapError&) {
-    ui.Warn("Bmp2LB", OldFormatText(bitmapPath));
-  } catch (const UnsupportedBitmapError& error) {
-    ui.Warn("Bmp2LB", UnsupportedText(bitmapPath, error));
-  } catch (const std::runtime_error&) {
-    ui.Warn("Bmp2LB", "Error converting " + Quoted(bitmapPath) + " to MOO2 picture format");
-  }
-  return false;
+  ConversionOutput output(picturePath, OutputKind::Named);
+  return ConvertToPicture(ui, bitmapPath, palette, output);
 }
 
 bool MapPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                 std::uint8_t limit) {
-  return MapPalette(ws.ui, bitmapPath, palette, limit, ws.InProgramDir(kTempBitmapName));
+  const auto scratch = ws.InProgramDir(kTempBitmapName);
+  ConversionOutput output(scratch, OutputKind::Scratch);
+  return MapToPalette(ws.ui, bitmapPath, palette, limit, output);
 }
 
 bool MapPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                 std::uint8_t limit, const std::filesystem::path& outPath) {
-  ConversionOutput output(outPath);
-  const auto bitmap = ReadFileBytes(bitmapPath);
-  try {
-    output.Write(MapBitmap(bitmap, palette, limit));
-    return true;
-  } catch (const OldBitmapError&) {
-    ui.Warn("MapPalette", OldFormatText(bitmapPath));
-  } catch (const UnsupportedBitmapError& error) {
-    ui.Warn("MapPalette", UnsupportedText(bitmapPath, error));
-  } catch (const BitmapError& error) {
-    throw BitmapError(Quoted(bitmapPath) + ": " + error.what());
-  }
-  return false;
+  ConversionOutput output(outPath, OutputKind::Named);
+  return MapToPalette(ui, bitmapPath, palette, limit, output);
 }
 
 bool CheckBitmap(const std::filesystem::path& path, int width, int height) {

@@ -5,10 +5,13 @@
 // of the program's directory and read "lbPal.rgb" of the working directory; the
 // long forms name every file.
 //
-// An output file is written whole only on success and removed on any failure, so
-// a failed conversion never leaves an older picture behind for the next step to
-// pick up. It is written over in place (OverwriteFile): the export rewrites the
-// two scratch files fifty times.
+// The scratch files are written whole only on success and removed on any failure,
+// so a failed conversion never leaves an older picture behind for the next step
+// to pick up; they are written over in place (OverwriteFile): the export rewrites
+// them fifty times. An output the caller names is the player's: it is replaced
+// only by the complete new file (WriteFileAtomic) and left as it was by a failure,
+// and one that is the input, or that is there but no ordinary file, is refused
+// ("Error writing" and the file, under the operation's title) before anything is read.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +49,9 @@ bool Bmp2LB(UserInterface& ui, const std::filesystem::path& bitmapPath, const Ra
             const std::filesystem::path& picturePath);
 
 // The bitmap re-coloured to the palette's colours 0 to limit. A bitmap of the old
-// form or of a kind that cannot be mapped gives a warning titled "MapPalette" and
-// false; any other failure (a missing or damaged file) is thrown to the caller.
+// form or of a kind that cannot be mapped, and an output that cannot take it, give
+// a warning titled "MapPalette" and false; any other failure (a missing or damaged
+// file) is thrown to the caller.
 bool MapPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                 std::uint8_t limit);
 bool MapPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,

@@ -37,6 +37,22 @@ void TakeOldParts(ByteView file, const OldLayoutOffsets& at, RaceRecord& record)
   }
 }
 
+// Why bytes of no layout are not a race file, in words for the player.
+std::string NotARaceFile(ByteView file) {
+  const auto size = std::to_string(file.size()) + " bytes long";
+  if (file.size() < 2) return "it is " + size + ", too short for a race file";
+  const auto version = GetI16(file, 0);
+  if (version >= 950 && version <= 952) {
+    return "it is " + size + ", shorter than the " + std::to_string(kRaceRecordSize) + " bytes of a race file";
+  }
+  if (version == 920 || version == 930) {
+    return "it is " + size + ", shorter than the " + std::to_string(kVersion920RecordSize) +
+           " bytes of a race file of version " + std::to_string(version);
+  }
+  return "it is not a race file: it begins with no race file version, and is " + size + ", not the " +
+         std::to_string(kUnversionedRecordSize) + " bytes of the oldest race files";
+}
+
 }  // namespace
 
 std::optional<RaceLayout> RaceLayoutOf(ByteView file) {
@@ -84,10 +100,7 @@ RaceRecord LoadRaceFile(const std::filesystem::path& path) {
     throw RaceFileError(e.what());
   }
   const auto layout = RaceLayoutOf(file);
-  if (!layout) {
-    throw RaceFileError(Quoted(path) + " is not a race file (" + std::to_string(file.size()) +
-                        " bytes)");
-  }
+  if (!layout) throw RaceFileError(Quoted(path) + ": " + NotARaceFile(file));
   RaceRecord record;
   ParseRaceBytes(file, *layout, record);
   return record;
@@ -96,15 +109,18 @@ RaceRecord LoadRaceFile(const std::filesystem::path& path) {
 void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) {
   std::optional<RaceLayout> layout;
   Bytes file;
+  std::string problem = "no file is named";
   if (!path.empty()) {
     try {
       file = ReadFileBytes(ws.Resolve(path), kMaxRaceFileSize);
       layout = RaceLayoutOf(file);
-    } catch (const FileError&) {
+      if (!layout) problem = NotARaceFile(file);
+    } catch (const FileError& error) {
+      problem = error.cause();
     }
   }
   if (!layout) {
-    ws.ui.Warn("Read Race", "Error reading file " + Quoted(path));
+    ws.ui.Warn("Read Race", "Error reading file " + Quoted(path) + ": " + problem);
     return;
   }
   ParseRaceBytes(file, *layout, record);

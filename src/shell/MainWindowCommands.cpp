@@ -7,6 +7,7 @@
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
 #include "game/SavedGame.h"
+#include "game/SavedGameBackup.h"
 #include "race/RaceFile.h"
 
 namespace vh {
@@ -75,6 +76,11 @@ void ApplyToChosenSavedGame(Session& session) {
   const auto chosen = session.ws.ui.OpenFile(SavedGameDialog());
   if (!chosen) return;
   ApplyToSavedGame(session.ws, *chosen, session.races, session.defaultTree, session.normalize);
+}
+
+void RestoreChosenSavedGame(Session& session) {
+  const auto chosen = session.ws.ui.OpenFile(SavedGameDialog());
+  if (chosen) RestoreSavedGame(session.ws, *chosen);
 }
 
 void RestoreGameFilesCommand(Session& session) {

@@ -60,4 +60,9 @@ void RestoreGameFilesCommand(Session& session);
 // the command; ApplyToSavedGame reports the outcome.
 void ApplyToChosenSavedGame(Session& session);
 
+// "Restore &Saved Game...": the saved game chosen in SDialog is put back as it was
+// before the last update (RestoreSavedGame, which reports the outcome). Cancel ends
+// the command.
+void RestoreChosenSavedGame(Session& session);
+
 }  // namespace vh

@@ -94,5 +94,6 @@ TEST(OverwriteFileTest, AFullDirectoryInTheWayIsAFailure) {
   EXPECT_TRUE(fs::is_directory(dir / "temp.bmp" / "inside"));
 }
 
+
 }  // namespace
 }  // namespace vh

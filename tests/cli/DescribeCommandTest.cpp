@@ -36,7 +36,9 @@ TEST_F(DescribeCommandTest, UnreadableFileFailsButOthersAreDescribed) {
   const auto bad = dir.Write("bad.rac", Bytes{'B', 'M', 0, 0});
   const auto result = test::RunVh({"describe", bad.string(), good.string()}, dir.path());
   EXPECT_NE(result.status, 0);
-  EXPECT_EQ(result.err, "Read Race: Error reading file '" + bad.string() + "'\n");
+  EXPECT_EQ(result.err, "Read Race: Error reading file '" + bad.string() +
+                            "': it is not a race file: it begins with no race file version, and is 4 bytes long, not "
+                            "the 1328 bytes of the oldest race files\n");
   EXPECT_NE(result.out.find("Good"), std::string::npos);
   EXPECT_NE(result.out.find("score 10%"), std::string::npos);
 }

@@ -109,7 +109,14 @@ TEST_F(GameCommandsTest, SlotsListsTheThirteenSlotsAndSlotChoosesARaceFile) {
 
   EXPECT_NE(Vh({"slot", "14", zorgon}).status, 0);
   EXPECT_NE(Vh({"slot", "2", PathToUtf8(home / "none.rac")}).status, 0);
-  EXPECT_EQ(last.err, "Read Race: Error reading file '" + PathToUtf8(home / "none.rac") + "'\n");
+  EXPECT_EQ(last.err, "Read Race: Error reading file '" + PathToUtf8(home / "none.rac") + "': does not exist\n");
+  // A file that is no race file: the message says why.
+  const auto notes = home / "notes.txt";
+  test::WriteAll(notes, Bytes{'h', 'i'});
+  EXPECT_NE(Vh({"slot", "2", PathToUtf8(notes)}).status, 0);
+  EXPECT_EQ(last.err, "Read Race: Error reading file '" + PathToUtf8(notes) +
+                          "': it is not a race file: it begins with no race file version, and is 2 bytes long, not "
+                          "the 1328 bytes of the oldest race files\n");
 }
 
 TEST_F(GameCommandsTest, AnExportOfCustomRacesIsUndoneByRestore) {
@@ -173,11 +180,15 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
   test::WriteAll(home / "SAVE1.GAM", saved);
   ASSERT_EQ(Vh({"apply", PathToUtf8(home / "SAVE1.GAM")}).status, 0) << last.err;
   EXPECT_TRUE(test::ReadAll(home / "SAVE1.GAM") == with) << "normalization is on by default";
+  // The update is undone.
+  ASSERT_EQ(Vh({"restore-save", PathToUtf8(home / "SAVE1.GAM")}).status, 0) << last.err;
+  EXPECT_TRUE(test::ReadAll(home / "SAVE1.GAM") == saved);
 
   const auto shortGame = home / "short.gam";
   test::WriteAll(shortGame, Bytes(saved.begin(), saved.begin() + 120000));
   EXPECT_NE(Vh({"apply", PathToUtf8(shortGame)}).status, 0);
-  EXPECT_EQ(last.err, "Apply: Error modifying saved game: '" + PathToUtf8(shortGame) + "'\n");
+  EXPECT_EQ(last.err, "Apply: Error modifying saved game: '" + PathToUtf8(shortGame) +
+                          "': it is 120000 bytes long and ends inside the player records, which reach to 120329\n");
   EXPECT_EQ(test::ReadAll(shortGame).size(), 120000u);
 }
 

@@ -74,5 +74,31 @@ TEST(PictureImportCommandTest, AFileThatIsNoPictureIsNamed) {
   EXPECT_FALSE(std::filesystem::exists(dir / "o.bmp"));
 }
 
+
+// What failed is named: the input that is damaged, or the output that cannot be written.
+TEST(PictureImportCommandTest, TheFileThatFailedIsNamedAndNothingIsWritten) {
+  test::TempDir dir;
+  WriteSamplePaletteFile(dir / "lbPal.rgb");
+  const auto whole = TrueColourBitmap(290, 322);
+  const auto cut = dir.Write("cut.bmp", Bytes(whole.begin(), whole.begin() + 3000));
+  const auto good = dir.Write("good.bmp", whole);
+  const auto import = [&](const std::filesystem::path& in, const std::filesystem::path& out) {
+    return test::RunVh({"picture", "import", in.string(), out.string(), "--large", "--palette",
+                        (dir / "lbPal.rgb").string()},
+                       dir.path());
+  };
+  auto result = import(cut, dir / "o.bmp");
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.err.find("Picture Importer: Error importing '" + cut.string() + "': is damaged: "),
+            std::string::npos)
+      << result.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "o.bmp"));
+
+  result = import(good, "/no/such/dir/x.bmp");
+  EXPECT_NE(result.status, 0);
+  EXPECT_EQ(result.err, "Picture Importer: Error writing '/no/such/dir/x.bmp': cannot be written: No such file or "
+                        "directory\n");
+}
+
 }  // namespace
 }  // namespace vh

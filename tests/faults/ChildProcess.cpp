@@ -82,6 +82,7 @@ void TakeOn(const Faults& faults) {
   if (faults.unprivileged && RunningAsRoot()) {
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(124);
   }
+  if (faults.seconds) alarm(*faults.seconds);
   if (faults.fileSizeLimit) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{static_cast<rlim_t>(*faults.fileSizeLimit), static_cast<rlim_t>(*faults.fileSizeLimit)};

@@ -20,6 +20,9 @@ struct Faults {
   // Run as the unprivileged user "nobody" when the tests run as root; dir then
   // belongs to that user for the rest of the test.
   bool unprivileged = false;
+  // Ended by an alarm after so many seconds, so that code that would wait for ever
+  // (a read from a FIFO) fails its test instead of holding it up.
+  std::optional<unsigned> seconds = std::nullopt;
 };
 
 struct ChildOutcome {

@@ -152,17 +152,24 @@ TEST_F(FullDiskTest, SavedGameIsWhollyOldOrUpdatedAndReported) {
   UpdateSavedGame(newBytes, races, tree, true);
   ASSERT_NE(newBytes, oldBytes);
   const auto path = (dir / "SAVE1.GAM").string();
+  const test::TempDir data;  // where the copy of the saved game as it was is kept
   for (const auto limit : Limits(newBytes.size())) {
     dir.Write("SAVE1.GAM", oldBytes);
     const auto outcome = WriteWithLimit(limit, "SAVE1.GAM", oldBytes, newBytes, [&](test::ScriptedUserInterface& ui) {
-      ApplyToSavedGame({ui, dir.path(), dir.path()}, path, races, tree, 1);
+      ApplyToSavedGame({ui, data.path(), data.path()}, path, races, tree, 1);
       return 0;
     });
     const bool saved = dir.Read("SAVE1.GAM") == newBytes;
     EXPECT_EQ(saved, limit >= newBytes.size()) << limit;
     const RecordedMessage done{MessageIcon::Information, "Apply", "You're saved game has been modified!"};
-    const RecordedMessage failed{MessageIcon::Warning, "Apply", "Error modifying saved game: '" + path + "'"};
-    EXPECT_EQ(outcome.messages, std::vector<RecordedMessage>{saved ? done : failed}) << limit;
+    ASSERT_EQ(outcome.messages.size(), 1u) << limit;
+    if (saved) {
+      EXPECT_EQ(outcome.messages[0], done) << limit;
+    } else {
+      // The copy of the saved game as it was is written first; a disk too full for it says so.
+      EXPECT_EQ(outcome.messages[0].icon, MessageIcon::Warning) << limit;
+      EXPECT_EQ(outcome.messages[0].text.rfind("Error modifying saved game: '" + path + "'", 0), 0u) << limit;
+    }
   }
 }
 

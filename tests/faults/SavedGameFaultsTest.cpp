@@ -1,5 +1,5 @@
 // "&Apply..." on a file that cannot take the update: too short, empty, not a saved
-// game at all, read-only, a directory, missing. Each gives the "Apply" warning and
+// game at all (a race file, one of the game's archives), read-only, a directory, missing. Each gives the "Apply" warning and
 // leaves the file exactly as it was.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 using test::RecordedMessage;
 
-enum class Damage { None, Half, UpToLastPlayerName, Empty, RaceFile, ReadOnly, Directory, Missing };
+enum class Damage { None, Half, UpToLastPlayerName, Empty, RaceFile, Archive, ReadOnly, Directory, Missing };
 
 struct Case {
   const char* name;
@@ -42,6 +42,8 @@ protected:
         break;
       case Damage::Empty: game.clear(); break;
       case Damage::RaceFile: game = EncodeRace(test::MakeRace()); break;
+      // Long enough, but one of the game's archives: never written as if it were a saved game.
+      case Damage::Archive: game = sample.Read("RACESEL.LBX"); break;
       case Damage::ReadOnly: break;
       case Damage::Directory: std::filesystem::create_directory(dir / "SAVE1.GAM"); return {};
       case Damage::Missing: return {};
@@ -68,8 +70,15 @@ TEST_P(SavedGameFaultsTest, ApplyWarnsAndLeavesTheFileAsItWas) {
     EXPECT_NE(dir.Read("SAVE1.GAM"), before);
     return;
   }
-  EXPECT_EQ(outcome.messages, (std::vector<RecordedMessage>{
-                                  {MessageIcon::Warning, "Apply", "Error modifying saved game: '" + path + "'"}}));
+  // A file that cannot be a saved game is refused with the reason.
+  const bool notASavedGame = damage == Damage::Half || damage == Damage::UpToLastPlayerName ||
+                             damage == Damage::Empty || damage == Damage::RaceFile || damage == Damage::Archive;
+  ASSERT_EQ(outcome.messages.size(), 1u);
+  EXPECT_EQ(outcome.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(outcome.messages[0].title, "Apply");
+  const auto failure = "Error modifying saved game: '" + path + "'";
+  EXPECT_EQ(outcome.messages[0].text.substr(0, failure.size() + 8),
+            notASavedGame ? failure + ": it is " : failure);
   if (damage == Damage::Directory) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "SAVE1.GAM"));
   } else if (damage == Damage::Missing) {
@@ -83,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, SavedGameFaultsTest,
                          ::testing::Values(Case{"Sound", Damage::None}, Case{"HalfOfIt", Damage::Half},
                                            Case{"CutInThePlayers", Damage::UpToLastPlayerName},
                                            Case{"Empty", Damage::Empty}, Case{"ARaceFile", Damage::RaceFile},
+                                           Case{"AnArchive", Damage::Archive},
                                            Case{"ReadOnly", Damage::ReadOnly}, Case{"ADirectory", Damage::Directory},
                                            Case{"Missing", Damage::Missing}),
                          [](const auto& info) { return std::string(info.param.name); });

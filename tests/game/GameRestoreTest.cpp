@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "base/FixedText.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
+#include "lbx/LbxArchive.h"
+#include "lbx/LbxBuilder.h"
 #include "shell/MainWindowCommands.h"
 #include "support/SampleInstall.h"
 
@@ -88,6 +91,65 @@ TEST_F(GameRestoreTest, WithoutBackupsThereIsNothingToRestore) {
   EXPECT_EQ(install.ui.Warnings()[0].title, "Restore Game Files");
   EXPECT_NE(install.ui.Warnings()[0].text.find(gameDir), std::string::npos);
 }
+
+
+// A backup that is not what it must be, made after an export.
+struct DamagedBackup {
+  const char* fault;
+  const char* backup;    // its name
+  const char* dataFile;  // the file it is the backup of
+  std::function<void(const test::SampleInstall&, const fs::path& backup)> damage;
+};
+
+Bytes LbxOfSameCount(ByteView archive) {
+  return BuildLbxArchive(std::vector<Bytes>(static_cast<std::size_t>(LbxEntryCount(archive)), Bytes(1)));
+}
+
+const DamagedBackup kDamagedBackups[] = {
+    {"Empty", "races.bak", "RACES.LBX", [](const test::SampleInstall&, const fs::path& backup) { test::WriteAll(backup, {}); }},
+    {"CutShort", "races.bak", "RACES.LBX",
+     [](const test::SampleInstall&, const fs::path& backup) {
+       auto bytes = test::ReadAll(backup);
+       bytes.resize(bytes.size() / 2);
+       test::WriteAll(backup, bytes);
+     }},
+    {"ACopyOfAnotherArchive", "races.bak", "RACES.LBX",
+     [](const test::SampleInstall& install, const fs::path& backup) {
+       test::WriteAll(backup, install.originals.at("RACESEL.LBX"));
+     }},
+    {"ALinkToATwelveByteFile", "races.bak", "RACES.LBX",
+     [](const test::SampleInstall& install, const fs::path& backup) {
+       fs::remove(backup);
+       test::WriteAll(install.temp / "twelve", Bytes(12, 7));
+       fs::create_symlink(install.temp / "twelve", backup);
+     }},
+    {"StringsTooShortForThePieces", "estrings.bak", "ESTRINGS.LBX",
+     [](const test::SampleInstall& install, const fs::path& backup) {
+       test::WriteAll(backup, LbxOfSameCount(install.originals.at("ESTRINGS.LBX")));
+     }},
+};
+
+class DamagedBackupTest : public GameRestoreTest, public testing::WithParamInterface<DamagedBackup> {};
+
+TEST_P(DamagedBackupTest, IsNamedAndNothingIsRestoredUntilThePlayerSaysSo) {
+  ExportCustomRaces();
+  const auto backup = install.game / GetParam().backup;
+  GetParam().damage(install, backup);
+  const auto exported = install.ChangedDataFiles();
+  RestoreGameFiles(ws, gameDir);  // the question is not answered
+  EXPECT_EQ(install.ChangedDataFiles(), exported) << "nothing was restored";
+  ASSERT_EQ(install.ui.Warnings().size(), 1u);
+  EXPECT_NE(install.ui.Warnings()[0].text.find(Quoted(backup)), std::string::npos) << install.ui.Warnings()[0].text;
+
+  install.ui.messages.clear();
+  install.ui.messageAnswers = {MessageAnswer::Yes};
+  RestoreGameFiles(ws, gameDir);
+  ASSERT_EQ(install.ChangedDataFiles().size(), 1u) << "the others were restored";
+  EXPECT_EQ(install.ChangedDataFiles()[0], GetParam().dataFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedBackupTest, testing::ValuesIn(kDamagedBackups),
+                         [](const testing::TestParamInfo<DamagedBackup>& info) { return std::string(info.param.fault); });
 
 }  // namespace
 }  // namespace vh

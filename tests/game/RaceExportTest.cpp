@@ -289,5 +289,18 @@ TEST_F(RaceExportTest, WithoutABackupTheDefaultBitmapIsConverted) {
   }
 }
 
+
+// A backup that is no archive of its size is not the game's own: the default bitmap is converted instead.
+TEST_F(RaceExportTest, ABackupThatDisagreesWithItsSizeIsNotReliedOn) {
+  auto backup = Original("RACES.LBX");
+  backup[static_cast<std::size_t>(FindLbxRecord(backup, 35).start) + 30] ^= 0xFF;
+  backup.resize(backup.size() + 100);
+  test::WriteAll(install.game / "races.bak", backup);
+  ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+  EXPECT_TRUE(install.ui.messages.empty());
+  EXPECT_EQ(GameFile("RACES.LBX"),
+            WithRecord(Original("RACES.LBX"), 35, Converted(PathToUtf8(install.data / "RaceS3.bmp"), 255)));
+}
+
 }  // namespace
 }  // namespace vh

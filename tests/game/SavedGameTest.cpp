@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "base/Files.h"
 #include "base/FixedText.h"
 #include "game/SavedGame.h"
+#include "game/SavedGameBackup.h"
+#include "lbx/LbxArchive.h"
 #include "support/RaceFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
@@ -187,9 +192,9 @@ TEST_F(ApplyToSavedGameTest, BadFilesAreLeftUnchanged) {
     dir.Write("bad.gam", c.bytes);
     ApplyToSavedGame(ws, "bad.gam", races, defaultTree, 1);
     EXPECT_EQ(dir.Read("bad.gam"), c.bytes) << c.name;
-    EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{
-                               {MessageIcon::Warning, "Apply", "Error modifying saved game: 'bad.gam'"}}))
-        << c.name;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(ui.messages[0].title, "Apply");
+    EXPECT_EQ(ui.messages[0].text.rfind("Error modifying saved game: 'bad.gam': it is ", 0), 0u) << ui.messages[0].text;
   }
   ui.messages.clear();
   ApplyToSavedGame(ws, "missing.gam", races, defaultTree, 1);
@@ -204,6 +209,50 @@ TEST_F(ApplyToSavedGameTest, ShortFileIsEnoughWhenNormalizationIsOff) {
   ApplyToSavedGame(ws, "short.gam", races, defaultTree, 0);
   EXPECT_EQ(ui.messages.at(0).icon, MessageIcon::Information);
   EXPECT_EQ(dir.Read("short.gam").size(), game.size());
+}
+
+
+// The saved game as it was before each update is kept, one per name, and put back on request.
+TEST_F(ApplyToSavedGameTest, AnUpdateIsUndoneByRestoringTheSavedGame) {
+  const auto game = MakeSavedGame({"Race0", "Race5"});
+  const test::TempDir saves;
+  const auto path = saves.Write("SAVE3.GAM", game);
+  ApplyToSavedGame(ws, PathToUtf8(path), races, defaultTree, 1);
+  const auto once = saves.Read("SAVE3.GAM");
+  ASSERT_NE(once, game);
+  EXPECT_EQ(test::ReadAll(SavedGameBackupPath(ws, path)), game);
+  EXPECT_EQ(SavedGameBackupPath(ws, path), dir / "Saved Game Backups" / "SAVE3.GAM");
+
+  races[0].Personality = 6;  // a second update: the copy is the game as the first left it
+  ApplyToSavedGame(ws, PathToUtf8(path), races, defaultTree, 1);
+  EXPECT_EQ(test::ReadAll(SavedGameBackupPath(ws, path)), once);
+
+  ui.messages.clear();
+  RestoreSavedGame(ws, PathToUtf8(path));
+  EXPECT_EQ(saves.Read("SAVE3.GAM"), once);
+  EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{
+                             {MessageIcon::Information, "Restore Saved Game",
+                              Quoted(path) + " is as it was before the last update again."}}));
+}
+
+TEST_F(ApplyToSavedGameTest, WithoutACopyThereIsNothingToRestore) {
+  const auto path = dir.Write("SAVE4.GAM", MakeSavedGame({"Race0"}));
+  RestoreSavedGame(ws, PathToUtf8(path));
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "Restore Saved Game");
+  EXPECT_EQ(dir.Read("SAVE4.GAM"), MakeSavedGame({"Race0"}));
+}
+
+TEST_F(ApplyToSavedGameTest, OneOfTheGamesArchivesIsNoSavedGame) {
+  auto archive = MakeSavedGame({"Race0"});
+  PutBlock(archive, kLbxSignatureOffset, kLbxSignature);
+  dir.Write("RACESEL.LBX", archive);
+  ApplyToSavedGame(ws, "RACESEL.LBX", races, defaultTree, 1);
+  EXPECT_EQ(dir.Read("RACESEL.LBX"), archive);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Error modifying saved game: 'RACESEL.LBX': it is one of the game's LBX archives, not a saved game");
+  EXPECT_FALSE(std::filesystem::exists(SavedGameBackupPath(ws, dir / "RACESEL.LBX")));
 }
 
 }  // namespace

@@ -195,6 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedBitmap{"ColourTablePastTheEnd", [](Bytes& b) { b.resize(54 + 1000); }},
         MalformedBitmap{"RowsPastTheEnd", [](Bytes& b) { b.pop_back(); }},
         MalformedBitmap{"PixelOffsetPastTheEnd", [](Bytes& b) { PutU32(b, 10, 0xFFFFFF00); }},
+        // Rows that would be made of the file's own headers and colour table.
+        MalformedBitmap{"PixelOffsetZero", [](Bytes& b) { PutU32(b, 10, 0); }},
+        MalformedBitmap{"PixelOffsetAtTheColourTable", [](Bytes& b) { PutU32(b, 10, 54); }},
+        MalformedBitmap{"PixelOffsetInsideTheColourTable", [](Bytes& b) { PutU32(b, 10, 1000); }},
+        MalformedBitmap{"PixelOffsetInsideAShortColourTable", [](Bytes& b) {
+                          PutU32(b, 46, 16);
+                          PutU32(b, 10, 100);
+                        }},
         MalformedBitmap{"HeightPastTheFile", [](Bytes& b) { PutI32(b, 22, 30000); }}),
     [](const testing::TestParamInfo<MalformedBitmap>& info) { return std::string(info.param.fault); });
 

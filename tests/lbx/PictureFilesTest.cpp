@@ -72,10 +72,17 @@ TEST_F(PictureFilesTest, LB2BmpFailuresNameThePictureAndLeaveNoTempBmp) {
     EXPECT_EQ(ui.messages, Only("LB2Bmp", "Error converting " + Quoted(path) + " to BMP format"));
     EXPECT_FALSE(std::filesystem::exists(program / "temp.bmp"));
   }
+  // A palette that cannot be read is named, not the picture.
   std::filesystem::remove(working / "lbPal.rgb");
   ui.messages.clear();
   EXPECT_FALSE(LB2Bmp(ws, good));
-  EXPECT_EQ(ui.messages, Only("LB2Bmp", "Error converting " + Quoted(good) + " to BMP format"));
+  EXPECT_EQ(ui.messages,
+            Only("LB2Bmp", "Error reading the palette file " + Quoted(working / "lbPal.rgb") + ": does not exist"));
+  working.Write("lbPal.rgb", Bytes(10));
+  ui.messages.clear();
+  EXPECT_FALSE(LB2Bmp(ws, good));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.rfind("Error reading the palette file " + Quoted(working / "lbPal.rgb") + ": ", 0), 0u);
 }
 
 TEST_F(PictureFilesTest, Bmp2LBWritesTempLbInTheProgramsDirectory) {

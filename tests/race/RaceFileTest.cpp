@@ -227,9 +227,12 @@ TEST_F(RaceFileTest, ForeignAndShortFilesAreNeverWritten) {
     ReadRace(ws, "foreign.bin", record);
     EXPECT_EQ(dir.Read("foreign.bin"), c.bytes) << c.name;
     EXPECT_EQ(record, before) << c.name;
-    EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{
-                               {MessageIcon::Warning, "Read Race", "Error reading file 'foreign.bin'"}}))
-        << c.name;
+    // The message says why: the file's length and what it falls short of.
+    ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(ui.messages[0].title, "Read Race");
+    const auto& text = ui.messages[0].text;
+    EXPECT_EQ(text.rfind("Error reading file 'foreign.bin': it is ", 0), 0u) << text;
+    EXPECT_NE(text.find(std::to_string(c.bytes.size()) + " bytes long"), std::string::npos) << text;
   }
 }
 
@@ -238,8 +241,9 @@ TEST_F(RaceFileTest, MissingOrUnnamedFileGivesTheReadMessage) {
   ReadRace(ws, "", record);
   ReadRace(ws, "nowhere.rac", record);
   EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{
-                             {MessageIcon::Warning, "Read Race", "Error reading file ''"},
-                             {MessageIcon::Warning, "Read Race", "Error reading file 'nowhere.rac'"}}));
+                             {MessageIcon::Warning, "Read Race", "Error reading file '': no file is named"},
+                             {MessageIcon::Warning, "Read Race",
+                              "Error reading file 'nowhere.rac': does not exist"}}));
   EXPECT_EQ(record, RaceRecord{});
 }
 

@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, LoadAllRacesReadsEverySlotFromTheSettings) {
   EXPECT_EQ(RaceName(12), "Krell");
   // Slots 1 to 11 name no file: each gives the read message and is shown as it was.
   ASSERT_EQ(ui.Warnings().size(), 11u);
-  EXPECT_EQ(ui.Warnings()[0], (test::RecordedMessage{MessageIcon::Warning, "Read Race", "Error reading file ''"}));
+  EXPECT_EQ(ui.Warnings()[0], (test::RecordedMessage{MessageIcon::Warning, "Read Race", "Error reading file '': no file is named"}));
   EXPECT_EQ(shown.size(), 13u);
   EXPECT_EQ(RaceName(1), "");
   EXPECT_EQ(session.settings.GetIniString("Races", "Race5", "x"), "");  // every read leaves its key
@@ -140,6 +140,25 @@ TEST_F(MainWindowTest, ApplyAsksForASavedGame) {
   ApplyToChosenSavedGame(session);
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].text, "Error modifying saved game: '" + missing + "'");
+}
+
+TEST_F(MainWindowTest, RestoreSavedGameAsksForTheSavedGameAndPutsItBack) {
+  const auto save = dir / "SAVE2.GAM";
+  WriteSampleGame(dir / "game");
+  const auto before = test::ReadAll(dir / "game" / "SAVE1.GAM");
+  test::WriteAll(save, before);
+  ui.fileAnswers.push_back(PathToUtf8(save));
+  ApplyToChosenSavedGame(session);
+  ASSERT_NE(test::ReadAll(save), before) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  ui.messages.clear();
+  RestoreChosenSavedGame(session);  // cancelled: nothing
+  EXPECT_TRUE(ui.messages.empty());
+  ui.fileAnswers.push_back(PathToUtf8(save));
+  RestoreChosenSavedGame(session);
+  EXPECT_EQ(ui.fileDialogs.back().title, "Open Saved Game");
+  EXPECT_EQ(test::ReadAll(save), before);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
 }
 
 // The sample game prepared as the start-up prepares it, with its seven data files as the game had them.

@@ -15,14 +15,34 @@ namespace {
 
 void ImportPicture(vh::UserInterface& ui, const std::string& in, const std::string& out, bool large, bool fill,
                    bool dither, const std::string& palette) {
+  const auto input = vh::PathFromUtf8(in);
+  const auto output = vh::PathFromUtf8(out);
+  vh::Palettes palettes;
+  vh::RgbImage image;
   try {
-    const auto palettes = vh::LoadPaletteFile(vh::PathFromUtf8(palette));
-    const auto image = vh::ui::DecodeImageFile(vh::PathFromUtf8(in));
-    vh::WriteFileAtomic(vh::PathFromUtf8(out),
-                        vh::ImportedPictureBitmap(image, large ? vh::kLargeRacePicture : vh::kSmallRacePicture,
-                                                  fill ? vh::FitMode::Fill : vh::FitMode::Fit, palettes.game, dither));
+    vh::CheckOutputFile(output, input);
+  } catch (const vh::FileError& error) {
+    ui.Warn("Picture Importer", std::string("Error writing ") + error.what());
+    return;
+  }
+  try {
+    palettes = vh::LoadPaletteFile(vh::PathFromUtf8(palette));
+  } catch (const std::exception& error) {
+    ui.Warn("Picture Importer", std::string("Error reading the palette file ") + error.what());
+    return;
+  }
+  try {
+    image = vh::ui::DecodeImageFile(input);
   } catch (const vh::FileError& error) {
     ui.Warn("Picture Importer", std::string("Error importing ") + error.what());
+    return;
+  }
+  try {
+    vh::WriteFileAtomic(output, vh::ImportedPictureBitmap(image, large ? vh::kLargeRacePicture : vh::kSmallRacePicture,
+                                                          fill ? vh::FitMode::Fill : vh::FitMode::Fit, palettes.game,
+                                                          dither));
+  } catch (const vh::FileError& error) {
+    ui.Warn("Picture Importer", std::string("Error writing ") + error.what());
   } catch (const std::exception& error) {
     ui.Warn("Picture Importer", "Error importing " + vh::Quoted(in) + ": " + error.what());
   }

@@ -76,7 +76,7 @@ PicFrm::PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette
   const auto okCancel = MakeOkCancelButtons();
   okCmd_ = okCancel.ok;
   cancelCmd_ = okCancel.cancel;
-  connect(okCmd_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(okCmd_, &QPushButton::clicked, this, &PicFrm::accept);
   connect(cancelCmd_, &QPushButton::clicked, this, &PicFrm::reject);
 
   auto* buttons = new QHBoxLayout;
@@ -138,7 +138,7 @@ void PicFrm::OptionMouseUp(RacePicture picture, int index) {
     ChooseDefaultPicture(race_, picture);
   } else {
     Controls(picture).options[1]->setChecked(true);
-    const PictureConverter converter{palette_, ui::DecodeImageFile};
+    const PictureConverter converter{palette_, ui::DecodeImageFile, pending_};
     ChooseCustomPicture(ws_, race_, picture, &converter);
     SelectByFlag(picture);
   }
@@ -154,13 +154,25 @@ void PicFrm::DisplayPicture(RacePicture picture) {
   auto& controls = Controls(picture);
   controls.actual->clear();
   controls.mapped->clear();
-  const auto bitmap = SettlePicture(ws_, race_, picture);
+  const auto bitmap = SettlePicture(ws_, race_, picture, &pending_);
   if (!bitmap) {
     SelectByFlag(picture);
     return;
   }
+  if (const auto* converted = pending_.Find(*bitmap)) {
+    // Converted to the game's colours within the picture's limit already: both boxes show it.
+    QPixmap pixmap;
+    pixmap.loadFromData(converted->data(), static_cast<uint>(converted->size()), "BMP");
+    controls.actual->setPixmap(pixmap);
+    controls.mapped->setPixmap(pixmap);
+    return;
+  }
   ShowBitmap(controls.actual, *bitmap);
   if (const auto mapped = MapPicturePreview(ws_, *bitmap, palette_, picture)) ShowBitmap(controls.mapped, *mapped);
+}
+
+void PicFrm::accept() {
+  if (pending_.WriteNamed(ws_, race_)) QDialog::accept();
 }
 
 void PicFrm::reject() {

@@ -1,7 +1,8 @@
 // The race picture importer: for the large and the small picture, "Default"
 // or a bitmap of the user's choosing, each shown as it is and as it will look
-// in the game's palette. It changes only the race's four picture fields; Cancel
-// puts back the race as it was when the dialog opened.
+// in the game's palette. It changes only the race's four picture fields and, on
+// OK, the files of the pictures it converted; Cancel puts back the race as it was
+// when the dialog opened and writes nothing.
 #pragma once
 
 #include <QDialog>
@@ -35,6 +36,9 @@ public:
   QPushButton* CancelCmd() const { return cancelCmd_; }
 
 protected:
+  // OK: the converted pictures the race names reach their files; the dialog stays
+  // open when one cannot be written.
+  void accept() override;
   void reject() override;
 
 private:
@@ -59,6 +63,7 @@ private:
   RaceRecord& race_;
   const GamePalette& palette_;
   RaceRecord atOpening_;
+  PendingPictures pending_;
   std::array<PictureControls, 2> controls_{};
   QPushButton* okCmd_ = nullptr;
   QPushButton* cancelCmd_ = nullptr;

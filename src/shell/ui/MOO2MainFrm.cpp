@@ -93,6 +93,8 @@ void MOO2MainFrm::ConnectCommands() {
   connect(menuFileExtract_, &QAction::triggered, this, &MOO2MainFrm::ExtractRaces);
   connect(menuFileRestore_, &QAction::triggered, this,
           [this] { RunCommand("Restore Game Files", [this] { RestoreGameFilesCommand(session_); }); });
+  connect(menuFileRestoreSave_, &QAction::triggered, this,
+          [this] { RunCommand("Restore Saved Game", [this] { RestoreChosenSavedGame(session_); }); });
   connect(exportCmd_, &QPushButton::clicked, this, &MOO2MainFrm::ExportRaces);
   connect(designCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&DesignNewRace); });
   connect(editCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&EditExistingRace); });
@@ -239,6 +241,7 @@ void MOO2MainFrm::BuildMenus() {
   menuFileGameDir_ = item(file, "Set &Game Directory...", "MenuFileGameDir");
   menuFileExtract_ = item(file, "&Extract Races", "MenuFileExtract");
   menuFileRestore_ = item(file, "&Restore Game Files...", "MenuFileRestore");
+  menuFileRestoreSave_ = item(file, "Restore &Saved Game...", "MenuFileRestoreSave");
   file->addSeparator();
   menuFileExit_ = item(file, "E&xit", "MenuFileExit");
 

@@ -53,6 +53,7 @@ public:
   QPushButton* CloseCmd() const { return closeCmd_; }
   QAction* MenuFileGameDir() const { return menuFileGameDir_; }
   QAction* MenuFileExtract() const { return menuFileExtract_; }
+  QAction* MenuFileRestoreSave() const { return menuFileRestoreSave_; }
   QAction* MenuOptionsNormalize() const { return menuOptionsNormalize_; }
   QAction* MenuHelpContents() const { return menuHelpContents_; }
   QAction* MenuHelpSearch() const { return menuHelpSearch_; }
@@ -108,6 +109,7 @@ private:
   QAction* menuFileGameDir_ = nullptr;
   QAction* menuFileExtract_ = nullptr;
   QAction* menuFileRestore_ = nullptr;
+  QAction* menuFileRestoreSave_ = nullptr;
   QAction* menuFileExit_ = nullptr;
   QAction* menuOptionsNormalize_ = nullptr;
   QAction* menuHelpContents_ = nullptr;

@@ -325,7 +325,8 @@ TEST_F(MOO2RaceFrmTest, AFileThatCannotBeReadIsReportedAndTheDesignerStays) {
   auto designer = OpenDesigner();
   designer->TemplateCmd()->click();
   EXPECT_EQ(ui.Warnings(), (std::vector<test::RecordedMessage>{
-                               {MessageIcon::Warning, "Read Race", "Error reading file '" + PathOf("Missing.rac") + "'"}}));
+                               {MessageIcon::Warning, "Read Race",
+                                "Error reading file '" + PathOf("Missing.rac") + "': does not exist"}}));
   EXPECT_TRUE(designer->isVisible());
   // A cancelled dialog changes nothing and says nothing.
   designer->TemplateCmd()->click();

@@ -177,7 +177,7 @@ TEST_F(NamesFrmTest, AMissingRaceFileIsReportedAndEmptiesTheNames) {
   auto dialog = Show<RulerFrm>();
   dialog->RaceOpt(9)->click();
   EXPECT_EQ(ui.Warnings(), (std::vector<test::RecordedMessage>{
-                               {MessageIcon::Warning, "Read Race", "Error reading file 'Psilon.rac'"}}));
+                               {MessageIcon::Warning, "Read Race", "Error reading file 'Psilon.rac': does not exist"}}));
   for (std::size_t r = 0; r < kUsedRulers; ++r) EXPECT_EQ(Ruler(r), "") << r;
   EXPECT_TRUE(dialog->isVisible());
 }

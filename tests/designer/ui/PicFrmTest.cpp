@@ -125,20 +125,39 @@ TEST_F(PicFrmTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
   SetFixedText(race.RaceName, "Mighty Warriors");
   ui.fileAnswers = {WriteBitmap("wide.bmp", 300, 100), WriteBitmap("wide.bmp", 300, 100)};
   ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No,                       // fit, no dithering
-                       MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::No};  // fill, dither, keep the file
+                       MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::No};  // fill, dither, keep the first
   auto dialog = Show();
   ClickWithMouse(dialog->SPicOpt(1));
   const auto saved = PathToUtf8(session.ws.workingDir / "MightyWaS.bmp");
   EXPECT_EQ(PaddedTextToString(race.SmallPicPath), saved);
   EXPECT_EQ(race.SmallPicDefault, 0);
-  EXPECT_TRUE(CheckBitmap(PathFromUtf8(saved), 76, 88));
+  EXPECT_FALSE(dialog->SRacePic()->pixmap().isNull());
   EXPECT_FALSE(dialog->SMapPic()->pixmap().isNull());
-  const auto before = test::ReadAll(PathFromUtf8(saved));
+  EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(saved))) << "written only by OK";
 
-  ClickWithMouse(dialog->SPicOpt(1));  // again: the file exists and is kept
-  EXPECT_EQ(test::ReadAll(PathFromUtf8(saved)), before);
+  ClickWithMouse(dialog->SPicOpt(1));  // again: the first conversion is waiting and is kept
   EXPECT_EQ(ui.messages.back().text, "'" + saved + "' exists already.  Replace it?");
+  dialog->OKCmd()->click();
+  EXPECT_TRUE(CheckBitmap(PathFromUtf8(saved), 76, 88));
   EXPECT_TRUE(ui.Warnings().empty());
+}
+
+// Cancel leaves every file as it was, also one a conversion was to replace.
+TEST_F(PicFrmTest, CancelAfterAConversionLeavesTheFileAsItWas) {
+  SetFixedText(race.RaceName, "Mighty Warriors");
+  const auto saved = session.ws.workingDir / "MightyWaS.bmp";
+  const auto before = dir.Write("MightyWaS.bmp", test::MakeBitmap(test::PatternImage(76, 88), session.palettes.game));
+  ui.fileAnswers = {WriteBitmap("wide.bmp", 300, 100)};
+  ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Yes};  // fit, no dithering, replace
+  const auto bytes = test::ReadAll(before);
+  {
+    auto dialog = Show();
+    ClickWithMouse(dialog->SPicOpt(1));
+    EXPECT_EQ(ui.messages.back().text, "'" + PathToUtf8(saved) + "' exists already.  Replace it?");
+    dialog->CancelCmd()->click();
+  }
+  EXPECT_EQ(test::ReadAll(saved), bytes);
+  EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
 }
 
 TEST_F(PicFrmTest, WithoutANewBitmapAnEarlierCustomPictureStays) {

@@ -157,6 +157,16 @@ TEST_F(MOO2MainFrmTest, LoadAllRacesShowsEverySlotOfTheSettings) {
   EXPECT_EQ(ui.Warnings().size(), 12u);
 }
 
+// Beside "Restore Game Files...": the saved game as it was before the last update.
+TEST_F(MOO2MainFrmTest, RestoreSavedGameAsksForTheSavedGame) {
+  MOO2MainFrm window(session);
+  EXPECT_EQ(window.MenuFileRestoreSave()->text(), "Restore &Saved Game...");
+  window.MenuFileRestoreSave()->trigger();
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].title, "Open Saved Game");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(MOO2MainFrmTest, CancelInTheGameDirectoryPromptKeepsTheDirectory) {
   session.gameDir = "/games/orion2/";
   MOO2MainFrm window(session);

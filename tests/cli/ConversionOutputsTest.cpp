@@ -1,0 +1,124 @@
+// The output of every conversion command is the player's file: a failed
+// conversion leaves an existing output as it was; an output that is the input, or
+// that is there but no ordinary file (a FIFO, a directory, a link to a device), is
+// refused and left as it is, and so is the input.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+#include "game/SampleGame.h"
+#include "lbx/GamePicture.h"
+#include "lbx/LbxArchive.h"
+#include "lbx/PictureFiles.h"
+#include "support/PictureFixtures.h"
+#include "support/RunVh.h"
+#include "support/TempDir.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A conversion command: its good input, an input it fails on, and its arguments.
+struct Command {
+  const char* name;
+  const char* goodInput;  // files the fixture makes
+  const char* badInput;
+  std::function<std::vector<std::string>(const std::string& in, const std::string& out)> args;
+};
+
+std::vector<std::string> WithPalette(std::vector<std::string> args, const std::string& in) {
+  args.push_back("--palette");
+  args.push_back(PathToUtf8(PathFromUtf8(in).parent_path() / kPaletteFileName));
+  return args;
+}
+
+const Command kCommands[] = {
+    {"Map", "small.bmp", "deep.bmp",
+     [](const std::string& in, const std::string& out) { return WithPalette({"map", in, out}, in); }},
+    {"PictureToBmp", "small.lb", "cut.lb",
+     [](const std::string& in, const std::string& out) { return WithPalette({"picture", "to-bmp", in, out}, in); }},
+    {"PictureFromBmp", "small.bmp", "deep.bmp",
+     [](const std::string& in, const std::string& out) { return WithPalette({"picture", "from-bmp", in, out}, in); }},
+    {"PictureImport", "small.bmp", "cut.bmp",
+     [](const std::string& in, const std::string& out) {
+       return WithPalette({"picture", "import", in, out, "--small"}, in);
+     }},
+    {"LbxExtract", "RACES.LBX", "empty.lbx",
+     [](const std::string& in, const std::string& out) { return std::vector<std::string>{"lbx", "extract", in, "32", out}; }},
+};
+
+class ConversionOutputsTest : public testing::TestWithParam<Command> {
+protected:
+  const Command& command = GetParam();
+  test::TempDir dir;
+
+  void SetUp() override {
+    WriteSampleGame(dir.path());
+    WriteSamplePaletteFile(dir / kPaletteFileName);
+    const auto palette = LoadPaletteFile(dir / kPaletteFileName);
+    const auto picture = ExtractLbxRecord(dir.Read("RACES.LBX"), 32);
+    dir.Write("small.lb", picture);
+    dir.Write("cut.lb", Bytes(picture.begin(), picture.begin() + 100));
+    const auto bitmap = PictureToBitmap(picture, palette.raw);
+    dir.Write("small.bmp", bitmap);
+    dir.Write("cut.bmp", Bytes(bitmap.begin(), bitmap.begin() + 3000));
+    dir.Write("deep.bmp", test::MakeBitmap(test::PatternImage(76, 88), palette.game, {.bitCount = 24}));
+    dir.Write("empty.lbx", {});
+  }
+  std::string In(const char* name) const { return PathToUtf8(dir / name); }
+  test::VhResult Run(const char* input, const fs::path& out) const {
+    return test::RunVh(command.args(In(input), PathToUtf8(out)), dir.path());
+  }
+};
+
+TEST_P(ConversionOutputsTest, TheInputAsItsOwnOutputIsRefusedAndKept) {
+  const auto before = dir.Read(command.goodInput);
+  fs::create_symlink(dir / command.goodInput, dir / "link");
+  for (const auto& out : {dir / command.goodInput, dir / "link"}) {
+    const auto result = Run(command.goodInput, out);
+    EXPECT_NE(result.status, 0) << PathToUtf8(out);
+    EXPECT_NE(result.err.find("Error writing '" + PathToUtf8(out) + "': is the input itself"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(dir.Read(command.goodInput), before);
+  }
+  EXPECT_TRUE(fs::is_symlink(dir / "link"));
+}
+
+TEST_P(ConversionOutputsTest, AFailedConversionLeavesAnExistingOutput) {
+  const auto out = dir.Write("notes.txt", Bytes{'k', 'e', 'e', 'p'});
+  const auto input = dir.Read(command.badInput);
+  EXPECT_NE(Run(command.badInput, out).status, 0);
+  EXPECT_EQ(dir.Read("notes.txt"), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(dir.Read(command.badInput), input);
+  // And a good one replaces it whole.
+  ASSERT_EQ(Run(command.goodInput, out).status, 0);
+  EXPECT_NE(dir.Read("notes.txt"), (Bytes{'k', 'e', 'e', 'p'}));
+}
+
+TEST_P(ConversionOutputsTest, AnOutputThatIsNoOrdinaryFileIsRefusedAndKept) {
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder");
+  fs::create_symlink("/dev/null", dir / "device");
+  for (const auto* name : {"fifo", "folder", "device"}) {
+    const auto result = Run(command.goodInput, dir / name);
+    EXPECT_NE(result.status, 0) << name;
+    EXPECT_NE(result.err.find("Error writing '" + PathToUtf8(dir / name) + "': "), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(fs::status(dir / "fifo").type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_directory(dir / "folder") && fs::is_empty(dir / "folder"));
+  EXPECT_TRUE(fs::is_symlink(dir / "device"));
+  EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ConversionOutputsTest, testing::ValuesIn(kCommands),
+                         [](const testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vh
