@@ -118,7 +118,7 @@ void CheckFiles(ByteView archive, int n, bool extracts) {
 }
 
 // An archive that agrees with its size: every record lies in it, one after another,
-// the last ending at the end; the file form gives the same answer.
+// the last ending at the end or before it; the file form gives the same answer.
 void CheckAgreement(ByteView archive) {
   bool agrees = true;
   try {
@@ -128,7 +128,7 @@ void CheckAgreement(ByteView archive) {
   }
   if (agrees) {
     const auto places = ListLbxRecords(archive);
-    VH_FUZZ_CHECK(!places.empty() && places.back().end == static_cast<std::int64_t>(archive.size()));
+    VH_FUZZ_CHECK(!places.empty() && places.back().end <= static_cast<std::int64_t>(archive.size()));
     for (std::size_t n = 0; n < places.size(); ++n) {
       VH_FUZZ_CHECK(places[n].length() >= 0 && (n == 0 || places[n].start == places[n - 1].end));
     }

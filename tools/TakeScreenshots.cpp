@@ -1,7 +1,9 @@
 // Starts the program as a player would (the user's data directory and settings,
 // as the environment names them) and saves pictures of its windows as PNG files
-// into DIR: main-window.png, designer.png, tree-editor.png, about.png. scripts/screenshots runs
-// it on the sample game, so the README's pictures can be made again.
+// into DIR: main-window.png, designer.png, tree-editor.png, about.png, and
+// main-window-dark.png under a dark colour scheme such as a platform theme sets.
+// scripts/screenshots runs it on the sample game, so the README's pictures can be
+// made again.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -80,5 +82,8 @@ int main(int argc, char** argv) {
   ok = SaveModal<vh::ui::VHStartup>(
            dir + "/about.png", [&] { window->MenuHelpAbout()->trigger(); },
            [](vh::ui::VHStartup& about) { about.OKCmd()->click(); }) && ok;
+  QApplication::setPalette(QPalette(QColor(53, 53, 53)));  // light text on dark grey
+  QApplication::processEvents();
+  ok = Save(*window, dir + "/main-window-dark.png") && ok;
   return ok ? 0 : 1;
 }

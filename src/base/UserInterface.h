@@ -17,7 +17,7 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;            // "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*"
   std::string defaultExtension;  // ".rac"
-  std::string initialName;       // "*.rac" or a proposed file name
+  std::string initialName;       // "*.rac" or a proposed file name; with a folder, the dialog opens there
 };
 
 class UserInterface {
@@ -30,6 +30,13 @@ public:
   // A modal text prompt with a default answer; Cancel gives "".
   virtual std::string Prompt(const std::string& title, const std::string& text,
                              const std::string& defaultAnswer) = 0;
+  // A text prompt for a directory; the desktop puts a "Browse..." button beside the
+  // box that opens the folder chooser at the box's text. Cancel gives "". Where
+  // there is no folder chooser (vh), it is the text prompt.
+  virtual std::string PromptDirectory(const std::string& title, const std::string& text,
+                                      const std::string& defaultAnswer) {
+    return Prompt(title, text, defaultAnswer);
+  }
   // Common file dialogs; no result when cancelled. Paths are UTF-8.
   virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;

@@ -49,11 +49,18 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
   }
   const bool dither = Asked(ws.ui, "Dither the colours (smoother shades, a grainier look)?", MessageButtons::YesNo,
                             MessageAnswer::Yes);
-  const auto target = ConvertedPicturePath(ws, race, picture);
-  const auto name = PathToUtf8(target);
+  auto target = ConvertedPicturePath(ws, race, picture);
+  auto name = PathToUtf8(target);
   if ((std::filesystem::exists(target) || converter.pending.Find(target) != nullptr) &&
       !Asked(ws.ui, Quoted(name) + " exists already.  Replace it?", MessageButtons::YesNo, MessageAnswer::Yes)) {
-    return "";
+    // Another name for the converted picture, or a word that nothing changed.
+    const auto other = ws.ui.SaveFile({"Save Converted Picture", "Bitmaps (*.bmp)|*.bmp", ".bmp", name});
+    if (!other) {
+      ws.ui.Inform(kTitle, "Nothing was imported: " + Quoted(chosen) + " was not converted.");
+      return "";
+    }
+    name = *other;
+    target = ws.Resolve(name);
   }
   try {
     CheckOutputFile(target, ws.Resolve(chosen));
@@ -118,11 +125,7 @@ void DefaultUnsetPictures(RaceRecord& race) {
 }
 
 std::string GetUserPic(UserInterface& ui) {
-  return ui.OpenFile({"Race Picture",
-                      "Bitmaps (*.bmp)|*.bmp|Pictures (*.bmp *.png *.jpg *.jpeg *.gif)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|"
-                      "All Files (*.*)|*.*",
-                      ".bmp", "*.bmp"})
-      .value_or("");
+  return ui.OpenFile({"Race Picture", std::string(kPictureFilter), ".bmp", "*.bmp"}).value_or("");
 }
 
 void ChooseDefaultPicture(RaceRecord& race, RacePicture picture) { PictureFlag(race, picture) = kDefaultPicture; }

@@ -37,7 +37,13 @@ std::string StoredPicturePath(const RaceRecord& race, RacePicture picture);
 // blanks) becomes the default picture.
 void DefaultUnsetPictures(RaceRecord& race);
 
-// The importer's open-file dialog, listing bitmaps: the chosen file's full path, "" when cancelled.
+// The importer's file filter: every kind of picture it reads first, then each kind, then all files.
+inline constexpr std::string_view kPictureFilter =
+    "Pictures (*.bmp *.png *.jpg *.jpeg *.gif)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|Bitmaps (*.bmp)|*.bmp|"
+    "PNG Pictures (*.png)|*.png|JPEG Pictures (*.jpg *.jpeg)|*.jpg;*.jpeg|GIF Pictures (*.gif)|*.gif|"
+    "All Files (*.*)|*.*";
+
+// The importer's open-file dialog, listing pictures: the chosen file's full path, "" when cancelled.
 std::string GetUserPic(UserInterface& ui);
 
 // Pictures the importer has converted, held until its OK writes them to the files

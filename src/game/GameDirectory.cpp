@@ -129,7 +129,8 @@ void BackupFile(const Workspace& ws, std::string_view path) {
 void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, std::string_view gameDir) {
   std::string cdPath;
   const auto askForCd = [&] {
-    cdPath = WithTrailingSeparator(ws.ui.Prompt("Copying CD Files", std::string(kCdPromptText), DefaultCdPath()));
+    cdPath = WithTrailingSeparator(
+        ws.ui.PromptDirectory("Copying CD Files", std::string(kCdPromptText), DefaultCdPath()));
   };
   try {
     if (!GameFileExists(gameDir, first)) {
@@ -155,13 +156,22 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
       // A file that cannot be made writable counts as missing.
     }
   }
+  AskForGameDirectory(ws, gameDir);
+  return false;
+}
+
+bool HoldsAnyGameFile(std::string_view gameDir) {
+  return std::any_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
+                     [&](std::string_view name) { return GameFileExists(gameDir, name); });
+}
+
+void AskForGameDirectory(const Workspace& ws, std::string& gameDir) {
   const auto question = "One or more files required by Varnex Holl are missing from the specified game directory " +
                         Quoted(gameDir) +
                         ".  Please confirm the directory where MOO2 is installed below.  Cancel to exit.";
-  const auto answer = ws.ui.Prompt(std::string(kGameDirectoryTitle), question, DefaultGameDirectory());
+  const auto answer = ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), question, DefaultGameDirectory());
   if (answer.empty()) throw ProgramEnd();
   gameDir = WithTrailingSeparator(answer);
-  return false;
 }
 
 }  // namespace vh

@@ -83,6 +83,14 @@ void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view s
 // ProgramEnd when that prompt is cancelled. Call it until it returns true.
 bool CheckGameFiles(const Workspace& ws, std::string& gameDir);
 
+// True when at least one of the seven required files is in the game directory.
+bool HoldsAnyGameFile(std::string_view gameDir);
+
+// The question of CheckGameFiles ("MOO2 Directory": files are missing from
+// gameDir); the answer, with a separator added, becomes gameDir. Throws
+// ProgramEnd when it is cancelled.
+void AskForGameDirectory(const Workspace& ws, std::string& gameDir);
+
 // The folder of dir whose name equals name without regard to letter case (the
 // exact spelling first); none when there is no such folder.
 std::optional<std::filesystem::path> FindFolderIgnoringCase(const std::filesystem::path& dir, std::string_view name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/AsciiCase.h"
 #include "base/Files.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
@@ -34,7 +35,7 @@ Restoration CheckedRestoration(std::string_view gameDir, std::string_view name) 
   const auto backup = ResolveGameFile(gameDir, BackupName(name));
   CheckBackup(backup, file);
   auto bytes = ReadFileBytes(backup);
-  if (name == "estrings.lbx") {
+  if (EqualsIgnoringCase(name, "estrings.lbx")) {
     try {
       CutStringPieces(bytes);
     } catch (const std::runtime_error& error) {
@@ -81,7 +82,10 @@ bool RestoreTheOthers(UserInterface& ui, const std::vector<std::string>& refused
 std::vector<std::string> GameFilesWithBackups(std::string_view gameDir) {
   std::vector<std::string> names;
   for (const auto name : kRequiredGameFiles) {
-    if (GameFileExists(gameDir, BackupName(name))) names.emplace_back(name);
+    // As the file is spelled on disk (ESTRINGS.LBX), which is how the player knows it.
+    if (GameFileExists(gameDir, BackupName(name))) {
+      names.push_back(PathToUtf8(ResolveGameFile(gameDir, name).filename()));
+    }
   }
   return names;
 }

@@ -11,7 +11,8 @@
 
 namespace vh {
 
-// The data files of the game directory that have a backup, in the order they are checked.
+// The data files of the game directory that have a backup, in the order they are
+// checked, each spelled as on disk.
 std::vector<std::string> GameFilesWithBackups(std::string_view gameDir);
 
 // Throws FileError naming the backup unless it can be the backup of the data file:

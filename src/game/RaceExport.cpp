@@ -121,7 +121,7 @@ void ExportPicture(const Workspace& ws, std::string_view gameDir, const Palettes
 
 }  // namespace
 
-void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races) {
+bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races) {
   ws.ui.Status(std::string(kExportingNamesStatus));
   try {
     const auto names = NamesBuffer(races);
@@ -136,8 +136,10 @@ void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
     // Quirk of the game's string file: longer names lengthen it, and its record
     // table is left as it is. Shorter ones leave its last bytes as they were.
     WriteInPlace(ResolveGameFile(gameDir, "estrings.lbx"), 0, content, /*allowGrowth=*/true);
+    return true;
   } catch (const std::runtime_error&) {
     ws.ui.Warn("Export Names", "Error exporting race names");
+    return false;
   }
 }
 
@@ -180,7 +182,7 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
     ws.ui.Warn("ExportRace", std::string("Nothing was exported: ") + error.what());
     return;
   }
-  ExportNames(ws, gameDir, races);
+  const bool namesWritten = ExportNames(ws, gameDir, races);
   for (std::size_t n = 0; n < races.size(); ++n) {
     try {
       ExportRace(ws, gameDir, palettes, n, races[n]);
@@ -189,6 +191,12 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
       return;
     }
   }
+  std::string files;
+  for (const auto name : kExportedGameFiles) {
+    if (name == "estrings.lbx" && !namesWritten) continue;
+    files += (files.empty() ? "" : ", ") + PathToUtf8(ResolveGameFile(gameDir, name).filename());
+  }
+  ws.ui.Inform("ExportRace", "The races of the 13 slots were written into " + Quoted(gameDir) + ": " + files + ".");
 }
 
 }  // namespace vh

@@ -38,8 +38,8 @@ public:
 // names (each but the last followed by a zero byte) and "EStrings.2". The file is
 // never shortened (it grows when the names are longer). Any failure is reported
 // ("Export Names", "Error exporting race names"); a race name that fills its whole
-// field is found before the file is touched.
-void ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races);
+// field is found before the file is touched. True when the names were written.
+bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races);
 
 // Writes record into the game as race n (0 to 12): the four tables, then the
 // small and the large picture. A custom picture is mapped to the game palette and
@@ -63,7 +63,8 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
 // cannot be made, a slot holds no race (an empty name: its race file was not
 // read) or a table is too short for its places; a failure that ExportRace passes
 // up stops the export there. Each is reported ("ExportRace") naming the file or
-// the slot. There is no message after a complete export.
+// the slot. A complete export ends with a notice ("ExportRace") naming the game
+// directory and the files written, as they are spelled there.
 void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes);
 
 }  // namespace vh

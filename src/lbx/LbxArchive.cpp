@@ -69,8 +69,10 @@ void CheckLbxArchive(ByteView head, std::uint64_t fileSize) {
     }
     previous = entry;
   }
-  if (previous != static_cast<std::int64_t>(fileSize)) {
-    throw ArchiveError("the records end at " + Str(previous) + ", but the file at " +
+  // Bytes after the last record are no harm (an archive may be padded); records
+  // that run past the end are a cut file.
+  if (previous > static_cast<std::int64_t>(fileSize)) {
+    throw ArchiveError("the records end at " + Str(previous) + ", past the end of the file at " +
                        Str(static_cast<std::int64_t>(fileSize)));
   }
 }

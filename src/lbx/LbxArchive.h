@@ -55,8 +55,8 @@ LbxRecordPlace FindLbxRecord(ByteView head, std::uint64_t fileSize, int n);
 // Throws ArchiveError unless the archive, known by its first bytes (at least
 // LbxHeadSize(count - 1) of them, or the whole file when that is shorter) and its size,
 // is an LBX archive whose header agrees with that size: the signature, at least
-// one record, and an offset table that lies in the file, never goes back and
-// ends exactly at the file's end.
+// one record, and an offset table that never goes back and whose records all
+// lie within the file.
 void CheckLbxArchive(ByteView head, std::uint64_t fileSize);
 
 // The places of all records.

@@ -12,8 +12,9 @@
 
 namespace vh {
 
-FileDialogRequest SavedGameDialog() {
-  return {"Open Saved Game", "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*", ".gam", "*.gam"};
+FileDialogRequest SavedGameDialog(const std::string& folder) {
+  return {"Open Saved Game", "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*", ".gam",
+          folder.empty() ? "*.gam" : WithTrailingSeparator(folder) + "*.gam"};
 }
 
 void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display) {
@@ -45,7 +46,8 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) 
 
 bool SetGameDirectory(Session& session) {
   const auto answer =
-      session.ws.ui.Prompt(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion), session.gameDir);
+      session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
+                                    session.gameDir);
   if (answer.empty()) return false;
   session.gameDir = WithTrailingSeparator(answer);
   session.settings.PutIniString("Main", "GameDir", session.gameDir);
@@ -72,14 +74,26 @@ bool ToggleNormalize(Session& session) {
   return session.normalize != 0;
 }
 
+namespace {
+
+// SDialog where saved games live: the game directory, or the folder of the last one chosen.
+std::optional<std::string> ChooseSavedGame(Session& session) {
+  const auto chosen = session.ws.ui.OpenFile(
+      SavedGameDialog(session.savedGameFolder.empty() ? session.gameDir : session.savedGameFolder));
+  if (chosen) session.savedGameFolder = PathToUtf8(PathFromUtf8(*chosen).parent_path());
+  return chosen;
+}
+
+}  // namespace
+
 void ApplyToChosenSavedGame(Session& session) {
-  const auto chosen = session.ws.ui.OpenFile(SavedGameDialog());
+  const auto chosen = ChooseSavedGame(session);
   if (!chosen) return;
   ApplyToSavedGame(session.ws, *chosen, session.races, session.defaultTree, session.normalize);
 }
 
 void RestoreChosenSavedGame(Session& session) {
-  const auto chosen = session.ws.ui.OpenFile(SavedGameDialog());
+  const auto chosen = ChooseSavedGame(session);
   if (chosen) RestoreSavedGame(session.ws, *chosen);
 }
 

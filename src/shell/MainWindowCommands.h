@@ -16,8 +16,9 @@ namespace vh {
 // Refreshes the row of a slot from the session's race table.
 using DisplaySlot = std::function<void(std::size_t slot)>;
 
-// The open-file dialog of "&Apply..." (SDialog); CDialog is OpenRaceRequest.
-FileDialogRequest SavedGameDialog();
+// The open-file dialog of "&Apply..." (SDialog), opening in the folder given;
+// CDialog is OpenRaceRequest.
+FileDialogRequest SavedGameDialog(const std::string& folder);
 
 // Reads the race file into the slot (ReadRace reports an unreadable file and keeps
 // the record) and shows the slot. Any other failure is reported ("Load Race") and
@@ -56,11 +57,13 @@ bool ToggleNormalize(Session& session);
 // not touched.
 void RestoreGameFilesCommand(Session& session);
 
-// "&Apply...": the saved game chosen in SDialog gets the slots' races. Cancel ends
-// the command; ApplyToSavedGame reports the outcome.
+// "&Apply...": the saved game chosen in SDialog gets the slots' races. The dialog
+// opens where saved games live, in the game directory, and after the first choice
+// in the folder chosen last. Cancel ends the command; ApplyToSavedGame reports the outcome.
 void ApplyToChosenSavedGame(Session& session);
 
-// "Restore &Saved Game...": the saved game chosen in SDialog is put back as it was
+// "Restore &Saved Game...": the saved game chosen in SDialog (opening as for
+// "&Apply...") is put back as it was
 // before the last update (RestoreSavedGame, which reports the outcome). Cancel ends
 // the command.
 void RestoreChosenSavedGame(Session& session);

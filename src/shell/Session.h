@@ -30,6 +30,7 @@ struct Session {
   TechTreeBlock defaultTree{};
   TechTreeBlock editorTree{};
   Palettes palettes{};      // loaded once at start-up
+  std::string savedGameFolder;  // where SDialog last found a saved game; "" before the first
 
   // What the race designer borrows while it is open.
   DesignerState Designer() { return {ws, designerRace, defaultTree, editorTree, palettes.game}; }

@@ -42,8 +42,8 @@ void CopyFromCd(const Workspace& ws, const std::string& gameDir) {
 bool IsInstalled(Session& session) { return session.settings.GetIniInt("Main", "Installed", 0) != 0; }
 
 std::string AskGameDirectory(Session& session) {
-  return session.ws.ui.Prompt(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
-                              DefaultGameDirectory());
+  return session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
+                                       DefaultGameDirectory());
 }
 
 void RunFirstRun(Session& session, const std::string& gameDirAnswer) {
@@ -63,6 +63,9 @@ void ReadGameSettings(Session& session) {
 
 void PrepareGameDirectory(Session& session, const std::optional<std::string>& cdPath) {
   auto& ws = session.ws;
+  // A directory with none of the data files has moved: no backup or CD copy is
+  // tried there before the player has said where the game is now.
+  while (!HoldsAnyGameFile(session.gameDir)) AskForGameDirectory(ws, session.gameDir);
   ws.ui.Status(std::string(kBackingUpStatus));
   for (const auto name : kBackedUpGameFiles) BackupFile(ws, session.gameDir + std::string(name));
   ws.ui.Status(std::string(kCopyingFromCdStatus));

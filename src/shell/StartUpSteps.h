@@ -45,7 +45,8 @@ void RunFirstRun(Session& session, const std::string& gameDirAnswer);
 // from the settings. Throws SettingsError for a flag that does not fit 16 bits.
 void ReadGameSettings(Session& session);
 
-// Backs up the four data files, copies missing ones from the CD (asking for its
+// Asks for the directory first when it holds none of the data files (it has moved),
+// then backs up the four data files, copies missing ones from the CD (asking for its
 // path, or taking cdPath when given) and checks the seven required files until
 // they are there, asking for the directory each time they are not (the answer is
 // the game directory for this run only). Throws ProgramEnd when that is cancelled.

@@ -37,7 +37,8 @@ protected:
     race.LargePicDefault = 0;
     SetPaddedText(race.LargePicPath, PathToUtf8(install.data / "RaceL7.bmp"));
     ExportRacesCommand(install.session);
-    ASSERT_TRUE(install.ui.messages.empty());
+    ASSERT_TRUE(install.ui.Warnings().empty());
+    install.ui.messages.clear();
     ASSERT_EQ(install.ChangedDataFiles().size(), 7u);
     ASSERT_GT(install.GameFile("ESTRINGS.LBX").size(), install.originals["ESTRINGS.LBX"].size());
   }
@@ -52,8 +53,9 @@ TEST_F(GameRestoreTest, EveryFileBecomesItsBackupAgainInPlace) {
   // A second name for ESTRINGS.LBX: it sees the restored bytes only if the file is written in place.
   fs::create_hard_link(install.game / "ESTRINGS.LBX", install.temp / "estrings-link");
   EXPECT_EQ(GameFilesWithBackups(gameDir),
-            (std::vector<std::string>{"estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx",
-                                      "shipname.lbx", "racesel.lbx"}));
+            (std::vector<std::string>{"ESTRINGS.LBX", "RACENAME.LBX", "RACESTUF.LBX", "RACES.LBX", "STARNAME.LBX",
+                                      "SHIPNAME.LBX", "RACESEL.LBX"}))
+      << "as spelled on disk";
   RestoreGameFiles(ws, gameDir);
   EXPECT_TRUE(install.ChangedDataFiles().empty());
   EXPECT_EQ(ReadFileBytes(install.temp / "estrings-link"), install.originals["ESTRINGS.LBX"]);
@@ -81,6 +83,15 @@ TEST_F(GameRestoreTest, ABackupWithoutItsDataFileMakesItAgain) {
   EXPECT_EQ(test::ReadAll(install.game / "racestuf.lbx"), install.originals["RACESTUF.LBX"]);
 }
 
+TEST_F(GameRestoreTest, AnArchivePaddedPastItsLastRecordIsRestored) {
+  auto padded = install.originals["RACENAME.LBX"];
+  padded.resize(padded.size() + 16);
+  test::WriteAll(install.game / "racename.bak", padded);
+  RestoreGameFiles(ws, gameDir);
+  EXPECT_TRUE(install.ui.Warnings().empty());
+  EXPECT_EQ(install.GameFile("RACENAME.LBX"), padded);
+}
+
 TEST_F(GameRestoreTest, WithoutBackupsThereIsNothingToRestore) {
   for (const auto& entry : fs::directory_iterator(install.game)) {
     if (entry.path().extension() == ".bak") fs::remove(entry.path());
@@ -91,7 +102,6 @@ TEST_F(GameRestoreTest, WithoutBackupsThereIsNothingToRestore) {
   EXPECT_EQ(install.ui.Warnings()[0].title, "Restore Game Files");
   EXPECT_NE(install.ui.Warnings()[0].text.find(gameDir), std::string::npos);
 }
-
 
 // A backup that is not what it must be, made after an export.
 struct DamagedBackup {
@@ -122,6 +132,12 @@ const DamagedBackup kDamagedBackups[] = {
        fs::remove(backup);
        test::WriteAll(install.temp / "twelve", Bytes(12, 7));
        fs::create_symlink(install.temp / "twelve", backup);
+     }},
+    {"RecordsPastTheEnd", "racename.bak", "RACENAME.LBX",
+     [](const test::SampleInstall&, const fs::path& backup) {
+       auto bytes = test::ReadAll(backup);
+       bytes.pop_back();
+       test::WriteAll(backup, bytes);
      }},
     {"StringsTooShortForThePieces", "estrings.bak", "ESTRINGS.LBX",
      [](const test::SampleInstall& install, const fs::path& backup) {

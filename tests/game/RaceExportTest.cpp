@@ -85,7 +85,7 @@ protected:
 
 TEST_F(RaceExportTest, TheGamesOwnRacesGoBackByteForByte) {
   ExportRacesCommand(session());
-  EXPECT_TRUE(install.ui.messages.empty());
+  EXPECT_TRUE(install.ui.Warnings().empty());
   EXPECT_TRUE(install.ChangedDataFiles().empty());
   std::vector<std::string> statuses{"Exporting Names..."};
   for (std::size_t n = 0; n < kSlotCount; ++n) {
@@ -116,7 +116,7 @@ TEST_F(RaceExportTest, CustomRacesWriteExactlyTheirBytesAndNothingElse) {
   session().races[2] = race;
   ExportRacesCommand(session());
 
-  EXPECT_EQ(install.ui.messages,
+  EXPECT_EQ(install.ui.Warnings(),
             (std::vector<RecordedMessage>{
                 {MessageIcon::Warning, "ExportRace", "Cannot find file '/nowhere/gone.bmp'.  Using default image."}}));
   EXPECT_EQ(install.ui.statuses[3], "Abcdefghijklmnopqrst (3/13)");
@@ -148,7 +148,7 @@ TEST_F(RaceExportTest, ACustomLargePictureChangesOnlyItsEntry) {
   race.LargePicDefault = 0;
   SetPaddedText(race.LargePicPath, large);
   ExportRacesCommand(session());
-  EXPECT_TRUE(install.ui.messages.empty());
+  EXPECT_TRUE(install.ui.Warnings().empty());
   EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESEL.LBX"});
   const auto picture = Converted(large, 127);
   EXPECT_EQ(GameFile("RACESEL.LBX"), WithRecord(Original("RACESEL.LBX"), 21, picture));
@@ -160,10 +160,29 @@ TEST_F(RaceExportTest, ARaceNameFillingItsWholeFieldStopsOnlyTheNames) {
   std::fill(race.RaceName.begin(), race.RaceName.end(), std::uint8_t{'x'});
   race.Picks[0] = 3;
   ExportRacesCommand(session());
-  EXPECT_EQ(install.ui.messages,
-            (std::vector<RecordedMessage>{{MessageIcon::Warning, "Export Names", "Error exporting race names"}}));
+  ASSERT_EQ(install.ui.messages.size(), 2u);
+  EXPECT_EQ(install.ui.messages[0],
+            (RecordedMessage{MessageIcon::Warning, "Export Names", "Error exporting race names"}));
   EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESTUF.LBX"})
       << "the slots are exported all the same";
+  EXPECT_EQ(install.ui.messages[1].text.find("ESTRINGS.LBX"), std::string::npos) << "the names were not written";
+}
+
+// The player learns what a complete export wrote and where, the files named as on disk.
+TEST_F(RaceExportTest, ACompleteExportSaysWhatItWroteAndWhere) {
+  ExportRacesCommand(session());
+  EXPECT_EQ(install.ui.messages,
+            (std::vector<RecordedMessage>{
+                {MessageIcon::Information, "ExportRace",
+                 "The races of the 13 slots were written into " + Quoted(install.gameDir) +
+                     ": ESTRINGS.LBX, RACESTUF.LBX, STARNAME.LBX, RACENAME.LBX, SHIPNAME.LBX, RACES.LBX, "
+                     "RACESEL.LBX."}}));
+
+  install.ui.messages.clear();
+  fs::remove(ResolveGameFile(install.gameDir, "shipname.lbx"));
+  ExportRacesCommand(session());
+  ASSERT_EQ(install.ui.messages.size(), 1u);
+  EXPECT_EQ(install.ui.messages[0].icon, MessageIcon::Warning) << "a failed export ends with what stopped it";
 }
 
 TEST_F(RaceExportTest, StringPiecesThatAreNotTheGamesAreRefused) {
@@ -294,7 +313,7 @@ TEST_F(RaceExportTest, WithoutABackupTheDefaultBitmapIsConverted) {
 TEST_F(RaceExportTest, ABackupThatDisagreesWithItsSizeIsNotReliedOn) {
   auto backup = Original("RACES.LBX");
   backup[static_cast<std::size_t>(FindLbxRecord(backup, 35).start) + 30] ^= 0xFF;
-  backup.resize(backup.size() + 100);
+  backup.resize(backup.size() - 100);  // its last record runs past the end
   test::WriteAll(install.game / "races.bak", backup);
   ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
   EXPECT_TRUE(install.ui.messages.empty());

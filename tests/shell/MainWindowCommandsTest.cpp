@@ -14,6 +14,7 @@
 #include "shell/MainWindowCommands.h"
 #include "shell/StartUpSteps.h"
 #include "support/RaceFixtures.h"
+#include "support/SampleInstall.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -105,6 +106,7 @@ TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   EXPECT_EQ(ui.prompts[0].title, "MOO2 Directory");
   EXPECT_EQ(ui.prompts[0].text, "Enter the directory name for the location of 'Master of Orion II'.");
   EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/old/");
+  EXPECT_TRUE(ui.prompts[0].directory) << "with Browse... on the desktop";
   EXPECT_EQ(session.gameDir, WithTrailingSeparator("/games/orion2"));
   EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), session.gameDir);
 }
@@ -140,6 +142,17 @@ TEST_F(MainWindowTest, ApplyAsksForASavedGame) {
   ApplyToChosenSavedGame(session);
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].text, "Error modifying saved game: '" + missing + "'");
+}
+
+// Saved games live in the game directory: the dialog opens there, then where the last one was found.
+TEST_F(MainWindowTest, ApplysDialogOpensInTheGameDirectoryThenTheLastFolder) {
+  session.gameDir = WithTrailingSeparator(PathToUtf8(dir / "game"));
+  ApplyToChosenSavedGame(session);  // cancelled
+  EXPECT_EQ(ui.fileDialogs.back().initialName, session.gameDir + "*.gam");
+  ui.fileAnswers.push_back(PathToUtf8(dir / "saves" / "SAVE1.GAM"));
+  ApplyToChosenSavedGame(session);
+  ApplyToChosenSavedGame(session);
+  EXPECT_EQ(ui.fileDialogs.back().initialName, WithTrailingSeparator(PathToUtf8(dir / "saves")) + "*.gam");
 }
 
 TEST_F(MainWindowTest, RestoreSavedGameAsksForTheSavedGameAndPutsItBack) {
@@ -202,7 +215,9 @@ TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
   const auto question = ui.messages[ui.messages.size() - 2];
   EXPECT_EQ(question.icon, MessageIcon::Question);
   EXPECT_EQ(question.title, "Restore Game Files");
-  for (const auto name : kRequiredGameFiles) EXPECT_NE(question.text.find(name), std::string::npos) << name;
+  for (const auto name : test::kSampleDataFiles) {
+    EXPECT_NE(question.text.find("\n    " + std::string(name)), std::string::npos) << "as spelled on disk: " << name;
+  }
   EXPECT_EQ(ui.messages.back().icon, MessageIcon::Information);
   ExpectOriginals();
   EXPECT_EQ(session.races, races);  // the slots stay as they were

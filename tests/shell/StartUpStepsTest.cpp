@@ -38,6 +38,7 @@ TEST_F(StartUpTest, TheFirstRunStoresTheDirectoryExtractsTheRacesAndOnlyThenSets
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.prompts[0].title, "MOO2 Directory");
   EXPECT_EQ(ui.prompts[0].text, "Enter the directory name for the location of 'Master of Orion II'.");
+  EXPECT_TRUE(ui.prompts[0].directory);
 
   RunFirstRun(session, PathToUtf8(game));  // no trailing separator
   EXPECT_EQ(session.gameDir, gameDir);
@@ -82,16 +83,39 @@ TEST_F(StartUpTest, PreparingTheGameDirectoryBacksUpCopiesFromTheCdAndChecks) {
   EXPECT_EQ(test::ReadAll(game / "shipname.lbx"), test::ReadAll(cd / "SHIPNAME.LBX"));
 }
 
-TEST_F(StartUpTest, TheFileCheckAsksForTheDirectoryUntilTheFilesAreThere) {
+// A game that has moved: the directory question comes first and alone, with no
+// failed backups or CD copies into the old place before it.
+TEST_F(StartUpTest, AMovedGameIsAskedForBeforeAnythingIsCopied) {
   session.gameDir = PathToUtf8(temp / "wrong") + kPathSeparator;
-  ui.promptAnswers = {"", "", PathToUtf8(game)};  // Cancel at both CD prompts, then the right directory
+  ui.promptAnswers = {PathToUtf8(temp / "still wrong"), PathToUtf8(game)};
   PrepareGameDirectory(session);
   EXPECT_EQ(session.gameDir, gameDir);
-  EXPECT_EQ(ui.prompts.back().title, "MOO2 Directory");
+  ASSERT_EQ(ui.prompts.size(), 2u);
+  for (const auto& prompt : ui.prompts) {
+    EXPECT_EQ(prompt.title, "MOO2 Directory");
+    EXPECT_TRUE(prompt.directory);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_FALSE(fs::exists(temp / "wrong"));
 
   session.gameDir = PathToUtf8(temp / "wrong") + kPathSeparator;
-  ui.promptAnswers.clear();
+  ui.prompts.clear();
   EXPECT_THROW(PrepareGameDirectory(session), ProgramEnd);
+  EXPECT_EQ(ui.prompts.size(), 1u);
+}
+
+// A directory that holds some of the files is the game's: its backups and CD
+// copies are made, and the check asks only when files are still missing.
+TEST_F(StartUpTest, AGameMissingSomeFilesIsCopiedIntoBeforeTheCheckAsks) {
+  session.gameDir = gameDir;
+  fs::remove(ResolveGameFile(gameDir, "racesel.lbx"));
+  ui.promptAnswers = {"", PathToUtf8(temp / "other")};  // Cancel at the CD prompt, then a wrong directory
+  EXPECT_THROW(PrepareGameDirectory(session), ProgramEnd);
+  ASSERT_EQ(ui.prompts.size(), 3u);
+  EXPECT_EQ(ui.prompts[0].title, "Copying CD Files");
+  EXPECT_TRUE(ui.prompts[0].directory);
+  EXPECT_EQ(ui.prompts[1].title, "MOO2 Directory");
+  EXPECT_EQ(ui.Warnings().front().title, "CD Copy");
 }
 
 TEST_F(StartUpTest, ThePaletteIsLoadedWithItsStatus) {

@@ -21,6 +21,13 @@ std::string ScriptedUserInterface::Prompt(const std::string& title, const std::s
   return answer;
 }
 
+std::string ScriptedUserInterface::PromptDirectory(const std::string& title, const std::string& text,
+                                                   const std::string& defaultAnswer) {
+  auto answer = Prompt(title, text, defaultAnswer);
+  prompts.back().directory = true;
+  return answer;
+}
+
 std::optional<std::string> ScriptedUserInterface::OpenFile(const FileDialogRequest& request) {
   fileDialogs.push_back(request);
   if (fileAnswers.empty()) return std::nullopt;

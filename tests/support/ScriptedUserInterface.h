@@ -23,6 +23,7 @@ struct RecordedPrompt {
   std::string title;
   std::string text;
   std::string defaultAnswer;
+  bool directory = false;  // asked with PromptDirectory
 };
 
 class ScriptedUserInterface : public UserInterface {
@@ -31,6 +32,8 @@ public:
                         MessageButtons buttons) override;
   std::string Prompt(const std::string& title, const std::string& text,
                      const std::string& defaultAnswer) override;
+  std::string PromptDirectory(const std::string& title, const std::string& text,
+                              const std::string& defaultAnswer) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   void Hourglass(bool on) override;

@@ -5,13 +5,28 @@
 #include <QWidget>
 
 namespace vh::ui {
+namespace {
+
+void CentreOn(QWidget* window, const QRect& area) {
+  const auto size = window->frameGeometry().size();
+  window->move(area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2);
+}
+
+}  // namespace
 
 void CentreOnScreen(QWidget* window) {
   const auto* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  const auto area = screen->geometry();
-  const auto size = window->frameGeometry().size();
-  window->move(area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2);
+  CentreOn(window, screen->geometry());
+}
+
+void CentreOnParent(QWidget* window) {
+  const auto* parent = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
+  if (parent == nullptr || !parent->isVisible()) {
+    CentreOnScreen(window);
+    return;
+  }
+  CentreOn(window, parent->frameGeometry());
 }
 
 }  // namespace vh::ui

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QValidator>
 
 #include "base/Ansi.h"
@@ -30,6 +31,17 @@ TextInput::TextInput(const QString& objectName, int maxChars, QWidget* parent) :
   setValidator(new AnsiValidator(this));
 }
 
+QSize TextInput::minimumSizeHint() const { return sizeHint(); }
+
+QSize TextInput::sizeHint() const {
+  // QLineEdit's own hint has room for 17 "x"; this one for the limit in the widest
+  // character, and the cursor after the last.
+  auto hint = QLineEdit::sizeHint();
+  const auto metrics = fontMetrics();
+  hint.rwidth() += metrics.horizontalAdvance(QString(maxLength(), 'W') + ' ') - 17 * metrics.horizontalAdvance('x');
+  return hint;
+}
+
 void TextInput::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   emit LostFocus();
@@ -51,6 +63,37 @@ QPushButton* MakeButton(const QString& caption, const QString& objectName, bool 
   button->setObjectName(objectName);
   button->setFont(SansFont(8.25, bold));
   return button;
+}
+
+ElidedLabel::ElidedLabel(const QString& objectName, QWidget* parent) : QLabel(parent) {
+  setObjectName(objectName);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void ElidedLabel::SetFullText(const QString& text) {
+  fullText_ = text;
+  setToolTip(text);
+  Elide();
+}
+
+// The label takes the width its layout leaves over; it asks for none.
+QSize ElidedLabel::sizeHint() const { return {0, QLabel::sizeHint().height()}; }
+QSize ElidedLabel::minimumSizeHint() const { return sizeHint(); }
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  Elide();
+}
+
+// Blanks at the end (the tree comment is blank-padded) take no room: a text that fits
+// without them is shown whole.
+void ElidedLabel::Elide() {
+  auto visible = fullText_;
+  while (visible.endsWith(' ')) visible.chop(1);
+  const int width = contentsRect().width();
+  setText(fontMetrics().horizontalAdvance(visible) <= width
+              ? fullText_
+              : fontMetrics().elidedText(visible, Qt::ElideRight, width));
 }
 
 QString IndexedName(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }

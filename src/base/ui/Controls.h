@@ -4,6 +4,7 @@
 // release apart from its click (the keyboard clicks too).
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -18,6 +19,10 @@ class TextInput : public QLineEdit {
 public:
   // At most maxChars characters, each of them one Windows-1252 can encode.
   TextInput(const QString& objectName, int maxChars, QWidget* parent = nullptr);
+
+  // Wide enough for maxChars of the widest characters ("W") in the box's font.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
 signals:
   // The box lost the focus: the moment its text reaches the record.
@@ -44,6 +49,29 @@ protected:
 
 // A command button in the windows' 8.25-point font, bold for the main commands.
 QPushButton* MakeButton(const QString& caption, const QString& objectName, bool bold = false);
+
+// A one-line label that never widens its window: what does not fit its width ends
+// in "...", and the whole text is its tooltip.
+class ElidedLabel : public QLabel {
+  Q_OBJECT
+
+public:
+  explicit ElidedLabel(const QString& objectName, QWidget* parent = nullptr);
+
+  void SetFullText(const QString& text);
+  QString FullText() const { return fullText_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void Elide();
+
+  QString fullText_;
+};
 
 // "PopOpt_2": the object name of element index of a control array.
 QString IndexedName(const char* name, std::size_t index);

@@ -1,11 +1,14 @@
 #include "base/ui/QtUserInterface.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
+
+#include "base/ui/Centre.h"
+#include "base/ui/TextPrompt.h"
 
 namespace vh::ui {
 namespace {
@@ -41,16 +44,20 @@ MessageAnswer AnswerOf(int button) {
 // Shows a file dialog set up as the request says; no result when cancelled.
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
                                          QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, ToQString(request.title));
+  Centred<QFileDialog> dialog(parent, ToQString(request.title));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilter(QtFileFilter(request.filter));
   auto suffix = ToQString(request.defaultExtension);
   if (suffix.startsWith('.')) suffix.remove(0, 1);
   dialog.setDefaultSuffix(suffix);
-  const auto initial = ToQString(request.initialName);
-  // A pattern such as "*.rac" is what the filter already shows; only a real name is proposed.
-  if (!initial.isEmpty() && !initial.contains('*')) dialog.selectFile(initial);
+  // "/games/orion2/*.gam": the dialog opens in the folder. A pattern such as "*.rac"
+  // is what the filter already shows; only a real name is proposed.
+  const auto initial = QDir::fromNativeSeparators(ToQString(request.initialName));
+  const auto slash = initial.lastIndexOf('/');
+  if (slash >= 0) dialog.setDirectory(initial.left(slash + 1));
+  const auto name = initial.mid(slash + 1);
+  if (!name.isEmpty() && !name.contains('*')) dialog.selectFile(name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return FromQString(dialog.selectedFiles().first());
 }
@@ -74,7 +81,7 @@ MessageAnswer QtUserInterface::Message(MessageIcon icon, const std::string& titl
   // A message box shows the arrow, whatever work is under way.
   const bool busy = hourglass_;
   if (busy) QApplication::restoreOverrideCursor();
-  QMessageBox box(IconOf(icon), ToQString(title), ToQString(text), ButtonsOf(buttons), parent_);
+  Centred<QMessageBox> box(IconOf(icon), ToQString(title), ToQString(text), ButtonsOf(buttons), parent_);
   const auto answer = AnswerOf(box.exec());
   if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
   return answer;
@@ -82,10 +89,12 @@ MessageAnswer QtUserInterface::Message(MessageIcon icon, const std::string& titl
 
 std::string QtUserInterface::Prompt(const std::string& title, const std::string& text,
                                     const std::string& defaultAnswer) {
-  bool ok = false;
-  const auto answer = QInputDialog::getText(parent_, ToQString(title), ToQString(text), QLineEdit::Normal,
-                                            ToQString(defaultAnswer), &ok);
-  return ok ? FromQString(answer) : std::string();
+  return FromQString(RunTextPrompt(parent_, ToQString(title), ToQString(text), ToQString(defaultAnswer), false));
+}
+
+std::string QtUserInterface::PromptDirectory(const std::string& title, const std::string& text,
+                                             const std::string& defaultAnswer) {
+  return FromQString(RunTextPrompt(parent_, ToQString(title), ToQString(text), ToQString(defaultAnswer), true));
 }
 
 std::optional<std::string> QtUserInterface::OpenFile(const FileDialogRequest& request) {

@@ -19,6 +19,8 @@ public:
                         MessageButtons buttons) override;
   std::string Prompt(const std::string& title, const std::string& text,
                      const std::string& defaultAnswer) override;
+  std::string PromptDirectory(const std::string& title, const std::string& text,
+                              const std::string& defaultAnswer) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   void Hourglass(bool on) override;

@@ -14,6 +14,7 @@
 
 #include "base/FixedText.h"
 #include "base/ui/Centre.h"
+#include "base/ui/Colours.h"
 #include "base/ui/Controls.h"
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
@@ -81,7 +82,7 @@ MOO2RaceFrm::MOO2RaceFrm(const DesignerState& state, UserInterface& ui, EditTech
       editTree_(std::move(editTree)) {
   setObjectName("MOO2RaceFrm");
   setWindowTitle("MOO2 Race Designer");
-  setStyleSheet("QDialog#MOO2RaceFrm { background: rgb(192, 192, 192); }");
+  UseClassicColours(this);
 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(BuildLeftColumn(), 0, Qt::AlignTop);
@@ -99,7 +100,7 @@ MOO2RaceFrm::MOO2RaceFrm(const DesignerState& state, UserInterface& ui, EditTech
 
   adjustSize();
   setFixedSize(sizeHint());
-  CentreOnScreen(this);
+  CentreOnParent(this);
 
   // The window's loading.
   DefaultUnsetPictures(state_.race);

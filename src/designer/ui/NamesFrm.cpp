@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/ui/Centre.h"
+#include "base/ui/Colours.h"
 #include "base/ui/Controls.h"
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
@@ -24,7 +25,7 @@ NamesFrm::NamesFrm(NameList list, const Workspace& ws, RaceRecord& race, QWidget
       list_(list),
       ws_(ws),
       race_(race) {
-  setStyleSheet("QDialog { background: rgb(192, 192, 192); }");
+  UseClassicColours(this);
 
   defaultNames_ = MakeFrame("Default Names", 9.75);
   defaultNames_->setObjectName("DefaultNamesFrame");
@@ -62,7 +63,7 @@ void NamesFrm::Load(std::vector<QWidget*> editables) {
   editables_ = std::move(editables);
   adjustSize();
   setFixedSize(sizeHint());
-  CentreOnScreen(this);
+  CentreOnParent(this);
   atOpening_ = race_;
   if (HasFirstName(race_, list_)) {
     RaceOptClick(kCustomNamesOption);
@@ -147,9 +148,12 @@ ShipFrm::ShipFrm(const Workspace& ws, RaceRecord& race, QWidget* parent)
     auto* frame = MakeFrame(ToQString(std::string(kShipClassNames[c])), 8.25);
     frame->setObjectName(IndexedName("ShipFrame", c));
     auto* boxes = new QVBoxLayout(frame);
-    for (std::size_t s = 0; s < kUsedShips; ++s) boxes->addWidget(ShipNameInput(kUsedShips * c + s));
+    // The boxes go grey for a built-in race's names; the class captions stay readable.
+    for (std::size_t s = 0; s < kUsedShips; ++s) {
+      boxes->addWidget(ShipNameInput(kUsedShips * c + s));
+      editables.push_back(ShipNameInput(kUsedShips * c + s));
+    }
     frames_[c] = frame;
-    editables.push_back(frame);
   }
   auto* left = new QVBoxLayout;
   left->addWidget(DefaultNamesFrame());

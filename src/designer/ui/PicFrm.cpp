@@ -10,6 +10,7 @@
 
 #include "base/Files.h"
 #include "base/ui/Centre.h"
+#include "base/ui/Colours.h"
 #include "base/ui/Controls.h"
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
@@ -43,7 +44,7 @@ PicFrm::PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette
       palette_(palette) {
   setObjectName("PicFrm");
   setWindowTitle("MOO2 Race Picture Importer");
-  setStyleSheet("QDialog { background: rgb(192, 192, 192); }");
+  UseClassicColours(this);
 
   const auto& large = PictureSpec(RacePicture::Large);
   const auto& small = PictureSpec(RacePicture::Small);
@@ -98,7 +99,7 @@ PicFrm::PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette
   layout->addLayout(bottom);
   adjustSize();
   setFixedSize(sizeHint());
-  CentreOnScreen(this);
+  CentreOnParent(this);
 
   atOpening_ = race_;
   SelectByFlag(RacePicture::Large);

@@ -20,9 +20,8 @@ StatusFrm::StatusFrm(QWidget* parent)
   layout->addWidget(statusLabel_);
   // Room for the longest line: a 20-character race name and " (13/13)".
   const QFontMetrics metrics(statusLabel_->font());
-  setFixedSize(metrics.horizontalAdvance(QString(20, 'W')) / 2 + metrics.horizontalAdvance(" (13/13)") + 48,
-               metrics.height() * 2 + 24);
-  CentreOnScreen(this);
+  setFixedSize(metrics.horizontalAdvance(QString(20, 'W') + " (13/13)") + 48, metrics.height() * 2 + 24);
+  CentreOnParent(this);
 }
 
 ExportStatus::ExportStatus(QWidget* parent, UserInterface& ui)

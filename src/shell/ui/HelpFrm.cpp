@@ -1,10 +1,13 @@
 #include "shell/ui/HelpFrm.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -23,7 +26,37 @@ namespace {
 
 constexpr const char* kHowToUseTopic = "Using Help";
 
+class HelpKey : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    auto* window = static_cast<QWidget*>(watched)->window();
+    if (qobject_cast<HelpFrm*>(window) != nullptr && window->parentWidget() != nullptr) {
+      window = window->parentWidget()->window();
+    }
+    HelpOf(window).ShowContents();
+    return true;
+  }
+};
+
 }  // namespace
+
+HelpFrm& HelpOf(QWidget* window) {
+  if (auto* help = window->findChild<HelpFrm*>(QString(), Qt::FindDirectChildrenOnly)) return *help;
+  return *new HelpFrm(window);
+}
+
+void InstallHelpKey() {
+  static QPointer<HelpKey> installed;
+  if (installed) return;
+  installed = new HelpKey(qApp);
+  qApp->installEventFilter(installed);
+}
 
 QString HelpManual() {
   RegisterHelpResources();
@@ -77,7 +110,7 @@ HelpFrm::HelpFrm(QWidget* parent)
     const int index = TopicIndex(title);
     if (index >= 0) GoToTopic(index, searchInput_->text().trimmed());
   });
-  CentreOnScreen(this);
+  CentreOnParent(this);
 }
 
 void HelpFrm::IndexTopics() {

@@ -59,6 +59,15 @@ private:
   std::vector<Topic> topics_;
 };
 
+// The help window of a window: its own, made at the first call. A modal window
+// blocks every window but its own children, so each window keeps its own help.
+HelpFrm& HelpOf(QWidget* window);
+
+// F1 in any window of the program opens the help of that window at its contents
+// (in a help window, that help). Installed once for the application; later calls
+// do nothing.
+void InstallHelpKey();
+
 // The manual, in Markdown, as bundled with the program.
 QString HelpManual();
 

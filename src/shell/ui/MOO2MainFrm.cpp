@@ -15,6 +15,7 @@
 
 #include "base/FixedText.h"
 #include "base/ui/Centre.h"
+#include "base/ui/Colours.h"
 #include "base/ui/Controls.h"
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
@@ -56,7 +57,7 @@ MOO2MainFrm::MOO2MainFrm(Session& session, QWidget* parent) : QMainWindow(parent
   setWindowTitle("Master of Orion II - Varnex Holl");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint);
-  setStyleSheet("QMainWindow, QWidget#Central { background: rgb(192, 192, 192); }");
+  UseClassicColours(this);
 
   auto* central = new QWidget;
   central->setObjectName("Central");
@@ -78,10 +79,11 @@ MOO2MainFrm::MOO2MainFrm(Session& session, QWidget* parent) : QMainWindow(parent
   BuildMenus();
 
   ConnectCommands();
+  InstallHelpKey();
   adjustSize();
   setFixedSize(sizeHint());
   CentreOnScreen(this);
-  defTechLabel_->setText(ToQString(TechComment(session_.defaultTree)));
+  defTechLabel_->SetFullText(ToQString(TechComment(session_.defaultTree)));
   menuOptionsNormalize_->setChecked(session_.normalize != 0);
 }
 
@@ -127,7 +129,7 @@ EditTechTree MOO2MainFrm::TreeEditor() {
 void MOO2MainFrm::ModifyTree() {
   RunCommand("Modify Tree", [this] {
     ModifyDefaultTree(session_.ws, session_.defaultTree, TreeEditor());
-    defTechLabel_->setText(ToQString(TechComment(session_.defaultTree)));
+    defTechLabel_->SetFullText(ToQString(TechComment(session_.defaultTree)));
   });
 }
 
@@ -151,8 +153,9 @@ void MOO2MainFrm::RunDesigner(void (*open)(const DesignerState&, UserInterface&,
 
 HelpFrm* MOO2MainFrm::Help() const { return help_; }
 
+
 HelpFrm& MOO2MainFrm::OpenHelp() {
-  if (!help_) help_ = new HelpFrm(this);
+  help_ = &HelpOf(this);
   return *help_;
 }
 
@@ -185,10 +188,12 @@ QWidget* MOO2MainFrm::BuildRacesFrame() {
     row.portrait->setFixedSize(kPortraitSize + QSize(2, 2));
     row.portrait->setAlignment(Qt::AlignCenter);
     row.name = MakeLabel("Race Name", IndexedName("RaceNameLabel", n), SansFont(8.25, true));
-    row.name->setMinimumWidth(150);
+    // Room for the longest name: 20 of the widest characters.
+    row.name->setMinimumWidth(
+        QFontMetrics(row.name->font()).horizontalAdvance(QString(static_cast<int>(kRaceNameWidth) - 1, 'W')));
     row.replaces = MakeLabel("(" + ToQString(std::string(kBuiltInRaceNames[n])) + ")", IndexedName("ReplLabel", n),
                              SansFont(8.25));
-    row.replaces->setStyleSheet("color: rgb(0, 128, 0);");
+    SetTextColour(row.replaces, QColor(0, 128, 0));
     row.attributes = MakeLabel("Race Attributes", IndexedName("RaceAttrLabel", n), ArialFont(6.75));
     row.attributes->setWordWrap(true);
     row.attributes->setFixedWidth(380);
@@ -223,7 +228,10 @@ QWidget* MOO2MainFrm::BuildTechFrame() {
   frame->setObjectName("TechFrame");
   frame->setFont(SansFont(9.75, true));
   techCmd_ = MakeButton("Modify &Tree...", "TechCmd");
-  defTechLabel_ = MakeLabel("Default Technology Comment", "DefTechLabel", SansFont(8.25, true));
+  // The comment holds up to 80 characters: the label shows what fits, never widening the window.
+  defTechLabel_ = new ElidedLabel("DefTechLabel");
+  defTechLabel_->setFont(SansFont(8.25, true));
+  defTechLabel_->SetFullText("Default Technology Comment");
   defTechLabel_->setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QHBoxLayout(frame);
   layout->addWidget(techCmd_);
@@ -244,6 +252,7 @@ void MOO2MainFrm::BuildMenus() {
   menuFileRestoreSave_ = item(file, "Restore &Saved Game...", "MenuFileRestoreSave");
   file->addSeparator();
   menuFileExit_ = item(file, "E&xit", "MenuFileExit");
+  menuFileExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   auto* options = menuBar()->addMenu("&Options");
   menuOptionsNormalize_ = item(options, "Race &Normalization", "MenuOptionsNormalize");
@@ -251,6 +260,7 @@ void MOO2MainFrm::BuildMenus() {
 
   auto* help = menuBar()->addMenu("&Help");
   menuHelpContents_ = item(help, "&Contents", "MenuHelpContents");
+  menuHelpContents_->setShortcut(QKeySequence(Qt::Key_F1));
   menuHelpSearch_ = item(help, "&Search for Help on...", "MenuHelpSearch");
   menuHelpHow_ = item(help, "&How to Use Help", "MenuHelpHow");
   help->addSeparator();

@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace vh::ui {
 
+class ElidedLabel;
 class HelpFrm;
 
 class MOO2MainFrm : public QMainWindow {
@@ -46,7 +47,7 @@ public:
   QLabel* ReplLabel(std::size_t slot) const { return rows_[slot].replaces; }
   QLabel* RaceAttrLabel(std::size_t slot) const { return rows_[slot].attributes; }
   QLabel* ScoreLabel(std::size_t slot) const { return rows_[slot].score; }
-  QLabel* DefTechLabel() const { return defTechLabel_; }
+  ElidedLabel* DefTechLabel() const { return defTechLabel_; }
   QPushButton* DesignCmd() const { return designCmd_; }
   QPushButton* ExportCmd() const { return exportCmd_; }
   QPushButton* TechCmd() const { return techCmd_; }
@@ -99,7 +100,7 @@ private:
   QPointer<HelpFrm> help_;
 
   std::array<Row, kSlotCount> rows_;
-  QLabel* defTechLabel_ = nullptr;
+  ElidedLabel* defTechLabel_ = nullptr;
   QPushButton* designCmd_ = nullptr;
   QPushButton* editCmd_ = nullptr;
   QPushButton* exportCmd_ = nullptr;

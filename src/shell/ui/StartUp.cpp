@@ -8,6 +8,7 @@
 #include "game/GameDirectory.h"
 #include "shell/Session.h"
 #include "shell/StartUpSteps.h"
+#include "shell/ui/HelpFrm.h"
 #include "shell/ui/MOO2MainFrm.h"
 #include "shell/ui/VHStartup.h"
 #include "techtree/DefaultTechTree.h"
@@ -36,6 +37,7 @@ std::unique_ptr<MOO2MainFrm> StartUp(Session& session) {
   auto& ui = session.ws.ui;
   try {
     session.defaultTree = LoadDefaultTechTree(session.ws);
+    InstallHelpKey();  // also for the questions of the start-up
     VHStartup splash;
     splash.show();
     QApplication::processEvents();  // on screen before the busy steps begin

@@ -106,7 +106,7 @@ VHStartup::VHStartup(QWidget* parent)
   connect(startupTimer_, &QTimer::timeout, this, [this] { splashDone_ = true; });
 
   verLabel_->setText(VersionCaption());
-  CentreOnScreen(this);
+  CentreOnParent(this);
 }
 
 void VHStartup::HoldUntilTimer() {

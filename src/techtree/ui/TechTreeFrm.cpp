@@ -76,6 +76,9 @@ TechTreeFrm::TechTreeFrm(QWidget* parent, UserInterface& ui, TechTreeBlock& edit
   okCmd_->setDefault(true);
   connect(addCmd_, &QPushButton::clicked, this, [this] { Move(TechList::Off); });
   connect(removeCmd_, &QPushButton::clicked, this, [this] { Move(TechList::On); });
+  // A double-click moves the entry under the pointer (the click selected it alone).
+  connect(onList_, &QListWidget::itemDoubleClicked, this, [this] { Move(TechList::On); });
+  connect(offList_, &QListWidget::itemDoubleClicked, this, [this] { Move(TechList::Off); });
   connect(okCmd_, &QPushButton::clicked, this, &TechTreeFrm::Ok);
   connect(cancelCmd_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -84,7 +87,7 @@ TechTreeFrm::TechTreeFrm(QWidget* parent, UserInterface& ui, TechTreeBlock& edit
   ShowLists();
   adjustSize();
   setFixedSize(sizeHint());
-  CentreOnScreen(this);
+  CentreOnParent(this);
 }
 
 void TechTreeFrm::TakeSelection() {

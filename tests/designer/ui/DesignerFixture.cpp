@@ -36,6 +36,17 @@ DesignerTest::DesignerTest() : session(ui, dir.path(), dir / "MOO2VxHl.ini") {
   session.palettes = {palette, ToGamePalette(palette)};
 }
 
+// The line edit scrolls its text when it paints; with the cursor at the end of a
+// text that fits, the text still starts where it does with the cursor at its start.
+bool ShowsWholeText(QLineEdit* box) {
+  box->setCursorPosition(0);
+  box->repaint();
+  const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  box->setCursorPosition(static_cast<int>(box->text().size()));
+  box->repaint();
+  return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() - start == box->fontMetrics().horizontalAdvance(box->text());
+}
+
 void DesignerTest::WriteBuiltInRaceFiles() const {
   for (int n = 0; n < kSampleRaceCount; ++n) {
     dir.Write(BuiltInRaceFile(static_cast<std::size_t>(n)), EncodeRace(BuiltInRace(n)));

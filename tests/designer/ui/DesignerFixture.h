@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "shell/Session.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
+#include "support/ui/WhenModal.h"
 
 namespace vh::test {
 
@@ -35,23 +37,8 @@ protected:
   Session session;
 };
 
-// Runs act on the next modal dialog of type T once it is showing and active (as a
-// dialog the user works in is); the dialog must be closed by act (or later by the test).
-template <class T>
-void WhenModal(std::function<void(T&)> act) {
-  auto pending = std::make_shared<std::function<void(T&)>>(std::move(act));
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, pending] {
-    auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    dialog->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-    (*pending)(*dialog);
-  });
-  timer->start();
-}
+// True when the box shows its whole text without scrolling (it is shown and the
+// text is typed in).
+bool ShowsWholeText(QLineEdit* box);
 
 }  // namespace vh::test

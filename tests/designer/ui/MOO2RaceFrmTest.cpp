@@ -44,6 +44,16 @@ protected:
   std::string Score(const MOO2RaceFrm& designer) const { return FromQString(designer.ScoreLabel()->text()); }
 };
 
+// A box holds its limit of the widest characters: 20 for the race name, 15 for the homeworld.
+TEST_F(MOO2RaceFrmTest, TheNameBoxesShowTheirWholeLimit) {
+  auto designer = OpenDesigner();
+  for (auto* box : {designer->RaceNameInput(), designer->HWInput()}) {
+    box->setText(QString(box->maxLength(), 'W'));
+    EXPECT_TRUE(test::ShowsWholeText(box)) << box->objectName().toStdString();
+  }
+  EXPECT_EQ(designer->RaceNameInput()->maxLength(), 20);
+}
+
 TEST_F(MOO2RaceFrmTest, FirstOpeningShowsTheFreeRace) {
   auto designer = OpenDesigner();
   EXPECT_EQ(designer->windowTitle(), "MOO2 Race Designer");

@@ -101,6 +101,9 @@ TEST_F(NamesFrmTest, ATwentyCharacterRulerNameIsShownAndStoredWhole) {
   EXPECT_EQ(dialog->RulerInput(1)->text(), QString(20, 'x'));
   Retype(*dialog, 2, "Twenty characters ok and more");
   EXPECT_EQ(Ruler(2), "Twenty characters ok");
+  dialog->RaceOpt(kCustomNamesOption)->click();
+  dialog->RulerInput(3)->setText(QString(20, 'W'));
+  EXPECT_TRUE(test::ShowsWholeText(dialog->RulerInput(3))) << "20 of the widest characters fit the box";
 }
 
 TEST_F(NamesFrmTest, EnterOnOkStoresTheBoxThatHasTheFocus) {
@@ -141,6 +144,8 @@ TEST_F(NamesFrmTest, ShipBoxesEditTheirClassAndSlot) {
     EXPECT_EQ(dialog->ShipFrame(c)->title(), classes[c]);
     EXPECT_TRUE(dialog->ShipFrame(c)->isAncestorOf(dialog->ShipNameInput(8 * c + 7)));
   }
+  dialog->ShipNameInput(13)->setText(QString(dialog->ShipNameInput(13)->maxLength(), 'W'));
+  EXPECT_TRUE(test::ShowsWholeText(dialog->ShipNameInput(13)));
   Retype(*dialog, 13, "Sixteen chars ok plus");
   // Box 13: class 1 ("Destroyers"), slot 5, byte 1 x 153 + 5 x 17 = 238 of the ship names.
   const auto bytes = EncodeRace(race);
@@ -149,7 +154,10 @@ TEST_F(NamesFrmTest, ShipBoxesEditTheirClassAndSlot) {
   EXPECT_EQ(FixedTextToString(race.ShipNames[1][5]), "Sixteen chars ok");
 
   dialog->RaceOpt(4)->click();
-  for (std::size_t c = 0; c < kUsedShipClasses; ++c) EXPECT_FALSE(dialog->ShipFrame(c)->isEnabled());
+  for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
+    EXPECT_TRUE(dialog->ShipFrame(c)->isEnabled()) << "its caption stays readable";
+    EXPECT_FALSE(dialog->ShipNameInput(8 * c)->isEnabled());
+  }
   EXPECT_EQ(race.ShipNames[1][5], test::BuiltInRace(4).ShipNames[1][5]);
 }
 

@@ -135,11 +135,35 @@ TEST_F(PicFrmTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
   EXPECT_FALSE(dialog->SMapPic()->pixmap().isNull());
   EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(saved))) << "written only by OK";
 
-  ClickWithMouse(dialog->SPicOpt(1));  // again: the first conversion is waiting and is kept
-  EXPECT_EQ(ui.messages.back().text, "'" + saved + "' exists already.  Replace it?");
+  ClickWithMouse(dialog->SPicOpt(1));  // again: the first conversion is waiting and is kept, no other name chosen
+  ASSERT_GE(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[ui.messages.size() - 2].text, "'" + saved + "' exists already.  Replace it?");
+  EXPECT_EQ(ui.fileDialogs.back().title, "Save Converted Picture");
+  EXPECT_EQ(ui.fileDialogs.back().initialName, saved);
+  EXPECT_EQ(ui.messages.back(), (test::RecordedMessage{MessageIcon::Information, "Picture Importer",
+                                                       "Nothing was imported: '" + PathToUtf8(dir / "wide.bmp") +
+                                                           "' was not converted."}));
   dialog->OKCmd()->click();
   EXPECT_TRUE(CheckBitmap(PathFromUtf8(saved), 76, 88));
   EXPECT_TRUE(ui.Warnings().empty());
+}
+
+TEST_F(PicFrmTest, AConvertedPictureCanGoUnderAnotherName) {
+  SetFixedText(race.RaceName, "Mighty Warriors");
+  const auto existing = PathToUtf8(session.ws.workingDir / "MightyWaS.bmp");
+  WriteBitmap("MightyWaS.bmp", 76, 88);
+  const auto before = test::ReadAll(PathFromUtf8(existing));
+  const auto other = PathToUtf8(dir / "Other.bmp");
+  ui.fileAnswers = {WriteBitmap("wide.bmp", 300, 100), other};
+  ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::No};  // fit, no dithering, keep the file
+  auto dialog = Show();
+  ClickWithMouse(dialog->SPicOpt(1));
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), other);
+  dialog->OKCmd()->click();
+  EXPECT_EQ(test::ReadAll(PathFromUtf8(existing)), before);
+  EXPECT_TRUE(CheckBitmap(PathFromUtf8(other), 76, 88));
+  EXPECT_EQ(ui.fileDialogs[0].filter.rfind("Pictures (*.bmp *.png *.jpg *.jpeg *.gif)|", 0), 0u)
+      << "every kind it reads is listed first";
 }
 
 // Cancel leaves every file as it was, also one a conversion was to replace.

@@ -23,7 +23,9 @@ TEST(StatusFrmTest, ShowsTheExportsStatusLinesWhileItRuns) {
     EXPECT_EQ(label->text(), "Exporting Names...");
     ui.Status("Trilarian (13/13)");
     EXPECT_EQ(label->text(), "Trilarian (13/13)");
-    EXPECT_GE(label->width(), label->sizeHint().width());  // the longest line fits
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    ui.Status(std::string(20, 'W') + " (13/13)");  // the longest line: 20 of the widest characters
+    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()));
   }
   ui.Status("after the export");  // detached: goes nowhere
 }

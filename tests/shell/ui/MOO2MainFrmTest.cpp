@@ -7,13 +7,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
 #include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/ui/Controls.h"
 #include "base/ui/QtUserInterface.h"
+#include "base/ui/TextPrompt.h"
 #include "game/GameDirectory.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
@@ -24,6 +27,7 @@
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
+#include "support/ui/WhenModal.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechNames.h"
 #include "techtree/ui/TechTreeFrm.h"
@@ -79,7 +83,7 @@ TEST_F(MOO2MainFrmTest, LoadShowsTheTreeCommentAndTheNormalizationFlag) {
   session.normalize = 0;
   MOO2MainFrm off(session);
   EXPECT_FALSE(off.MenuOptionsNormalize()->isChecked());
-  EXPECT_EQ(off.DefTechLabel()->text(), "Default Tech Tree" + QString(63, ' '));
+  EXPECT_EQ(off.DefTechLabel()->FullText(), "Default Tech Tree" + QString(63, ' '));
   session.normalize = 1;
   MOO2MainFrm on(session);
   EXPECT_TRUE(on.MenuOptionsNormalize()->isChecked());
@@ -217,8 +221,97 @@ TEST_F(MOO2MainFrmTest, ModifyTreeOkSavesTheEditAndShowsItsComment) {
   });
   window.TechCmd()->click();
   EXPECT_EQ(session.defaultTree.Status[*TechNumber("Death Ray")], kTechOffTree);
-  EXPECT_EQ(window.DefTechLabel()->text(), "No death rays" + QString(67, ' '));
+  EXPECT_EQ(window.DefTechLabel()->FullText(), "No death rays" + QString(67, ' '));
   EXPECT_EQ(ReadTechTreeFile(dir / "default.tec"), session.defaultTree);
+}
+
+// The main window is fixed-size: an 80-character comment of the widest characters
+// is cut short in its label, whole in the tooltip, and the window stays as it was.
+TEST_F(MOO2MainFrmTest, ALongTreeCommentNeverWidensTheWindow) {
+  const QString wide(80, 'W');
+  MOO2MainFrm window(session);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto size = window.size();
+  WhenModal<TechTreeFrm>([&](TechTreeFrm& editor) {
+    editor.CommentInput()->setText(wide);
+    editor.OKCmd()->click();
+  });
+  window.TechCmd()->click();
+  QApplication::processEvents();
+  EXPECT_EQ(window.size(), size);
+  EXPECT_EQ(window.DefTechLabel()->toolTip(), wide);
+  EXPECT_TRUE(window.DefTechLabel()->text().endsWith(QChar(0x2026))) << "the label ends in an ellipsis";
+  EXPECT_LE(window.DefTechLabel()->geometry().right(), window.DefTechLabel()->parentWidget()->width());
+
+  // The same comment read from "default.tec" at start-up.
+  MOO2MainFrm next(session);
+  next.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+  EXPECT_EQ(next.size(), size);
+  EXPECT_EQ(next.DefTechLabel()->FullText(), wide);
+}
+
+// A 20-character name of the widest characters fits its row.
+TEST_F(MOO2MainFrmTest, ARowHoldsTwentyWideCharacters) {
+  SetFixedText(session.races[0].RaceName, std::string(20, 'W'));
+  MOO2MainFrm window(session);
+  window.DisplayRace(0);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto* name = window.RaceNameLabel(0);
+  EXPECT_GE(name->contentsRect().width(), name->fontMetrics().horizontalAdvance(QString(20, 'W')));
+}
+
+// F1 opens the help at its contents from the main window and from a modal window
+// over it, whose help stays usable while it is up; Ctrl+Q quits as Close does.
+TEST_F(MOO2MainFrmTest, TheUsualKeys) {
+  MOO2MainFrm window(session);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_EQ(window.MenuHelpContents()->shortcut(), QKeySequence(Qt::Key_F1));
+  QTest::keyClick(&window, Qt::Key_F1);
+  ASSERT_NE(window.Help(), nullptr);
+  EXPECT_TRUE(window.Help()->isVisible());
+  window.Help()->close();
+
+  HelpFrm* designerHelp = nullptr;
+  ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
+  WhenModal<QDialog>([&](QDialog& designer) {
+    QTest::keyClick(designer.focusWidget() != nullptr ? designer.focusWidget() : &designer, Qt::Key_F1);
+    designerHelp = designer.findChild<HelpFrm*>();
+    ASSERT_NE(designerHelp, nullptr);
+    EXPECT_TRUE(designerHelp->isVisible());
+    // A modal window blocks all others but its own child windows.
+    EXPECT_EQ(designerHelp->parentWidget(), &designer) << "the help can be read and used";
+    designer.findChild<QPushButton*>("CloseCmd")->click();
+  });
+  window.DesignCmd()->click();
+  EXPECT_FALSE(window.Help()->isVisible()) << "the main window's help stayed closed";
+
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window.isVisible());
+}
+
+// F1 works before the main window is there too: in the first-run question, say.
+TEST_F(MOO2MainFrmTest, F1InAStartUpQuestionOpensItsHelp) {
+  InstallHelpKey();
+  QtUserInterface desktop;
+  HelpFrm* help = nullptr;
+  test::WhenModal<TextPrompt>([&](TextPrompt& prompt) {
+    QTest::keyClick(prompt.AnswerInput(), Qt::Key_F1);
+    help = prompt.findChild<HelpFrm*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->ContentsList()->count(), help->Topics().size());
+    prompt.reject();
+  });
+  desktop.PromptDirectory("MOO2 Directory", "Enter the directory name for the location of 'Master of Orion II'.",
+                          "/games/");
+  EXPECT_NE(help, nullptr);
 }
 
 TEST_F(MOO2MainFrmTest, HelpCommandsOpenTheManual) {
@@ -229,6 +322,9 @@ TEST_F(MOO2MainFrmTest, HelpCommandsOpenTheManual) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->Topics().contains("The main window"));
   EXPECT_TRUE(help->Topics().contains("Using Help"));
+  ASSERT_NE(help->findChild<QTabWidget*>(), nullptr);
+  EXPECT_EQ(help->findChild<QTabWidget*>()->count(), 2);
+  EXPECT_TRUE(HelpManual().contains("The help window has two tabs")) << "\"Using Help\" says what the window has";
   EXPECT_TRUE(help->Search("normaliz").contains("The Options menu"));
   EXPECT_TRUE(help->Search("NORMALIZ").contains("Applying races to a saved game"));
   EXPECT_TRUE(help->Search("zzqx").isEmpty());

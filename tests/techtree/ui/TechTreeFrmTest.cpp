@@ -41,6 +41,29 @@ void EditModally(test::ScriptedUserInterface& ui, TechTreeBlock& tree, const std
   EditTechTreeModal(nullptr, ui, tree);
 }
 
+// A double-click moves the entry to the other list, as the move buttons do.
+TEST(TechTreeFrmTest, ADoubleClickMovesTheEntry) {
+  test::ScriptedUserInterface ui;
+  auto tree = MakeDefaultTechTree();
+  TechTreeFrm editor(nullptr, ui, tree);
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  const auto doubleClick = [](QListWidget* list, const QString& name) {
+    auto* item = list->findItems(name, Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    list->scrollToItem(item);
+    const auto at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  };
+  doubleClick(editor.OnList(), "Death Ray");
+  EXPECT_EQ(Texts(editor.OffList()), QStringList{"Death Ray"});
+  EXPECT_FALSE(Texts(editor.OnList()).contains("Death Ray"));
+  doubleClick(editor.OffList(), "Death Ray");
+  EXPECT_EQ(editor.OffList()->count(), 0);
+  EXPECT_TRUE(Texts(editor.OnList()).contains("Death Ray"));
+}
+
 TEST(TechTreeFrmTest, ListsTheDefaultTreeWithItsComment) {
   test::ScriptedUserInterface ui;
   auto tree = MakeDefaultTechTree();
