@@ -111,6 +111,16 @@ void SettingsFiles(const fs::path& dir) {
         Text("; comment\r\n[main]\r\n  installed = 70000 \r\nGameDir=\"D:\\Games\\MOO2\\\"\r\n\r\n[Races]\r\nRace5='x'\r\nRace1"));
 }
 
+// Steam's library lists, the layout of today and the older one.
+void SteamLibraries(const fs::path& dir) {
+  Write(dir, "SteamLibraryFuzz", "libraryfolders.vdf",
+        Text("\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"C:\\\\Program Files (x86)\\\\Steam\"\n"
+             "\t\t\"apps\"\n\t\t{\n\t\t\t\"410980\"\t\t\"123\"\n\t\t}\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t"
+             "\"D:\\\\SteamLibrary\"\n\t}\n}\n"));
+  Write(dir, "SteamLibraryFuzz", "older.vdf",
+        Text("\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1\"\n\t\"1\"\t\t\"E:\\\\Steam Games\"\n}\n"));
+}
+
 // Decoded pictures for the importer: size and choices in four bytes, then pixels.
 void ImportedImages(const fs::path& dir) {
   const auto image = [](std::uint16_t width, std::uint8_t height, std::uint8_t choices) {
@@ -149,6 +159,7 @@ int main(int argc, char** argv) {
     vh::Bitmaps(dir);
     vh::Palettes(dir);
     vh::SettingsFiles(dir);
+    vh::SteamLibraries(dir);
     vh::Trees(dir);
     vh::ImportedImages(dir);
   } catch (const std::exception& error) {

@@ -23,18 +23,28 @@ inline constexpr std::string_view kNativeLineEnding = "\n";
 // '/' everywhere, '\' on Windows too.
 bool IsPathSeparator(char c);
 
+// The path of an existing file or folder with its last name spelled as the file
+// system has it, where names match without regard to case (Windows: "estrings.lbx"
+// finds ESTRINGS.LBX); elsewhere, or when there is no such entry, the path as given.
+std::filesystem::path SpelledAsOnDisk(const std::filesystem::path& path);
+
 // The user's home folder: $HOME (%USERPROFILE% on Windows), else the account's home.
 std::filesystem::path HomeDir();
 
 // The base folders of per-user settings and data by the platform's convention:
 // $XDG_CONFIG_HOME and $XDG_DATA_HOME (~/.config, ~/.local/share when unset) on
-// Linux; the application-data folder on Windows and macOS.
+// Linux; the application-data folder on Windows (the roaming AppData known folder,
+// which holds even where %APPDATA% is missing or stale) and macOS.
 std::filesystem::path UserConfigBase();
 std::filesystem::path UserDataBase();
 
 // The game directory the game's own installer proposes where the platform has
 // one ("c:\mps\orion2\" on Windows); none where the install must be searched for.
 std::optional<std::string> InstallerGameDirectory();
+
+// Folders where the game's installers put it by default, other than the CD
+// install's own ("C:\GOG Games\Master of Orion 2" on Windows); none elsewhere.
+std::vector<std::filesystem::path> FixedInstallFolders();
 
 // The answer the CD prompt proposes: "E:\" on Windows, "/media/cdrom/" on Linux,
 // "/Volumes/" on macOS.
@@ -46,6 +56,29 @@ std::filesystem::path OwnProgramDirectory();
 // Runs the program with the arguments and waits for it: its exit status, or -1
 // when it could not be started or did not end normally.
 int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args);
+
+// The program's arguments in UTF-8, argv[0] included: on Windows from the wide
+// command line (argv there is in the ANSI code page, which loses most names).
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Makes std::cout and std::cerr show their UTF-8 text as such on a Windows
+// console: there they write UTF-16, which every console shows whatever its code
+// page (the C runtime's byte output takes the ANSI code page). Output to a file or
+// pipe stays UTF-8 bytes. Does nothing elsewhere.
+void UseUtf8Console();
+
+// A text value of the Windows registry, the key given with its root
+// ("HKEY_LOCAL_MACHINE\SOFTWARE\..." or "HKEY_CURRENT_USER\Software\..."); none
+// when it is missing, not text, or the platform has no registry.
+std::optional<std::string> RegistryText(std::string_view key, std::string_view value);
+// The names of a registry key's subkeys, in the registry's order; none elsewhere.
+std::vector<std::string> RegistrySubkeys(std::string_view key);
+
+#ifdef _WIN32
+// The arguments as one Windows command line that the C runtime splits back into
+// exactly them (each quoted, backslashes before a quote doubled).
+std::wstring WindowsCommandLine(const std::vector<std::string>& args);
+#endif
 
 // Gives the file `file` the owner and group of the file `like`; true when it has
 // them afterwards. Always true where files have no owners (Windows): there is

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/ProgramInfo.h"
+#include "cli/GameSession.h"
 
 namespace vh::cli {
 
@@ -11,6 +12,14 @@ void DefineCommandLine(CLI::App& app, CliContext& context) {
   app.description("vh: design Master of Orion II races and write them into the game");
   app.set_version_flag("--version", std::string("vh ") + kProgramVersion, "Print the program's version and exit");
   app.require_subcommand(1);
+  app.add_option_function<std::string>(
+         "--settings", [&context](const std::string& file) { context.settingsPath = ArgumentPath(file); },
+         "Another settings file than the user's MOO2VxHl.ini")
+      ->type_name("FILE");
+  app.add_option_function<std::string>(
+         "--data", [&context](const std::string& dir) { context.dataDir = ArgumentPath(dir); },
+         "Another data folder than the user's (race files, default pictures, default.tec)")
+      ->type_name("DIR");
   AddDescribeCommand(app, context);
   AddTreeCommand(app, context);
   AddLbxCommand(app, context);

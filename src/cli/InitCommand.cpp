@@ -8,6 +8,7 @@
 #include "cli/GameSession.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
+#include "game/InstallSearch.h"
 #include "game/RaceExtraction.h"
 #include "shell/StartUpSteps.h"
 
@@ -23,7 +24,7 @@ struct InitOptions {
 // The first-run and preparation steps of the start-up, answered from the options.
 void Init(CliContext& context, const InitOptions& options) {
   auto session = MakeSession(context);
-  const auto gameDir = PathToUtf8(ArgumentPath(options.game));
+  const auto gameDir = options.game.empty() ? DefaultGameDirectory() : PathToUtf8(ArgumentPath(options.game));
   try {
     RunFirstRun(*session, gameDir);
   } catch (const std::runtime_error& error) {
@@ -56,9 +57,11 @@ void AddInitCommand(CLI::App& app, CliContext& context) {
   auto* command = app.add_subcommand(
       "init", "Set up for a game directory: extract its races and pictures, back up its files, make the data pieces");
   auto options = std::make_shared<InitOptions>();
-  command->add_option("--game", options->game, "The directory where the game is installed")
-      ->type_name("DIR")
-      ->required();
+  command
+      ->add_option("--game", options->game,
+                   "The directory where the game is installed; without it, where the desktop application would "
+                   "propose (the installed game when it is found)")
+      ->type_name("DIR");
   command->add_option("--cd", options->cd, "Where to copy missing data files from (the game CD)")->type_name("DIR");
   command->add_option("--palette", options->palette, "A palette file to use as lbPal.rgb instead of the game's")
       ->type_name("FILE");

@@ -3,17 +3,20 @@
 
 #include "base/Platform.h"
 #include "base/UserPaths.h"
+#include "cli/Arguments.h"
 #include "cli/CommandLine.h"
 
 int main(int argc, char** argv) {
   vh::KeepFreedMemoryForReuse();
+  vh::UseUtf8Console();
+  vh::cli::Utf8Arguments arguments(argc, argv);
   vh::cli::TerminalUserInterface ui(std::cout, std::cerr);
   vh::cli::CliContext context{vh::DefaultDataDir(), vh::DefaultSettingsPath(), std::cout, ui};
 
   CLI::App app;
   vh::cli::DefineCommandLine(app, context);
   try {
-    app.parse(argc, argv);
+    app.parse(arguments.argc(), arguments.argv());
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error);  // prints the help, the version or what was wrong
     return status == 0 ? 0 : vh::cli::kUsageStatus;

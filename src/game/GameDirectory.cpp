@@ -30,14 +30,16 @@ std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bo
     return wantDirectory ? fs::is_directory(p, ec) : IsRegularFile(p);
   };
   const auto spelled = dir / PathFromUtf8(name);
-  if (isWanted(spelled)) return spelled;
+  if (isWanted(spelled)) return SpelledAsOnDisk(spelled);
   // Of the names that differ only in case, the one in capitals sorts first, and
   // it is how a DOS install spells its files: looked for before the whole
   // directory is read.
   std::string capitals(name);
   std::transform(capitals.begin(), capitals.end(), capitals.begin(), AsciiUpper);
   const bool bare = std::none_of(name.begin(), name.end(), IsPathSeparator);
-  if (bare && capitals != name && isWanted(dir / PathFromUtf8(capitals))) return dir / PathFromUtf8(capitals);
+  if (bare && capitals != name && isWanted(dir / PathFromUtf8(capitals))) {
+    return SpelledAsOnDisk(dir / PathFromUtf8(capitals));
+  }
   std::optional<fs::path> found;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/AsciiCase.h"
 #include "base/Files.h"
 #include "base/Platform.h"
 #include "game/GameDirectory.h"
@@ -83,7 +84,102 @@ std::vector<fs::path> UsualInstallFolders(const fs::path& home) {
   return folders;
 }
 
+constexpr std::string_view kGogGames = "HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\GOG.com\\Games";
+constexpr std::string_view kSteamKeys[][2] = {
+    {"HKEY_CURRENT_USER\\Software\\Valve\\Steam", "SteamPath"},
+    {"HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Valve\\Steam", "InstallPath"},
+};
+// A libraryfolders.vdf is a few lines a library; a far larger file is not Steam's.
+constexpr std::uintmax_t kMaxVdfSize = 1u << 20;
+
+// GOG names the game "Master of Orion 2" (with the subtitle of the release after it).
+constexpr std::string_view kGameNames[] = {"Master of Orion 2", "Master of Orion II"};
+
+bool IsTheGamesName(std::string_view name) {
+  return std::any_of(std::begin(kGameNames), std::end(kGameNames), [&](std::string_view prefix) {
+    return name.size() >= prefix.size() && EqualsIgnoringCase(name.substr(0, prefix.size()), prefix);
+  });
+}
+
+// The quoted strings and braces of a VDF text, escapes resolved.
+std::vector<std::string> VdfTokens(std::string_view text) {
+  std::vector<std::string> tokens;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{' || text[i] == '}') {
+      tokens.emplace_back(1, text[i]);
+    } else if (text[i] == '"') {
+      std::string token;
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) ++i;
+        token += text[i];
+      }
+      tokens.push_back(token);
+    }
+  }
+  return tokens;
+}
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<fs::path> SteamLibraries(const fs::path& steam) {
+  std::vector<fs::path> libraries{steam};
+  std::error_code ec;
+  const auto vdf = steam / "steamapps" / "libraryfolders.vdf";
+  if (!fs::is_regular_file(vdf, ec)) return libraries;
+  try {
+    const auto bytes = ReadFileBytes(vdf, kMaxVdfSize);
+    for (const auto& text : SteamLibraryFolders(std::string(bytes.begin(), bytes.end()))) {
+      const auto library = PathFromUtf8(text);
+      if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) libraries.push_back(library);
+    }
+  } catch (const std::exception&) {
+    // A library list that cannot be read, or names no path can hold, leaves Steam's own folder.
+  }
+  return libraries;
+}
+
 }  // namespace
+
+std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
+  // "libraryfolders" { "1" "D:\\Library" } in the older layout;
+  // "libraryfolders" { "1" { "path" "D:\\Library" "apps" { "410980" "..." } } } now.
+  std::vector<std::string> folders;
+  const auto tokens = VdfTokens(vdf);
+  int depth = 0;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i] == "{") {
+      ++depth;
+    } else if (tokens[i] == "}") {
+      --depth;
+    } else if (i + 1 < tokens.size() && tokens[i + 1] != "{" && tokens[i + 1] != "}") {
+      if ((depth == 1 && IsNumber(tokens[i])) || (depth == 2 && tokens[i] == "path")) {
+        folders.push_back(tokens[i + 1]);
+      }
+      ++i;  // the value
+    }
+  }
+  return folders;
+}
+
+std::vector<fs::path> RegisteredInstallFolders() {
+  std::vector<fs::path> folders;
+  for (const auto& id : RegistrySubkeys(kGogGames)) {
+    const auto key = std::string(kGogGames) + "\\" + id;
+    const auto name = RegistryText(key, "gameName");
+    const auto path = RegistryText(key, "path");
+    if (name && path && IsTheGamesName(*name)) folders.push_back(PathFromUtf8(*path));
+  }
+  for (const auto& [key, value] : kSteamKeys) {
+    const auto steam = RegistryText(key, value);
+    if (!steam) continue;
+    for (const auto& library : SteamLibraries(PathFromUtf8(*steam))) {
+      folders.push_back(library / "steamapps" / "common" / "Master of Orion 2");
+    }
+  }
+  return folders;
+}
 
 std::string FindGameDirectory(const fs::path& home) {
   for (const auto& folder : UsualInstallFolders(home)) {
@@ -93,6 +189,12 @@ std::string FindGameDirectory(const fs::path& home) {
 }
 
 std::string DefaultGameDirectory() {
+  auto folders = RegisteredInstallFolders();
+  const auto fixed = FixedInstallFolders();
+  folders.insert(folders.end(), fixed.begin(), fixed.end());
+  for (const auto& folder : folders) {
+    if (HoldsGame(folder)) return WithTrailingSeparator(PathToUtf8(folder));
+  }
   if (auto installerDefault = InstallerGameDirectory()) return *installerDefault;
   return FindGameDirectory(HomeDir());
 }

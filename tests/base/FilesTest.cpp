@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Files.h"
+#include "support/FileSystemTraits.h"
 #include "support/TempDir.h"
 
 namespace vh {
@@ -46,6 +47,9 @@ struct OverwriteCase {
 class OverwriteFileTest : public testing::TestWithParam<OverwriteCase> {};
 
 TEST_P(OverwriteFileTest, LeavesExactlyTheNewBytesInAnOrdinaryFile) {
+  if (GetParam().name == std::string_view("ALinkToAnotherFile") && !test::SymbolicLinksWork()) {
+    GTEST_SKIP() << test::kNoSymbolicLinks;
+  }
   test::TempDir dir;
   const auto path = dir / "temp.bmp";
   GetParam().before(dir, path);
@@ -76,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OverwriteCase>& info) { return std::string(info.param.name); });
 
 TEST(OverwriteFileTest, NeverWritesThroughToAnotherName) {
+  if (!test::SymbolicLinksWork()) GTEST_SKIP() << test::kNoSymbolicLinks;
   test::TempDir dir;
   const auto target = dir.Write("target", Filled(10, 1));
   fs::create_symlink(target, dir / "link");

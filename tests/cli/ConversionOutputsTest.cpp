@@ -16,6 +16,7 @@
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/PictureFiles.h"
+#include "support/FileSystemTraits.h"
 #include "support/PictureFixtures.h"
 #include "support/RunVh.h"
 #include "support/TempDir.h"
@@ -60,6 +61,11 @@ protected:
   test::TempDir dir;
 
   void SetUp() override {
+#ifndef VH_PICTURE_IMPORT_BUILT
+    if (command.name == std::string_view("PictureImport")) {
+      GTEST_SKIP() << "vh-picture-import decodes pictures with Qt, which this build has not";
+    }
+#endif
     WriteSampleGame(dir.path());
     WriteSamplePaletteFile(dir / kPaletteFileName);
     const auto palette = LoadPaletteFile(dir / kPaletteFileName);
@@ -80,14 +86,19 @@ protected:
 
 TEST_P(ConversionOutputsTest, TheInputAsItsOwnOutputIsRefusedAndKept) {
   const auto before = dir.Read(command.goodInput);
-  fs::create_symlink(dir / command.goodInput, dir / "link");
-  for (const auto& out : {dir / command.goodInput, dir / "link"}) {
+  std::vector<fs::path> outputs{dir / command.goodInput};
+  if (test::SymbolicLinksWork()) {
+    fs::create_symlink(dir / command.goodInput, dir / "link");
+    outputs.push_back(dir / "link");
+  }
+  for (const auto& out : outputs) {
     const auto result = Run(command.goodInput, out);
     EXPECT_NE(result.status, 0) << PathToUtf8(out);
     EXPECT_NE(result.err.find("Error writing '" + PathToUtf8(out) + "': is the input itself"), std::string::npos)
         << result.err;
     EXPECT_EQ(dir.Read(command.goodInput), before);
   }
+  if (!test::SymbolicLinksWork()) GTEST_SKIP() << "a link to the input: " << test::kNoSymbolicLinks;
   EXPECT_TRUE(fs::is_symlink(dir / "link"));
 }
 
@@ -103,18 +114,26 @@ TEST_P(ConversionOutputsTest, AFailedConversionLeavesAnExistingOutput) {
 }
 
 TEST_P(ConversionOutputsTest, AnOutputThatIsNoOrdinaryFileIsRefusedAndKept) {
-  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::vector<const char*> names{"folder"};
   fs::create_directory(dir / "folder");
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
   fs::create_symlink("/dev/null", dir / "device");
-  for (const auto* name : {"fifo", "folder", "device"}) {
+  names.insert(names.end(), {"fifo", "device"});
+#endif
+  for (const auto* name : names) {
     const auto result = Run(command.goodInput, dir / name);
     EXPECT_NE(result.status, 0) << name;
     EXPECT_NE(result.err.find("Error writing '" + PathToUtf8(dir / name) + "': "), std::string::npos) << result.err;
   }
-  EXPECT_EQ(fs::status(dir / "fifo").type(), fs::file_type::fifo);
   EXPECT_TRUE(fs::is_directory(dir / "folder") && fs::is_empty(dir / "folder"));
+#ifdef _WIN32
+  GTEST_SKIP() << "a FIFO and a link to a device: Windows has neither";
+#else
+  EXPECT_EQ(fs::status(dir / "fifo").type(), fs::file_type::fifo);
   EXPECT_TRUE(fs::is_symlink(dir / "device"));
   EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ConversionOutputsTest, testing::ValuesIn(kCommands),

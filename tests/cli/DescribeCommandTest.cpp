@@ -8,6 +8,13 @@
 namespace vh {
 namespace {
 
+// A path as a JSON string holds it.
+std::string Json(const std::filesystem::path& path) {
+  std::string text;
+  for (const char c : path.string()) text += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return text;
+}
+
 class DescribeCommandTest : public testing::Test {
 protected:
   test::TempDir dir;
@@ -24,8 +31,8 @@ TEST_F(DescribeCommandTest, DescribesEveryLayoutWithoutWriting) {
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const std::string entry = R"("name": "Zorgon", "homeworld": "Zorg Prime", "summary": "Democracy, +100% Pop, Telepathic", "cost": 19, "score": 10})";
-  EXPECT_EQ(result.out, "[\n  {\"file\": \"" + current.string() + "\", " + entry + ",\n  {\"file\": \"" +
-                            v930.string() + "\", " + entry + ",\n  {\"file\": \"" + oldest.string() + "\", " +
+  EXPECT_EQ(result.out, "[\n  {\"file\": \"" + Json(current) + "\", " + entry + ",\n  {\"file\": \"" +
+                            Json(v930) + "\", " + entry + ",\n  {\"file\": \"" + Json(oldest) + "\", " +
                             entry + "\n]\n");
   EXPECT_EQ(dir.Read("v930.rac"), old);
   EXPECT_EQ(dir.Read("oldest.rac"), test::UnversionedFile(race));

@@ -33,7 +33,16 @@ Bytes TrueColourBitmap(int width, int height) {
   return bmp;
 }
 
-TEST(PictureImportCommandTest, MakesRacePicturesOfTheGamesSizeAndColours) {
+class PictureImportCommandTest : public testing::Test {
+protected:
+  void SetUp() override {
+#ifndef VH_PICTURE_IMPORT_BUILT
+    GTEST_SKIP() << "vh-picture-import decodes pictures with Qt, which this build has not";
+#endif
+  }
+};
+
+TEST_F(PictureImportCommandTest, MakesRacePicturesOfTheGamesSizeAndColours) {
   test::TempDir dir;
   WriteSamplePaletteFile(dir / "lbPal.rgb");
   const auto palette = LoadPaletteFile(dir / "lbPal.rgb");
@@ -62,7 +71,7 @@ TEST(PictureImportCommandTest, MakesRacePicturesOfTheGamesSizeAndColours) {
   }
 }
 
-TEST(PictureImportCommandTest, AFileThatIsNoPictureIsNamed) {
+TEST_F(PictureImportCommandTest, AFileThatIsNoPictureIsNamed) {
   test::TempDir dir;
   WriteSamplePaletteFile(dir / "lbPal.rgb");
   const auto in = dir.Write("notes.png", Bytes{'h', 'e', 'l', 'l', 'o'});
@@ -76,7 +85,7 @@ TEST(PictureImportCommandTest, AFileThatIsNoPictureIsNamed) {
 
 
 // What failed is named: the input that is damaged, or the output that cannot be written.
-TEST(PictureImportCommandTest, TheFileThatFailedIsNamedAndNothingIsWritten) {
+TEST_F(PictureImportCommandTest, TheFileThatFailedIsNamedAndNothingIsWritten) {
   test::TempDir dir;
   WriteSamplePaletteFile(dir / "lbPal.rgb");
   const auto whole = TrueColourBitmap(290, 322);

@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "game/GameDirectory.h"
 #include "game/InstallSearch.h"
+#include "support/FileSystemTraits.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -36,7 +37,7 @@ void WriteGameFiles(const fs::path& dir, std::initializer_list<std::string_view>
   for (const auto name : names) test::WriteAll(dir / Upper(name), ContentOf(name));
 }
 
-std::string DirText(const fs::path& dir) { return WithTrailingSeparator(PathToUtf8(dir)); }
+std::string DirText(fs::path dir) { return WithTrailingSeparator(PathToUtf8(dir.make_preferred())); }
 
 bool IsWritableByOwner(const fs::path& path) {
   return (fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none;
@@ -107,6 +108,7 @@ TEST_F(GameDirectoryTest, ResolvesGameFilesWhateverTheirCase) {
 }
 
 TEST_F(GameDirectoryTest, PrefersTheExactSpellingAndIgnoresFolders) {
+  if (!test::NamesAreCaseSensitive()) GTEST_SKIP() << test::kCaseInsensitiveNames;
   WriteGameFiles(game, {"races.lbx"});
   test::WriteAll(game / "races.lbx", ContentOf("lower"));
   fs::create_directory(game / "RaceSel.LBX");
@@ -187,7 +189,9 @@ TEST_F(GameDirectoryTest, ABackupInAnyCaseCounts) {
   WriteGameFiles(game, {"races.lbx"});
   test::WriteAll(game / "RACES.BAK", ContentOf("old backup"));
   BackupFile(ws, gameDir + "races.lbx");
-  EXPECT_FALSE(fs::exists(game / "races.bak"));
+  if (test::NamesAreCaseSensitive()) {
+    EXPECT_FALSE(fs::exists(game / "races.bak"));
+  }
   EXPECT_EQ(test::ReadAll(game / "RACES.BAK"), ContentOf("old backup"));
 }
 

@@ -12,6 +12,7 @@
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxBuilder.h"
 #include "shell/MainWindowCommands.h"
+#include "support/FileSystemTraits.h"
 #include "support/SampleInstall.h"
 
 namespace vh {
@@ -148,6 +149,9 @@ const DamagedBackup kDamagedBackups[] = {
 class DamagedBackupTest : public GameRestoreTest, public testing::WithParamInterface<DamagedBackup> {};
 
 TEST_P(DamagedBackupTest, IsNamedAndNothingIsRestoredUntilThePlayerSaysSo) {
+  if (GetParam().fault == std::string_view("ALinkToATwelveByteFile") && !test::SymbolicLinksWork()) {
+    GTEST_SKIP() << test::kNoSymbolicLinks;
+  }
   ExportCustomRaces();
   const auto backup = install.game / GetParam().backup;
   GetParam().damage(install, backup);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Platform.h"
 #include "shell/Settings.h"
 #include "support/TempDir.h"
 
@@ -12,6 +13,12 @@ using namespace std::string_literals;
 
 std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 Bytes AsBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+// A file the program makes has the platform's line ends: CR LF on Windows.
+std::string Made(std::string_view lines) {
+  std::string text;
+  for (const char c : lines) text += c == '\n' ? std::string(kNativeLineEnding) : std::string(1, c);
+  return text;
+}
 
 class SettingsTest : public testing::Test {
 protected:
@@ -28,9 +35,9 @@ protected:
 
 TEST_F(SettingsTest, FirstReadCreatesTheFileWithTheDefault) {
   EXPECT_EQ(settings.GetIniInt("Main", "Installed", 0), 0);
-  EXPECT_EQ(FileText(), "[Main]\nInstalled=0\n");
+  EXPECT_EQ(FileText(), Made("[Main]\nInstalled=0\n"));
   EXPECT_EQ(settings.GetIniString("Races", "Race5", ""), "");
-  EXPECT_EQ(FileText(), "[Main]\nInstalled=0\n\n[Races]\nRace5=\n");
+  EXPECT_EQ(FileText(), Made("[Main]\nInstalled=0\n\n[Races]\nRace5=\n"));
 }
 
 TEST_F(SettingsTest, HasIniKeyTellsAKeyOfAnyValueAndWritesNothing) {
@@ -82,7 +89,7 @@ TEST_F(SettingsTest, AnIntegerOutside16BitsFailsAndChangesNothing) {
 TEST_F(SettingsTest, PutIniIntWritesPlainDecimals) {
   for (const std::int16_t value : {1, 0, -5, 32767}) {
     EXPECT_NE(settings.PutIniInt("Main", "Installed", value), 0);
-    EXPECT_EQ(FileText(), "[Main]\nInstalled=" + std::to_string(value) + "\n");
+    EXPECT_EQ(FileText(), Made("[Main]\nInstalled=" + std::to_string(value) + "\n"));
   }
 }
 
@@ -180,7 +187,7 @@ TEST_F(SettingsTest, ALongDefaultIsCutTo254CharactersToo) {
 
 TEST_F(SettingsTest, WritesWindows1252Text) {
   EXPECT_NE(settings.PutIniString("Races", "Race2", "Caf\xC3\xA9.rac"), 0);
-  EXPECT_EQ(FileText(), "[Races]\nRace2=Caf\xE9.rac\n");
+  EXPECT_EQ(FileText(), Made("[Races]\nRace2=Caf\xE9.rac\n"));
 }
 
 TEST_F(SettingsTest, AValueThatCannotBeStoredIsRefused) {

@@ -1,19 +1,21 @@
 #include "support/RunVh.h"
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#endif
+
+#include "base/Files.h"
+#include "base/Platform.h"
 
 namespace vh::test {
 namespace {
-
-std::string Quote(const std::string& arg) {
-  std::string out = "'";
-  for (const char c : arg) out += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
 
 std::string Slurp(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -22,20 +24,74 @@ std::string Slurp(const std::filesystem::path& path) {
   return text.str();
 }
 
-}  // namespace
+#ifdef _WIN32
 
-VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home) {
-  const auto out = home / "vh.out";
-  const auto err = home / "vh.err";
+HANDLE OpenInherited(const std::filesystem::path& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Windows keeps a user's settings in a known folder that no variable moves, so vh
+// is told where they are instead.
+int Run(const std::vector<std::string>& args, const std::filesystem::path& home, const std::filesystem::path& out,
+        const std::filesystem::path& err) {
+  std::vector<std::string> all{VH_CLI_PATH, "--settings", PathToUtf8(home / "config" / "varnex-holl" / "MOO2VxHl.ini"), "--data",
+                               PathToUtf8(home / "data" / "varnex-holl")};
+  all.insert(all.end(), args.begin(), args.end());
+  auto command = WindowsCommandLine(all);
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = OpenInherited(L"NUL", GENERIC_READ, OPEN_EXISTING);
+  startup.hStdOutput = OpenInherited(out, GENERIC_WRITE, CREATE_ALWAYS);
+  startup.hStdError = OpenInherited(err, GENERIC_WRITE, CREATE_ALWAYS);
+  PROCESS_INFORMATION process{};
+  DWORD status = static_cast<DWORD>(-1);
+  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+    WaitForSingleObject(process.hProcess, INFINITE);
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) CloseHandle(handle);
+  return static_cast<int>(status);
+}
+
+#else
+
+std::string Quote(const std::string& arg) {
+  std::string out = "'";
+  for (const char c : arg) out += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+int Run(const std::vector<std::string>& args, const std::filesystem::path& home, const std::filesystem::path& out,
+        const std::filesystem::path& err) {
   std::string command = "XDG_CONFIG_HOME=" + Quote((home / "config").string()) +
                         " XDG_DATA_HOME=" + Quote((home / "data").string()) + " " + Quote(VH_CLI_PATH);
   for (const auto& arg : args) command += " " + Quote(arg);
   command += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
   const int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+#endif
+
+}  // namespace
+
+VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home) {
+  const auto out = home / "vh.out";
+  const auto err = home / "vh.err";
   VhResult result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.status = Run(args, home, out, err);
   result.out = Slurp(out);
   result.err = Slurp(err);
+#ifdef _WIN32
+  // The C runtime writes text with CR LF line ends.
+  for (auto* text : {&result.out, &result.err}) std::erase(*text, '\r');
+#endif
   return result;
 }
 

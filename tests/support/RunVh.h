@@ -13,8 +13,10 @@ struct VhResult {
   std::string err;
 };
 
-// Runs vh with the arguments; its settings and data live under home (XDG_CONFIG_HOME
-// and XDG_DATA_HOME point there), so a real user's files are never touched.
+// Runs vh with the arguments; its settings and data live under home, in
+// home/config/varnex-holl/ and home/data/varnex-holl/ (XDG_CONFIG_HOME and
+// XDG_DATA_HOME point there; on Windows vh's --settings and --data), so a real
+// user's files are never touched. Line ends in out and err are "\n" everywhere.
 VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home);
 
 }  // namespace vh::test

@@ -6,6 +6,8 @@
 #include <CLI/CLI.hpp>
 
 #include "base/Files.h"
+#include "base/Platform.h"
+#include "cli/Arguments.h"
 #include "cli/TerminalUserInterface.h"
 #include "lbx/ImageImport.h"
 #include "lbx/PictureFiles.h"
@@ -51,6 +53,8 @@ void ImportPicture(vh::UserInterface& ui, const std::string& in, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
+  vh::UseUtf8Console();
+  vh::cli::Utf8Arguments arguments(argc, argv);
   CLI::App app{"vh-picture-import: any picture as a race picture in the game's colours (run by vh picture import)"};
   std::string in, out, palette;
   bool large = false, fill = false, dither = false;
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
   app.add_flag("--fill", fill);
   app.add_flag("--dither", dither);
   app.add_option("--palette", palette)->required();
-  CLI11_PARSE(app, argc, argv);
+  CLI11_PARSE(app, arguments.argc(), arguments.argv());
 
   vh::cli::TerminalUserInterface ui(std::cout, std::cerr);
   ImportPicture(ui, in, out, large, fill, dither, palette);
