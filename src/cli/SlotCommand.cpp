@@ -33,7 +33,7 @@ void ChooseSlot(CliContext& context, std::size_t slotNumber, const std::string& 
   auto& record = session->races[slot];
   ReadRace(session->ws, name, record);  // converts a race file of an older layout
   if (session->settings.PutIniString("Races", RaceKey(slot), name) == 0) {
-    context.ui.Warn("Select Race", "Error writing the settings file '" + PathToUtf8(session->settings.path()) + "'");
+    context.ui.Warn("Select Race", "Error writing the settings file " + Quoted(session->settings.path()));
     return;
   }
   context.out << RaceKey(slot) << " (" << kBuiltInRaceNames[slot] << "): " << name << "\n  "

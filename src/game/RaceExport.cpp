@@ -80,7 +80,7 @@ std::optional<fs::path> CustomBitmap(const Workspace& ws, const PictureKind& kin
     const auto path = ws.Resolve(text);
     if (FileExists(PathToUtf8(path))) return path;
   }
-  ws.ui.Warn("ExportRace", "Cannot find file '" + text + "'.  Using default image.");
+  ws.ui.Warn("ExportRace", "Cannot find file " + Quoted(text) + ".  Using default image.");
   return std::nullopt;
 }
 
@@ -172,7 +172,7 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
   HourglassScope hourglass(ws.ui);
   if (!BackUpExportedFiles(ws, gameDir)) {
     ws.ui.Warn("ExportRace",
-               "Nothing was exported: the game's files in '" + std::string(gameDir) + "' could not all be backed up.");
+               "Nothing was exported: the game's files in " + Quoted(gameDir) + " could not all be backed up.");
     return;
   }
   try {
