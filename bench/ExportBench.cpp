@@ -30,8 +30,8 @@ struct ExportSetUp {
 
 vh::RaceRecord CustomRace(const ExportSetUp& setUp, int n) {
   auto race = vh::bench::LibraryRace(n);
-  race.SmallPicDefault = 0;
-  race.LargePicDefault = 0;
+  race.SmallPicDefault = vh::kCustomPicture;
+  race.LargePicDefault = vh::kCustomPicture;
   const auto small = setUp.dir.Write("small.bmp", vh::bench::PlayerBitmap(n, false));
   const auto large = setUp.dir.Write("large.bmp", vh::bench::PlayerBitmap(n, true));
   vh::SetPaddedText(race.SmallPicPath, vh::PathToUtf8(small));

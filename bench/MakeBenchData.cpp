@@ -42,11 +42,11 @@ void WriteCustomRaces(const fs::path& dir) {
     const auto large = full / Numbered("CustomL", n, ".bmp");
     vh::WriteFileAtomic(small, vh::bench::PlayerBitmap(n, false));
     vh::WriteFileAtomic(large, vh::bench::PlayerBitmap(n, true));
-    race.SmallPicDefault = 0;
-    race.LargePicDefault = 0;
+    race.SmallPicDefault = vh::kCustomPicture;
+    race.LargePicDefault = vh::kCustomPicture;
     if (!vh::SetPaddedText(race.SmallPicPath, vh::PathToUtf8(small)) ||
         !vh::SetPaddedText(race.LargePicPath, vh::PathToUtf8(large))) {
-      throw std::runtime_error("the path '" + vh::PathToUtf8(full) + "' is too long for a race file");
+      throw std::runtime_error("the path " + vh::Quoted(full) + " is too long for a race file");
     }
     vh::WriteFileAtomic(full / Numbered("Custom", n, ".rac"), vh::EncodeRace(race));
   }

@@ -413,8 +413,11 @@ bool TakeOwnerOf(const fs::path& file, const fs::path& like) {
 
 void KeepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
-  mallopt(M_TRIM_THRESHOLD, 32 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  // Freed memory up to this much stays with the process, and blocks up to this
+  // size come from the heap rather than a mapping of their own.
+  constexpr int kKeptBytes = 32 << 20;
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
 #endif
 }
 

@@ -19,7 +19,7 @@ void List(CliContext& context, const std::string& archive) {
       context.out << n << "  " << places[n].start << "  " << places[n].length() << "\n";
     }
   } catch (const std::runtime_error& error) {
-    context.ui.Warn("LBX", "Error reading archive '" + archive + "': " + error.what());
+    context.ui.Warn("LBX", "Error reading archive " + Quoted(archive) + ": " + error.what());
   }
 }
 

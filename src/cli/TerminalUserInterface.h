@@ -24,7 +24,6 @@ public:
 
   // True once a warning was shown or a question went unanswered: the exit status is then non-zero.
   bool failed() const { return failed_; }
-  void MarkFailed() { failed_ = true; }
 
 private:
   std::ostream& out_;

@@ -6,12 +6,6 @@
 #include "race/RaceFile.h"
 
 namespace vh {
-namespace {
-
-constexpr const char* kRaceFileExtension = ".rac";
-constexpr const char* kAnyRaceFile = "*.rac";
-
-}  // namespace
 
 bool StoreRaceName(RaceRecord& race, std::string_view text) {
   return StoreBoxText(race.RaceName, kRaceNameChars, text);
@@ -22,11 +16,11 @@ bool StoreHomeworld(RaceRecord& race, std::string_view text) {
 }
 
 void ChooseDefaultTree(RaceRecord& race, const TechTreeBlock& defaultTree) {
-  race.UseDefaultTree = 1;
+  race.UseDefaultTree = kUsesDefaultTree;
   race.CustomTree = defaultTree;
 }
 
-void ChooseCustomTree(RaceRecord& race) { race.UseDefaultTree = 0; }
+void ChooseCustomTree(RaceRecord& race) { race.UseDefaultTree = kUsesCustomTree; }
 
 void EditCustomTree(RaceRecord& race, TechTreeBlock& editorTree, const EditTechTree& edit) {
   ChooseCustomTree(race);
@@ -36,15 +30,13 @@ void EditCustomTree(RaceRecord& race, TechTreeBlock& editorTree, const EditTechT
 }
 
 FileDialogRequest DesignerFileRequest(std::string initialName) {
-  return {"", "MOO2 Races (*.rac)|*.rac|All Files (*.*)|*.*", kRaceFileExtension, std::move(initialName)};
-}
-
-FileDialogRequest EditRaceFileRequest(std::string initialName) {
-  return {"Open Race", "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*", kRaceFileExtension,
+  return {"", "MOO2 Races (*.rac)|*.rac|All Files (*.*)|*.*", std::string(kRaceFileExtension),
           std::move(initialName)};
 }
 
-std::optional<std::string> AskRaceToOpen(UserInterface& ui) { return ui.OpenFile(DesignerFileRequest(kAnyRaceFile)); }
+std::optional<std::string> AskRaceToOpen(UserInterface& ui) {
+  return ui.OpenFile(DesignerFileRequest(std::string(kAnyRaceFile)));
+}
 
 void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
                       std::string_view raceNameText, const std::function<void()>& showRulerNames,

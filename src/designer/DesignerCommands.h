@@ -36,8 +36,6 @@ void EditCustomTree(RaceRecord& race, TechTreeBlock& editorTree, const EditTechT
 
 // The designer's file dialog, for opening and for saving race files.
 FileDialogRequest DesignerFileRequest(std::string initialName);
-// The main window's "Open Race" dialog of "&Edit an Existing Race...".
-FileDialogRequest EditRaceFileRequest(std::string initialName);
 
 // "&Open...": the race file the user picks; none when the dialog is cancelled.
 std::optional<std::string> AskRaceToOpen(UserInterface& ui);

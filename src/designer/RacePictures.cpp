@@ -38,7 +38,7 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
   const auto& wanted = PictureSpec(picture);
   const auto size = std::to_string(wanted.width) + "x" + std::to_string(wanted.height);
   const auto mode = ws.ui.Message(MessageIcon::Question, kTitle,
-                                  "'" + chosen + "' is not a 256-colour bitmap of " + size +
+                                  Quoted(chosen) + " is not a 256-colour bitmap of " + size +
                                       ".  Convert it to the game's colours?\n\n"
                                       "Yes: fit the whole picture, on a border of the game's black.\n"
                                       "No: fill the picture, cutting off what overflows.",
@@ -52,7 +52,7 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
   auto target = ConvertedPicturePath(ws, race, picture);
   auto name = PathToUtf8(target);
   if ((std::filesystem::exists(target) || converter.pending.Find(target) != nullptr) &&
-      !Asked(ws.ui, "'" + name + "' exists already.  Replace it?", MessageButtons::YesNo, MessageAnswer::Yes)) {
+      !Asked(ws.ui, Quoted(name) + " exists already.  Replace it?", MessageButtons::YesNo, MessageAnswer::Yes)) {
     // Another name for the converted picture, or a word that nothing changed.
     const auto other = ws.ui.SaveFile({"Save Converted Picture", "Bitmaps (*.bmp)|*.bmp", ".bmp", name});
     if (!other) {
@@ -72,7 +72,7 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
     ws.ui.Warn(kTitle, std::string("Error converting ") + e.what());
     return "";
   } catch (const std::exception& e) {
-    ws.ui.Warn(kTitle, "Error converting '" + chosen + "': " + e.what());
+    ws.ui.Warn(kTitle, "Error converting " + Quoted(chosen) + ": " + e.what());
     return "";
   }
   return name;
@@ -139,7 +139,7 @@ std::filesystem::path ConvertedPicturePath(const Workspace& ws, const RaceRecord
 
 void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture,
                          const PictureConverter* converter) {
-  PictureFlag(race, picture) = 0;
+  PictureFlag(race, picture) = kCustomPicture;
   const auto& wanted = PictureSpec(picture);
   const auto chosen = GetUserPic(ws.ui);
   std::string bitmap;
@@ -159,8 +159,8 @@ void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture pict
       stored = true;
     } else {
       // A cut path would name another file; the field holds 256 Windows-1252 characters.
-      ws.ui.Warn(kTitle, "The path of '" + bitmap +
-                             "' is longer than 256 characters or has characters a race file cannot hold");
+      ws.ui.Warn(kTitle, "The path of " + Quoted(bitmap) +
+                             " is longer than 256 characters or has characters a race file cannot hold");
     }
   }
   if (!stored && StoredPicturePath(race, picture).empty()) MakeDefault(race, picture);

@@ -175,7 +175,7 @@ RawPalette WithRacesScreenColours(RawPalette palette, ByteView races) {
   for (std::size_t i = 0; i < header.ownColours; ++i) {
     const auto index = header.firstOwnColour + i;
     if (index >= kPaletteColours) break;
-    palette[index] = GetRawColour(background, picture::OwnPalette + 4 * i);
+    palette[index] = GetRawColour(background, picture::OwnColour(i));
     CheckSixBit(palette[index], "own colour " + std::to_string(index) + " of the races screen");
   }
   return palette;

@@ -154,7 +154,7 @@ void BackupFile(const Workspace& ws, std::string_view path) {
   try {
     CopyGameFile(ResolveGameFile(gameDir, name), ResolveGameFile(gameDir, backupName));
   } catch (const FileError&) {
-    ws.ui.Warn("Backup", "Error backing up file '" + std::string(path) + "' as '" + backupName + "'.");
+    ws.ui.Warn("Backup", "Error backing up file " + Quoted(path) + " as " + Quoted(backupName) + ".");
   }
 }
 
@@ -228,11 +228,10 @@ bool HoldsAnyGameFile(std::string_view gameDir) {
 }
 
 void AskForGameDirectory(const Workspace& ws, std::string& gameDir) {
-  const auto answer = ws.ui.PromptDirectory(
-      "MOO2 Directory",
-      "One or more files required by Varnex Holl are missing from the specified game directory '" + gameDir +
-          "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.",
-      DefaultGameDirectory());
+  const auto question = "One or more files required by Varnex Holl are missing from the specified game directory " +
+                        Quoted(gameDir) +
+                        ".  Please confirm the directory where MOO2 is installed below.  Cancel to exit.";
+  const auto answer = ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), question, DefaultGameDirectory());
   if (answer.empty()) throw ProgramEnd();
   gameDir = WithTrailingSeparator(answer);
 }

@@ -32,6 +32,12 @@ inline constexpr std::array<std::string_view, 4> kBackedUpGameFiles = {"estrings
 inline constexpr std::array<std::array<std::string_view, 2>, 2> kCdGameFiles = {
     {{"starname.lbx", "shipname.lbx"}, {"races.lbx", "racesel.lbx"}}};
 
+// The title of every prompt for the game directory, and the question of the first
+// start and of "Set &Game Directory...".
+inline constexpr std::string_view kGameDirectoryTitle = "MOO2 Directory";
+inline constexpr std::string_view kGameDirectoryQuestion =
+    "Enter the directory name for the location of 'Master of Orion II'.";
+
 // Thrown when the user asks to end the program (Cancel at the "MOO2 Directory"
 // prompt). The caller ends the program at once, without a message.
 class ProgramEnd : public std::runtime_error {

@@ -111,7 +111,7 @@ void CheckBackup(const fs::path& backup, const fs::path& file) {
 void RestoreGameFiles(const Workspace& ws, std::string_view gameDir) {
   const auto names = GameFilesWithBackups(gameDir);
   if (names.empty()) {
-    ws.ui.Warn(kTitle, "There are no backups of the game's files in '" + std::string(gameDir) + "'.");
+    ws.ui.Warn(kTitle, "There are no backups of the game's files in " + Quoted(gameDir) + ".");
     return;
   }
   std::vector<Restoration> checked;
@@ -130,11 +130,11 @@ void RestoreGameFiles(const Workspace& ws, std::string_view gameDir) {
       RestoreFile(restoration);
       restored.push_back(PathToUtf8(restoration.file.filename()));
     } catch (const FileError& error) {
-      ws.ui.Warn(kTitle, "Error restoring file '" + PathToUtf8(restoration.file) + "' from its backup: " + error.what());
+      ws.ui.Warn(kTitle, "Error restoring file " + Quoted(restoration.file) + " from its backup: " + error.what());
     }
   }
   if (!restored.empty()) {
-    ws.ui.Inform(kTitle, "Restored from their backups in '" + std::string(gameDir) + "': " + Join(restored, ", ") + ".");
+    ws.ui.Inform(kTitle, "Restored from their backups in " + Quoted(gameDir) + ": " + Join(restored, ", ") + ".");
   }
 }
 

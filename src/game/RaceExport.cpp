@@ -78,7 +78,7 @@ struct PictureKind {
 std::optional<fs::path> CustomBitmap(const Workspace& ws, const PictureKind& kind) {
   if (kind.flag == kDefaultPicture) return std::nullopt;
   if (auto file = CustomPictureFile(kind.raceFolder, kind.flag, kind.path)) return file;
-  ws.ui.Warn("ExportRace", "Cannot find file '" + PaddedTextToString(kind.path) + "'.  Using default image.");
+  ws.ui.Warn("ExportRace", "Cannot find file " + Quoted(PaddedTextToString(kind.path)) + ".  Using default image.");
   return std::nullopt;
 }
 
@@ -182,7 +182,7 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
   }
   if (!BackUpExportedFiles(ws, gameDir)) {
     ws.ui.Warn("ExportRace",
-               "Nothing was exported: the game's files in '" + std::string(gameDir) + "' could not all be backed up.");
+               "Nothing was exported: the game's files in " + Quoted(gameDir) + " could not all be backed up.");
     return;
   }
   try {

@@ -40,7 +40,7 @@ void ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_v
   const auto bitmap = ws.InProgramDir(bitmapName);
   fs::rename(ws.InProgramDir(kTempBitmapName), bitmap, ec);
   if (ec) {
-    ws.ui.Warn("Extract Race Pictures", "Error saving '" + PathToUtf8(bitmap) + "': " + ec.message());
+    ws.ui.Warn("Extract Race Pictures", "Error saving " + Quoted(bitmap) + ": " + ec.message());
     fs::remove(ws.InProgramDir(kTempBitmapName), ec);
   }
 }
@@ -56,7 +56,7 @@ void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record) {
   record.Objective = kNoneChosen;
   record.SmallPicDefault = kDefaultPicture;
   record.LargePicDefault = kDefaultPicture;
-  record.UseDefaultTree = 1;
+  record.UseDefaultTree = kUsesDefaultTree;
   FromGameFile(gameDir, "estrings.lbx", [&](ByteView data) {
     const auto name = RaceNameFromStrings(data, n);
     std::copy(name.begin(), name.end(), record.RaceName.begin());

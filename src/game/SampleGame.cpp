@@ -75,29 +75,31 @@ Bytes StarName(const std::vector<SampleRace>& races) {
   std::vector<Bytes> stars;
   for (const auto& race : races) stars.push_back(Text(race.homeStar));
   for (int i = 0; i < 40; ++i) stars.push_back(Text("Star " + std::to_string(100 + i)));
-  return BuildLbxArchive({BuildRecordTable(15, stars)});
+  return BuildLbxArchive({BuildRecordTable(game_table::kHomeStarWidth, stars)});
 }
 
 Bytes RulerNames(const std::vector<SampleRace>& races) {
   std::vector<Bytes> records;
   for (const auto& race : races) {
-    Bytes record(160);
-    for (std::size_t r = 0; r < race.rulers.size(); ++r) PutBlock(record, 20 * r, Text(race.rulers[r]));
+    Bytes record(game_table::kRulersWidth);
+    for (std::size_t r = 0; r < race.rulers.size(); ++r) PutBlock(record, kUsedRulerBytes * r, Text(race.rulers[r]));
     records.push_back(record);
   }
-  return BuildLbxArchive({BuildRecordTable(160, records)});
+  return BuildLbxArchive({BuildRecordTable(game_table::kRulersWidth, records)});
 }
 
 Bytes ShipNames(const std::vector<SampleRace>& races) {
   std::vector<Bytes> records;
   for (const auto& race : races) {
-    Bytes record(768);
+    Bytes record(game_table::kShipsWidth);
     for (std::size_t c = 0; c < race.ships.size(); ++c) {
-      for (std::size_t s = 0; s < race.ships[c].size(); ++s) PutBlock(record, 128 * c + 16 * s, Text(race.ships[c][s]));
+      for (std::size_t s = 0; s < race.ships[c].size(); ++s) {
+        PutBlock(record, kUsedShipBytes * (kUsedShips * c + s), Text(race.ships[c][s]));
+      }
     }
     records.push_back(record);
   }
-  return BuildLbxArchive({BuildRecordTable(768, records)});
+  return BuildLbxArchive({BuildRecordTable(game_table::kShipsWidth, records)});
 }
 
 Bytes PictureWithOwnPalette(const IndexedImage& image, const OwnPalette& own) {

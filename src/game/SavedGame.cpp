@@ -60,20 +60,21 @@ std::int16_t FindRaceSlot(std::span<const std::uint8_t> raceNameField, const Rac
 void ApplyTechTree(MutableBytes technologies, const TechTreeBlock& tree) {
   CheckRange(technologies.size(), 0, kTechStatusCount);
   for (std::size_t t = 0; t + 1 < kTechStatusCount; ++t) {
-    if (tree.Status[t] == kTechOffTree) technologies[t] = 0;
+    if (tree.Status[t] == kTechOffTree) technologies[t] = kTechCleared;
   }
 }
 
 void WriteSavedPicks(MutableBytes out, const PicksBlock& picks) {
+  namespace at = player_offset;
   auto values = PicksToGameValues(picks);
   PutBlock(out, 0, values);
   for (const auto ability : {pick::Warlord, pick::Cybernetic, pick::FantasticTraders, pick::StealthyShips}) {
     if (values[ability] == 0) {
-      values[ability] = 1;
+      values[ability] = kAddedAbility;
       break;
     }
   }
-  PutBlock(out, kPicksSize, values);
+  PutBlock(out, at::SecondPicks - at::Picks, values);
 }
 
 void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBlock& defaultTree, bool normalize) {
@@ -94,13 +95,13 @@ void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBl
       if (race.Objective != kNoneChosen) PutU8(game, player + at::Objective, race.Objective);
     }
     ApplyTechTree(technologies, race.UseDefaultTree != 0 ? defaultTree : race.CustomTree);
-    if (!keepPlayer && normalize) WriteSavedPicks(Place(game, player + at::Picks, 2 * kPicksSize), race.Picks);
+    if (!keepPlayer && normalize) WriteSavedPicks(Place(game, player + at::Picks, kSavedPicksWidth), race.Picks);
   }
 }
 
 void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
                       const TechTreeBlock& defaultTree, std::int16_t normalize) {
-  std::string failure = "Error modifying saved game: '" + path + "'";
+  std::string failure = "Error modifying saved game: " + Quoted(path);
   bool done = false;
   {
     HourglassScope hourglass(ws.ui);

@@ -29,6 +29,14 @@ inline constexpr std::size_t Technologies = 279; // 213 bytes, one per technolog
 inline constexpr std::size_t Picks = 2207;       // 31 bytes in game units
 inline constexpr std::size_t SecondPicks = 2238; // the same with one ability added
 }  // namespace player_offset
+static_assert(player_offset::SecondPicks == player_offset::Picks + kPicksSize);
+// Both copies of the picks, as WriteSavedPicks writes them.
+inline constexpr std::size_t kSavedPicksWidth = player_offset::SecondPicks + kPicksSize - player_offset::Picks;  // 62
+
+// The technology byte of a technology off the tree, and the game value of the
+// ability that the second copy of the picks adds.
+inline constexpr std::uint8_t kTechCleared = 0;
+inline constexpr std::uint8_t kAddedAbility = 1;
 
 // Saved games are a few hundred kilobytes; anything far larger is not one.
 inline constexpr std::uintmax_t kMaxSavedGameSize = 16u << 20;

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kMaxSide = std::numeric_limits<std::int16_t>::max();
 
-std::string Str(std::int64_t value) { return std::to_string(value); }
-
 void Need(ByteView bitmap, std::uint64_t end, const std::string& what) {
   if (end > bitmap.size()) {
     throw BitmapError(what + " ends at " + Str(static_cast<std::int64_t>(end)) +
@@ -29,7 +27,9 @@ std::size_t BitmapHeader::RowOffset(int y) const {
 
 BitmapHeader ParseBitmapHeader(ByteView bitmap) {
   Need(bitmap, bmp::InfoSize + 4, "the file header");
-  if (bitmap[bmp::Type] != 'B' || bitmap[bmp::Type + 1] != 'M') throw BitmapError("the file does not begin with \"BM\"");
+  if (bitmap[bmp::Type] != kBitmapType[0] || bitmap[bmp::Type + 1] != kBitmapType[1]) {
+    throw BitmapError("the file does not begin with \"BM\"");
+  }
   BitmapHeader header;
   header.infoSize = GetU32(bitmap, bmp::InfoSize);
   if (header.infoSize == kOldBitmapInfoHeaderSize) throw OldBitmapError("the information header has the old size of 12 bytes");
@@ -44,11 +44,13 @@ BitmapHeader ParseBitmapHeader(ByteView bitmap) {
     throw BitmapError("the size " + Str(width) + " x " + Str(height) + " is outside 1 to 32767 pixels a side");
   }
   const auto bitCount = GetU16(bitmap, bmp::BitCount);
-  if (bitCount != 8) {
+  if (bitCount != kBitmapBitCount) {
     throw UnsupportedBitmapError("it has " + Str(bitCount) + " bits per pixel, not 8 (256 colours)");
   }
   const auto compression = GetU32(bitmap, bmp::Compression);
-  if (compression != 0) throw UnsupportedBitmapError("its pixels are compressed (compression " + Str(compression) + ")");
+  if (compression != kUncompressed) {
+    throw UnsupportedBitmapError("its pixels are compressed (compression " + Str(compression) + ")");
+  }
   header.width = static_cast<int>(width);
   header.height = static_cast<int>(height < 0 ? -height : height);
   header.topDown = height < 0;
@@ -56,9 +58,9 @@ BitmapHeader ParseBitmapHeader(ByteView bitmap) {
 
   const auto used = GetU32(bitmap, bmp::ColoursUsed);
   if (used > kPaletteColours) throw BitmapError("the colour table holds " + Str(used) + " colours, more than 256");
-  header.coloursUsed = used == 0 ? kPaletteColours : used;
+  header.coloursUsed = used == kFullColourTable ? kPaletteColours : used;
   header.colourTableOffset = kBitmapFileHeaderSize + header.infoSize;
-  Need(bitmap, header.colourTableOffset + 4 * std::uint64_t{header.coloursUsed}, "the colour table");
+  Need(bitmap, header.colourTableOffset + kBitmapColourSize * std::uint64_t{header.coloursUsed}, "the colour table");
 
   header.pixelOffset = GetU32(bitmap, bmp::PixelOffset);
   const auto tableEnd = header.colourTableOffset + 4 * header.coloursUsed;
@@ -96,8 +98,8 @@ void CheckBitmapIsWhole(ByteView bitmap) {
 GamePalette ReadBitmapColours(ByteView bitmap, const BitmapHeader& header) {
   GamePalette colours{};
   for (std::size_t i = 0; i < header.coloursUsed; ++i) {
-    const auto offset = header.colourTableOffset + 4 * i;
-    CheckRange(bitmap.size(), offset, 4);
+    const auto offset = header.colourTableOffset + kBitmapColourSize * i;
+    CheckRange(bitmap.size(), offset, kBitmapColourSize);
     colours[i] = {bitmap[offset], bitmap[offset + 1], bitmap[offset + 2], bitmap[offset + 3]};
   }
   return colours;
@@ -112,8 +114,8 @@ IndexedImage ReadBitmapPixels(ByteView bitmap, const BitmapHeader& header) {
 void PutBitmapColours(MutableBytes bitmap, std::size_t offset, const GamePalette& colours) {
   for (std::size_t k = 0; k < kPaletteColours; ++k) {
     const auto& c = colours[k];
-    const std::uint8_t entry[4] = {c.blue, c.green, c.red, c.reserved};
-    PutBlock(bitmap, offset + 4 * k, entry);
+    const std::array<std::uint8_t, kBitmapColourSize> entry = {c.blue, c.green, c.red, c.reserved};
+    PutBlock(bitmap, offset + kBitmapColourSize * k, entry);
   }
 }
 
@@ -121,15 +123,15 @@ Bytes EncodeBitmap(const IndexedImage& image, const GamePalette& colours) {
   const auto rowLength = BitmapRowLength(image.width);
   const auto pixelBytes = rowLength * static_cast<std::size_t>(image.height);
   Bytes bitmap(kStandardPixelOffset + pixelBytes);
-  bitmap[bmp::Type] = 'B';
-  bitmap[bmp::Type + 1] = 'M';
+  PutBlock(bitmap, bmp::Type, kBitmapType);
   PutU32(bitmap, bmp::FileSize, static_cast<std::uint32_t>(bitmap.size()));
   PutU32(bitmap, bmp::PixelOffset, static_cast<std::uint32_t>(kStandardPixelOffset));
   PutU32(bitmap, bmp::InfoSize, static_cast<std::uint32_t>(kBitmapInfoHeaderSize));
   PutI32(bitmap, bmp::Width, image.width);
   PutI32(bitmap, bmp::Height, image.height);
-  PutU16(bitmap, bmp::Planes, 1);
-  PutU16(bitmap, bmp::BitCount, 8);
+  PutU16(bitmap, bmp::Planes, kBitmapPlanes);
+  PutU16(bitmap, bmp::BitCount, kBitmapBitCount);
+  PutU32(bitmap, bmp::Compression, kUncompressed);
   PutU32(bitmap, bmp::ImageSize, static_cast<std::uint32_t>(pixelBytes));
   PutBitmapColours(bitmap, kBitmapHeadersSize, colours);
   // Bottom row first.

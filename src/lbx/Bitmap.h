@@ -18,7 +18,15 @@ inline constexpr std::size_t kBitmapFileHeaderSize = 14;
 inline constexpr std::size_t kBitmapInfoHeaderSize = 40;
 inline constexpr std::size_t kBitmapHeadersSize = kBitmapFileHeaderSize + kBitmapInfoHeaderSize;  // 54
 inline constexpr std::size_t kOldBitmapInfoHeaderSize = 12;
-inline constexpr std::size_t kStandardPixelOffset = kBitmapHeadersSize + 4 * kPaletteColours;  // 1078
+inline constexpr std::size_t kBitmapColourSize = 4;  // blue, green, red, 0
+inline constexpr std::size_t kStandardPixelOffset = kBitmapHeadersSize + kBitmapColourSize * kPaletteColours;  // 1078
+
+// The values of the fixed header fields of the bitmaps this program reads and writes.
+inline constexpr std::array<std::uint8_t, 2> kBitmapType = {'B', 'M'};
+inline constexpr std::uint16_t kBitmapPlanes = 1;
+inline constexpr std::uint16_t kBitmapBitCount = 8;
+inline constexpr std::uint32_t kUncompressed = 0;
+inline constexpr std::uint32_t kFullColourTable = 0;  // biClrUsed, biClrImportant: all 256 colours
 
 // Offsets of the header fields used here.
 namespace bmp {

@@ -45,8 +45,8 @@ Bytes MapBitmap(ByteView bitmap, const GamePalette& palette, std::uint8_t limit)
   PutI32(out, bmp::Height, header.height);
   if (header.coloursUsed != kPaletteColours) {
     // The colour table is now the whole game palette.
-    PutU32(out, bmp::ColoursUsed, 0);
-    PutU32(out, bmp::ColoursImportant, 0);
+    PutU32(out, bmp::ColoursUsed, kFullColourTable);
+    PutU32(out, bmp::ColoursImportant, kFullColourTable);
   }
   PutBitmapColours(out, kBitmapHeadersSize, palette);
   // Stored bottom row first, whatever the input's order.

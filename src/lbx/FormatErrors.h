@@ -3,9 +3,14 @@
 // operations add the file's name when they report it.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace vh {
+
+// A count, offset or size of any integer type as an error text writes it.
+inline std::string Str(std::int64_t value) { return std::to_string(value); }
 
 // Bytes that are not what their format needs.
 class DataFormatError : public std::runtime_error {

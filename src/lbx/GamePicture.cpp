@@ -9,11 +9,6 @@
 namespace vh {
 namespace {
 
-std::string Str(std::int64_t value) { return std::to_string(value); }
-
-inline constexpr std::uint16_t kNarrowFlags = 0x0400;
-inline constexpr std::uint16_t kWideFlags = 0x1000;
-
 std::size_t LineSize(int width) { return static_cast<std::size_t>(width) + kLineHeaderSize; }
 
 }  // namespace
@@ -50,7 +45,7 @@ PictureHeader ParsePictureHeader(ByteView picture) {
                          " colours from index " + Str(static_cast<std::int64_t>(header.firstOwnColour)) +
                          " reaches beyond index 256");
     }
-    const auto paletteEnd = picture::OwnPalette + 4 * header.ownColours;
+    const auto paletteEnd = picture::OwnColour(header.ownColours);
     if (paletteEnd > picture.size()) {
       throw PictureError("the own palette ends at " + Str(static_cast<std::int64_t>(paletteEnd)) +
                          ", past the end of the file at " + Str(fileSize));
@@ -72,31 +67,35 @@ IndexedImage ReadPicturePixels(ByteView picture, const PictureHeader& header) {
 
 Bytes EncodePicture(const IndexedImage& image, std::uint16_t firstOwnColour, std::span<const RawColour> ownPalette) {
   const bool own = !ownPalette.empty();
-  const auto frameOffset = own ? picture::OwnPalette + 4 * ownPalette.size() : kNarrowFrameOffset;
+  const auto frameOffset = own ? picture::OwnColour(ownPalette.size()) : kNarrowFrameOffset;
   const auto line = LineSize(image.width);
   const auto frameSize = line * static_cast<std::size_t>(image.height);
-  Bytes file(frameOffset + frameSize + 4);
+  Bytes file(frameOffset + frameSize + picture_end::Size);
   PutU16(file, picture::Width, static_cast<std::uint16_t>(image.width));
   PutU16(file, picture::Height, static_cast<std::uint16_t>(image.height));
-  PutU16(file, 6, 1);
+  PutU16(file, picture::Reserved4, 0);
+  PutU16(file, picture::FrameCount, kOneFrame);
+  PutU16(file, picture::Reserved8, 0);
   PutU16(file, picture::Flags, image.width >= kWidePictureWidth ? kWideFlags : kNarrowFlags);
   PutU32(file, picture::FrameOffset, static_cast<std::uint32_t>(frameOffset));
-  PutU32(file, picture::FrameSize, static_cast<std::uint32_t>(frameSize + 8));
+  PutU32(file, picture::FrameSize, static_cast<std::uint32_t>(frameSize) + kFrameSizeExtra);
   if (own) {
     PutU16(file, picture::FirstOwnColour, firstOwnColour);
     PutU16(file, picture::OwnColourCount, static_cast<std::uint16_t>(ownPalette.size()));
-    for (std::size_t i = 0; i < ownPalette.size(); ++i) PutRawColour(file, picture::OwnPalette + 4 * i, ownPalette[i]);
+    for (std::size_t i = 0; i < ownPalette.size(); ++i) PutRawColour(file, picture::OwnColour(i), ownPalette[i]);
   }
   for (int y = 0; y < image.height; ++y) {
     const auto at = frameOffset + static_cast<std::size_t>(y) * line;
-    // Line markers: 1, 0 on the first line, 0, 1 on every later one.
-    PutU16(file, at, y == 0 ? 1 : 0);
-    PutU16(file, at + 2, y == 0 ? 0 : 1);
-    PutU16(file, at + 4, static_cast<std::uint16_t>(image.width));
-    PutU16(file, at + 6, 0);
-    PutBlock(file, at + kLineHeaderSize, image.Row(y));
+    const bool first = y == 0;
+    PutU16(file, at + picture_line::FirstMarker, first ? kMarkerOn : kMarkerOff);
+    PutU16(file, at + picture_line::LaterMarker, first ? kMarkerOff : kMarkerOn);
+    PutU16(file, at + picture_line::Width, static_cast<std::uint16_t>(image.width));
+    PutU16(file, at + picture_line::Reserved, 0);
+    PutBlock(file, at + picture_line::Pixels, image.Row(y));
   }
-  PutU16(file, file.size() - 2, kEndMark);
+  const auto end = frameOffset + frameSize;
+  PutU16(file, end + picture_end::Reserved, 0);
+  PutU16(file, end + picture_end::Mark, kEndMark);
   return file;
 }
 
@@ -132,7 +131,7 @@ Bytes PictureToBitmap(ByteView picture, const RawPalette& palette) {
     for (std::size_t k = kPaletteColours - 1; k >= 1; --k) working[k] = working[k - 1];
     for (std::size_t i = 0; i < header.ownColours; ++i) {
       const auto index = header.firstOwnColour + i;
-      if (index < kPaletteColours) working[index] = GetRawColour(picture, picture::OwnPalette + 4 * i);
+      if (index < kPaletteColours) working[index] = GetRawColour(picture, picture::OwnColour(i));
     }
   }
   GamePalette colours;

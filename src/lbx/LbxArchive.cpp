@@ -8,14 +8,12 @@
 namespace vh {
 namespace {
 
-std::string Str(std::int64_t value) { return std::to_string(value); }
-
 // Entry `index` of the offset table, read from the archive's first bytes and
 // checked against the size of the whole file.
 std::int64_t TableEntry(ByteView head, std::uint64_t fileSize, std::size_t index) {
   const auto size = static_cast<std::int64_t>(fileSize);
-  const auto offset = kLbxTableOffset + 4 * index;
-  if (offset + 4 > fileSize) {
+  const auto offset = kLbxTableOffset + kLbxTableEntrySize * index;
+  if (offset + kLbxTableEntrySize > fileSize) {
     throw ArchiveError("the offset table entry at " + Str(static_cast<std::int64_t>(offset)) +
                        " lies past the end of the file at " + Str(size));
   }
@@ -43,7 +41,9 @@ int LbxEntryCount(ByteView archive) { return EntryCount(archive, archive.size())
 
 LbxRecordPlace FindLbxRecord(ByteView archive, int n) { return FindLbxRecord(archive, archive.size(), n); }
 
-std::size_t LbxHeadSize(int n) { return kLbxTableOffset + 4 * (static_cast<std::size_t>(std::max(n, 0)) + 2); }
+std::size_t LbxHeadSize(int n) {
+  return kLbxTableOffset + kLbxTableEntrySize * (static_cast<std::size_t>(std::max(n, 0)) + 2);
+}
 
 LbxRecordPlace FindLbxRecord(ByteView head, std::uint64_t fileSize, int n) {
   const int count = EntryCount(head, fileSize);

@@ -16,7 +16,15 @@ inline constexpr std::size_t kLbxCountOffset = 0;
 inline constexpr std::size_t kLbxSignatureOffset = 2;
 inline constexpr std::uint8_t kLbxSignature[4] = {0xAD, 0xFE, 0x00, 0x00};
 inline constexpr std::size_t kLbxTableOffset = 8;
+inline constexpr std::size_t kLbxTableEntrySize = 4;  // a 32-bit record offset
 inline constexpr std::size_t kLbxDataOffset = 2048;  // where archives put their first record
+
+// A record holding a table, as the game's name archives keep theirs.
+namespace record_table {
+inline constexpr std::size_t Count = 0;       // 16-bit
+inline constexpr std::size_t RecordSize = 2;  // 16-bit
+inline constexpr std::size_t Records = 4;     // then the records, each RecordSize bytes
+}  // namespace record_table
 
 // Where record n lies, as the offset table says; both ends lie inside the file.
 // The length may be 0 or negative in a damaged table.

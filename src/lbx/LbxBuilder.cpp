@@ -8,7 +8,7 @@
 namespace vh {
 
 Bytes BuildLbxArchive(const std::vector<Bytes>& records) {
-  const std::size_t tableEnd = kLbxTableOffset + 4 * (records.size() + 1);
+  const std::size_t tableEnd = kLbxTableOffset + kLbxTableEntrySize * (records.size() + 1);
   if (tableEnd > kLbxDataOffset) throw std::invalid_argument("too many records for one LBX archive");
   std::size_t size = kLbxDataOffset;
   for (const auto& record : records) size += record.size();
@@ -17,21 +17,21 @@ Bytes BuildLbxArchive(const std::vector<Bytes>& records) {
   PutBlock(archive, kLbxSignatureOffset, kLbxSignature);
   std::size_t offset = kLbxDataOffset;
   for (std::size_t n = 0; n < records.size(); ++n) {
-    PutU32(archive, kLbxTableOffset + 4 * n, static_cast<std::uint32_t>(offset));
+    PutU32(archive, kLbxTableOffset + kLbxTableEntrySize * n, static_cast<std::uint32_t>(offset));
     PutBlock(archive, offset, records[n]);
     offset += records[n].size();
   }
-  PutU32(archive, kLbxTableOffset + 4 * records.size(), static_cast<std::uint32_t>(offset));
+  PutU32(archive, kLbxTableOffset + kLbxTableEntrySize * records.size(), static_cast<std::uint32_t>(offset));
   return archive;
 }
 
 Bytes BuildRecordTable(std::uint16_t recordSize, const std::vector<Bytes>& records) {
-  Bytes table(4 + static_cast<std::size_t>(recordSize) * records.size());
-  PutU16(table, 0, static_cast<std::uint16_t>(records.size()));
-  PutU16(table, 2, recordSize);
+  Bytes table(record_table::Records + static_cast<std::size_t>(recordSize) * records.size());
+  PutU16(table, record_table::Count, static_cast<std::uint16_t>(records.size()));
+  PutU16(table, record_table::RecordSize, recordSize);
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto used = std::min<std::size_t>(records[i].size(), recordSize);
-    PutBlock(table, 4 + i * recordSize, ByteView(records[i]).first(used));
+    PutBlock(table, record_table::Records + i * recordSize, ByteView(records[i]).first(used));
   }
   return table;
 }

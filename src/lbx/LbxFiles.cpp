@@ -57,7 +57,7 @@ bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int 
     WriteInPlace(archivePath, static_cast<std::uintmax_t>(place.start), source);
     return true;
   } catch (const std::runtime_error&) {
-    ws.ui.Warn("LBXport", "Error exporting record to file '" + PathToUtf8(archivePath) + "'");
+    ws.ui.Warn("LBXport", "Error exporting record to file " + Quoted(archivePath));
     return false;
   }
 }
@@ -74,7 +74,7 @@ bool LBXtract(const Workspace& ws, const std::filesystem::path& archivePath, int
     WriteFileAtomic(destPath, ReadLbxRecord(archivePath, n));
     return true;
   } catch (const std::runtime_error&) {
-    ws.ui.Warn("LBXtract", "Error extracting record from file '" + PathToUtf8(archivePath) + "'");
+    ws.ui.Warn("LBXtract", "Error extracting record from file " + Quoted(archivePath));
     return false;
   }
 }

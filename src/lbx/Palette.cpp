@@ -16,16 +16,14 @@ void CheckSixBit(RawColour colour, const std::string& what) {
 }
 
 RawColour GetRawColour(ByteView data, std::size_t offset) {
-  CheckRange(data.size(), offset, 4);
-  return {data[offset], data[offset + 1], data[offset + 2], data[offset + 3]};
+  std::array<std::uint8_t, kRawColourSize> entry;
+  GetBlock(data, offset, entry);
+  return {entry[0], entry[1], entry[2], entry[3]};
 }
 
 void PutRawColour(MutableBytes data, std::size_t offset, RawColour colour) {
-  CheckRange(data.size(), offset, 4);
-  data[offset] = colour.flag;
-  data[offset + 1] = colour.red;
-  data[offset + 2] = colour.green;
-  data[offset + 3] = colour.blue;
+  const std::array<std::uint8_t, kRawColourSize> entry = {colour.flag, colour.red, colour.green, colour.blue};
+  PutBlock(data, offset, entry);
 }
 
 RawPalette ParsePalette(ByteView file) {
@@ -35,7 +33,7 @@ RawPalette ParsePalette(ByteView file) {
   }
   RawPalette palette;
   for (std::size_t k = 0; k < kPaletteColours; ++k) {
-    palette[k] = GetRawColour(file, 4 * k);
+    palette[k] = GetRawColour(file, kRawColourSize * k);
     CheckSixBit(palette[k], "colour " + std::to_string(k));
   }
   return palette;
@@ -43,13 +41,13 @@ RawPalette ParsePalette(ByteView file) {
 
 Bytes EncodePalette(const RawPalette& palette) {
   Bytes file(kPaletteFileSize);
-  for (std::size_t k = 0; k < kPaletteColours; ++k) PutRawColour(file, 4 * k, palette[k]);
+  for (std::size_t k = 0; k < kPaletteColours; ++k) PutRawColour(file, kRawColourSize * k, palette[k]);
   return file;
 }
 
 BitmapColour ToBitmapColour(RawColour colour) {
-  return {static_cast<std::uint8_t>(4 * colour.blue), static_cast<std::uint8_t>(4 * colour.green),
-          static_cast<std::uint8_t>(4 * colour.red), 0};
+  const auto scaled = [](std::uint8_t component) { return static_cast<std::uint8_t>(kComponentScale * component); };
+  return {scaled(colour.blue), scaled(colour.green), scaled(colour.red), 0};
 }
 
 GamePalette ToGamePalette(const RawPalette& palette) {

@@ -13,8 +13,10 @@
 namespace vh {
 
 inline constexpr std::size_t kPaletteColours = 256;
-inline constexpr std::size_t kPaletteFileSize = 4 * kPaletteColours;  // 1024
+inline constexpr std::size_t kRawColourSize = 4;  // flag, red, green, blue
+inline constexpr std::size_t kPaletteFileSize = kRawColourSize * kPaletteColours;  // 1024
 inline constexpr std::uint8_t kMaxComponent = 63;                      // of a 6-bit component
+inline constexpr int kComponentScale = 4;  // a 6-bit component times this is the 8-bit one (63 to 252)
 
 // One entry of the palette file and of a game picture's own palette.
 struct RawColour {

@@ -1,6 +1,7 @@
 #include "race/RaceFile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Files.h"
 
@@ -82,7 +83,7 @@ void ParseRaceBytes(ByteView file, RaceLayout layout, RaceRecord& record) {
     TakeOldParts(file, kUnversionedOffsets, record);
     record.Personality = kNoneChosen;
     record.Objective = kNoneChosen;
-    record.UseDefaultTree = 1;
+    record.UseDefaultTree = kUsesDefaultTree;
   }
   record.Version = kRaceFileVersion;
   record.SmallPicDefault = kDefaultPicture;
@@ -119,7 +120,7 @@ void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
     }
   }
   if (!layout) {
-    ws.ui.Warn("Read Race", "Error reading file '" + path + "': " + problem);
+    ws.ui.Warn("Read Race", "Error reading file " + Quoted(path) + ": " + problem);
     return;
   }
   ParseRaceBytes(file, *layout, record);
@@ -139,7 +140,7 @@ void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
     }
     WriteFileAtomic(target, bytes);
   } catch (const std::exception&) {
-    ws.ui.Warn("Save Race", "Error saving file '" + path + "'");
+    ws.ui.Warn("Save Race", "Error saving file " + Quoted(path));
   }
 }
 
@@ -149,7 +150,12 @@ std::string RaceFileName(std::string_view raceName) {
     if (name.size() == 8) break;
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) name += c;
   }
-  return name + ".rac";
+  return name + std::string(kRaceFileExtension);
+}
+
+FileDialogRequest OpenRaceRequest(std::string initialName) {
+  return {"Open Race", "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*", std::string(kRaceFileExtension),
+          std::move(initialName)};
 }
 
 }  // namespace vh

@@ -49,7 +49,13 @@ void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record);
 // write leaves the old file. A failure is reported to the user.
 void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record);
 
+inline constexpr std::string_view kRaceFileExtension = ".rac";
+inline constexpr std::string_view kAnyRaceFile = "*.rac";
+
 // A bare file name from a race name: its first 8 ASCII letters and digits, then ".rac".
 std::string RaceFileName(std::string_view raceName);
+
+// The "Open Race" dialog (the main window's CDialog), proposing initialName.
+FileDialogRequest OpenRaceRequest(std::string initialName = std::string(kAnyRaceFile));
 
 }  // namespace vh

@@ -26,8 +26,12 @@ inline constexpr std::size_t kPicPathWidth = 256;
 
 // Personality and objective value for "none chosen".
 inline constexpr std::uint8_t kNoneChosen = 255;
-// Picture flag for "the slot's default picture".
+// Picture flags: "the slot's default picture" and "the bitmap at the path".
 inline constexpr std::int16_t kDefaultPicture = -1;
+inline constexpr std::int16_t kCustomPicture = 0;
+// UseDefaultTree: the default tree, or the race's own in CustomTree (read as any non-zero value).
+inline constexpr std::int16_t kUsesDefaultTree = 1;
+inline constexpr std::int16_t kUsesCustomTree = 0;
 
 using RaceNameField = std::array<std::uint8_t, kRaceNameWidth>;
 using RulerName = std::array<std::uint8_t, kRulerNameWidth>;

@@ -14,10 +14,6 @@
 
 namespace vh {
 
-FileDialogRequest RaceFileDialog() {
-  return {"Open Race", "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*", ".rac", "*.rac"};
-}
-
 FileDialogRequest SavedGameDialog(const std::string& folder) {
   return {"Open Saved Game", "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*", ".gam",
           folder.empty() ? "*.gam" : WithTrailingSeparator(folder) + "*.gam"};
@@ -29,7 +25,7 @@ void LoadRace(Session& session, std::size_t slot, const std::string& fileName, c
     session.raceFolders.at(slot) = session.ws.Resolve(fileName).parent_path();
     if (display) display(slot);
   } catch (const std::exception&) {
-    session.ws.ui.Warn("Load Race", "Error loading race file '" + fileName + "'");
+    session.ws.ui.Warn("Load Race", "Error loading race file " + Quoted(fileName));
   }
 }
 
@@ -41,7 +37,7 @@ void LoadAllRaces(Session& session, const DisplaySlot& display) {
 
 void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) {
   try {
-    const auto chosen = session.ws.ui.OpenFile(RaceFileDialog());
+    const auto chosen = session.ws.ui.OpenFile(OpenRaceRequest());
     if (!chosen) return;
     auto record = session.races.at(slot);
     ReadRace(session.ws, *chosen, record);
@@ -121,8 +117,8 @@ void RestoreGameFilesCommand(Session& session) {
     std::string list;
     for (const auto& file : files) list += "\n    " + file;
     const auto answer = ui.Message(MessageIcon::Question, "Restore Game Files",
-                                   "Replace these game files in '" + session.gameDir +
-                                       "' with the backups made before the first export?" + list,
+                                   "Replace these game files in " + Quoted(session.gameDir) +
+                                       " with the backups made before the first export?" + list,
                                    MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
   }

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "base/UserInterface.h"
 #include "game/RaceExtraction.h"
@@ -17,15 +16,9 @@ namespace vh {
 // Refreshes the row of a slot from the session's race table.
 using DisplaySlot = std::function<void(std::size_t slot)>;
 
-// The two open-file dialogs of the main window: CDialog (race files) and SDialog
-// (saved games, opening in the folder given).
-FileDialogRequest RaceFileDialog();
+// The open-file dialog of "&Apply..." (SDialog), opening in the folder given;
+// CDialog is OpenRaceRequest.
 FileDialogRequest SavedGameDialog(const std::string& folder);
-
-// The game directory prompt, of the first start and of "Set &Game Directory...".
-inline constexpr std::string_view kGameDirectoryTitle = "MOO2 Directory";
-inline constexpr std::string_view kGameDirectoryQuestion =
-    "Enter the directory name for the location of 'Master of Orion II'.";
 
 // Reads the race file into the slot (ReadRace reports an unreadable file and keeps
 // the record) and shows the slot. Any other failure is reported ("Load Race") and

@@ -27,7 +27,7 @@ TechTreeBlock MakeDefaultTechTree() {
   TechTreeBlock tree;
   SetPaddedText(tree.Comment, "Default Tech Tree");
   for (std::size_t t = 0; t < kTechCount; ++t) tree.Status[t] = IsFixedTech(TechNames[t]) ? kTechFixed : kTechOnTree;
-  tree.Status[kTechCount] = 0;
+  tree.Status[kTechCount] = kUnusedStatus;
   return tree;
 }
 

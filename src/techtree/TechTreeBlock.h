@@ -21,6 +21,8 @@ inline constexpr std::size_t kTechTreeSize = kTechCommentWidth + kTechStatusCoun
 inline constexpr std::uint8_t kTechOffTree = 0;
 inline constexpr std::uint8_t kTechOnTree = 1;
 inline constexpr std::uint8_t kTechFixed = 4;
+// The last status byte stands for no technology.
+inline constexpr std::uint8_t kUnusedStatus = 0;
 
 struct TechTreeBlock {
   std::array<std::uint8_t, kTechCommentWidth> Comment{};

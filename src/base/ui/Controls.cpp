@@ -58,6 +58,13 @@ void OptionButton::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) emit MouseUp();
 }
 
+QPushButton* MakeButton(const QString& caption, const QString& objectName, bool bold) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(objectName);
+  button->setFont(SansFont(8.25, bold));
+  return button;
+}
+
 ElidedLabel::ElidedLabel(const QString& objectName, QWidget* parent) : QLabel(parent) {
   setObjectName(objectName);
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -1,6 +1,7 @@
-// Controls the designer's windows share: a text box that reports losing the
-// focus and takes only what its field can hold, and an option button that
-// reports a mouse release apart from its click (the keyboard clicks too).
+// Controls the windows share: command buttons, frames, the object names of
+// control arrays, and the designer's text box that reports losing the focus and
+// takes only what its field can hold and its option button that reports a mouse
+// release apart from its click (the keyboard clicks too).
 #pragma once
 
 #include <QLabel>
@@ -45,6 +46,9 @@ signals:
 protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A command button in the windows' 8.25-point font, bold for the main commands.
+QPushButton* MakeButton(const QString& caption, const QString& objectName, bool bold = false);
 
 // A one-line label that never widens its window: what does not fit its width ends
 // in "...", and the whole text is its tooltip.

@@ -40,11 +40,9 @@ QLabel* MakeCostLabel(int cost, const QString& name) {
   return label;
 }
 
-QPushButton* MakeButton(const QString& caption, const QString& name) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setFont(SansFont(8.25));
-  // Enter in a text box presses nothing: the designer has no default button.
+// Enter in a text box presses nothing: the designer has no default button.
+QPushButton* MakeDesignerButton(const QString& caption, const QString& name) {
+  auto* button = MakeButton(caption, name);
   button->setAutoDefault(false);
   return button;
 }
@@ -153,8 +151,8 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
   layout->addWidget(MakeParmLabel("Homeworld", 1));
   layout->addWidget(hwInput_);
 
-  rulerCmd_ = MakeButton("Ruler Names...", "RulerCmd");
-  shipCmd_ = MakeButton("Ship Names...", "ShipCmd");
+  rulerCmd_ = MakeDesignerButton("Ruler Names...", "RulerCmd");
+  shipCmd_ = MakeDesignerButton("Ship Names...", "ShipCmd");
   OnClick(rulerCmd_, &MOO2RaceFrm::ShowRulerNames);
   OnClick(shipCmd_, &MOO2RaceFrm::ShowShipNames);
   layout->addWidget(rulerCmd_);
@@ -172,11 +170,11 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
 
   layout->addWidget(BuildTechFrame());
 
-  templateCmd_ = MakeButton("&Open...", "TemplateCmd");
-  picCmd_ = MakeButton("&Pictures...", "PicCmd");
-  saveCmd_ = MakeButton("&Save...", "SaveCmd");
-  clearCmd_ = MakeButton("&Clear", "ClearCmd");
-  closeCmd_ = MakeButton("Close", "CloseCmd");
+  templateCmd_ = MakeDesignerButton("&Open...", "TemplateCmd");
+  picCmd_ = MakeDesignerButton("&Pictures...", "PicCmd");
+  saveCmd_ = MakeDesignerButton("&Save...", "SaveCmd");
+  clearCmd_ = MakeDesignerButton("&Clear", "ClearCmd");
+  closeCmd_ = MakeDesignerButton("Close", "CloseCmd");
   OnClick(templateCmd_, &MOO2RaceFrm::OpenTemplate);
   OnClick(picCmd_, &MOO2RaceFrm::ShowPictures);
   OnClick(saveCmd_, &MOO2RaceFrm::SaveRaceCommand);

@@ -131,7 +131,7 @@ void PicFrm::SelectByFlag(RacePicture picture) {
 }
 
 void PicFrm::OptionClick(RacePicture picture, int index) {
-  PictureFlag(race_, picture) = index == 0 ? kDefaultPicture : std::int16_t{0};
+  PictureFlag(race_, picture) = index == 0 ? kDefaultPicture : kCustomPicture;
 }
 
 void PicFrm::OptionMouseUp(RacePicture picture, int index) {

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "designer/DesignerCommands.h"
 #include "designer/ui/MOO2RaceFrm.h"
+#include "race/RaceFile.h"
 
 namespace vh::ui {
 namespace {
 
 // The main window's open-race dialog keeps the file last chosen in it.
 std::string& LastEditedRaceFile() {
-  static std::string name = "*.rac";
+  static std::string name(kAnyRaceFile);
   return name;
 }
 
@@ -22,7 +22,7 @@ void DesignNewRace(const DesignerState& state, UserInterface& ui, const EditTech
 }
 
 void EditExistingRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
-  const auto path = ui.OpenFile(EditRaceFileRequest(LastEditedRaceFile()));
+  const auto path = ui.OpenFile(OpenRaceRequest(LastEditedRaceFile()));
   if (!path) return;
   LastEditedRaceFile() = *path;
   MOO2RaceFrm designer(state, ui, editTree, parent);

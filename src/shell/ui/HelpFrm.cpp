@@ -154,18 +154,6 @@ void HelpFrm::GoToTopic(int index, const QString& word) {
       static_cast<int>(document->documentLayout()->blockBoundingRect(heading).top()));
 }
 
-QString HelpFrm::CurrentTopic() const {
-  const int top = text_->verticalScrollBar()->value();
-  const auto* layout = text_->document()->documentLayout();
-  QString current;
-  for (const auto& topic : topics_) {
-    const auto heading = text_->document()->findBlock(topic.position);
-    if (layout->blockBoundingRect(heading).top() > top + 1) break;
-    current = topic.title;
-  }
-  return current;
-}
-
 void HelpFrm::ShowSearchResults() {
   results_->clear();
   results_->addItems(Search(searchInput_->text()));

@@ -33,8 +33,6 @@ public:
   QStringList Search(const QString& word) const;
   // Shows the topic at its heading; with a word, the word's first place in it is highlighted.
   void GoToTopic(int index, const QString& word = {});
-  // The title of the topic whose text is at the top of the view.
-  QString CurrentTopic() const;
 
   QTextBrowser* Text() const { return text_; }
   QListWidget* ContentsList() const { return contents_; }

@@ -44,15 +44,6 @@ QLabel* MakeLabel(const QString& text, const QString& name, const QFont& font) {
   return label;
 }
 
-QPushButton* MakeButton(const QString& caption, const QString& name, bool bold = false) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setFont(SansFont(8.25, bold));
-  return button;
-}
-
-QString Indexed(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }
-
 // A race portrait (76 x 88) at a third of its size, so that it fits a row.
 const QSize kPortraitSize(26, 30);
 
@@ -194,25 +185,25 @@ QWidget* MOO2MainFrm::BuildRacesFrame() {
   grid->setVerticalSpacing(2);
   for (std::size_t n = 0; n < kSlotCount; ++n) {
     auto& row = rows_[n];
-    row.select = MakeButton(SelectRaceCaption(n), Indexed("SelectRaceCmd", n));
+    row.select = MakeButton(SelectRaceCaption(n), IndexedName("SelectRaceCmd", n));
     row.select->setFixedSize(24, 24);
     row.portrait = new QLabel;
-    row.portrait->setObjectName(Indexed("PortraitPic", n));
+    row.portrait->setObjectName(IndexedName("PortraitPic", n));
     row.portrait->setFrameShape(QFrame::Box);
     row.portrait->setFixedSize(kPortraitSize + QSize(2, 2));
     row.portrait->setAlignment(Qt::AlignCenter);
-    row.name = MakeLabel("Race Name", Indexed("RaceNameLabel", n), SansFont(8.25, true));
+    row.name = MakeLabel("Race Name", IndexedName("RaceNameLabel", n), SansFont(8.25, true));
     // Room for the longest name: 20 of the widest characters.
     row.name->setMinimumWidth(
         QFontMetrics(row.name->font()).horizontalAdvance(QString(static_cast<int>(kRaceNameWidth) - 1, 'W')));
-    row.replaces = MakeLabel("(" + ToQString(std::string(kBuiltInRaceNames[n])) + ")", Indexed("ReplLabel", n),
+    row.replaces = MakeLabel("(" + ToQString(std::string(kBuiltInRaceNames[n])) + ")", IndexedName("ReplLabel", n),
                              SansFont(8.25));
     SetTextColour(row.replaces, QColor(0, 128, 0));
-    row.attributes = MakeLabel("Race Attributes", Indexed("RaceAttrLabel", n), ArialFont(6.75));
+    row.attributes = MakeLabel("Race Attributes", IndexedName("RaceAttrLabel", n), ArialFont(6.75));
     row.attributes->setWordWrap(true);
     row.attributes->setFixedWidth(380);
     row.attributes->setMinimumHeight(2 * QFontMetrics(row.attributes->font()).lineSpacing());
-    row.score = MakeLabel("100%", Indexed("ScoreLabel", n), SansFont(8.25, true));
+    row.score = MakeLabel("100%", IndexedName("ScoreLabel", n), SansFont(8.25, true));
     row.score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row.score->setMinimumWidth(50);
     const int r = static_cast<int>(n);

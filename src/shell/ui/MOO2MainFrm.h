@@ -37,7 +37,6 @@ public:
   // Reloads all thirteen slots from the race files the settings name.
   void LoadAllRaces();
 
-  Session& session() const { return session_; }
   // The help window, once a Help command has opened it.
   HelpFrm* Help() const;
 
@@ -50,16 +49,12 @@ public:
   QLabel* ScoreLabel(std::size_t slot) const { return rows_[slot].score; }
   ElidedLabel* DefTechLabel() const { return defTechLabel_; }
   QPushButton* DesignCmd() const { return designCmd_; }
-  QPushButton* EditCmd() const { return editCmd_; }
   QPushButton* ExportCmd() const { return exportCmd_; }
   QPushButton* TechCmd() const { return techCmd_; }
-  QPushButton* ApplyCmd() const { return applyCmd_; }
   QPushButton* CloseCmd() const { return closeCmd_; }
   QAction* MenuFileGameDir() const { return menuFileGameDir_; }
   QAction* MenuFileExtract() const { return menuFileExtract_; }
-  QAction* MenuFileRestore() const { return menuFileRestore_; }
   QAction* MenuFileRestoreSave() const { return menuFileRestoreSave_; }
-  QAction* MenuFileExit() const { return menuFileExit_; }
   QAction* MenuOptionsNormalize() const { return menuOptionsNormalize_; }
   QAction* MenuHelpContents() const { return menuHelpContents_; }
   QAction* MenuHelpSearch() const { return menuHelpSearch_; }

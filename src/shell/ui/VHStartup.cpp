@@ -1,9 +1,5 @@
 #include "shell/ui/VHStartup.h"
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -16,20 +12,10 @@
 #include "base/ProgramInfo.h"
 #include "base/ui/Centre.h"
 #include "base/ui/Fonts.h"
+#include "shell/ui/StartUpProbe.h"
 
 namespace vh::ui {
 namespace {
-
-// For measuring the start-up (scripts/bench): with VH_EXIT_AT_HOLD set, the
-// program prints the moment the hold begins ("hold" and the monotonic clock's
-// nanoseconds, CLOCK_MONOTONIC on Linux) and ends there, before the main window shows.
-void ExitIfMeasuringStartUp() {
-  if (!qEnvironmentVariableIsSet("VH_EXIT_AT_HOLD")) return;
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  std::printf("hold %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-  std::fflush(stdout);
-  std::_Exit(0);
-}
 
 constexpr int kWidth = 500;
 constexpr int kHeight = 375;
@@ -124,7 +110,7 @@ VHStartup::VHStartup(QWidget* parent)
 }
 
 void VHStartup::HoldUntilTimer() {
-  ExitIfMeasuringStartUp();
+  RunStartUpProbe();
   startupTimer_->start();
   while (!splashDone_) QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
 }

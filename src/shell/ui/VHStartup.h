@@ -22,9 +22,8 @@ public:
   QPushButton* OKCmd() const { return okCmd_; }
   QTimer* StartupTimer() const { return startupTimer_; }
 
-  // Starts the 2000 ms hold and processes events until its timer has fired. With
-  // the environment variable VH_EXIT_AT_HOLD set, prints "hold" and the monotonic
-  // clock in nanoseconds and ends the program instead (for measuring the start-up).
+  // Starts the 2000 ms hold and processes events until its timer has fired. The
+  // start-up probe of a benchmark build runs first (shell/ui/StartUpProbe.h).
   void HoldUntilTimer();
   bool splashDone() const { return splashDone_; }
 

@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
   if (!error) std::filesystem::current_path(dataDir, error);
   if (error) {
     QMessageBox::warning(nullptr, "Start Up",
-                         vh::ui::ToQString("Varnex Holl cannot use its data folder '" + vh::PathToUtf8(dataDir) +
-                                           "': " + error.message()));
+                         vh::ui::ToQString("Varnex Holl cannot use its data folder " + vh::Quoted(dataDir) + ": " +
+                                           error.message()));
     return 1;
   }
 

@@ -9,6 +9,7 @@
 
 #include "base/UserInterface.h"
 #include "base/ui/Centre.h"
+#include "base/ui/Controls.h"
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
 
@@ -29,13 +30,6 @@ QListWidget* MakeList(const QString& name) {
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setMinimumSize(220, 320);
   return list;
-}
-
-QPushButton* MakeButton(const QString& caption, const QString& name, bool bold) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setFont(SansFont(8.25, bold));
-  return button;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "shell/ui/StartUpProbe.h"
 #include "shell/ui/VHStartup.h"
 
 namespace vh::ui {
@@ -31,6 +32,18 @@ TEST(VHStartupTest, HoldLastsUntilTheTimerFires) {
   splash.HoldUntilTimer();
   EXPECT_TRUE(splash.splashDone());
   EXPECT_GE(clock.elapsed(), 1990);
+}
+
+// The benchmark's probe (bench/StartUpBench.cpp) ends the process where the hold
+// would begin; this one ends the hold by throwing instead.
+TEST(VHStartupTest, TheStartUpProbeRunsBeforeTheHoldBegins) {
+  struct ProbeRan {};
+  SetStartUpProbe([] { throw ProbeRan{}; });
+  VHStartup splash;
+  EXPECT_THROW(splash.HoldUntilTimer(), ProbeRan);
+  SetStartUpProbe(nullptr);
+  EXPECT_FALSE(splash.StartupTimer()->isActive());
+  EXPECT_FALSE(splash.splashDone());
 }
 
 TEST(VHStartupTest, AboutBoxHasOkAndNoStatusLine) {
