@@ -107,6 +107,9 @@ void SettingsFiles(const fs::path& dir) {
   settings.PutIniString("Main", "GameDir", "C:\\MPS\\ORION2\\");
   settings.PutIniInt("Options", "Normalize", 0);
   for (std::size_t slot = 0; slot < 13; ++slot) settings.PutIniString("Races", "Race" + std::to_string(slot + 1), "Alkari.rac");
+  Write(dir, "SettingsFuzz", "byte-order-mark.ini", Text("\xEF\xBB\xBF[Main]\nInstalled=1\n"));
+  Write(dir, "SettingsFuzz", "older-windows-1252.ini", Text("[Main]\nGameDir=C:\\Jeux\\\xC9toiles\\\n"));
+  Write(dir, "SettingsFuzz", "utf-8.ini", Text("[Main]\nGameDir=/home/\xD0\xB8\xD0\xB3\xD1\x80\xD0\xB0/MOO2/\n"));
   Write(dir, "SettingsFuzz", "hand-edited.ini",
         Text("; comment\r\n[main]\r\n  installed = 70000 \r\nGameDir=\"D:\\Games\\MOO2\\\"\r\n\r\n[Races]\r\nRace5='x'\r\nRace1"));
 }

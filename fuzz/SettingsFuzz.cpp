@@ -1,11 +1,12 @@
 // The settings file "MOO2VxHl.ini": the profile text kept line for line, and the
 // four settings operations on every key the program uses. Each read writes its
-// value back; a value written reads back as written; no other key changes.
+// value back; a value written reads back as written; no other key changes. The
+// file's text is what follows a byte-order mark; values read are UTF-8 text of at
+// most 254 characters.
 #include <array>
 #include <string>
 
 #include "FuzzSupport.h"
-#include "base/Ansi.h"
 #include "base/AsciiCase.h"
 #include "base/ProfileText.h"
 #include "shell/Settings.h"
@@ -52,9 +53,28 @@ void CheckProfileText(const std::string& text) {
   }
 }
 
+// The file's text after its byte-order mark.
 std::string ReadText(const std::filesystem::path& path) {
   const auto bytes = ReadScratch(path);
-  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  return text;
+}
+
+// The characters of well-formed UTF-8 text; none for other bytes.
+std::optional<std::size_t> Utf8Characters(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++characters) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
+                                                                      : lead >= 0xF0 && lead < 0xF8   ? 3
+                                                                                                      : -1;
+    if (extra < 0) return std::nullopt;
+    for (int k = 0; k < extra; ++k, ++i) {
+      if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return std::nullopt;
+    }
+  }
+  return characters;
 }
 
 void CheckSettings(const std::string& text) {
@@ -71,8 +91,8 @@ void CheckSettings(const std::string& text) {
     } catch (const SettingsError&) {
     }
     const auto value = settings.GetIniString(section, key, "default");
-    const auto stored = EncodeAnsi(value);
-    VH_FUZZ_CHECK(stored && stored->size() <= 254);  // at most 254 characters of the file's text
+    const auto characters = Utf8Characters(value);
+    VH_FUZZ_CHECK(characters && *characters <= 254);  // at most 254 characters of the file's text
     // Written, a plain value reads back as written, and every other key keeps its value.
     const auto before = Values(ReadText(path));
     VH_FUZZ_CHECK(settings.PutIniString(section, key, "Alkari.rac") != 0);

@@ -1,10 +1,13 @@
 #include "base/Platform.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <streambuf>
+#include <system_error>
+#include <utility>
 
 #include "base/Files.h"
 
@@ -19,7 +22,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -413,6 +418,54 @@ void KeepFreedMemoryForReuse() {
   constexpr int kKeptBytes = 32 << 20;
   mallopt(M_TRIM_THRESHOLD, kKeptBytes);
   mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+#endif
+}
+
+}  // namespace vh
+
+namespace vh {
+
+std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
+#if defined(_WIN32)
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), file.string());
+  }
+  OVERLAPPED whole{};
+  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+    const auto error = GetLastError();
+    CloseHandle(handle);
+    if (error == ERROR_LOCK_VIOLATION) return std::nullopt;
+    throw std::system_error(static_cast<int>(error), std::system_category(), file.string());
+  }
+  return FileLock(reinterpret_cast<std::intptr_t>(handle));
+#else
+  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::system_error(errno, std::generic_category(), file.string());
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(fd);
+    if (error == EWOULDBLOCK) return std::nullopt;
+    throw std::system_error(error, std::generic_category(), file.string());
+  }
+  return FileLock(fd);
+#endif
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  std::swap(handle_, other.handle_);
+  return *this;
+}
+
+FileLock::~FileLock() {
+  if (handle_ == -1) return;
+#if defined(_WIN32)
+  CloseHandle(reinterpret_cast<HANDLE>(handle_));  // closing the handle releases its lock
+#else
+  close(static_cast<int>(handle_));  // closing the last descriptor releases the flock
 #endif
 }
 

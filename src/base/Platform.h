@@ -3,6 +3,7 @@
 // itself, so a port touches this header and Platform.cpp only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -84,6 +85,26 @@ std::wstring WindowsCommandLine(const std::vector<std::string>& args);
 // them afterwards. Always true where files have no owners (Windows): there is
 // nothing to keep.
 bool TakeOwnerOf(const std::filesystem::path& file, const std::filesystem::path& like);
+
+// An advisory lock on a file, taken exclusively: flock on Linux and macOS,
+// LockFileEx on Windows. It holds until the object goes or the process ends,
+// however it ends, so a killed run never leaves the lock behind.
+class FileLock {
+public:
+  // The lock of the file (made when missing); none when another process holds it.
+  // Throws std::system_error when the file cannot be opened.
+  static std::optional<FileLock> TryTake(const std::filesystem::path& file);
+
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+private:
+  explicit FileLock(std::intptr_t handle) : handle_(handle) {}
+  std::intptr_t handle_;
+};
 
 // Tells the C library's allocator to keep freed memory for reuse rather than
 // hand it back at once. vh converts picture after picture, each in buffers of

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
+#include "base/DataFolderLock.h"
 #include "cli/TerminalUserInterface.h"
 
 namespace vh::cli {
@@ -18,6 +20,7 @@ struct CliContext {
   std::ostream& out;
   TerminalUserInterface& ui;
   int status = 0;  // the exit status a handler sets
+  std::optional<DataFolderLock> writing{};  // the data folder's lock, held from the session on
 };
 
 void AddDescribeCommand(CLI::App& app, CliContext& context);

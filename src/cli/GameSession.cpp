@@ -8,10 +8,15 @@
 
 namespace vh::cli {
 
+void HoldDataFolder(CliContext& context) {
+  if (!context.writing) context.writing.emplace(context.dataDir);
+}
+
 std::unique_ptr<Session> MakeSession(CliContext& context) {
   std::error_code ec;
   std::filesystem::create_directories(context.dataDir, ec);
   if (ec) throw FileError(context.dataDir, "cannot be made: " + ec.message());
+  HoldDataFolder(context);  // every session may write the settings, the race files or the game
   return std::make_unique<Session>(context.ui, context.dataDir, context.settingsPath);
 }
 

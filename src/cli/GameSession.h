@@ -11,7 +11,14 @@
 
 namespace vh::cli {
 
-// A session over the data directory (made when missing) and the settings file.
+// Takes the data folder's lock until vh ends: one run at a time writes the game,
+// saved games, the settings or the data folder. Throws BusyError when another run
+// keeps it.
+void HoldDataFolder(CliContext& context);
+
+// A session over the data directory (made when missing) and the settings file,
+// holding the data folder's lock until vh ends. Throws BusyError when another run
+// keeps it.
 std::unique_ptr<Session> MakeSession(CliContext& context);
 
 // A session with the game directory and the normalization flag read from the

@@ -10,6 +10,7 @@
 #include "game/GameDirectory.h"
 #include "game/InstallSearch.h"
 #include "game/RaceExtraction.h"
+#include "shell/SettingKeys.h"
 #include "shell/StartUpSteps.h"
 
 namespace vh::cli {
@@ -21,24 +22,50 @@ struct InitOptions {
   std::string palette;
 };
 
+std::optional<std::string> CdPath(const InitOptions& options) {
+  if (options.cd.empty()) return std::nullopt;
+  return WithTrailingSeparator(PathToUtf8(ArgumentPath(options.cd)));
+}
+
+// The first run, or on a program set up already a change of game directory,
+// which keeps the race files and the slots: the directory is stored only once
+// its files are there.
+bool SetUpGameDirectory(CliContext& context, Session& session, const InitOptions& options) {
+  const auto gameDir =
+      WithTrailingSeparator(options.game.empty() ? DefaultGameDirectory() : PathToUtf8(ArgumentPath(options.game)));
+  if (options.game.empty()) session.ws.ui.Status("Game directory: " + gameDir);
+  try {
+    if (IsInstalled(session)) {
+      session.gameDir = gameDir;
+      session.normalize = session.settings.Get(setting::kNormalize);
+      PrepareGameDirectory(session, CdPath(options));
+      session.settings.Store(setting::kGameDir, session.gameDir);
+      session.ws.ui.Status("The race files and the slots are kept; 'vh extract' replaces them with the game's own.");
+      return true;
+    }
+    RunFirstRun(session, gameDir);
+  } catch (const ProgramEnd&) {
+    return false;  // the missing files were reported
+  } catch (const SettingsError& error) {
+    context.ui.Warn("Init", error.what());
+    return false;
+  } catch (const std::runtime_error& error) {
+    context.ui.Warn("Extract Races", std::string("Error extracting races: ") + error.what());
+    return false;
+  }
+  ReadGameSettings(session);
+  try {
+    PrepareGameDirectory(session, CdPath(options));
+  } catch (const ProgramEnd&) {
+    return false;
+  }
+  return true;
+}
+
 // The first-run and preparation steps of the start-up, answered from the options.
 void Init(CliContext& context, const InitOptions& options) {
   auto session = MakeSession(context);
-  const auto gameDir = options.game.empty() ? DefaultGameDirectory() : PathToUtf8(ArgumentPath(options.game));
-  try {
-    RunFirstRun(*session, gameDir);
-  } catch (const std::runtime_error& error) {
-    context.ui.Warn("Extract Races", std::string("Error extracting races: ") + error.what());
-    return;
-  }
-  ReadGameSettings(*session);
-  try {
-    PrepareGameDirectory(*session, options.cd.empty()
-                                       ? std::nullopt
-                                       : std::optional(WithTrailingSeparator(PathToUtf8(ArgumentPath(options.cd)))));
-  } catch (const ProgramEnd&) {
-    return;  // the missing files were reported
-  }
+  if (!SetUpGameDirectory(context, *session, options)) return;
   try {
     if (!options.palette.empty()) InstallPaletteFile(session->ws, ArgumentPath(options.palette));
     MakeDataPieces(*session);
@@ -55,7 +82,9 @@ void Init(CliContext& context, const InitOptions& options) {
 
 void AddInitCommand(CLI::App& app, CliContext& context) {
   auto* command = app.add_subcommand(
-      "init", "Set up for a game directory: extract its races and pictures, back up its files, make the data pieces");
+      "init",
+      "Set up for a game directory: extract its races (on the first run only) and pictures, back up its files, make "
+      "the data pieces");
   auto options = std::make_shared<InitOptions>();
   command
       ->add_option("--game", options->game,

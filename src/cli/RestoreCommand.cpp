@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "base/Files.h"
@@ -22,6 +23,12 @@ void AddRestoreCommand(CLI::App& app, CliContext& context) {
   auto game = std::make_shared<std::string>();
   save->add_option("GAME", *game, "The saved game (.gam) to put back")->required();
   save->callback([&context, game] {
+    try {
+      HoldDataFolder(context);
+    } catch (const std::runtime_error& error) {
+      context.ui.Warn("Restore Saved Game", error.what());
+      return;
+    }
     const Workspace ws{context.ui, context.dataDir, context.dataDir};
     RestoreSavedGame(ws, PathToUtf8(ArgumentPath(*game)));
   });

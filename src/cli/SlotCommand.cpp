@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
 #include "race/RaceFile.h"
+#include "shell/SettingKeys.h"
 
 namespace vh::cli {
 namespace {
@@ -30,12 +31,14 @@ void ChooseSlot(CliContext& context, std::size_t slotNumber, const std::string& 
     return;
   }
   const auto slot = slotNumber - 1;
-  auto& record = session->races[slot];
-  ReadRace(session->ws, name, record);  // converts a race file of an older layout
-  if (session->settings.PutIniString("Races", RaceKey(slot), name) == 0) {
-    context.ui.Warn("Select Race", "Error writing the settings file " + Quoted(session->settings.path()));
+  try {
+    session->settings.Store(setting::Race(slot), name);
+  } catch (const SettingsError& error) {
+    context.ui.Warn("Select Race", error.what());
     return;
   }
+  auto& record = session->races[slot];
+  ReadRace(session->ws, name, record);  // converts a race file of an older layout
   context.out << RaceKey(slot) << " (" << kBuiltInRaceNames[slot] << "): " << name << "\n  "
               << FixedTextToString(record.RaceName) << "\n";
 }

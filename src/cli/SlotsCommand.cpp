@@ -7,6 +7,7 @@
 #include "cli/Json.h"
 #include "race/RaceSummary.h"
 #include "shell/MainWindowCommands.h"
+#include "shell/SettingKeys.h"
 #include "shell/StartUpSteps.h"
 
 namespace vh::cli {
@@ -19,7 +20,7 @@ void ListSlots(CliContext& context, bool json) {
   if (json) context.out << "[";
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     const auto key = RaceKey(slot);
-    const auto file = session->settings.GetIniString("Races", key, "");
+    const auto file = session->settings.Get(setting::Race(slot));
     const auto race = SummarizeRace(session->races[slot]);
     if (json) {
       context.out << (slot == 0 ? "\n" : ",\n") << "  {\"slot\": " << slot + 1 << ", \"key\": " << JsonString(key)

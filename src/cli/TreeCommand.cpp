@@ -1,11 +1,13 @@
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "cli/Commands.h"
+#include "cli/GameSession.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechTreeEditor.h"
 
@@ -17,13 +19,17 @@ void PrintList(std::ostream& out, const char* caption, const std::vector<TechLis
   for (const auto& entry : entries) out << "  " << entry.name() << "\n";
 }
 
+// The file given, only read; without one "default.tec" of the data directory, read
+// or created as the desktop application's start-up does.
 void PrintTree(CliContext& context, const std::string& file) {
-  const auto path = file.empty() ? context.dataDir / kDefaultTreeFile : PathFromUtf8(file);
   TechTreeBlock tree;
   try {
-    tree = ReadTechTreeFile(path);
+    tree = file.empty() ? LoadDefaultTechTree(MakeSession(context)->ws) : ReadTechTreeFile(PathFromUtf8(file));
   } catch (const FileError& e) {
     context.ui.Warn("Read Tech Tree", std::string("Error reading file ") + e.what());
+    return;
+  } catch (const std::runtime_error& e) {
+    context.ui.Warn("Read Tech Tree", e.what());
     return;
   }
   const TechTreeEditor lists(tree);
@@ -37,7 +43,8 @@ void PrintTree(CliContext& context, const std::string& file) {
 void AddTreeCommand(CLI::App& app, CliContext& context) {
   auto* command = app.add_subcommand("tree", "Print a technology tree: its comment, the technologies on it and off it");
   auto file = std::make_shared<std::string>();
-  command->add_option("FILE", *file, "A tree file (default: \"default.tec\" of the data directory); it is only read");
+  command->add_option("FILE", *file,
+                      "A tree file, only read (default: \"default.tec\" of the data directory, made when missing)");
   command->callback([&context, file] { PrintTree(context, *file); });
 }
 

@@ -1,6 +1,8 @@
 #include "designer/DesignerCommands.h"
 
+#include "base/Files.h"
 #include "designer/BoxText.h"
+#include "race/CustomPicture.h"
 #include "race/RaceFile.h"
 
 namespace vh {
@@ -36,8 +38,9 @@ std::optional<std::string> AskRaceToOpen(UserInterface& ui) {
   return ui.OpenFile(DesignerFileRequest(std::string(kAnyRaceFile)));
 }
 
-void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::string_view raceNameText,
-                      const std::function<void()>& showRulerNames, const std::function<void()>& showShipNames) {
+void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
+                      std::string_view raceNameText, const std::function<void()>& showRulerNames,
+                      const std::function<void()>& showShipNames) {
   if (race.RulerNames[0][0] == 0) {
     ws.ui.Warn("Enter Ruler Names", "There are currently no ruler names associated with this race!");
     showRulerNames();
@@ -50,6 +53,14 @@ void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::string_view ra
   }
   const auto path = ws.ui.SaveFile(DesignerFileRequest(RaceFileName(raceNameText)));
   if (!path) return;
+  const auto folder = ws.Resolve(*path).parent_path();
+  if (!MovePicturePaths(race, raceFolder, folder)) {
+    ws.ui.Warn("Picture Importer", "A picture of this race lies where a race file in " + Quoted(folder) +
+                                       " cannot name it (a path longer than 256 characters, or with characters a "
+                                       "race file cannot hold); the race was not saved.");
+    return;
+  }
+  raceFolder = folder;
   SaveRace(ws, *path, race);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,8 +43,12 @@ std::optional<std::string> AskRaceToOpen(UserInterface& ui);
 // "&Save...": without a first ruler name (then a first ship name) the user is told and
 // shown that name dialog; without one afterwards nothing is saved. Then the file name
 // made from the race name box's text is proposed and the race saved where the user says.
-void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::string_view raceNameText,
-                      const std::function<void()>& showRulerNames, const std::function<void()>& showShipNames);
+// Its custom pictures move with it from raceFolder (race/CustomPicture.h), which then
+// becomes the folder of the file; a picture whose path the new file cannot hold is
+// reported ("Picture Importer") and nothing is saved.
+void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
+                      std::string_view raceNameText, const std::function<void()>& showRulerNames,
+                      const std::function<void()>& showShipNames);
 
 enum class CloseChoice { SaveThenClose, Close, StayOpen };
 // "Close": "Do you want to save the current race before closing?", asked every time.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "base/Ansi.h"
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "lbx/PictureFiles.h"
+#include "race/CustomPicture.h"
 #include "race/RaceFile.h"
 
 namespace vh {
@@ -154,13 +154,13 @@ void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture pict
   }
   bool stored = false;
   if (!bitmap.empty()) {
-    if (const auto encoded = EncodeAnsi(bitmap); !encoded || encoded->size() > kPicPathWidth) {
+    if (const auto text = PictureTextFor(ws.workingDir, ws.Resolve(bitmap))) {
+      SetPaddedText(PathField(race, picture), *text);
+      stored = true;
+    } else {
       // A cut path would name another file; the field holds 256 Windows-1252 characters.
       ws.ui.Warn(kTitle, "The path of " + Quoted(bitmap) +
                              " is longer than 256 characters or has characters a race file cannot hold");
-    } else {
-      SetPaddedText(PathField(race, picture), bitmap);
-      stored = true;
     }
   }
   if (!stored && StoredPicturePath(race, picture).empty()) MakeDefault(race, picture);
@@ -172,11 +172,11 @@ std::optional<std::filesystem::path> SettlePicture(const Workspace& ws, RaceReco
     MakeDefault(race, picture);
     return std::nullopt;
   }
-  const auto stored = StoredPicturePath(race, picture);
-  if (!stored.empty()) {
-    const auto path = ws.Resolve(stored);
-    if (IsRegularFile(path) || (pending != nullptr && pending->Find(path) != nullptr)) return path;
-  }
+  const auto& field = PathField(race, picture);
+  if (auto file = CustomPictureFile(ws.workingDir, PictureFlag(race, picture), field)) return file;
+  // A converted picture is written only when the race is saved.
+  const auto named = PicturePathFile(ws.workingDir, field);
+  if (named && pending != nullptr && pending->Find(*named) != nullptr) return named;
   ws.ui.Beep();
   MakeDefault(race, picture);
   return std::nullopt;

@@ -76,8 +76,12 @@ std::filesystem::path ConvertedPicturePath(const Workspace& ws, const RaceRecord
 
 // "Default" clicked with the mouse.
 void ChooseDefaultPicture(RaceRecord& race, RacePicture picture);
+// The pictures of the race file in ws.workingDir (see race/CustomPicture.h).
+//
 // "Custom..." clicked with the mouse: the flag becomes 0 and the user is asked for a
-// bitmap. A bitmap of exactly the picture's size is stored. Any other picture is
+// bitmap. A bitmap of exactly the picture's size is stored, by its name relative
+// to the race file's folder when it lies inside it; a path the record cannot
+// hold is refused with a warning. Any other picture is
 // offered for conversion when a converter is given (fitted or filled, optionally
 // dithered, kept for ConvertedPicturePath, which is then stored), otherwise refused
 // with a warning. Without a new bitmap an earlier custom picture stays chosen; when

@@ -1,6 +1,10 @@
 #include "game/DataPieces.h"
 
+#include <cstdio>
+#include <optional>
+
 #include "base/Files.h"
+#include "base/ProfileText.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "game/RaceTables.h"
@@ -42,6 +46,112 @@ void WritePiece(const fs::path& path, ByteView bytes) {
   }
 }
 
+ByteView AsBytes(std::string_view text) {
+  return ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+// What a file held, as the record keeps it: its size and an FNV-1a checksum.
+std::string Fingerprint(ByteView bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const auto byte : bytes) hash = (hash ^ byte) * 0x100000001b3u;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return std::to_string(bytes.size()) + " " + hex;
+}
+
+std::string FingerprintOf(const fs::path& path) {
+  return FromGameFile(path, [](ByteView bytes) { return Fingerprint(bytes); });
+}
+
+// The record of which game files the pieces were made from ("DataPieces.ini" of
+// the working directory), read once and written back after each change.
+class PiecesRecord {
+public:
+  explicit PiecesRecord(const Workspace& ws) : path_(ws.Resolve(kDataPiecesRecord)) {
+    if (!IsRegularFile(path_)) return;
+    try {
+      const auto bytes = ReadFileBytes(path_, 64u << 10);
+      text_ = ProfileText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const FileError&) {
+      // A record that cannot be read makes every piece again.
+    }
+  }
+  std::string Get(std::string_view section, std::string_view key) const {
+    return text_.Find(section, key).value_or("");
+  }
+  void Set(std::string_view section, std::string_view key, std::string_view value) {
+    text_.Set(section, key, value);
+  }
+  void Save() const { WritePiece(path_, AsBytes(text_.Text())); }
+
+private:
+  fs::path path_;
+  ProfileText text_{""};
+};
+
+constexpr std::string_view kStrings = "EStrings";
+constexpr std::string_view kPalette = "Palette";
+constexpr std::string_view kSource = "Source";  // the game file's fingerprint
+constexpr std::string_view kMade = "Made";      // the palette file's as this program wrote it
+constexpr std::string_view kOwn = "Own";        // "1": a palette of the player's own, kept
+
+// Makes both string pieces again unless they are there and were cut from the game's file as it is.
+void MakeStringPieces(const Workspace& ws, std::string_view gameDir, PiecesRecord& record) {
+  const auto head = ws.Resolve(kStringsHeadPiece);
+  const auto tail = ws.Resolve(kStringsTailPiece);
+  const auto source = GameOwnFile(gameDir, "estrings.lbx");
+  const auto fingerprint = FingerprintOf(source);
+  if (IsRegularFile(head) && IsRegularFile(tail) && record.Get(kStrings, kSource) == fingerprint) return;
+  const auto pieces = FromGameFile(source, CutStringPieces);
+  WritePiece(head, pieces.head);
+  WritePiece(tail, pieces.tail);
+  record.Set(kStrings, kSource, fingerprint);
+  record.Save();
+}
+
+// The fingerprints of the game files the palette is made from.
+std::string PaletteSource(std::string_view gameDir) {
+  return FingerprintOf(ResolveGameFile(gameDir, "fonts.lbx")) + ", " + FingerprintOf(GameOwnFile(gameDir, "races.lbx"));
+}
+
+Bytes PaletteFromGame(std::string_view gameDir) {
+  const auto main = FromGameFile(ResolveGameFile(gameDir, "fonts.lbx"), MainPalette);
+  return EncodePalette(FromGameFile(GameOwnFile(gameDir, "races.lbx"),
+                                    [&](ByteView races) { return WithRacesScreenColours(main, races); }));
+}
+
+void KeepOwnPalette(const Workspace& ws, PiecesRecord& record, const fs::path& palette) {
+  record.Set(kPalette, kOwn, "1");
+  record.Save();
+  ws.ui.Inform("Palette", Quoted(palette) +
+                              " is a palette of your own: it is kept, whichever game directory is used.  Delete it "
+                              "to have the game's palette again.");
+}
+
+// The palette of the game in use, unless the player has put a palette of their own there.
+void MakePalettePiece(const Workspace& ws, std::string_view gameDir, PiecesRecord& record) {
+  const auto path = ws.Resolve(kPaletteFileName);
+  const auto made = record.Get(kPalette, kMade);
+  std::optional<Bytes> fromGame;
+  if (IsRegularFile(path)) {
+    if (record.Get(kPalette, kOwn) == "1") return;
+    const auto present = FingerprintOf(path);
+    if (!made.empty() && present != made) return KeepOwnPalette(ws, record, path);  // replaced by the player
+    if (present == made && record.Get(kPalette, kSource) == PaletteSource(gameDir)) return;
+    if (made.empty()) {
+      // A palette put there before the record was kept: the player's own unless it is the game's.
+      fromGame = PaletteFromGame(gameDir);
+      if (present != Fingerprint(*fromGame)) return KeepOwnPalette(ws, record, path);
+    }
+  }
+  if (!fromGame) fromGame = PaletteFromGame(gameDir);
+  WritePiece(path, *fromGame);
+  record.Set(kPalette, kOwn, "0");
+  record.Set(kPalette, kMade, Fingerprint(*fromGame));
+  record.Set(kPalette, kSource, PaletteSource(gameDir));
+  record.Save();
+}
+
 }  // namespace
 
 StringPieces CutStringPieces(ByteView estrings) {
@@ -72,20 +182,9 @@ RawPalette WithRacesScreenColours(RawPalette palette, ByteView races) {
 }
 
 void MakeDataPieces(const Workspace& ws, std::string_view gameDir) {
-  const auto head = ws.Resolve(kStringsHeadPiece);
-  const auto tail = ws.Resolve(kStringsTailPiece);
-  if (!IsRegularFile(head) || !IsRegularFile(tail)) {
-    const auto pieces = FromGameFile(GameOwnFile(gameDir, "estrings.lbx"), CutStringPieces);
-    if (!IsRegularFile(head)) WritePiece(head, pieces.head);
-    if (!IsRegularFile(tail)) WritePiece(tail, pieces.tail);
-  }
-  const auto palette = ws.Resolve(kPaletteFileName);
-  if (!IsRegularFile(palette)) {
-    const auto main = FromGameFile(ResolveGameFile(gameDir, "fonts.lbx"), MainPalette);
-    const auto screen = FromGameFile(GameOwnFile(gameDir, "races.lbx"),
-                                     [&](ByteView races) { return WithRacesScreenColours(main, races); });
-    WritePiece(palette, EncodePalette(screen));
-  }
+  PiecesRecord record(ws);
+  MakeStringPieces(ws, gameDir, record);
+  MakePalettePiece(ws, gameDir, record);
 }
 
 void InstallPaletteFile(const Workspace& ws, const fs::path& source) {
@@ -95,7 +194,10 @@ void InstallPaletteFile(const Workspace& ws, const fs::path& source) {
   } catch (const std::runtime_error& error) {
     throw DataPieceError(error.what());
   }
-  WritePiece(ws.Resolve(kPaletteFileName), EncodePalette(palettes.raw));
+  const auto path = ws.Resolve(kPaletteFileName);
+  WritePiece(path, EncodePalette(palettes.raw));
+  PiecesRecord record(ws);
+  KeepOwnPalette(ws, record, path);
 }
 
 }  // namespace vh

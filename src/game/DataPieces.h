@@ -36,17 +36,26 @@ RawPalette MainPalette(ByteView fonts);
 // throw ArchiveError, PictureError or PaletteError when the archive does not hold them.
 RawPalette WithRacesScreenColours(RawPalette palette, ByteView races);
 
-// Makes whichever of "EStrings.1", "EStrings.2" and "lbPal.rgb" is missing from
-// the working directory: the string pieces from the backup of "estrings.lbx"
-// when there is one (it holds the game's own names), else from the file itself;
-// the palette from "fonts.lbx" and "races.lbx" (its backup likewise). Throws
+// The record of which game files the pieces were made from, in the working directory.
+inline constexpr std::string_view kDataPiecesRecord = "DataPieces.ini";
+
+// Makes "EStrings.1", "EStrings.2" and "lbPal.rgb" in the working directory
+// when they are missing or were made from other game files than those of the
+// game directory (another game directory, a changed file): the string pieces
+// from the backup of "estrings.lbx" when there is one (it holds the game's own
+// names), else from the file itself; the palette from "fonts.lbx" and
+// "races.lbx" (its backup likewise). Which files they were made from (size and
+// checksum) is kept in kDataPiecesRecord. A palette file that the player put
+// there (InstallPaletteFile, or one that replaced the program's) is kept, and
+// the first time it is found the player is told ("Palette"). Throws
 // DataPieceError naming the game file when a source is missing or malformed;
 // the pieces already made stay.
 void MakeDataPieces(const Workspace& ws, std::string_view gameDir);
 
 // Takes a palette file of the player's choosing as "lbPal.rgb" of the working
-// directory, replacing the one there. Throws DataPieceError naming the file when
-// it is not a palette file.
+// directory, replacing the one there, kept from then on as the player's own
+// (which the player is told). Throws DataPieceError naming the file when it is
+// not a palette file.
 void InstallPaletteFile(const Workspace& ws, const std::filesystem::path& source);
 
 }  // namespace vh

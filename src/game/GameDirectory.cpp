@@ -1,6 +1,7 @@
 #include "game/GameDirectory.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -21,39 +22,50 @@ constexpr std::string_view kCdPromptText =
 constexpr std::string_view kCdCopyFailed =
     "Error copying files from CD.  This may cause some problems when editing races.";
 
-// The entry of dir whose name equals name without regard to case: the exact spelling
-// when it is there, else the first such name in sorted order. Only entries of the
-// wanted kind count.
+bool IsWanted(const fs::path& path, bool wantDirectory) {
+  std::error_code ec;
+  return wantDirectory ? fs::is_directory(path, ec) : IsRegularFile(path);
+}
+
+// Every entry of dir of the wanted kind whose name equals name without regard to
+// case, in sorted order.
+std::vector<fs::path> Spellings(const fs::path& dir, std::string_view name, bool wantDirectory) {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (EqualsIgnoringCase(PathToUtf8(it->path().filename()), name) && IsWanted(it->path(), wantDirectory)) {
+      found.push_back(it->path());
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// The entry of dir whose name equals name without regard to case; of several,
+// the first in sorted order, whichever spelling was asked for.
 std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bool wantDirectory) {
-  const auto isWanted = [wantDirectory](const fs::path& p) {
-    std::error_code ec;
-    return wantDirectory ? fs::is_directory(p, ec) : IsRegularFile(p);
-  };
-  const auto spelled = dir / PathFromUtf8(name);
-  if (isWanted(spelled)) return SpelledAsOnDisk(spelled);
   // Of the names that differ only in case, the one in capitals sorts first, and
   // it is how a DOS install spells its files: looked for before the whole
   // directory is read.
   std::string capitals(name);
   std::transform(capitals.begin(), capitals.end(), capitals.begin(), AsciiUpper);
   const bool bare = std::none_of(name.begin(), name.end(), IsPathSeparator);
-  if (bare && capitals != name && isWanted(dir / PathFromUtf8(capitals))) {
-    return SpelledAsOnDisk(dir / PathFromUtf8(capitals));
-  }
-  std::optional<fs::path> found;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const auto candidate = PathToUtf8(it->path().filename());
-    if (EqualsIgnoringCase(candidate, name) && isWanted(it->path()) &&
-        (!found || candidate < PathToUtf8(found->filename()))) {
-      found = it->path();
-    }
-  }
-  return found;
+  // Where names match without regard to case (Windows) this finds any spelling,
+  // and there is only one.
+  const auto spelled = dir / PathFromUtf8(bare ? capitals : std::string(name));
+  if (IsWanted(spelled, wantDirectory)) return SpelledAsOnDisk(spelled);
+  if (!bare) return std::nullopt;
+  const auto found = Spellings(dir, name, wantDirectory);
+  if (found.empty()) return std::nullopt;
+  return found.front();
 }
 
 // An ordinary file at a full path; a relative one would depend on the current directory.
 bool IsFileAt(const fs::path& path) { return path.is_absolute() && IsRegularFile(path); }
+
+FileError NotMadeWritable(const fs::path& path, const std::error_code& ec) {
+  return FileError(path, "cannot be written: it is read-only and cannot be made writable: " + ec.message());
+}
 
 void MakeWritable(const fs::path& path) {
   std::error_code ec;
@@ -61,9 +73,18 @@ void MakeWritable(const fs::path& path) {
   if (!ec && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
   }
-  if (ec) throw FileError(path, "cannot be made writable: " + ec.message());
-  std::fstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
-  if (!probe) throw FileError(path, "is not writable");
+  if (ec) throw NotMadeWritable(path, ec);
+  CheckWritable(path);
+}
+
+// Refuses, before anything is changed, a file that is not writable and whose
+// attributes this user cannot change (another user's file).
+void CheckCanBeMadeWritable(const fs::path& path) {
+  std::error_code ec;
+  const auto status = fs::status(path, ec);
+  if (!ec && (status.permissions() & fs::perms::owner_write) != fs::perms::none) return CheckWritable(path);
+  if (!ec) fs::permissions(path, status.permissions(), fs::perm_options::replace, ec);  // changes nothing
+  if (ec) throw NotMadeWritable(path, ec);
 }
 
 // A whole copy that is never left half-written, made writable as files copied from a CD are not.
@@ -87,6 +108,15 @@ std::string_view DirectoryPart(std::string_view path) {
 std::string WithTrailingSeparator(std::string directory) {
   if (directory.empty() || !IsPathSeparator(directory.back())) directory += kPathSeparator;
   return directory;
+}
+
+void CheckWritable(const fs::path& path) {
+  errno = 0;
+  std::fstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!probe) {
+    const auto cause = errno != 0 ? std::generic_category().message(errno) : "it cannot be opened for writing";
+    throw FileError(path, "cannot be written: " + cause);
+  }
 }
 
 fs::path ResolveGameFile(std::string_view gameDir, std::string_view name) {
@@ -147,16 +177,46 @@ void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view s
   }
 }
 
+std::vector<std::filesystem::path> GameFileSpellings(std::string_view gameDir, std::string_view name) {
+  const auto dir = PathFromUtf8(gameDir);
+  if (!dir.is_absolute()) return {};
+  return Spellings(dir, name, false);
+}
+
+namespace {
+
+// The backups of the required files, which the same rule finds.
+constexpr std::array<std::string_view, 7> kBackupNames = {"estrings.bak", "racename.bak", "racestuf.bak", "races.bak",
+                                                          "starname.bak", "shipname.bak", "racesel.bak"};
+
+// Says once which game files have more than one spelling.
+void ReportSeveralSpellings(const Workspace& ws, std::string_view gameDir) {
+  std::string list;
+  for (const auto& names : {kRequiredGameFiles, kBackupNames}) {
+    for (const auto name : names) {
+      const auto spellings = GameFileSpellings(gameDir, name);
+      if (spellings.size() < 2) continue;
+      list += "\n   ";
+      for (const auto& spelling : spellings) list += " " + Quoted(spelling.filename());
+    }
+  }
+  if (list.empty()) return;
+  ws.ui.Inform("Game Files", "The game directory " + Quoted(gameDir) +
+                                 " holds game files under more than one spelling:" + list +
+                                 "\nVarnex Holl works on the first of each, in backups, the export and the restore "
+                                 "alike.");
+}
+
+}  // namespace
+
 bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
   const bool present = std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
                                    [&](std::string_view name) { return GameFileExists(gameDir, name); });
   if (present) {
-    try {
-      for (const auto name : kRequiredGameFiles) MakeWritable(ResolveGameFile(gameDir, name));
-      return true;
-    } catch (const FileError&) {
-      // A file that cannot be made writable counts as missing.
-    }
+    ReportSeveralSpellings(ws, gameDir);
+    for (const auto name : kRequiredGameFiles) CheckCanBeMadeWritable(ResolveGameFile(gameDir, name));
+    for (const auto name : kRequiredGameFiles) MakeWritable(ResolveGameFile(gameDir, name));
+    return true;
   }
   AskForGameDirectory(ws, gameDir);
   return false;

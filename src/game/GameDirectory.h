@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Platform.h"
 #include "base/Workspace.h"
@@ -49,14 +50,22 @@ public:
 std::string WithTrailingSeparator(std::string directory);
 
 // The game file in the game directory: the existing ordinary file whose name equals
-// name without regard to letter case (the exact spelling first when there are
-// several), else the game directory followed by name as spelled, which is how a
-// file that does not exist yet gets created.
+// name without regard to letter case, else the game directory followed by name as
+// spelled, which is how a file that does not exist yet gets created. Of several
+// spellings, the first in sorted order, whichever spelling is asked for (capitals
+// before small letters: RACES.LBX, then Races.lbx, then races.lbx), so that a
+// backup, the export and the restore always work on the same file.
+// Every ordinary file of the game directory whose name equals name without regard
+// to letter case, in sorted order.
+std::vector<std::filesystem::path> GameFileSpellings(std::string_view gameDir, std::string_view name);
 std::filesystem::path ResolveGameFile(std::string_view gameDir, std::string_view name);
 
 // True when the name, taken literally (never as a pattern), is an ordinary file;
 // directories do not count. A blank name, an unreachable drive or a bad path give false.
 bool FileExists(std::string_view name);
+
+// Throws FileError saying why when the file cannot be opened for writing; writes nothing.
+void CheckWritable(const std::filesystem::path& path);
 
 // True when ResolveGameFile finds the game file.
 bool GameFileExists(std::string_view gameDir, std::string_view name);
@@ -78,9 +87,13 @@ void BackupFile(const Workspace& ws, std::string_view path);
 void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, std::string_view gameDir);
 
 // True when all seven required files are in the game directory and writable (a
-// read-only one is made writable). Otherwise asks for the directory, which then
-// becomes gameDir (not stored in the settings), and returns false; throws
-// ProgramEnd when that prompt is cancelled. Call it until it returns true.
+// read-only one is made writable); a game file or backup that is there under
+// more than one spelling is told ("Game Files", naming them). Throws FileError naming a file that is there
+// but can neither be written nor made writable (another user's, a read-only
+// disk), before any file is changed. When a file is missing, asks for the
+// directory, which then becomes gameDir (not stored in the settings), and
+// returns false; throws ProgramEnd when that prompt is cancelled. Call it until
+// it returns true.
 bool CheckGameFiles(const Workspace& ws, std::string& gameDir);
 
 // True when at least one of the seven required files is in the game directory.
@@ -92,7 +105,7 @@ bool HoldsAnyGameFile(std::string_view gameDir);
 void AskForGameDirectory(const Workspace& ws, std::string& gameDir);
 
 // The folder of dir whose name equals name without regard to letter case (the
-// exact spelling first); none when there is no such folder.
+// first in sorted order); none when there is no such folder.
 std::optional<std::filesystem::path> FindFolderIgnoringCase(const std::filesystem::path& dir, std::string_view name);
 
 }  // namespace vh

@@ -11,6 +11,7 @@
 #include "game/RaceExtraction.h"
 #include "game/RaceTables.h"
 #include "lbx/LbxFiles.h"
+#include "race/CustomPicture.h"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -70,17 +71,14 @@ struct PictureKind {
   std::uint8_t limit;
   std::int16_t flag;
   const PicPath& path;
+  const fs::path& raceFolder;
 };
 
 // The custom picture's bitmap when the record names one that exists; none for the default.
 std::optional<fs::path> CustomBitmap(const Workspace& ws, const PictureKind& kind) {
   if (kind.flag == kDefaultPicture) return std::nullopt;
-  const auto text = PaddedTextToString(kind.path);
-  if (!text.empty()) {
-    const auto path = ws.Resolve(text);
-    if (FileExists(PathToUtf8(path))) return path;
-  }
-  ws.ui.Warn("ExportRace", "Cannot find file " + Quoted(text) + ".  Using default image.");
+  if (auto file = CustomPictureFile(kind.raceFolder, kind.flag, kind.path)) return file;
+  ws.ui.Warn("ExportRace", "Cannot find file " + Quoted(PaddedTextToString(kind.path)) + ".  Using default image.");
   return std::nullopt;
 }
 
@@ -144,7 +142,8 @@ bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
 }
 
 void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
-                const RaceRecord& record) {
+                const RaceRecord& record, const fs::path& raceFolder) {
+  const auto& folder = raceFolder.empty() ? ws.workingDir : raceFolder;
   ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" + std::to_string(kSlotCount) +
                ")");
   WriteTable(gameDir, kPicksTable, n, record.Picks);
@@ -153,10 +152,10 @@ void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& p
   WriteTable(gameDir, kShipsTable, n, ShipsBlock(record));
   ExportPicture(ws, gameDir, palettes,
                 {"races.lbx", game_table::SmallPictureRecord(n), SmallDefaultBitmapName(n), kSmallPictureLimit,
-                 record.SmallPicDefault, record.SmallPicPath});
+                 record.SmallPicDefault, record.SmallPicPath, folder});
   ExportPicture(ws, gameDir, palettes,
                 {"racesel.lbx", game_table::LargePictureRecord(n), LargeDefaultBitmapName(n), kLargePictureLimit,
-                 record.LargePicDefault, record.LargePicPath});
+                 record.LargePicDefault, record.LargePicPath, folder});
 }
 
 bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir) {
@@ -168,8 +167,19 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir) {
   return all;
 }
 
-void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes) {
+void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes,
+                 const RaceFolders& folders) {
   HourglassScope hourglass(ws.ui);
+  const ScratchFiles scratch(ws);
+  try {
+    // A file that cannot be written would stop the export half-way.
+    for (const auto name : kExportedGameFiles) {
+      if (GameFileExists(gameDir, name)) CheckWritable(ResolveGameFile(gameDir, name));
+    }
+  } catch (const FileError& error) {
+    ws.ui.Warn("ExportRace", std::string("Nothing was exported: ") + error.what());
+    return;
+  }
   if (!BackUpExportedFiles(ws, gameDir)) {
     ws.ui.Warn("ExportRace",
                "Nothing was exported: the game's files in " + Quoted(gameDir) + " could not all be backed up.");
@@ -185,7 +195,7 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
   const bool namesWritten = ExportNames(ws, gameDir, races);
   for (std::size_t n = 0; n < races.size(); ++n) {
     try {
-      ExportRace(ws, gameDir, palettes, n, races[n]);
+      ExportRace(ws, gameDir, palettes, n, races[n], folders[n]);
     } catch (const ExportError& error) {
       ws.ui.Warn("ExportRace", "The export stopped at slot " + std::to_string(n + 1) + ": " + error.what());
       return;

@@ -42,16 +42,18 @@ public:
 bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races);
 
 // Writes record into the game as race n (0 to 12): the four tables, then the
-// small and the large picture. A custom picture is mapped to the game palette and
-// converted; the default picture is the game's own record, taken byte for byte
-// from the archive's backup ("races.bak", "racesel.bak"), or, with no usable
-// backup, the default bitmap converted. A custom picture that is missing is
+// small and the large picture. A custom picture (race/CustomPicture.h: a relative
+// path from raceFolder, the folder of the race file; empty, the working
+// directory) is mapped to the game palette and converted; the default picture is
+// the game's own record, taken byte for byte from the archive's backup
+// ("races.bak", "racesel.bak"), or, with no usable backup, the default bitmap
+// converted. A custom picture that is missing is
 // reported and the default used; a picture whose mapping or conversion failed is
 // skipped. Throws ExportError for a table that cannot be written (a game file too
 // short for the place is refused before anything is written to it) and for a
 // bitmap that cannot be read; what was written before stays.
 void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
-                const RaceRecord& record);
+                const RaceRecord& record, const std::filesystem::path& raceFolder = {});
 
 // Backs up each data file that the export changes and that has no backup yet.
 // False when a backup could not be made (it was reported).
@@ -59,12 +61,14 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
 
 // "E&xport Races!": under the hourglass, backs up the data files, then
 // ExportNames and ExportRace for slots 0 to 12 in order, each showing its status
-// line ("Exporting Names...", "Alkari (1/13)"). Nothing is written when a backup
-// cannot be made, a slot holds no race (an empty name: its race file was not
-// read) or a table is too short for its places; a failure that ExportRace passes
-// up stops the export there. Each is reported ("ExportRace") naming the file or
-// the slot. A complete export ends with a notice ("ExportRace") naming the game
-// directory and the files written, as they are spelled there.
-void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes);
+// line ("Exporting Names...", "Alkari (1/13)"). Nothing is written when a data
+// file cannot be written (naming it and why), a backup cannot be made, a slot
+// holds no race (an empty name: its race file was not read) or a table is too
+// short for its places; a failure that ExportRace passes up stops the export
+// there. Each is reported ("ExportRace") naming the file or the slot. A complete
+// export ends with a notice ("ExportRace") naming the game directory and the
+// files written, as they are spelled there. No scratch file is left behind.
+void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes,
+                 const RaceFolders& folders = {});
 
 }  // namespace vh

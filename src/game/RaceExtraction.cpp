@@ -1,6 +1,7 @@
 #include "game/RaceExtraction.h"
 
 #include <algorithm>
+#include <exception>
 #include <system_error>
 
 #include "base/Files.h"
@@ -68,13 +69,25 @@ void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record) {
 
 void ExtractRaces(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved) {
   ws.ui.Status(std::string(kExtractingRacesStatus));
-  for (std::size_t n = 0; n < races.size(); ++n) {
-    auto& record = races[n];
-    ReadGameRace(gameDir, n, record);
-    const auto name = RaceFileName(FixedTextToString(record.RaceName));
-    SaveRace(ws, name, record);
-    saved(n, name);
+  std::string replaced;
+  const auto tellReplaced = [&] {
+    if (!replaced.empty()) ws.ui.Inform("Extract Races", "The game's own races replaced these race files: " + replaced);
+  };
+  try {
+    for (std::size_t n = 0; n < races.size(); ++n) {
+      auto& record = races[n];
+      ReadGameRace(gameDir, n, record);
+      const auto name = RaceFileName(FixedTextToString(record.RaceName));
+      const bool existed = IsRegularFile(ws.Resolve(name));
+      SaveRace(ws, name, record);
+      if (existed) replaced += (replaced.empty() ? "" : ", ") + Quoted(ws.Resolve(name));
+      saved(n, name);
+    }
+  } catch (const std::exception&) {
+    tellReplaced();
+    throw;
   }
+  tellReplaced();
 }
 
 void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved) {
@@ -87,6 +100,7 @@ void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTabl
 }
 
 void ExtractRacePictures(const Workspace& ws, std::string_view gameDir) {
+  const ScratchFiles scratch(ws);
   for (std::size_t n = 0; n < kSlotCount; ++n) {
     ExtractPicture(ws, gameDir, "races.lbx", game_table::SmallPictureRecord(n), SmallDefaultBitmapName(n));
     ExtractPicture(ws, gameDir, "racesel.lbx", game_table::LargePictureRecord(n), LargeDefaultBitmapName(n));

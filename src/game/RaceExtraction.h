@@ -34,8 +34,11 @@ using RaceFileSaved = std::function<void(std::size_t slot, const std::string& fi
 
 // Replaces every slot of the race table with the game's built-in race of the
 // same number, saves each as a race file named after the race in the working
-// directory (an existing file is overwritten) and tells saved of it. Shows
-// "Extracting Races..." as the status. A failure to read the game
+// directory (an existing file is overwritten) and tells saved of it. Each
+// slot's record is filled as the slot holds it, so the bytes the game's tables
+// do not hold (its tree, its pictures) stay. Shows "Extracting Races..." as the
+// status, and, when race files were there before, which ones were replaced
+// ("Extract Races"), also after a failure. A failure to read the game
 // (GameTableError) ends the extraction at that slot and is passed on; the slots
 // and files already done stay.
 void ExtractRaces(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved);

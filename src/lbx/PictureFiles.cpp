@@ -129,6 +129,11 @@ bool MapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, co
 
 }  // namespace
 
+ScratchFiles::~ScratchFiles() {
+  std::error_code ec;
+  for (const auto* name : {kTempBitmapName, kTempPictureName}) std::filesystem::remove(ws_.InProgramDir(name), ec);
+}
+
 Palettes LoadPaletteFile(const std::filesystem::path& path) {
   try {
     const auto raw = ParsePalette(ReadFileBytes(path, kPaletteFileLimit));

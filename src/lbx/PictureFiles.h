@@ -26,6 +26,20 @@ inline constexpr const char* kPaletteFileName = "lbPal.rgb";
 inline constexpr const char* kTempBitmapName = "temp.bmp";
 inline constexpr const char* kTempPictureName = "temp.lb";
 
+// Removes the scratch files "temp.bmp" and "temp.lb" of the program's directory
+// when it goes, so that a command that uses them leaves neither behind, however
+// it ends.
+class ScratchFiles {
+public:
+  explicit ScratchFiles(const Workspace& ws) : ws_(ws) {}
+  ~ScratchFiles();
+  ScratchFiles(const ScratchFiles&) = delete;
+  ScratchFiles& operator=(const ScratchFiles&) = delete;
+
+private:
+  const Workspace& ws_;
+};
+
 struct Palettes {
   RawPalette raw;    // as in the palette file: written into wide pictures
   GamePalette game;  // as bitmap colours: matched against and written into mapped bitmaps

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace vh {
 inline constexpr std::size_t kSlotCount = 13;
 
 using RaceTable = std::array<RaceRecord, kSlotCount>;
+
+// The folder of each slot's race file, from which its relative picture paths are
+// taken; an empty one stands for the working directory.
+using RaceFolders = std::array<std::filesystem::path, kSlotCount>;
 
 // The game's built-in races in slot order.
 inline constexpr std::array<std::string_view, kSlotCount> kBuiltInRaceNames = {

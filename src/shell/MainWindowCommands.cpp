@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "base/Files.h"
+#include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
 #include "game/SavedGame.h"
 #include "game/SavedGameBackup.h"
 #include "race/RaceFile.h"
+#include "shell/SettingKeys.h"
 
 namespace vh {
 
@@ -20,6 +22,7 @@ FileDialogRequest SavedGameDialog(const std::string& folder) {
 void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display) {
   try {
     ReadRace(session.ws, fileName, session.races.at(slot));
+    session.raceFolders.at(slot) = session.ws.Resolve(fileName).parent_path();
     if (display) display(slot);
   } catch (const std::exception&) {
     session.ws.ui.Warn("Load Race", "Error loading race file " + Quoted(fileName));
@@ -28,7 +31,7 @@ void LoadRace(Session& session, std::size_t slot, const std::string& fileName, c
 
 void LoadAllRaces(Session& session, const DisplaySlot& display) {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    LoadRace(session, slot, session.settings.GetIniString("Races", RaceKey(slot), ""), display);
+    LoadRace(session, slot, session.settings.Get(setting::Race(slot)), display);
   }
 }
 
@@ -36,9 +39,14 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) 
   try {
     const auto chosen = session.ws.ui.OpenFile(OpenRaceRequest());
     if (!chosen) return;
-    ReadRace(session.ws, *chosen, session.races.at(slot));
+    auto record = session.races.at(slot);
+    ReadRace(session.ws, *chosen, record);
+    session.settings.Store(setting::Race(slot), *chosen);
+    session.races.at(slot) = record;
+    session.raceFolders.at(slot) = session.ws.Resolve(*chosen).parent_path();
     display(slot);
-    session.settings.PutIniString("Races", RaceKey(slot), *chosen);
+  } catch (const SettingsError& error) {
+    session.ws.ui.Warn("Select Race", error.what());
   } catch (const std::exception&) {
     // A slot button reports nothing but ReadRace's own message.
   }
@@ -49,18 +57,22 @@ bool SetGameDirectory(Session& session) {
       session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
                                     session.gameDir);
   if (answer.empty()) return false;
-  session.gameDir = WithTrailingSeparator(answer);
-  session.settings.PutIniString("Main", "GameDir", session.gameDir);
+  const auto gameDir = WithTrailingSeparator(answer);
+  session.settings.Store(setting::kGameDir, gameDir);
+  session.gameDir = gameDir;
   return true;
 }
 
 void ExportRacesCommand(Session& session) {
-  ExportRaces(session.ws, session.gameDir, session.races, session.palettes);
+  // The game directory may have changed since the start: the pieces follow it.
+  MakeDataPieces(session.ws, session.gameDir);
+  session.palettes = LoadPalette(session.ws);
+  ExportRaces(session.ws, session.gameDir, session.races, session.palettes, session.raceFolders);
 }
 
 RaceFileSaved StoreSlotRaceFile(Session& session) {
   return [&session](std::size_t slot, const std::string& fileName) {
-    session.settings.PutIniString("Races", RaceKey(slot), fileName);
+    session.settings.Store(setting::Race(slot), fileName);
   };
 }
 
@@ -69,8 +81,9 @@ void ExtractRacesCommand(Session& session) {
 }
 
 bool ToggleNormalize(Session& session) {
-  session.normalize = session.normalize != 0 ? 0 : 1;
-  session.settings.PutIniInt("Options", "Normalize", session.normalize);
+  const std::int16_t toggled = session.normalize != 0 ? 0 : 1;
+  session.settings.Store(setting::kNormalize, toggled);
+  session.normalize = toggled;
   return session.normalize != 0;
 }
 

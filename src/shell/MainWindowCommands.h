@@ -30,15 +30,19 @@ void LoadAllRaces(Session& session, const DisplaySlot& display = {});
 
 // A slot button: the race file chosen in CDialog goes into the slot, is shown, and
 // its full path is stored for the slot, also when it could not be read. Cancel
-// changes nothing; any other failure ends the command without a message.
+// changes nothing; a path the settings cannot store is reported ("Select Race")
+// and the slot keeps its race; any other failure ends the command without a message.
 void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display);
 
 // "Set &Game Directory...": the directory prompt with the current directory as its
 // answer; a separator is added when missing and the answer stored under GameDir.
-// An empty answer (Cancel) changes nothing. True when the directory changed.
+// An empty answer (Cancel) changes nothing. True when the directory changed. A
+// directory that cannot be stored throws SettingsError and changes nothing.
 bool SetGameDirectory(Session& session);
 
-// "E&xport Races!": the slots' races into the session's game directory (ExportRaces).
+// "E&xport Races!": the slots' races into the session's game directory (ExportRaces),
+// with the data pieces and the palette of that directory (MakeDataPieces, which
+// throws DataPieceError naming a game file that cannot give them).
 void ExportRacesCommand(Session& session);
 
 // Points the settings key RaceN of each slot an extraction saves at its race file.
@@ -49,7 +53,8 @@ RaceFileSaved StoreSlotRaceFile(Session& session);
 void ExtractRacesCommand(Session& session);
 
 // "Race &Normalization": the flag turned off when on and on when off, then stored
-// ("0" or "1"). Returns the new state.
+// ("0" or "1"). Returns the new state. Throws SettingsError, the flag unchanged,
+// when it cannot be stored.
 bool ToggleNormalize(Session& session);
 
 // "&Restore Game Files...": asks (Yes/No, naming the data files that have backups)

@@ -26,14 +26,16 @@ struct Session {
   std::string gameDir;      // ends in the platform's separator
   std::int16_t normalize = 1;
   RaceTable races{};        // the thirteen slots, all zeros at start
+  RaceFolders raceFolders{};  // the folders of the slots' race files
   RaceRecord designerRace{};  // the race designer's record; outlives the designer window
+  std::filesystem::path designerFolder = ws.workingDir;  // the folder of the designer's race file
   TechTreeBlock defaultTree{};
   TechTreeBlock editorTree{};
   Palettes palettes{};      // loaded once at start-up
   std::string savedGameFolder;  // where SDialog last found a saved game; "" before the first
 
   // What the race designer borrows while it is open.
-  DesignerState Designer() { return {ws, designerRace, defaultTree, editorTree, palettes.game}; }
+  DesignerState Designer() { return {ws, designerRace, designerFolder, defaultTree, editorTree, palettes.game}; }
 };
 
 }  // namespace vh

@@ -10,32 +10,64 @@
 namespace vh {
 namespace {
 
-// The platform's reader fills a buffer of 255 characters, its NUL included.
-constexpr std::size_t kMaxValueLength = 254;
 // A settings file is a few lines; a far larger one is not ours to read whole.
 constexpr std::uintmax_t kMaxSettingsSize = 1u << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string FromAnsi(std::string_view bytes) {
+// The number of characters of UTF-8 text; none when it is not well-formed UTF-8.
+std::optional<std::size_t> Utf8Length(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++characters) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
+                                                                : (lead & 0xF8) == 0xF0   ? 3
+                                                                                          : -1;
+    if (extra < 0 || (extra == 1 && lead < 0xC2)) return std::nullopt;
+    for (int k = 0; k < extra; ++k, ++i) {
+      if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return std::nullopt;
+    }
+  }
+  return characters;
+}
+
+// The first count characters of UTF-8 text.
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t taken = 0; i < text.size() && taken < count; ++taken) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return std::string(text.substr(0, i));
+}
+
+// A stored value as text: UTF-8 as this program writes it, Windows-1252 as older
+// versions did.
+std::string FromStored(std::string_view bytes) {
+  if (Utf8Length(bytes)) return std::string(bytes);
   return DecodeAnsi(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
-// The file's bytes: empty when there is no file yet, no result when it exists
-// but cannot be read (and so must not be replaced either).
-std::optional<std::string> ReadProfileBytes(const std::filesystem::path& file) {
+// The file's bytes after a byte-order mark, and the mark.
+struct ProfileBytes {
+  std::string mark;
+  std::string text;
+};
+
+// The file's bytes: empty when there is no file yet; a file that exists but
+// cannot be read (and so must not be replaced either) throws SettingsError.
+ProfileBytes ReadProfileBytes(const std::filesystem::path& file) {
   std::error_code ec;
   const bool exists = std::filesystem::exists(file, ec);
-  if (ec) return std::nullopt;
-  if (!exists) return std::string();
+  if (ec) throw SettingsError(Quoted(file) + " cannot be read: " + ec.message());
+  if (!exists) return {};
   try {
     const auto bytes = ReadFileBytes(file, kMaxSettingsSize);
-    return std::string(bytes.begin(), bytes.end());
-  } catch (const FileError&) {
-    return std::nullopt;
+    std::string text(bytes.begin(), bytes.end());
+    if (text.starts_with(kByteOrderMark)) return {std::string(kByteOrderMark), text.substr(kByteOrderMark.size())};
+    return {"", std::move(text)};
+  } catch (const FileError& error) {
+    throw SettingsError(error.what());
   }
-}
-
-bool IsStorable(std::string_view text, std::string_view forbidden) {
-  return text.find_first_of(forbidden) == std::string_view::npos;
 }
 
 // The integer as the platform's profile reader takes it: an optional sign, then
@@ -52,6 +84,21 @@ long long LeadingInteger(std::string_view text) {
   return negative ? -value : value;
 }
 
+// Why the name or value cannot be stored; empty when it can.
+std::string Unstorable(std::string_view what, std::string_view text, std::string_view forbidden, bool isName) {
+  const auto length = Utf8Length(text);
+  if (!length) return std::string(what) + " is not UTF-8 text";
+  if (isName && text.empty()) return std::string(what) + " is empty";
+  if (text.find_first_of(forbidden) != std::string_view::npos) {
+    return std::string(what) + " holds a line break, a NUL or a character that ends a name";
+  }
+  if (!isName && *length > kMaxSettingLength) {
+    return std::string(what) + " is " + std::to_string(*length) + " characters long, and a setting holds at most " +
+           std::to_string(kMaxSettingLength);
+  }
+  return "";
+}
+
 }  // namespace
 
 std::int16_t TrimAtNull(std::string& text) {
@@ -62,14 +109,21 @@ std::int16_t TrimAtNull(std::string& text) {
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {}
 
+std::optional<std::string> Settings::ReadWholeValue(std::string_view section, std::string_view key) const {
+  std::optional<std::string> value;
+  try {
+    value = ProfileText(ReadProfileBytes(file_).text).Find(section, key);
+  } catch (const SettingsError&) {
+    return std::nullopt;
+  }
+  if (value) *value = FromStored(*value);
+  return value;
+}
+
 std::optional<std::string> Settings::ReadValue(std::string_view section, std::string_view key) const {
-  const auto bytes = ReadProfileBytes(file_);
-  const auto ansiSection = EncodeAnsi(section);
-  const auto ansiKey = EncodeAnsi(key);
-  if (!bytes || !ansiSection || !ansiKey) return std::nullopt;
-  auto value = ProfileText(*bytes).Find(*ansiSection, *ansiKey);
+  auto value = ReadWholeValue(section, key);
   if (value) {
-    if (value->size() > kMaxValueLength) value->resize(kMaxValueLength);
+    *value = FirstCharacters(*value, kMaxSettingLength);
     TrimAtNull(*value);
   }
   return value;
@@ -78,14 +132,14 @@ std::optional<std::string> Settings::ReadValue(std::string_view section, std::st
 std::string Settings::GetIniString(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
   std::string result;
-  if (const auto stored = ReadValue(section, key)) {
-    result = FromAnsi(*stored);
-  } else if (auto ansiDefault = EncodeAnsi(defaultValue)) {
-    if (ansiDefault->size() > kMaxValueLength) ansiDefault->resize(kMaxValueLength);
-    TrimAtNull(*ansiDefault);
-    result = FromAnsi(*ansiDefault);
+  if (const auto whole = ReadWholeValue(section, key)) {
+    result = FirstCharacters(*whole, kMaxSettingLength);
+    TrimAtNull(result);
+    // Written back cut, the value would name another file than the player's.
+    if (result.size() < whole->size() && whole->find('\0') == std::string::npos) return result;
   } else {
-    result = std::string(defaultValue);  // cannot be stored; written back it is refused
+    result = Utf8Length(defaultValue) ? FirstCharacters(defaultValue, kMaxSettingLength) : std::string(defaultValue);
+    TrimAtNull(result);
   }
   PutIniString(section, key, result);
   return result;
@@ -95,8 +149,8 @@ std::int16_t Settings::GetIniInt(std::string_view section, std::string_view key,
   const auto stored = ReadValue(section, key);
   const long long value = (stored && !stored->empty()) ? LeadingInteger(*stored) : defaultValue;
   if (value < -32768 || value > 32767) {
-    throw SettingsError(Quoted(file_) + ": the value " + FromAnsi(*stored) + " of " + std::string(key) +
-                        " in section [" + std::string(section) + "] is outside the range -32768 to 32767");
+    throw SettingsError(Quoted(file_) + ": the value " + *stored + " of " + std::string(key) + " in section [" +
+                        std::string(section) + "] is outside the range -32768 to 32767");
   }
   PutIniInt(section, key, static_cast<std::int16_t>(value));
   return static_cast<std::int16_t>(value);
@@ -111,30 +165,69 @@ std::int16_t Settings::PutIniInt(std::string_view section, std::string_view key,
 }
 
 std::int16_t Settings::PutIniString(std::string_view section, std::string_view key, std::string_view value) const {
-  const auto ansiSection = EncodeAnsi(section);
-  const auto ansiKey = EncodeAnsi(key);
-  const auto ansiValue = EncodeAnsi(value);
-  using namespace std::string_view_literals;
-  constexpr auto kLineBreaks = "\r\n\0"sv;
-  if (!ansiSection || !ansiKey || !ansiValue || ansiSection->empty() || ansiKey->empty() ||
-      !IsStorable(*ansiSection, "\r\n\0]"sv) || !IsStorable(*ansiKey, "\r\n\0=[;"sv) ||
-      !IsStorable(*ansiValue, kLineBreaks)) {
+  try {
+    Store(section, key, value);
+    return 1;
+  } catch (const SettingsError&) {
     return 0;
   }
-  const auto old = ReadProfileBytes(file_);
-  if (!old) return 0;
-  ProfileText text(*old, kNativeLineEnding);
-  text.Set(*ansiSection, *ansiKey, *ansiValue);
-  const auto updated = text.Text();
-  if (updated == *old) return 1;  // already as asked: nothing to write
+}
+
+void Settings::Store(std::string_view section, std::string_view key, std::string_view value) const {
+  using namespace std::string_view_literals;
+  auto why = Unstorable("the section name", section, "\r\n\0]"sv, true);
+  if (why.empty()) why = Unstorable("the key", key, "\r\n\0=[;"sv, true);
+  if (why.empty()) why = Unstorable("the value", value, "\r\n\0"sv, false);
+  const auto refused = [&](const std::string& reason) {
+    return SettingsError("Cannot store " + std::string(key) + "=" + std::string(value) + " in " + Quoted(file_) +
+                         ": " + reason);
+  };
+  if (!why.empty()) throw refused(why);
+  ProfileBytes old;
+  try {
+    old = ReadProfileBytes(file_);
+  } catch (const SettingsError& error) {
+    throw refused(error.what());
+  }
+  ProfileText text(old.text, kNativeLineEnding);
+  text.Set(section, key, value);
+  const auto updated = old.mark + text.Text();
+  if (updated == old.mark + old.text) return;  // already as asked: nothing to write
   try {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     WriteFileAtomic(file_, ByteView(reinterpret_cast<const std::uint8_t*>(updated.data()), updated.size()));
-  } catch (const FileError&) {
-    return 0;
+  } catch (const FileError& error) {
+    throw refused(error.what());
   }
-  return 1;
+}
+
+std::int16_t Settings::Get(const IntSetting& setting) const {
+  return GetIniInt(setting.section, setting.key, setting.defaultValue);
+}
+
+std::string Settings::Get(const TextSetting& setting) const {
+  return GetIniString(setting.section, setting.key, setting.defaultValue);
+}
+
+std::string Settings::GetWhole(const TextSetting& setting) const {
+  if (const auto whole = ReadWholeValue(setting.section, setting.key)) {
+    const auto length = Utf8Length(*whole).value_or(whole->size());
+    if (length > kMaxSettingLength && whole->find('\0') >= kMaxSettingLength) {
+      throw SettingsError(Quoted(file_) + ": the value of " + setting.key + " in section [" +
+                          std::string(setting.section) + "] is " + std::to_string(length) +
+                          " characters long, and a setting holds at most " + std::to_string(kMaxSettingLength));
+    }
+  }
+  return Get(setting);
+}
+
+void Settings::Store(const IntSetting& setting, std::int16_t value) const {
+  Store(setting.section, setting.key, std::to_string(value));
+}
+
+void Settings::Store(const TextSetting& setting, std::string_view value) const {
+  Store(setting.section, setting.key, value);
 }
 
 }  // namespace vh

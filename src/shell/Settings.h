@@ -4,9 +4,12 @@
 // characters; every read writes the value it returns back to the file, so the key
 // exists afterwards. Nothing is cached: each call reads or writes the file.
 //
-// Names and values are UTF-8 here; the file itself is Windows-1252 text. A
-// write replaces the file through a temporary file and keeps every other
-// section, key, comment and line as it was.
+// The file is private to this program. Values are written as UTF-8, so a path
+// in any language can be stored; a value that is not valid UTF-8 was written
+// by an older version in Windows-1252 and is read as such. A leading UTF-8
+// byte-order mark is skipped on reading and kept on writing. A write replaces
+// the file through a temporary file and keeps every other section, key,
+// comment and line as it was.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +21,27 @@
 
 namespace vh {
 
-// A stored integer that does not fit 16 bits. what() names the file, the key and the value.
+// A setting that cannot be read or stored. what() names the file, the key, the
+// value and the reason.
 class SettingsError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+
+// The most characters a value can have: the platform's reader fills a buffer of
+// 255 characters, its NUL included.
+inline constexpr std::size_t kMaxSettingLength = 254;
+
+// A key of the settings with the default its readers use, declared once (see
+// shell/SettingKeys.h) and used by name.
+template <class Value>
+struct Setting {
+  std::string_view section;
+  std::string key;
+  Value defaultValue;
+};
+using IntSetting = Setting<std::int16_t>;
+using TextSetting = Setting<std::string_view>;
 
 class Settings {
 public:
@@ -36,7 +55,8 @@ public:
   // outside -32768..32767 (and then writes nothing).
   std::int16_t GetIniInt(std::string_view section, std::string_view key, std::int16_t defaultValue) const;
 
-  // The key's text (or the default), at most 254 characters, cut at a NUL; written back.
+  // The key's text (or the default), at most 254 characters, cut at a NUL; written
+  // back, except a value that was cut at 254 characters: the file keeps it whole.
   std::string GetIniString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
   // True when the file holds the key, whatever its value; only reads.
@@ -45,15 +65,32 @@ public:
   // Writes the value as decimal text ("1", "0", "-5"). Non-zero on success.
   std::int16_t PutIniInt(std::string_view section, std::string_view key, std::int16_t value) const;
 
-  // Writes the text unchanged. Non-zero on success; 0 when the file cannot be read
-  // or written, or when a name or the value cannot be stored (a character without
-  // a Windows-1252 code, a line break, a NUL, an empty name). Failures show nothing.
+  // Writes the text unchanged. Non-zero on success; 0 when Store would throw.
   std::int16_t PutIniString(std::string_view section, std::string_view key, std::string_view value) const;
 
+  // Writes the text unchanged, or throws SettingsError saying why it cannot be
+  // stored (longer than 254 characters, a line break or NUL in it, text that is
+  // not UTF-8, an empty or unusable name, a file that cannot be read or written);
+  // the file is then left as it was.
+  void Store(std::string_view section, std::string_view key, std::string_view value) const;
+
+  // The declared settings, by name.
+  std::int16_t Get(const IntSetting& setting) const;
+  std::string Get(const TextSetting& setting) const;
+  // Get, but a stored value longer than 254 characters throws SettingsError
+  // instead of giving its first 254, which would name another folder.
+  std::string GetWhole(const TextSetting& setting) const;
+  bool Has(const IntSetting& setting) const { return HasIniKey(setting.section, setting.key); }
+  bool Has(const TextSetting& setting) const { return HasIniKey(setting.section, setting.key); }
+  void Store(const IntSetting& setting, std::int16_t value) const;
+  void Store(const TextSetting& setting, std::string_view value) const;
+
 private:
-  // The stored value as Windows-1252 bytes, cut as the platform's reader cuts it;
-  // no result when the file, the section or the key is missing.
+  // The stored value as UTF-8, cut as the platform's reader cuts it; no result
+  // when the file, the section or the key is missing.
   std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
+  // The stored value as UTF-8, uncut.
+  std::optional<std::string> ReadWholeValue(std::string_view section, std::string_view key) const;
 
   std::filesystem::path file_;
 };

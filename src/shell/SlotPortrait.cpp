@@ -7,6 +7,7 @@
 #include "base/FixedText.h"
 #include "lbx/Bitmap.h"
 #include "lbx/ColourMapping.h"
+#include "race/CustomPicture.h"
 
 namespace vh {
 namespace {
@@ -16,21 +17,17 @@ constexpr std::uintmax_t kMaxPortraitFileSize = 4u << 20;
 
 }  // namespace
 
-std::filesystem::path SmallPortraitBitmap(const Workspace& ws, std::size_t slot, const RaceRecord& race) {
-  if (race.SmallPicDefault != kDefaultPicture) {
-    const auto text = PaddedTextToString(race.SmallPicPath);
-    if (!text.empty()) {
-      const auto custom = ws.Resolve(text);
-      if (IsRegularFile(custom)) return custom;
-    }
-  }
-  return ws.InProgramDir("RaceS" + std::to_string(slot) + ".bmp");
+std::filesystem::path SmallPortraitBitmap(const Workspace& ws, std::size_t slot, const RaceRecord& race,
+                                          const std::filesystem::path& raceFolder) {
+  const auto& folder = raceFolder.empty() ? ws.workingDir : raceFolder;
+  return CustomPictureFile(folder, race.SmallPicDefault, race.SmallPicPath)
+      .value_or(ws.InProgramDir("RaceS" + std::to_string(slot) + ".bmp"));
 }
 
 std::optional<IndexedImage> SlotPortrait(const Workspace& ws, const GamePalette& palette, std::size_t slot,
-                                         const RaceRecord& race) {
+                                         const RaceRecord& race, const std::filesystem::path& raceFolder) {
   try {
-    const auto path = SmallPortraitBitmap(ws, slot, race);
+    const auto path = SmallPortraitBitmap(ws, slot, race, raceFolder);
     if (!IsRegularFile(path)) return std::nullopt;
     const auto mapped = MapBitmap(ReadFileBytes(path, kMaxPortraitFileSize), palette, kSmallPictureLimit);
     return ReadBitmapPixels(mapped, ParseBitmapHeader(mapped));

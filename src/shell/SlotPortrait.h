@@ -14,13 +14,16 @@
 namespace vh {
 
 // The bitmap of the slot's small picture: the race's own when it has one and the
-// file exists, else the slot's default RaceS<n>.bmp in the program's directory.
-std::filesystem::path SmallPortraitBitmap(const Workspace& ws, std::size_t slot, const RaceRecord& race);
+// file exists (race/CustomPicture.h; a relative path from raceFolder, the folder
+// of the race file, the working directory when empty), else the slot's default
+// RaceS<n>.bmp in the program's directory.
+std::filesystem::path SmallPortraitBitmap(const Workspace& ws, std::size_t slot, const RaceRecord& race,
+                                          const std::filesystem::path& raceFolder = {});
 
 // That bitmap mapped to the game palette (any of its colours, as for the export),
 // in game palette indexes. None when the file is missing or is not a bitmap that
 // can be mapped; nothing is reported and no file is written.
 std::optional<IndexedImage> SlotPortrait(const Workspace& ws, const GamePalette& palette, std::size_t slot,
-                                         const RaceRecord& race);
+                                         const RaceRecord& race, const std::filesystem::path& raceFolder = {});
 
 }  // namespace vh

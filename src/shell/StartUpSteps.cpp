@@ -8,6 +8,7 @@
 #include "game/InstallSearch.h"
 #include "game/RaceExtraction.h"
 #include "shell/MainWindowCommands.h"
+#include "shell/SettingKeys.h"
 
 namespace vh {
 namespace {
@@ -39,7 +40,7 @@ void CopyFromCd(const Workspace& ws, const std::string& gameDir) {
 
 }  // namespace
 
-bool IsInstalled(Session& session) { return session.settings.GetIniInt("Main", "Installed", 0) != 0; }
+bool IsInstalled(Session& session) { return session.settings.Get(setting::kInstalled) != 0; }
 
 std::string AskGameDirectory(Session& session) {
   return session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
@@ -47,18 +48,22 @@ std::string AskGameDirectory(Session& session) {
 }
 
 void RunFirstRun(Session& session, const std::string& gameDirAnswer) {
-  session.gameDir = WithTrailingSeparator(gameDirAnswer);
-  session.settings.PutIniString("Main", "GameDir", session.gameDir);
+  const auto gameDir = WithTrailingSeparator(gameDirAnswer);
+  session.settings.Store(setting::kGameDir, gameDir);
+  session.gameDir = gameDir;
   ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
-  session.settings.PutIniInt("Main", "Installed", 1);
+  session.settings.Store(setting::kInstalled, 1);
 }
 
 void ReadGameSettings(Session& session) {
+  // Another installation found in its place would take the player's races unasked.
+  if (!session.settings.Has(setting::kGameDir)) {
+    throw SettingsError(Quoted(session.settings.path()) +
+                        " names no game directory (GameDir in section [Main]): run 'vh init --game DIR' to set it");
+  }
   // A directory edited by hand may lack the separator that file names are appended to.
-  // The search for an install reads through the home folder: only for a missing key.
-  const auto fallback = session.settings.HasIniKey("Main", "GameDir") ? std::string() : DefaultGameDirectory();
-  session.gameDir = WithTrailingSeparator(session.settings.GetIniString("Main", "GameDir", fallback));
-  session.normalize = session.settings.GetIniInt("Options", "Normalize", 1);
+  session.gameDir = WithTrailingSeparator(session.settings.GetWhole(setting::kGameDir));
+  session.normalize = session.settings.Get(setting::kNormalize);
 }
 
 void PrepareGameDirectory(Session& session, const std::optional<std::string>& cdPath) {

@@ -37,12 +37,14 @@ std::string AskGameDirectory(Session& session);
 
 // The first run with the answer: stores it as GameDir with a trailing separator,
 // extracts the thirteen built-in races into race files and the settings, and only
-// then sets Installed to 1. A failure of the extraction is thrown (GameTableError)
-// and Installed stays as it was.
+// then sets Installed to 1. A directory that cannot be stored is thrown
+// (SettingsError) before anything is changed; a failure of the extraction is
+// thrown (GameTableError) and Installed stays as it was.
 void RunFirstRun(Session& session, const std::string& gameDirAnswer);
 
 // The game directory (Main/GameDir) and the normalization flag (Options/Normalize)
-// from the settings. Throws SettingsError for a flag that does not fit 16 bits.
+// from the settings. Throws SettingsError for a flag that does not fit 16 bits, and
+// for settings without a game directory: no other installation is ever taken instead.
 void ReadGameSettings(Session& session);
 
 // Asks for the directory first when it holds none of the data files (it has moved),

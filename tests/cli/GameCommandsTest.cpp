@@ -12,6 +12,7 @@
 #include "game/SampleGame.h"
 #include "race/Picks.h"
 #include "race/RaceFile.h"
+#include "support/FileSystemTraits.h"
 #include "support/RaceFixtures.h"
 #include "support/RunVh.h"
 #include "support/SampleInstall.h"
@@ -142,6 +143,28 @@ TEST_F(GameCommandsTest, AnExportOfCustomRacesIsUndoneByRestore) {
   EXPECT_TRUE(ChangedDataFiles().empty());
 }
 
+TEST_F(GameCommandsTest, AGameFileOfSeveralSpellingsIsToldAndBackedUpExportedAndRestoredAsOne) {
+  if (!test::NamesAreCaseSensitive()) GTEST_SKIP() << test::kCaseInsensitiveNames;
+  // A second spelling beside the game's own, with other bytes.
+  const Bytes other(originals["RACESTUF.LBX"].size(), 7);
+  test::WriteAll(game / "racestuf.lbx", other);
+  test::WriteAll(game / "RaceStuf.lbx", other);
+  Init();
+  EXPECT_NE(last.err.find("'RACESTUF.LBX' 'RaceStuf.lbx' 'racestuf.lbx'"), std::string::npos) << last.err;
+  EXPECT_EQ(last.err.find("Game Files:"), last.err.rfind("Game Files:")) << "told once: " << last.err;
+  EXPECT_EQ(test::ReadAll(game / "racestuf.bak"), originals["RACESTUF.LBX"]) << "the backup of the first";
+
+  auto race = test::MakeRace("Abcdefghijklmnopqrst");
+  ASSERT_EQ(Vh({"slot", "3", WriteRaceFile("long.rac", race)}).status, 0) << last.err;
+  Vh({"export"});
+  EXPECT_NE(GameFile("RACESTUF.LBX"), originals["RACESTUF.LBX"]);
+  EXPECT_EQ(GameFile("racestuf.lbx"), other);
+  EXPECT_EQ(GameFile("RaceStuf.lbx"), other);
+  ASSERT_EQ(Vh({"restore"}).status, 0) << last.err;
+  EXPECT_EQ(GameFile("RACESTUF.LBX"), originals["RACESTUF.LBX"]);
+  EXPECT_EQ(GameFile("racestuf.lbx"), other);
+}
+
 TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
   Init();
   // A race of the Alkari's name for slot 1, with its own personality, objective, tree and picks.
@@ -196,6 +219,29 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
   EXPECT_EQ(last.err, "Apply: Error modifying saved game: '" + PathToUtf8(shortGame) +
                           "': it is 120000 bytes long and ends inside the player records, which reach to 120329\n");
   EXPECT_EQ(test::ReadAll(shortGame).size(), 120000u);
+}
+
+TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItReplaced) {
+  Init();
+  auto alkari = LoadRaceFile(data / "Alkari.rac");
+  SetPaddedText(alkari.CustomTree.Comment, "Birds only");
+  alkari.CustomTree.Status[7] = 0;
+  alkari.SmallPicDefault = 0;
+  SetPaddedText(alkari.SmallPicPath, "AlkariS.bmp");
+  alkari.Picks[2] ^= 1;  // the game's own picks come back
+  test::WriteAll(data / "Alkari.rac", EncodeRace(alkari));
+
+  ASSERT_EQ(Vh({"extract"}).status, 0) << last.err;
+  EXPECT_NE(last.err.find("Extract Races: The game's own races replaced these race files: '" +
+                          PathToUtf8(data / "Alkari.rac") + "', '" + PathToUtf8(data / "Bulrathi.rac") + "'"),
+            std::string::npos)
+      << last.err;
+  auto expected = alkari;
+  expected.Picks[2] ^= 1;
+  expected.SmallPicDefault = kDefaultPicture;
+  expected.LargePicDefault = kDefaultPicture;
+  EXPECT_EQ(EncodeRace(LoadRaceFile(data / "Alkari.rac")), EncodeRace(expected))
+      << "the tree and the picture path kept";
 }
 
 TEST_F(GameCommandsTest, CommandsNeedInitAndInitNeedsTheGamesFiles) {

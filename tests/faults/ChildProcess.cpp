@@ -16,12 +16,15 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-void GiveToNobody(const std::filesystem::path& dir) {
+void GiveToNobody(const std::filesystem::path& dir, const Faults& faults) {
   if (chown(dir.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot hand " + dir.string() + " over");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
     if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) {
       throw std::runtime_error("cannot hand " + entry.path().string() + " over");
     }
+  }
+  for (const auto& file : faults.othersFiles) {
+    if (lchown(file.c_str(), 0, 0) != 0) throw std::runtime_error("cannot keep " + file.string());
   }
 }
 
@@ -172,7 +175,7 @@ bool RunningAsRoot() { return geteuid() == 0; }
 
 ChildOutcome RunWithFaults(const Faults& faults, const std::filesystem::path& dir,
                            const std::function<int(ScriptedUserInterface&)>& body) {
-  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(dir);
+  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(dir, faults);
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("cannot make a pipe");
   const int pid = StartChild(faults, [&] {
@@ -189,7 +192,7 @@ ChildOutcome RunWithFaults(const Faults& faults, const std::filesystem::path& di
 }
 
 VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
-  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home);
+  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home, faults);
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("cannot make a pipe");
@@ -207,7 +210,7 @@ VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args
 }
 
 VhProcess::VhProcess(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
-  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home);
+  if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home, faults);
   pid_ = StartChild(faults, [&] { ExecVh(args, home, -1, -1); });
 }
 

@@ -23,6 +23,8 @@ struct Faults {
   // Ended by an alarm after so many seconds, so that code that would wait for ever
   // (a read from a FIFO) fails its test instead of holding it up.
   std::optional<unsigned> seconds = std::nullopt;
+  // Files that stay root's, another user's for the unprivileged run.
+  std::vector<std::filesystem::path> othersFiles = {};
 };
 
 struct ChildOutcome {

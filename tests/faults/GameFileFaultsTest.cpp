@@ -21,10 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Command { Init, Export, Extract };
-enum class Damage { Missing, ReadOnly, Directory, Half, Empty };
+// OthersReadOnly: read-only and another user's, so that it cannot be made writable.
+enum class Damage { Missing, ReadOnly, OthersReadOnly, Directory, Half, Empty };
 
 constexpr Command kCommands[] = {Command::Init, Command::Export, Command::Extract};
-constexpr Damage kDamages[] = {Damage::Missing, Damage::ReadOnly, Damage::Directory, Damage::Half, Damage::Empty};
+constexpr Damage kDamages[] = {Damage::Missing,   Damage::ReadOnly, Damage::OthersReadOnly,
+                               Damage::Directory, Damage::Half,     Damage::Empty};
 
 using test::GameFiles;
 using Home = test::VhHome;
@@ -65,7 +67,10 @@ void Spoil(const fs::path& file, Damage damage) {
   auto bytes = test::ReadAll(file);
   switch (damage) {
     case Damage::Missing: fs::remove(file); break;
-    case Damage::ReadOnly: fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); break;
+    case Damage::ReadOnly:
+    case Damage::OthersReadOnly:
+      fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      break;
     case Damage::Directory:
       fs::remove(file);
       fs::create_directory(file);
@@ -103,12 +108,13 @@ std::string CommandName(Command command) {
 }
 
 std::string CaseName(const Case& c) {
-  static const char* damages[] = {"Missing", "ReadOnly", "Directory", "Half", "Empty"};
+  static const char* damages[] = {"Missing", "ReadOnly", "OthersReadOnly", "Directory", "Half", "Empty"};
   return CommandName(c.command) + " " + std::string(c.file) + " " + damages[static_cast<int>(c.damage)];
 }
 
 void CheckCase(const Case& c) {
   const auto [command, file, damage] = c;
+  if (damage == Damage::OthersReadOnly && !test::RunningAsRoot()) return;  // no other user to give it to
   const auto& setup = InstalledOnce();
   const Home home;
   (command == Command::Init ? setup.fresh : setup.home).CopyTo(home);
@@ -118,11 +124,25 @@ void CheckCase(const Case& c) {
   Spoil(path, damage);
   const auto spoiled = home.DataFiles().at(std::string(file));
 
-  const auto run = command == Command::Init      ? home.Vh({"init", "--game", PathToUtf8(home.game)})
-                   : command == Command::Export ? home.Vh({"export"})
-                                                : home.Vh({"extract"});
+  test::Faults faults;
+  if (damage == Damage::OthersReadOnly) faults.othersFiles = {path};
+  const auto run = command == Command::Init      ? home.Vh({"init", "--game", PathToUtf8(home.game)}, faults)
+                   : command == Command::Export ? home.Vh({"export"}, faults)
+                                                : home.Vh({"extract"}, faults);
   SCOPED_TRACE(run.err);
   const bool reads = command != Command::Extract || (file != "RACES.LBX" && file != "RACESEL.LBX");
+  if (damage == Damage::OthersReadOnly) {
+    // Reported as such, naming the file, and nothing is changed; reading needs no write access.
+    if (command == Command::Extract) {
+      EXPECT_EQ(run.status, 0);
+    } else {
+      EXPECT_NE(run.status, 0);
+      EXPECT_NE(run.err.find(Quoted(path) + ": cannot be written: it is read-only and cannot be made writable"),
+                std::string::npos);
+    }
+    EXPECT_EQ(home.DataFiles(), before);
+    return;
+  }
   // The export rebuilds the string file from its first byte, whatever it held.
   const bool rebuilt = command == Command::Export && file == "ESTRINGS.LBX" &&
                        (damage == Damage::Half || damage == Damage::Empty);

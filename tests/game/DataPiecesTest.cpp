@@ -106,14 +106,52 @@ TEST_F(DataPiecesTest, TheStringPiecesComeFromTheBackupThatHoldsTheGamesOwnFile)
   EXPECT_EQ(ReadFileBytes(data / "EStrings.2"), CutStringPieces(SampleFile("ESTRINGS.LBX")).tail);
 }
 
-TEST_F(DataPiecesTest, PiecesThatArePresentAreLeftAlone) {
-  const Bytes mine = EncodePalette(test::TestPalette());
-  test::WriteAll(data / "lbPal.rgb", mine);
+TEST_F(DataPiecesTest, ThePiecesFollowTheGameFilesTheyWereMadeFrom) {
+  MakeDataPieces(ws, gameDir);
+  // Another game's string file, or the same one changed: inside the head and at its end.
+  auto strings = SampleFile("ESTRINGS.LBX");
+  strings[100] ^= 0xFF;
+  strings.back() ^= 0xFF;
+  test::WriteAll(game / "ESTRINGS.LBX", strings);
+  test::WriteAll(game / "FONTS.LBX", BuildLbxArchive({Bytes(10, 0), EncodePalette(test::TestPalette())}));
+  MakeDataPieces(ws, gameDir);
+  EXPECT_EQ(ReadFileBytes(data / "EStrings.1"), CutStringPieces(strings).head);
+  EXPECT_EQ(ReadFileBytes(data / "EStrings.2"), CutStringPieces(strings).tail);
+  EXPECT_EQ(ReadFileBytes(data / "lbPal.rgb"), EncodePalette(WithRacesScreenColours(
+                                                   test::TestPalette(), SampleFile("RACES.LBX"))));
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Pieces of an older version, without the record, are made again.
+  fs::remove(data / "DataPieces.ini");
   test::WriteAll(data / "EStrings.1", Bytes{1});
   MakeDataPieces(ws, gameDir);
-  EXPECT_EQ(ReadFileBytes(data / "lbPal.rgb"), mine) << "a player's own palette";
-  EXPECT_EQ(ReadFileBytes(data / "EStrings.1"), Bytes{1});
-  EXPECT_EQ(ReadFileBytes(data / "EStrings.2"), CutStringPieces(SampleFile("ESTRINGS.LBX")).tail);
+  EXPECT_EQ(ReadFileBytes(data / "EStrings.1"), CutStringPieces(strings).head);
+  EXPECT_TRUE(ui.messages.empty()) << "the palette is the game's";
+}
+
+TEST_F(DataPiecesTest, APaletteOfThePlayersIsKeptAndToldOnce) {
+  MakeDataPieces(ws, gameDir);
+  const Bytes mine = EncodePalette(test::TestPalette());
+  test::WriteAll(data / "lbPal.rgb", mine);
+  MakeDataPieces(ws, gameDir);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+  EXPECT_TRUE(test::MentionsFile(ui.messages[0].text, data / "lbPal.rgb")) << ui.messages[0].text;
+  test::WriteAll(game / "FONTS.LBX", BuildLbxArchive({Bytes(10, 0), EncodePalette(SamplePalette())}));
+  MakeDataPieces(ws, gameDir);
+  EXPECT_EQ(ui.messages.size(), 1u) << "told once";
+  EXPECT_EQ(ReadFileBytes(data / "lbPal.rgb"), mine);
+
+  // One from an older version, without the record, is the player's too.
+  fs::remove(data / "DataPieces.ini");
+  MakeDataPieces(ws, gameDir);
+  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ReadFileBytes(data / "lbPal.rgb"), mine);
+
+  // Deleted, the game's palette comes back.
+  fs::remove(data / "lbPal.rgb");
+  MakeDataPieces(ws, gameDir);
+  EXPECT_EQ(ReadFileBytes(data / "lbPal.rgb"), EncodePalette(SamplePalette()));
 }
 
 TEST_F(DataPiecesTest, AMissingOrMalformedSourceIsNamed) {
@@ -156,6 +194,10 @@ TEST_F(DataPiecesTest, APlayersPaletteFileReplacesTheOneThere) {
   test::WriteAll(mine, bytes);
   InstallPaletteFile(ws, mine);
   EXPECT_EQ(ReadFileBytes(data / "lbPal.rgb"), EncodePalette(test::TestPalette()));
+  EXPECT_EQ(ui.messages.size(), 1u) << "the player is told it is kept";
+  MakeDataPieces(ws, gameDir);
+  EXPECT_EQ(ReadFileBytes(data / "lbPal.rgb"), EncodePalette(test::TestPalette()));
+  EXPECT_EQ(ui.messages.size(), 1u);
 
   test::WriteAll(mine, Bytes(1023, 1));
   EXPECT_THROW(InstallPaletteFile(ws, mine), DataPieceError);

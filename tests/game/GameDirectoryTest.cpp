@@ -107,15 +107,36 @@ TEST_F(GameDirectoryTest, ResolvesGameFilesWhateverTheirCase) {
   EXPECT_FALSE(GameFileExists(gameDir, "estrings.bak"));
 }
 
-TEST_F(GameDirectoryTest, PrefersTheExactSpellingAndIgnoresFolders) {
+TEST_F(GameDirectoryTest, OfSeveralSpellingsTakesTheFirstInSortedOrderAndIgnoresFolders) {
   if (!test::NamesAreCaseSensitive()) GTEST_SKIP() << test::kCaseInsensitiveNames;
   WriteGameFiles(game, {"races.lbx"});
   test::WriteAll(game / "races.lbx", ContentOf("lower"));
+  test::WriteAll(game / "RaceStuf.lbx", ContentOf("mixed"));
+  test::WriteAll(game / "racestuf.lbx", ContentOf("lower"));
   fs::create_directory(game / "RaceSel.LBX");
-  EXPECT_EQ(ResolveGameFile(gameDir, "races.lbx"), game / "races.lbx");
-  EXPECT_EQ(ResolveGameFile(gameDir, "RACES.LBX"), game / "RACES.LBX");
-  EXPECT_EQ(ResolveGameFile(gameDir, "Races.lbx"), game / "RACES.LBX");  // the first in sorted order
+  for (const auto* asked : {"races.lbx", "RACES.LBX", "Races.lbx"}) {
+    EXPECT_EQ(ResolveGameFile(gameDir, asked), game / "RACES.LBX") << asked;
+  }
+  for (const auto* asked : {"racestuf.lbx", "RaceStuf.lbx", "RACESTUF.LBX"}) {
+    EXPECT_EQ(ResolveGameFile(gameDir, asked), game / "RaceStuf.lbx") << asked;
+  }
+  EXPECT_EQ(GameFileSpellings(gameDir, "races.lbx"), (std::vector{game / "RACES.LBX", game / "races.lbx"}));
   EXPECT_FALSE(GameFileExists(gameDir, "racesel.lbx"));
+}
+
+TEST_F(GameDirectoryTest, TheCheckSaysOnceWhichFilesHaveSeveralSpellings) {
+  if (!test::NamesAreCaseSensitive()) GTEST_SKIP() << test::kCaseInsensitiveNames;
+  WriteAllRequired();
+  test::WriteAll(game / "races.lbx", ContentOf("lower"));
+  test::WriteAll(game / "Estrings.bak", ContentOf("backup"));
+  test::WriteAll(game / "ESTRINGS.BAK", ContentOf("backup"));
+  EXPECT_TRUE(CheckGameFiles(ws, gameDir));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+  EXPECT_EQ(ui.messages[0].text, "The game directory " + Quoted(gameDir) +
+                                     " holds game files under more than one spelling:\n    'RACES.LBX' 'races.lbx'\n"
+                                     "    'ESTRINGS.BAK' 'Estrings.bak'\nVarnex Holl works on the first of each, in "
+                                     "backups, the export and the restore alike.");
 }
 
 TEST_F(GameDirectoryTest, AnUpperCaseInstallPassesTheCheck) {

@@ -275,6 +275,19 @@ TEST_F(RaceExportTest, APictureThatCannotBeMappedIsSkippedAndNoOlderTemporaryFil
   EXPECT_TRUE(install.ChangedDataFiles().empty());
 }
 
+TEST_F(RaceExportTest, NoScratchFileOutlivesTheExport) {
+  // Mapped, a bitmap of another size gives a "temp.bmp" that the conversion then refuses.
+  auto& race = session().races[2];
+  race.SmallPicDefault = 0;
+  SetPaddedText(race.SmallPicPath, WriteCustomBitmap("huge.bmp", 600, 700));
+  race.LargePicDefault = 0;
+  SetPaddedText(race.LargePicPath, WriteCustomBitmap("big.bmp", 290, 322));
+  ExportRacesCommand(session());
+  EXPECT_FALSE(install.ui.Warnings().empty());
+  EXPECT_FALSE(fs::exists(install.data / "temp.bmp"));
+  EXPECT_FALSE(fs::exists(install.data / "temp.lb"));
+}
+
 TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportThere) {
   const auto bad = install.data / "bad.bmp";
   test::WriteAll(bad, Bytes{'B', 'M', 1, 2, 3});

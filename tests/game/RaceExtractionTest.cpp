@@ -112,7 +112,10 @@ TEST_F(RaceExtractionTest, ExtractRacesFillsTheSlotsTheRaceFilesAndTheSettings) 
   test::WriteAll(data / "Human.rac", EncodeRace(RaceRecord{}));  // a player's file of the same name
   ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
   EXPECT_EQ(ui.statuses, std::vector<std::string>{"Extracting Races..."});
-  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+  EXPECT_EQ(ui.messages[0].text,
+            "The game's own races replaced these race files: '" + PathToUtf8(data / "Human.rac") + "'");
   const char* files[] = {"Alkari.rac", "Bulrathi.rac", "Darlok.rac",  "Elerian.rac", "Gnolam.rac",
                          "Human.rac",  "Klackon.rac",  "Meklar.rac",  "Mrrshan.rac", "Psilon.rac",
                          "Sakkra.rac", "Silicoid.rac", "Trilaria.rac"};

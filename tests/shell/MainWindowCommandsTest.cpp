@@ -111,6 +111,22 @@ TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), session.gameDir);
 }
 
+TEST(ExportAfterSetGameDirectoryTest, TheExportUsesThePiecesOfTheNewGame) {
+  test::SampleInstall install;
+  const auto other = install.temp / "other game";
+  WriteSampleGame(other);
+  auto strings = test::ReadAll(other / "ESTRINGS.LBX");
+  strings[100] ^= 0xFF;
+  strings.back() ^= 0xFF;
+  test::WriteAll(other / "ESTRINGS.LBX", strings);
+  install.ui.promptAnswers.push_back(PathToUtf8(other));
+  ASSERT_TRUE(SetGameDirectory(install.session));
+  ExportRacesCommand(install.session);
+  EXPECT_TRUE(install.ui.Warnings().empty());
+  EXPECT_EQ(test::ReadAll(other / "ESTRINGS.LBX"), strings) << "the race names are the game's own";
+  EXPECT_TRUE(install.ChangedDataFiles().empty()) << "the first game untouched";
+}
+
 TEST_F(MainWindowTest, CancelInTheGameDirectoryPromptChangesNothing) {
   session.gameDir = "/games/old/";
   session.settings.PutIniString("Main", "GameDir", "/games/old/");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Platform.h"
+#include "shell/SettingKeys.h"
 #include "shell/Settings.h"
 #include "support/TempDir.h"
 
@@ -10,6 +11,12 @@ namespace vh {
 namespace {
 
 using namespace std::string_literals;
+
+std::string Repeated(std::string_view text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
 
 std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 Bytes AsBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
@@ -106,8 +113,14 @@ TEST_F(SettingsTest, ReadsTextAsThePlatformDoesAndWritesItBack) {
        "[RACES]\nrace1=Alkari.rac\n"},
       {"quoted", "[Races]\nRace1='/my games/a.rac'\n", "/my games/a.rac", "[Races]\nRace1=/my games/a.rac\n"},
       {"a NUL in the value", "[Races]\nRace1=Alk\0ari.rac\n"s, "Alk", "[Races]\nRace1=Alk\n"},
-      {"Windows-1252 text", "[Races]\nRace1=Zo\xEB.rac\n", "Zoë.rac", "[Races]\nRace1=Zo\xEB.rac\n"},
-      {"longer than 254", "[Races]\nRace1=" + std::string(300, 'x') + "\n", x254, "[Races]\nRace1=" + x254 + "\n"},
+      // Written by an older version: not UTF-8, so Windows-1252; written back as UTF-8.
+      {"Windows-1252 text", "[Races]\nRace1=Zo\xEB.rac\n", "Zoë.rac", "[Races]\nRace1=Zo\xC3\xAB.rac\n"},
+      {"UTF-8 text", "[Races]\nRace1=/игры/Zoë.rac\n", "/игры/Zoë.rac", "[Races]\nRace1=/игры/Zoë.rac\n"},
+      {"254 characters of two bytes each", "[Races]\nRace1=" + Repeated("é", 254) + "\n", Repeated("é", 254),
+       "[Races]\nRace1=" + Repeated("é", 254) + "\n"},
+      // Cut, it would name another file: the file keeps it whole.
+      {"longer than 254", "[Races]\nRace1=" + std::string(300, 'x') + "\n", x254,
+       "[Races]\nRace1=" + std::string(300, 'x') + "\n"},
   };
   for (const auto& c : cases) {
     WriteFile(c.before);
@@ -185,23 +198,62 @@ TEST_F(SettingsTest, ALongDefaultIsCutTo254CharactersToo) {
   EXPECT_EQ(settings.GetIniString("Races", "Race2", std::string(300, 'x')), std::string(254, 'x'));
 }
 
-TEST_F(SettingsTest, WritesWindows1252Text) {
-  EXPECT_NE(settings.PutIniString("Races", "Race2", "Caf\xC3\xA9.rac"), 0);
-  EXPECT_EQ(FileText(), Made("[Races]\nRace2=Caf\xE9.rac\n"));
+TEST_F(SettingsTest, StoresPathsOfAnyLanguageAsUtf8) {
+  const std::string paths[] = {"Caf\xC3\xA9.rac", "/home/игрок/Игры/MOO2/", "/home/παίκτης/Παιχνίδια/",
+                               "/home/玩家/游戏/银河霸主2/", Repeated("ж", 254)};
+  for (const auto& path : paths) {
+    settings.Store("Main", "GameDir", path);
+    EXPECT_EQ(FileText(), Made("[Main]\nGameDir=" + path + "\n"));
+    EXPECT_EQ(settings.GetIniString("Main", "GameDir", ""), path);
+  }
+}
+
+TEST_F(SettingsTest, AWholeValueIsRefusedWhenItIsLongerThanTheReadLimit) {
+  WriteFile("[Main]\nGameDir=" + Repeated("ж", 255) + "\n");
+  try {
+    settings.GetWhole(setting::kGameDir);
+    ADD_FAILURE() << "a cut directory taken";
+  } catch (const SettingsError& error) {
+    EXPECT_NE(std::string(error.what()).find("is 255 characters long, and a setting holds at most 254"),
+              std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(FileText(), "[Main]\nGameDir=" + Repeated("ж", 255) + "\n");
+  WriteFile("[Main]\nGameDir=" + Repeated("ж", 254) + "\n");
+  EXPECT_EQ(settings.GetWhole(setting::kGameDir), Repeated("ж", 254));
+}
+
+TEST_F(SettingsTest, AByteOrderMarkIsSkippedOnReadingAndKeptOnWriting) {
+  WriteFile("\xEF\xBB\xBF[Main]\nInstalled=1\n");
+  EXPECT_EQ(settings.GetIniInt("Main", "Installed", 0), 1);
+  settings.Store("Main", "GameDir", "/g/");
+  EXPECT_EQ(FileText(), "\xEF\xBB\xBF[Main]\nInstalled=1\nGameDir=/g/\n");
 }
 
 TEST_F(SettingsTest, AValueThatCannotBeStoredIsRefused) {
   const std::string before = "[Races]\nRace1=Alkari.rac\n";
   WriteFile(before);
-  const std::pair<const char*, const char*> refused[] = {
-      {"Race2", "\xD0\x96.rac"},           // no Windows-1252 code
-      {"Race2", "a.rac\n[Main]\nInstalled=0"},  // would add lines of its own
-      {"", "a.rac"},
-      {"Race=2", "a.rac"},
+  const struct {
+    std::string key;
+    std::string value;
+    std::string why;
+  } refused[] = {
+      {"Race2", Repeated("x", 255), "is 255 characters long, and a setting holds at most 254"},  // read back cut
+      {"Race2", "\xFF.rac", "is not UTF-8 text"},
+      {"Race2", "a.rac\n[Main]\nInstalled=0", "holds a line break"},  // would add lines of its own
+      {"", "a.rac", "the key is empty"},
+      {"Race=2", "a.rac", "the key holds a line break, a NUL or a character that ends a name"},
   };
-  for (const auto& [key, value] : refused) {
-    EXPECT_EQ(settings.PutIniString("Races", key, value), 0) << key;
-    EXPECT_EQ(FileText(), before) << key;
+  for (const auto& c : refused) {
+    EXPECT_EQ(settings.PutIniString("Races", c.key, c.value), 0) << c.key;
+    try {
+      settings.Store("Races", c.key, c.value);
+      ADD_FAILURE() << c.key << " stored";
+    } catch (const SettingsError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.why), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.key + "=" + c.value), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(FileText(), before) << c.key;
   }
 }
 
@@ -211,6 +263,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverReplaced) {
   WriteFile(huge);
   EXPECT_EQ(settings.GetIniInt("Main", "Installed", 0), 0);
   EXPECT_EQ(settings.PutIniInt("Main", "Installed", 1), 0);
+  EXPECT_THROW(settings.Store(setting::kInstalled, 1), SettingsError) << "a store that cannot be done is told";
   EXPECT_EQ(FileText(), huge);
 }
 

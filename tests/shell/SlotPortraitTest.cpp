@@ -38,6 +38,11 @@ TEST_F(SlotPortraitTest, TheRacesOwnPictureWhenItExistsElseTheDefault) {
   EXPECT_EQ(SmallPortraitBitmap(ws, 3, RaceWithPicture("mine.bmp")), dir / "mine.bmp");
   EXPECT_EQ(SmallPortraitBitmap(ws, 3, RaceWithPicture(PathToUtf8(dir / "gone.bmp"))), dir / "RaceS3.bmp");
   EXPECT_EQ(SmallPortraitBitmap(ws, 3, RaceWithPicture("")), dir / "RaceS3.bmp");
+  // A relative path is taken from the folder of the slot's race file.
+  const auto races = dir.path() / PathFromUtf8("Расы");
+  std::filesystem::create_directories(races / "pictures");
+  test::WriteAll(races / "pictures" / "mine.bmp", test::MakeBitmap(image, palette));
+  EXPECT_EQ(SmallPortraitBitmap(ws, 3, RaceWithPicture("pictures/mine.bmp"), races), races / "pictures" / "mine.bmp");
 }
 
 TEST_F(SlotPortraitTest, APictureInPaletteColoursKeepsItsIndexes) {

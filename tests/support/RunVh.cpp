@@ -81,9 +81,9 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& home,
 
 }  // namespace
 
-VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home) {
-  const auto out = home / "vh.out";
-  const auto err = home / "vh.err";
+VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home, const std::string& tag) {
+  const auto out = home / (tag + ".out");
+  const auto err = home / (tag + ".err");
   VhResult result;
   result.status = Run(args, home, out, err);
   result.out = Slurp(out);

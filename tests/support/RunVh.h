@@ -17,6 +17,8 @@ struct VhResult {
 // home/config/varnex-holl/ and home/data/varnex-holl/ (XDG_CONFIG_HOME and
 // XDG_DATA_HOME point there; on Windows vh's --settings and --data), so a real
 // user's files are never touched. Line ends in out and err are "\n" everywhere.
-VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home);
+// Runs at the same time need tags of their own, which name the files of their output.
+VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home,
+               const std::string& tag = "vh");
 
 }  // namespace vh::test

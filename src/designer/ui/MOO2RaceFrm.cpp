@@ -318,6 +318,7 @@ void MOO2RaceFrm::reject() {
 
 void MOO2RaceFrm::DisplayRaceFile(const std::string& path) {
   ReadRace(ws_, path, state_.race);
+  state_.raceFolder = ws_.Resolve(path).parent_path();
   DisplayRaceRecord();
 }
 
@@ -448,7 +449,9 @@ void MOO2RaceFrm::ShowShipNames() {
 }
 
 void MOO2RaceFrm::ShowPictures() {
-  PicFrm dialog(ws_, state_.race, state_.palette, this);
+  // Picture paths are those of the race file's folder.
+  const Workspace pictures{ws_.ui, ws_.programDir, state_.raceFolder};
+  PicFrm dialog(pictures, state_.race, state_.palette, this);
   dialog.exec();
 }
 
@@ -457,12 +460,13 @@ void MOO2RaceFrm::OpenTemplate() {
   if (!path) return;
   ClearRace();
   ReadRace(ws_, *path, state_.race);
+  state_.raceFolder = ws_.Resolve(*path).parent_path();
   DisplayRaceRecord();
 }
 
 void MOO2RaceFrm::SaveRaceCommand() {
   SaveDesignerRace(
-      ws_, state_.race, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
+      ws_, state_.race, state_.raceFolder, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
       [this] { ShowShipNames(); });
 }
 

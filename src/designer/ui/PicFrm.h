@@ -9,6 +9,7 @@
 #include <array>
 
 #include "designer/RacePictures.h"
+#include "lbx/PictureFiles.h"
 
 class QLabel;
 class QPushButton;
@@ -60,6 +61,7 @@ private:
   void DisplayPicture(RacePicture picture);
 
   const Workspace& ws_;
+  ScratchFiles scratch_{ws_};  // the previews' "temp.bmp" goes with the window
   RaceRecord& race_;
   const GamePalette& palette_;
   RaceRecord atOpening_;

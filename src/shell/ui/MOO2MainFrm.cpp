@@ -13,6 +13,7 @@
 
 #include <exception>
 
+#include "base/DataFolderLock.h"
 #include "base/FixedText.h"
 #include "base/ui/Centre.h"
 #include "base/ui/Colours.h"
@@ -89,9 +90,10 @@ MOO2MainFrm::MOO2MainFrm(Session& session, QWidget* parent) : QMainWindow(parent
 
 void MOO2MainFrm::ConnectCommands() {
   connect(this, &MOO2MainFrm::SelectRaceClicked, this, [this](std::size_t slot) {
-    SelectRace(session_, slot, Rows());
+    RunCommand("Select Race", [this, slot] { SelectRace(session_, slot, Rows()); });
   });
-  connect(menuFileGameDir_, &QAction::triggered, this, [this] { SetGameDirectory(session_); });
+  connect(menuFileGameDir_, &QAction::triggered, this,
+          [this] { RunCommand("MOO2 Directory", [this] { SetGameDirectory(session_); }); });
   connect(menuFileExtract_, &QAction::triggered, this, &MOO2MainFrm::ExtractRaces);
   connect(menuFileRestore_, &QAction::triggered, this,
           [this] { RunCommand("Restore Game Files", [this] { RestoreGameFilesCommand(session_); }); });
@@ -100,8 +102,10 @@ void MOO2MainFrm::ConnectCommands() {
   connect(exportCmd_, &QPushButton::clicked, this, &MOO2MainFrm::ExportRaces);
   connect(designCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&DesignNewRace); });
   connect(editCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&EditExistingRace); });
-  connect(menuOptionsNormalize_, &QAction::triggered, this,
-          [this] { menuOptionsNormalize_->setChecked(ToggleNormalize(session_)); });
+  connect(menuOptionsNormalize_, &QAction::triggered, this, [this] {
+    RunCommand("Race Normalization", [this] { ToggleNormalize(session_); });
+    menuOptionsNormalize_->setChecked(session_.normalize != 0);
+  });
   connect(techCmd_, &QPushButton::clicked, this, &MOO2MainFrm::ModifyTree);
   connect(applyCmd_, &QPushButton::clicked, this,
           [this] { RunCommand("Apply", [this] { ApplyToChosenSavedGame(session_); }); });
@@ -115,6 +119,7 @@ void MOO2MainFrm::ConnectCommands() {
 
 void MOO2MainFrm::RunCommand(const char* title, const std::function<void()>& work) {
   try {
+    const DataFolderLock writing(session_.ws.programDir);  // vh or another window may be at work
     work();
   } catch (const std::exception& e) {
     session_.ws.ui.Hourglass(false);
@@ -293,7 +298,7 @@ void MOO2MainFrm::DisplayRace(std::size_t slot) {
 void MOO2MainFrm::ShowPortrait(std::size_t slot) {
   auto* label = rows_[slot].portrait;
   const auto portrait =
-      SlotPortrait(session_.ws, session_.palettes.game, slot, session_.races.at(slot));
+      SlotPortrait(session_.ws, session_.palettes.game, slot, session_.races.at(slot), session_.raceFolders.at(slot));
   if (!portrait) {
     label->clear();
     return;

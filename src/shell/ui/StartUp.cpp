@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "base/DataFolderLock.h"
 #include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
 #include "shell/Session.h"
@@ -36,6 +38,7 @@ std::unique_ptr<MOO2MainFrm> PrepareMainWindow(Session& session) {
 std::unique_ptr<MOO2MainFrm> StartUp(Session& session) {
   auto& ui = session.ws.ui;
   try {
+    auto writing = std::make_unique<DataFolderLock>(session.ws.programDir);  // until the slots are read
     session.defaultTree = LoadDefaultTechTree(session.ws);
     InstallHelpKey();  // also for the questions of the start-up
     VHStartup splash;
@@ -46,6 +49,7 @@ std::unique_ptr<MOO2MainFrm> StartUp(Session& session) {
     {
       StatusRoute route(ui, splash.StatusLabel(), &splash, nullptr);
       window = PrepareMainWindow(session);
+      writing.reset();
       splash.HoldUntilTimer();
     }
     SetDialogParent(ui, window.get());

@@ -85,7 +85,7 @@ TEST_F(PicFrmTest, ACustomSmallPictureIsStoredAndShownAsItIsAndMapped) {
   EXPECT_EQ(ui.fileDialogs[0].initialName, "*.bmp");
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(race.SmallPicDefault, 0);
-  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), path);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "small.bmp") << "inside the race file's folder: its name";
   EXPECT_TRUE(dialog->SPicOpt(1)->isChecked());
 
   EXPECT_EQ(dialog->SRacePic()->pixmap().size(), QSize(76, 88));
@@ -129,7 +129,7 @@ TEST_F(PicFrmTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
   auto dialog = Show();
   ClickWithMouse(dialog->SPicOpt(1));
   const auto saved = PathToUtf8(session.ws.workingDir / "MightyWaS.bmp");
-  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), saved);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "MightyWaS.bmp");
   EXPECT_EQ(race.SmallPicDefault, 0);
   EXPECT_FALSE(dialog->SRacePic()->pixmap().isNull());
   EXPECT_FALSE(dialog->SMapPic()->pixmap().isNull());
@@ -158,7 +158,7 @@ TEST_F(PicFrmTest, AConvertedPictureCanGoUnderAnotherName) {
   ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::No};  // fit, no dithering, keep the file
   auto dialog = Show();
   ClickWithMouse(dialog->SPicOpt(1));
-  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), other);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "Other.bmp") << "beside the race file: its name";
   dialog->OKCmd()->click();
   EXPECT_EQ(test::ReadAll(PathFromUtf8(existing)), before);
   EXPECT_TRUE(CheckBitmap(PathFromUtf8(other), 76, 88));
@@ -191,9 +191,9 @@ TEST_F(PicFrmTest, WithoutANewBitmapAnEarlierCustomPictureStays) {
   ClickWithMouse(dialog->SPicOpt(1));
   ClickWithMouse(dialog->SPicOpt(1));  // cancelled
   EXPECT_EQ(ui.fileDialogs.size(), 2u);
-  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), first);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "small.bmp");
   ClickWithMouse(dialog->SPicOpt(1));  // the wrong size
-  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), first);
+  EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "small.bmp");
   EXPECT_EQ(race.SmallPicDefault, 0);
   EXPECT_TRUE(dialog->SPicOpt(1)->isChecked());
   EXPECT_FALSE(dialog->SRacePic()->pixmap().isNull());
@@ -261,13 +261,16 @@ TEST_F(PicFrmTest, CancelPutsTheRaceBackAndOkKeepsTheChanges) {
   ClickWithMouse(dialog->LPicOpt(1));
   dialog->OKCmd()->click();
   EXPECT_EQ(race.LargePicDefault, 0);
-  EXPECT_EQ(PaddedTextToString(race.LargePicPath), PathOf("large.bmp"));
+  EXPECT_EQ(PaddedTextToString(race.LargePicPath), "large.bmp");
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
 }
 
 TEST_F(PicFrmTest, APathTheRaceFileCannotHoldIsRefused) {
-  const auto name = std::string(250, 'p') + ".bmp";
-  ui.fileAnswers = {WriteBitmap(name, 76, 88)};
+  // Its path from the race file's folder has characters without a Windows-1252 code.
+  const auto folder = dir.path() / PathFromUtf8("Картинки");
+  std::filesystem::create_directories(folder);
+  test::WriteAll(folder / "small.bmp", test::MakeBitmap(test::PatternImage(76, 88), ToGamePalette(test::TestPalette())));
+  ui.fileAnswers = {PathToUtf8(folder / "small.bmp")};
   auto dialog = Show();
   ClickWithMouse(dialog->SPicOpt(1));
   ASSERT_EQ(ui.Warnings().size(), 1u);

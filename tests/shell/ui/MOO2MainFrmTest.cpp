@@ -24,6 +24,7 @@
 #include "shell/ui/HelpFrm.h"
 #include "shell/ui/MOO2MainFrm.h"
 #include "shell/ui/VHStartup.h"
+#include "support/OtherRun.h"
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
@@ -358,6 +359,23 @@ TEST_F(MOO2MainFrmTest, ExtractRacesReportsAGameThatIsNotThere) {
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
   EXPECT_FALSE(ui.hourglass);
+}
+
+TEST_F(MOO2MainFrmTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChangesNothing) {
+  WriteSampleGame(dir / "game");
+  session.gameDir = PathToUtf8(dir / "game") + kPathSeparator;
+  MOO2MainFrm window(session);
+  // vh, or a second desktop application, at work in the same data folder.
+  test::OtherRun other(dir.path());
+  window.MenuFileExtract()->trigger();  // waits a few seconds for the other first
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
+  EXPECT_NE(ui.Warnings()[0].text.find("Another Varnex Holl is at work"), std::string::npos) << ui.Warnings()[0].text;
+  EXPECT_FALSE(std::filesystem::exists(dir / "Alkari.rac"));
+
+  other.Release();
+  window.MenuFileExtract()->trigger();
+  EXPECT_TRUE(std::filesystem::exists(dir / "Alkari.rac"));
 }
 
 TEST_F(MOO2MainFrmTest, TheRowsAreReloadedWhenTheDesignerCloses) {

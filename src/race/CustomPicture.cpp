@@ -1,0 +1,51 @@
+#include "race/CustomPicture.h"
+
+#include <system_error>
+
+#include "base/Ansi.h"
+#include "base/Files.h"
+#include "base/FixedText.h"
+
+namespace vh {
+namespace fs = std::filesystem;
+
+std::optional<fs::path> PicturePathFile(const fs::path& raceFolder, const PicPath& path) {
+  const auto text = PaddedTextToString(path);
+  if (text.empty()) return std::nullopt;
+  const auto file = PathFromUtf8(text);
+  return file.is_absolute() ? file : raceFolder / file;
+}
+
+std::optional<fs::path> CustomPictureFile(const fs::path& raceFolder, std::int16_t flag, const PicPath& path) {
+  if (flag == kDefaultPicture) return std::nullopt;
+  auto file = PicturePathFile(raceFolder, path);
+  if (!file || !IsRegularFile(*file)) return std::nullopt;
+  return file;
+}
+
+std::optional<std::string> PictureTextFor(const fs::path& raceFolder, const fs::path& picture) {
+  const auto file = picture.lexically_normal();
+  const auto relative = file.lexically_relative(raceFolder.lexically_normal());
+  const bool inside = !raceFolder.empty() && !relative.empty() && *relative.begin() != "..";
+  const auto text = PathToUtf8(inside ? relative : file);
+  const auto encoded = EncodeAnsi(text);
+  if (!encoded || encoded->size() > kPicPathWidth) return std::nullopt;
+  return text;
+}
+
+bool MovePicturePaths(RaceRecord& race, const fs::path& from, const fs::path& to) {
+  auto moved = race;
+  for (const auto& [flag, path] : {std::pair{race.SmallPicDefault, &moved.SmallPicPath},
+                                   std::pair{race.LargePicDefault, &moved.LargePicPath}}) {
+    if (flag == kDefaultPicture) continue;
+    const auto file = PicturePathFile(from, *path);
+    if (!file) continue;
+    const auto text = PictureTextFor(to, *file);
+    if (!text) return false;
+    SetPaddedText(*path, *text);
+  }
+  race = moved;
+  return true;
+}
+
+}  // namespace vh

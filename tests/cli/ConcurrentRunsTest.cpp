@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+#include "base/FixedText.h"
+#include "base/ProfileText.h"
+#include "game/SampleGame.h"
+#include "race/RaceFile.h"
+#include "support/RaceFixtures.h"
+#include "support/OtherRun.h"
+#include "support/RunVh.h"
+#include "support/SampleInstall.h"
+#include "support/TempDir.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A set-up vh whose slots 1 and 2 hold races with pictures of their own (those
+// of the sample's races 4 and 5), so that an export converts pictures through
+// the scratch files.
+struct Home {
+  Home() {
+    WriteSampleGame(game);
+    EXPECT_EQ(Vh({"init", "--game", PathToUtf8(game)}).status, 0);
+    for (const int slot : {1, 2}) {
+      auto race = test::MakeRace("Zorgon" + std::to_string(slot));
+      race.SmallPicDefault = 0;
+      SetPaddedText(race.SmallPicPath, PathToUtf8(data / ("RaceS" + std::to_string(slot + 3) + ".bmp")));
+      race.LargePicDefault = 0;
+      SetPaddedText(race.LargePicPath, PathToUtf8(data / ("RaceL" + std::to_string(slot + 3) + ".bmp")));
+      const auto file = data / ("Zorgon" + std::to_string(slot) + ".rac");
+      test::WriteAll(file, EncodeRace(race));
+      EXPECT_EQ(Vh({"slot", std::to_string(slot), PathToUtf8(file)}).status, 0);
+    }
+  }
+  test::VhResult Vh(const std::vector<std::string>& args, const std::string& tag = "vh") const {
+    return test::RunVh(args, temp.path(), tag);
+  }
+  // Both commands started at once; their results.
+  std::pair<test::VhResult, test::VhResult> Both(const std::vector<std::string>& a,
+                                                  const std::vector<std::string>& b) const {
+    auto first = std::async(std::launch::async, [&] { return Vh(a, "first"); });
+    auto second = std::async(std::launch::async, [&] { return Vh(b, "second"); });
+    return {first.get(), second.get()};
+  }
+  std::vector<Bytes> DataFiles() const {
+    std::vector<Bytes> files;
+    for (const auto name : test::kSampleDataFiles) files.push_back(test::ReadAll(game / name));
+    return files;
+  }
+  std::string Settings() const {
+    const auto bytes = test::ReadAll(temp / "config" / "varnex-holl" / "MOO2VxHl.ini");
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  test::TempDir temp;
+  fs::path game = temp / "game";
+  fs::path data = temp / "data" / "varnex-holl";
+};
+
+TEST(ConcurrentRunsTest, TwoExportsAtOnceWaitForEachOther) {
+  const Home single;
+  ASSERT_EQ(single.Vh({"export"}).status, 0);
+  const auto exported = single.DataFiles();
+  ASSERT_NE(exported, Home().DataFiles()) << "the export changes the pictures";
+
+  for (int trial = 0; trial < 5; ++trial) {
+    SCOPED_TRACE(trial);
+    const Home home;
+    const auto [first, second] = home.Both({"export"}, {"export"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_TRUE(home.DataFiles() == exported) << "an export torn by the other";
+  }
+}
+
+TEST(ConcurrentRunsTest, TwoSlotChoicesAtOnceAreBothKept) {
+  const Home home;
+  for (int trial = 0; trial < 10; ++trial) {
+    SCOPED_TRACE(trial);
+    const auto [first, second] = home.Both({"slot", "3", trial % 2 ? "Human.rac" : "Psilon.rac"},
+                                           {"slot", "4", trial % 2 ? "Sakkra.rac" : "Meklar.rac"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(second.status, 0) << second.err;
+    const ProfileText text(home.Settings());
+    EXPECT_EQ(text.Find("Races", "Race3"), trial % 2 ? "Human.rac" : "Psilon.rac");
+    EXPECT_EQ(text.Find("Races", "Race4"), trial % 2 ? "Sakkra.rac" : "Meklar.rac");
+  }
+}
+
+TEST(ConcurrentRunsTest, ACommandWhileAnotherRunHoldsTheDataFolderFailsChangingNothing) {
+  const Home home;
+  const auto settings = home.Settings();
+  const auto files = home.DataFiles();
+  // Another Varnex Holl, the desktop application for one, at work in the data folder.
+  test::OtherRun other(home.data);
+  const auto result = home.Vh({"export"});  // waits a few seconds for the other first
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.err.find("Another Varnex Holl is at work in '" + PathToUtf8(home.data) + "'"), std::string::npos)
+      << result.err;
+  EXPECT_EQ(home.Settings(), settings);
+  EXPECT_TRUE(home.DataFiles() == files);
+
+  other.Release();
+  EXPECT_EQ(home.Vh({"slot", "3", "Human.rac"}).status, 0);
+}
+
+}  // namespace
+}  // namespace vh
