@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Files.h"
 #include "base/FixedText.h"
@@ -18,8 +19,12 @@ constexpr const char* kWrongPicture = "Picture is either in an old format or of 
 const RacePictureSpec kSmallSpec{"Small Image (76x88)", 76, 88, kSmallPictureLimit};
 const RacePictureSpec kLargeSpec{"Large Image (290x322)", 290, 322, kLargePictureLimit};
 
-PicPath& PathField(RaceRecord& race, RacePicture picture) {
+const PicPath& PathField(const RaceRecord& race, RacePicture picture) {
   return picture == RacePicture::Small ? race.SmallPicPath : race.LargePicPath;
+}
+
+PicPath& PathField(RaceRecord& race, RacePicture picture) {
+  return const_cast<PicPath&>(PathField(std::as_const(race), picture));
 }
 
 void MakeDefault(RaceRecord& race, RacePicture picture) {
@@ -91,11 +96,11 @@ bool PendingPictures::WriteNamed(const Workspace& ws, const RaceRecord& race) co
   for (const auto picture : {RacePicture::Small, RacePicture::Large}) {
     const auto flag = picture == RacePicture::Small ? race.SmallPicDefault : race.LargePicDefault;
     if (flag == kDefaultPicture) continue;
-    const auto file = ws.Resolve(StoredPicturePath(race, picture));
-    const auto* bitmap = Find(file);
+    const auto file = PicturePathFile(ws.workingDir, PathField(race, picture));
+    const auto* bitmap = file ? Find(*file) : nullptr;
     if (bitmap == nullptr) continue;
     try {
-      WriteFileAtomic(file, *bitmap);
+      WriteFileAtomic(*file, *bitmap);
     } catch (const FileError& e) {
       ws.ui.Warn(kTitle, std::string("Error saving the converted picture ") + e.what());
       return false;
@@ -113,7 +118,7 @@ std::int16_t& PictureFlag(RaceRecord& race, RacePicture picture) {
 }
 
 std::string StoredPicturePath(const RaceRecord& race, RacePicture picture) {
-  return PaddedTextToString(picture == RacePicture::Small ? race.SmallPicPath : race.LargePicPath);
+  return PaddedTextToString(PathField(race, picture));
 }
 
 void DefaultUnsetPictures(RaceRecord& race) {

@@ -60,10 +60,10 @@ BitmapHeader ParseBitmapHeader(ByteView bitmap) {
   if (used > kPaletteColours) throw BitmapError("the colour table holds " + Str(used) + " colours, more than 256");
   header.coloursUsed = used == kFullColourTable ? kPaletteColours : used;
   header.colourTableOffset = kBitmapFileHeaderSize + header.infoSize;
-  Need(bitmap, header.colourTableOffset + kBitmapColourSize * std::uint64_t{header.coloursUsed}, "the colour table");
+  const auto tableEnd = header.colourTableOffset + kBitmapColourSize * std::uint64_t{header.coloursUsed};
+  Need(bitmap, tableEnd, "the colour table");
 
   header.pixelOffset = GetU32(bitmap, bmp::PixelOffset);
-  const auto tableEnd = header.colourTableOffset + 4 * header.coloursUsed;
   if (header.pixelOffset < tableEnd) {
     throw BitmapError("the pixel rows at " + Str(static_cast<std::int64_t>(header.pixelOffset)) +
                       " begin inside the headers and colour table, which end at " +
@@ -79,7 +79,7 @@ void CheckBitmapIsWhole(ByteView bitmap) {
   const auto infoSize = GetU32(bitmap, bmp::InfoSize);
   if (infoSize < kBitmapInfoHeaderSize) return;  // the old form: its fields lie elsewhere
   Need(bitmap, kBitmapHeadersSize, "the information header");
-  constexpr std::uint32_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
+  constexpr std::uint32_t kBitFields = 3, kAlphaBitFields = 6;  // uncompressed pixels with colour masks
   const auto compression = GetU32(bitmap, bmp::Compression);
   if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields) return;
   const std::int64_t width = GetI32(bitmap, bmp::Width);

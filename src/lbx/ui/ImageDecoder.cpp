@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -54,7 +55,7 @@ private:
 
 RgbImage DecodeImageFile(const std::filesystem::path& path) {
   const auto bytes = ReadFileBytes(path, kMaxPictureFileSize);
-  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
+  if (bytes.size() >= kBitmapType.size() && std::equal(kBitmapType.begin(), kBitmapType.end(), bytes.begin())) {
     // Qt's bitmap reader leaves rows that are not in the file as they were in memory.
     try {
       CheckBitmapIsWhole(bytes);
