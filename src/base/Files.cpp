@@ -148,11 +148,13 @@ Bytes ReadFileRange(const fs::path& path, std::uintmax_t offset, std::size_t len
 }
 
 std::uintmax_t FileSize(const fs::path& path) {
-  CheckOrdinaryFile(path);
+  // One status query: file_size has a size for an ordinary file only, and only
+  // when it fails is the path looked at again, to say what is there instead.
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
-  if (ec) throw FileError(path, "cannot be read: " + ec.message());
-  return size;
+  if (!ec) return size;
+  CheckOrdinaryFile(path);
+  throw FileError(path, "cannot be read: " + ec.message());
 }
 
 void WriteFileAtomic(const fs::path& path, ByteView bytes) {
