@@ -159,10 +159,11 @@ std::uintmax_t FileSize(const fs::path& path) {
 
 void WriteFileAtomic(const fs::path& path, ByteView bytes) {
   const auto file = FollowLinks(path);
-  const bool exists = KindAt(file).has_value();
+  const auto kind = KindAt(file);
+  const bool exists = kind.has_value();
   std::error_code ec;
   if (exists) {
-    CheckOrdinaryFile(file);
+    if (*kind != fs::file_type::regular) CheckOrdinaryFile(file);  // says what is there instead
     // The rename below would replace even a read-only file; refuse it as a direct write would.
     std::ofstream probe(file, std::ios::binary | std::ios::in | std::ios::out);
     if (!probe) throw FileError(path, "cannot be opened for writing: " + LastError());
