@@ -37,7 +37,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Reads one UTF-8 sequence at text[i], advancing i; no result for a malformed one.
+}  // namespace
+
 std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i++]);
   if (lead < 0x80) return lead;
@@ -67,8 +68,6 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
   if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
   return cp;
 }
-
-}  // namespace
 
 std::string DecodeAnsi(std::span<const std::uint8_t> bytes) {
   std::string out;

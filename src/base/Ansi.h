@@ -27,4 +27,8 @@ std::optional<std::string> EncodeAnsi(std::string_view utf8);
 // True when every character of the UTF-8 text has a Windows-1252 code.
 bool IsAnsiEncodable(std::string_view utf8);
 
+// Reads one UTF-8 sequence at text[i], advancing i past it; no result for a
+// malformed one (an overlong form, a surrogate, a number past U+10FFFF).
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i);
+
 }  // namespace vh

@@ -148,19 +148,22 @@ Bytes ReadFileRange(const fs::path& path, std::uintmax_t offset, std::size_t len
 }
 
 std::uintmax_t FileSize(const fs::path& path) {
-  CheckOrdinaryFile(path);
+  // One status query: file_size has a size for an ordinary file only, and only
+  // when it fails is the path looked at again, to say what is there instead.
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
-  if (ec) throw FileError(path, "cannot be read: " + ec.message());
-  return size;
+  if (!ec) return size;
+  CheckOrdinaryFile(path);
+  throw FileError(path, "cannot be read: " + ec.message());
 }
 
 void WriteFileAtomic(const fs::path& path, ByteView bytes) {
   const auto file = FollowLinks(path);
-  const bool exists = KindAt(file).has_value();
+  const auto kind = KindAt(file);
+  const bool exists = kind.has_value();
   std::error_code ec;
   if (exists) {
-    CheckOrdinaryFile(file);
+    if (*kind != fs::file_type::regular) CheckOrdinaryFile(file);  // says what is there instead
     // The rename below would replace even a read-only file; refuse it as a direct write would.
     std::ofstream probe(file, std::ios::binary | std::ios::in | std::ios::out);
     if (!probe) throw FileError(path, "cannot be opened for writing: " + LastError());

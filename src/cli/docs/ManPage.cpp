@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "base/Ansi.h"
 #include "cli/docs/CommandTree.h"
 
 namespace vh::cli {
@@ -172,24 +173,25 @@ void WriteCommand(std::ostringstream& page, const CommandDoc& command) {
 
 std::string RoffText(std::string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     const bool lineStart = out.empty() || out.back() == '\n';
     if (lineStart && (c == '.' || c == '\'')) out += "\\&";
+    if (c >= 0x80) {
+      // A malformed sequence shows as the replacement character.
+      const auto codePoint = NextCodePoint(text, i).value_or(U'\uFFFD');
+      char name[16];
+      std::snprintf(name, sizeof name, "\\[u%04X]", static_cast<unsigned>(codePoint));
+      out += name;
+      continue;
+    }
+    ++i;
     if (c == '\\') {
       out += "\\e";
     } else if (c == '-') {
       out += "\\-";
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
     } else {
-      // UTF-8: one lead byte and its continuation bytes make one code point.
-      const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-      unsigned codePoint = c & (0x3F >> (length - 1));
-      for (int k = 1; k < length && i + 1 < text.size(); ++k) codePoint = (codePoint << 6) | (text[++i] & 0x3F);
-      char name[16];
-      std::snprintf(name, sizeof name, "\\[u%04X]", codePoint);
-      out += name;
+      out += static_cast<char>(c);
     }
   }
   return out;

@@ -70,6 +70,7 @@ TEST(RoffTextTest, EscapesWhatRoffWouldTakeOtherwise) {
       {"a\n.b", "a\n\\&.b"},
       {"76 \xC3\x97 88", "76 \\[u00D7] 88"},
       {"\xE2\x80\x94", "\\[u2014]"},
+      {"\xFF", "\\[uFFFD]"},
   };
   for (const auto& c : cases) EXPECT_EQ(RoffText(c.text), c.roff) << c.text;
 }
