@@ -214,8 +214,10 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
                                    [&](std::string_view name) { return GameFileExists(gameDir, name); });
   if (present) {
     ReportSeveralSpellings(ws, gameDir);
-    for (const auto name : kRequiredGameFiles) CheckCanBeMadeWritable(ResolveGameFile(gameDir, name));
-    for (const auto name : kRequiredGameFiles) MakeWritable(ResolveGameFile(gameDir, name));
+    std::vector<fs::path> files;
+    for (const auto name : kRequiredGameFiles) files.push_back(ResolveGameFile(gameDir, name));
+    for (const auto& file : files) CheckCanBeMadeWritable(file);
+    for (const auto& file : files) MakeWritable(file);
     return true;
   }
   AskForGameDirectory(ws, gameDir);
