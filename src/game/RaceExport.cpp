@@ -198,11 +198,12 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
   HourglassScope hourglass(ws.ui);
   const ScratchFiles scratch(ws);
   try {
+    CheckSlotsHoldRaces(races);
     // A file that cannot be written would stop the export half-way.
     for (const auto name : kExportedGameFiles) {
       if (GameFileExists(gameDir, name)) CheckWritable(ResolveGameFile(gameDir, name));
     }
-  } catch (const FileError& error) {
+  } catch (const std::runtime_error& error) {
     ws.ui.Warn("ExportRace", std::string("Nothing was exported: ") + error.what());
     return;
   }
@@ -212,7 +213,6 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
     return;
   }
   try {
-    CheckSlotsHoldRaces(races);
     CheckTableRoom(gameDir);
   } catch (const ExportError& error) {
     ws.ui.Warn("ExportRace", std::string("Nothing was exported: ") + error.what());
