@@ -133,11 +133,15 @@ void MakePalettePiece(const Workspace& ws, std::string_view gameDir, PiecesRecor
   const auto path = ws.Resolve(kPaletteFileName);
   const auto made = record.Get(kPalette, kMade);
   std::optional<Bytes> fromGame;
+  std::string source;  // the game files' fingerprints, computed once
   if (IsRegularFile(path)) {
     if (record.Get(kPalette, kOwn) == "1") return;
     const auto present = FingerprintOf(path);
     if (!made.empty() && present != made) return KeepOwnPalette(ws, record, path);  // replaced by the player
-    if (present == made && record.Get(kPalette, kSource) == PaletteSource(gameDir)) return;
+    if (present == made) {
+      source = PaletteSource(gameDir);
+      if (record.Get(kPalette, kSource) == source) return;
+    }
     if (made.empty()) {
       // A palette put there before the record was kept: the player's own unless it is the game's.
       fromGame = PaletteFromGame(gameDir);
@@ -145,10 +149,11 @@ void MakePalettePiece(const Workspace& ws, std::string_view gameDir, PiecesRecor
     }
   }
   if (!fromGame) fromGame = PaletteFromGame(gameDir);
+  if (source.empty()) source = PaletteSource(gameDir);
   WritePiece(path, *fromGame);
   record.Set(kPalette, kOwn, "0");
   record.Set(kPalette, kMade, Fingerprint(*fromGame));
-  record.Set(kPalette, kSource, PaletteSource(gameDir));
+  record.Set(kPalette, kSource, source);
   record.Save();
 }
 

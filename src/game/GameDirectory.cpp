@@ -185,20 +185,16 @@ std::vector<std::filesystem::path> GameFileSpellings(std::string_view gameDir, s
 
 namespace {
 
-// The backups of the required files, which the same rule finds.
-constexpr std::array<std::string_view, 7> kBackupNames = {"estrings.bak", "racename.bak", "racestuf.bak", "races.bak",
-                                                          "starname.bak", "shipname.bak", "racesel.bak"};
-
-// Says once which game files have more than one spelling.
+// Says once which game files, or backups of them, have more than one spelling.
 void ReportSeveralSpellings(const Workspace& ws, std::string_view gameDir) {
+  std::vector<std::string> names(kRequiredGameFiles.begin(), kRequiredGameFiles.end());
+  for (const auto name : kRequiredGameFiles) names.push_back(ChangeExtension(name, "bak"));
   std::string list;
-  for (const auto& names : {kRequiredGameFiles, kBackupNames}) {
-    for (const auto name : names) {
-      const auto spellings = GameFileSpellings(gameDir, name);
-      if (spellings.size() < 2) continue;
-      list += "\n   ";
-      for (const auto& spelling : spellings) list += " " + Quoted(spelling.filename());
-    }
+  for (const auto& name : names) {
+    const auto spellings = GameFileSpellings(gameDir, name);
+    if (spellings.size() < 2) continue;
+    list += "\n   ";
+    for (const auto& spelling : spellings) list += " " + Quoted(spelling.filename());
   }
   if (list.empty()) return;
   ws.ui.Inform("Game Files", "The game directory " + Quoted(gameDir) +
@@ -214,8 +210,10 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
                                    [&](std::string_view name) { return GameFileExists(gameDir, name); });
   if (present) {
     ReportSeveralSpellings(ws, gameDir);
-    for (const auto name : kRequiredGameFiles) CheckCanBeMadeWritable(ResolveGameFile(gameDir, name));
-    for (const auto name : kRequiredGameFiles) MakeWritable(ResolveGameFile(gameDir, name));
+    std::vector<fs::path> files;
+    for (const auto name : kRequiredGameFiles) files.push_back(ResolveGameFile(gameDir, name));
+    for (const auto& file : files) CheckCanBeMadeWritable(file);
+    for (const auto& file : files) MakeWritable(file);
     return true;
   }
   AskForGameDirectory(ws, gameDir);

@@ -55,10 +55,11 @@ std::string WithTrailingSeparator(std::string directory);
 // spellings, the first in sorted order, whichever spelling is asked for (capitals
 // before small letters: RACES.LBX, then Races.lbx, then races.lbx), so that a
 // backup, the export and the restore always work on the same file.
+std::filesystem::path ResolveGameFile(std::string_view gameDir, std::string_view name);
+
 // Every ordinary file of the game directory whose name equals name without regard
 // to letter case, in sorted order.
 std::vector<std::filesystem::path> GameFileSpellings(std::string_view gameDir, std::string_view name);
-std::filesystem::path ResolveGameFile(std::string_view gameDir, std::string_view name);
 
 // True when the name, taken literally (never as a pattern), is an ordinary file;
 // directories do not count. A blank name, an unreachable drive or a bad path give false.

@@ -1,6 +1,8 @@
 #include "game/InstallSearch.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -24,6 +26,13 @@ bool HoldsGame(const fs::path& dir) {
     });
     return onCd || GameFileExists(gameDir, name);
   });
+}
+
+// The first of the folders that holds the game, as a game directory.
+std::optional<std::string> FirstHoldingGame(const std::vector<fs::path>& folders) {
+  const auto found = std::find_if(folders.begin(), folders.end(), HoldsGame);
+  if (found == folders.end()) return std::nullopt;
+  return WithTrailingSeparator(PathToUtf8(*found));
 }
 
 // base followed by the relative path, each folder matched without regard to case;
@@ -182,9 +191,7 @@ std::vector<fs::path> RegisteredInstallFolders() {
 }
 
 std::string FindGameDirectory(const fs::path& home) {
-  for (const auto& folder : UsualInstallFolders(home)) {
-    if (HoldsGame(folder)) return WithTrailingSeparator(PathToUtf8(folder));
-  }
+  if (auto found = FirstHoldingGame(UsualInstallFolders(home))) return *found;
   return WithTrailingSeparator(PathToUtf8(home / ".wine" / "drive_c" / "mps" / "orion2"));
 }
 
@@ -192,9 +199,7 @@ std::string DefaultGameDirectory() {
   auto folders = RegisteredInstallFolders();
   const auto fixed = FixedInstallFolders();
   folders.insert(folders.end(), fixed.begin(), fixed.end());
-  for (const auto& folder : folders) {
-    if (HoldsGame(folder)) return WithTrailingSeparator(PathToUtf8(folder));
-  }
+  if (auto found = FirstHoldingGame(folders)) return *found;
   if (auto installerDefault = InstallerGameDirectory()) return *installerDefault;
   return FindGameDirectory(HomeDir());
 }

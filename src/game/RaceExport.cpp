@@ -63,6 +63,28 @@ void CheckTableRoom(std::string_view gameDir) {
   }
 }
 
+// The backups of the two picture archives that can give the game's own pictures
+// back, checked once for all slots; none where there is no usable backup.
+struct PictureBackups {
+  std::optional<fs::path> small;  // of "races.lbx"
+  std::optional<fs::path> large;  // of "racesel.lbx"
+};
+
+std::optional<fs::path> UsableBackup(std::string_view gameDir, std::string_view archive) {
+  const auto backup = ResolveGameFile(gameDir, ChangeExtension(archive, "bak"));
+  if (!IsRegularFile(backup)) return std::nullopt;
+  try {
+    CheckBackup(backup, ResolveGameFile(gameDir, archive));
+    return backup;
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
+PictureBackups CheckPictureBackups(std::string_view gameDir) {
+  return {UsableBackup(gameDir, "races.lbx"), UsableBackup(gameDir, "racesel.lbx")};
+}
+
 // One of the two pictures of a slot.
 struct PictureKind {
   std::string_view archive;
@@ -72,6 +94,7 @@ struct PictureKind {
   std::int16_t flag;
   const PicPath& path;
   const fs::path& raceFolder;
+  const std::optional<fs::path>& backup;
 };
 
 // The custom picture's bitmap when the record names one that exists; none for the default.
@@ -83,12 +106,10 @@ std::optional<fs::path> CustomBitmap(const Workspace& ws, const PictureKind& kin
 }
 
 // The game's own record of the picture, from the archive's backup; none without a usable backup.
-std::optional<Bytes> GameOwnPicture(std::string_view gameDir, const PictureKind& kind) {
-  const auto backup = ResolveGameFile(gameDir, ChangeExtension(kind.archive, "bak"));
-  if (!IsRegularFile(backup)) return std::nullopt;
+std::optional<Bytes> GameOwnPicture(const PictureKind& kind) {
+  if (!kind.backup) return std::nullopt;
   try {
-    CheckBackup(backup, ResolveGameFile(gameDir, kind.archive));
-    return ReadLbxRecord(backup, kind.record);
+    return ReadLbxRecord(*kind.backup, kind.record);
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
@@ -102,7 +123,7 @@ void ExportPicture(const Workspace& ws, std::string_view gameDir, const Palettes
     if (!bitmap) {
       // The default picture goes back as the game had it: converting the bitmap
       // would lose a wide picture's own palette.
-      if (const auto own = GameOwnPicture(gameDir, kind)) {
+      if (const auto own = GameOwnPicture(kind)) {
         OverwriteFile(temp, *own);
         LBXport(ws, archive, kind.record, temp);
         return;
@@ -115,6 +136,23 @@ void ExportPicture(const Workspace& ws, std::string_view gameDir, const Palettes
   }
   if (!Bmp2LB(ws, ws.InProgramDir(kTempBitmapName), palettes.raw)) return;
   LBXport(ws, archive, kind.record, temp);
+}
+
+void ExportSlot(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
+                const RaceRecord& record, const fs::path& raceFolder, const PictureBackups& backups) {
+  const auto& folder = raceFolder.empty() ? ws.workingDir : raceFolder;
+  ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" + std::to_string(kSlotCount) +
+               ")");
+  WriteTable(gameDir, kPicksTable, n, record.Picks);
+  WriteTable(gameDir, kHomeStarTable, n, std::span(record.HomeworldName).first(game_table::kHomeStarWidth));
+  WriteTable(gameDir, kRulersTable, n, RulersBlock(record));
+  WriteTable(gameDir, kShipsTable, n, ShipsBlock(record));
+  ExportPicture(ws, gameDir, palettes,
+                {"races.lbx", game_table::SmallPictureRecord(n), SmallDefaultBitmapName(n), kSmallPictureLimit,
+                 record.SmallPicDefault, record.SmallPicPath, folder, backups.small});
+  ExportPicture(ws, gameDir, palettes,
+                {"racesel.lbx", game_table::LargePictureRecord(n), LargeDefaultBitmapName(n), kLargePictureLimit,
+                 record.LargePicDefault, record.LargePicPath, folder, backups.large});
 }
 
 }  // namespace
@@ -143,19 +181,7 @@ bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
 
 void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
                 const RaceRecord& record, const fs::path& raceFolder) {
-  const auto& folder = raceFolder.empty() ? ws.workingDir : raceFolder;
-  ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" + std::to_string(kSlotCount) +
-               ")");
-  WriteTable(gameDir, kPicksTable, n, record.Picks);
-  WriteTable(gameDir, kHomeStarTable, n, std::span(record.HomeworldName).first(game_table::kHomeStarWidth));
-  WriteTable(gameDir, kRulersTable, n, RulersBlock(record));
-  WriteTable(gameDir, kShipsTable, n, ShipsBlock(record));
-  ExportPicture(ws, gameDir, palettes,
-                {"races.lbx", game_table::SmallPictureRecord(n), SmallDefaultBitmapName(n), kSmallPictureLimit,
-                 record.SmallPicDefault, record.SmallPicPath, folder});
-  ExportPicture(ws, gameDir, palettes,
-                {"racesel.lbx", game_table::LargePictureRecord(n), LargeDefaultBitmapName(n), kLargePictureLimit,
-                 record.LargePicDefault, record.LargePicPath, folder});
+  ExportSlot(ws, gameDir, palettes, n, record, raceFolder, CheckPictureBackups(gameDir));
 }
 
 bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir) {
@@ -172,11 +198,12 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
   HourglassScope hourglass(ws.ui);
   const ScratchFiles scratch(ws);
   try {
+    CheckSlotsHoldRaces(races);
     // A file that cannot be written would stop the export half-way.
     for (const auto name : kExportedGameFiles) {
       if (GameFileExists(gameDir, name)) CheckWritable(ResolveGameFile(gameDir, name));
     }
-  } catch (const FileError& error) {
+  } catch (const std::runtime_error& error) {
     ws.ui.Warn("ExportRace", std::string("Nothing was exported: ") + error.what());
     return;
   }
@@ -186,16 +213,16 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
     return;
   }
   try {
-    CheckSlotsHoldRaces(races);
     CheckTableRoom(gameDir);
   } catch (const ExportError& error) {
     ws.ui.Warn("ExportRace", std::string("Nothing was exported: ") + error.what());
     return;
   }
   const bool namesWritten = ExportNames(ws, gameDir, races);
+  const auto backups = CheckPictureBackups(gameDir);
   for (std::size_t n = 0; n < races.size(); ++n) {
     try {
-      ExportRace(ws, gameDir, palettes, n, races[n], folders[n]);
+      ExportSlot(ws, gameDir, palettes, n, races[n], folders[n], backups);
     } catch (const ExportError& error) {
       ws.ui.Warn("ExportRace", "The export stopped at slot " + std::to_string(n + 1) + ": " + error.what());
       return;

@@ -65,7 +65,8 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
 // file cannot be written (naming it and why), a backup cannot be made, a slot
 // holds no race (an empty name: its race file was not read) or a table is too
 // short for its places; a failure that ExportRace passes up stops the export
-// there. Each is reported ("ExportRace") naming the file or the slot. A complete
+// there. A slot that holds no race is refused before any backup is made. Each is
+// reported ("ExportRace") naming the file or the slot. A complete
 // export ends with a notice ("ExportRace") naming the game directory and the
 // files written, as they are spelled there. No scratch file is left behind.
 void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes,

@@ -260,6 +260,22 @@ TEST_F(RaceExportTest, NothingIsWrittenWhenATableIsTooShortOrASlotHoldsNoRace) {
   }
 }
 
+TEST_F(RaceExportTest, ASlotThatHoldsNoRaceIsRefusedBeforeAnyBackupIsMade) {
+  const auto backups = [&] {
+    std::vector<std::string> present;
+    for (const auto name : kExportedGameFiles) {
+      if (GameFileExists(session().gameDir, ChangeExtension(name, "bak"))) present.emplace_back(name);
+    }
+    return present;
+  };
+  const auto before = backups();
+  ASSERT_LT(before.size(), kExportedGameFiles.size()) << "some are made by the first export";
+  session().races[9] = RaceRecord{};
+  ExportRacesCommand(session());
+  ASSERT_EQ(install.ui.Warnings().size(), 1u);
+  EXPECT_EQ(backups(), before);
+}
+
 TEST_F(RaceExportTest, APictureThatCannotBeMappedIsSkippedAndNoOlderTemporaryFileReachesTheArchive) {
   // Stale temporary files of an earlier conversion, of sizes the records would take.
   test::WriteAll(install.data / "temp.lb", EncodeRacePicture(test::PatternImage(76, 88, 9), session().palettes.raw));
