@@ -11,7 +11,6 @@
 #include "game/RaceExport.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxBuilder.h"
-#include "shell/MainWindowCommands.h"
 #include "support/FileSystemTraits.h"
 #include "support/SampleInstall.h"
 
@@ -37,7 +36,7 @@ protected:
     SetPaddedText(race.SmallPicPath, PathToUtf8(install.data / "RaceS7.bmp"));
     race.LargePicDefault = 0;
     SetPaddedText(race.LargePicPath, PathToUtf8(install.data / "RaceL7.bmp"));
-    ExportRacesCommand(install.session);
+    ExportRaces(ws, gameDir, install.session.races, install.session.palettes, install.session.raceFolders);
     ASSERT_TRUE(install.ui.Warnings().empty());
     install.ui.messages.clear();
     ASSERT_EQ(install.ChangedDataFiles().size(), 7u);

@@ -15,7 +15,6 @@
 #include "lbx/ColourMapping.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
-#include "shell/MainWindowCommands.h"
 #include "support/PictureFixtures.h"
 #include "support/RaceFixtures.h"
 #include "support/SampleInstall.h"
@@ -64,6 +63,9 @@ RaceRecord FullWidthRace() {
 class RaceExportTest : public testing::Test {
 protected:
   Session& session() { return install.session; }
+  void ExportAll() {
+    ExportRaces(ws(), session().gameDir, session().races, session().palettes, session().raceFolders);
+  }
   const Workspace& ws() { return install.session.ws; }
   const Bytes& Original(std::string_view name) const { return install.originals.find(name)->second; }
 
@@ -84,7 +86,7 @@ protected:
 };
 
 TEST_F(RaceExportTest, TheGamesOwnRacesGoBackByteForByte) {
-  ExportRacesCommand(session());
+  ExportAll();
   EXPECT_TRUE(install.ui.Warnings().empty());
   EXPECT_TRUE(install.ChangedDataFiles().empty());
   std::vector<std::string> statuses{"Exporting Names..."};
@@ -98,7 +100,7 @@ TEST_F(RaceExportTest, TheGamesOwnRacesGoBackByteForByte) {
 
 TEST_F(RaceExportTest, EveryDataFileIsBackedUpBeforeItsFirstChange) {
   for (auto& race : session().races) race.Picks[0] = 3;
-  ExportRacesCommand(session());
+  ExportAll();
   const char* backups[] = {"estrings.bak", "racestuf.bak", "starname.bak", "racename.bak",
                            "shipname.bak", "races.bak",    "racesel.bak"};
   for (std::size_t i = 0; i < std::size(backups); ++i) {
@@ -114,7 +116,7 @@ TEST_F(RaceExportTest, CustomRacesWriteExactlyTheirBytesAndNothingElse) {
   race.LargePicDefault = 0;
   SetPaddedText(race.LargePicPath, "/nowhere/gone.bmp");
   session().races[2] = race;
-  ExportRacesCommand(session());
+  ExportAll();
 
   EXPECT_EQ(install.ui.Warnings(),
             (std::vector<RecordedMessage>{
@@ -147,7 +149,7 @@ TEST_F(RaceExportTest, ACustomLargePictureChangesOnlyItsEntry) {
   auto& race = session().races[6];
   race.LargePicDefault = 0;
   SetPaddedText(race.LargePicPath, large);
-  ExportRacesCommand(session());
+  ExportAll();
   EXPECT_TRUE(install.ui.Warnings().empty());
   EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESEL.LBX"});
   const auto picture = Converted(large, 127);
@@ -159,7 +161,7 @@ TEST_F(RaceExportTest, ARaceNameFillingItsWholeFieldStopsOnlyTheNames) {
   auto& race = session().races[4];
   std::fill(race.RaceName.begin(), race.RaceName.end(), std::uint8_t{'x'});
   race.Picks[0] = 3;
-  ExportRacesCommand(session());
+  ExportAll();
   ASSERT_EQ(install.ui.messages.size(), 2u);
   EXPECT_EQ(install.ui.messages[0],
             (RecordedMessage{MessageIcon::Warning, "Export Names", "Error exporting race names"}));
@@ -170,7 +172,7 @@ TEST_F(RaceExportTest, ARaceNameFillingItsWholeFieldStopsOnlyTheNames) {
 
 // The player learns what a complete export wrote and where, the files named as on disk.
 TEST_F(RaceExportTest, ACompleteExportSaysWhatItWroteAndWhere) {
-  ExportRacesCommand(session());
+  ExportAll();
   EXPECT_EQ(install.ui.messages,
             (std::vector<RecordedMessage>{
                 {MessageIcon::Information, "ExportRace",
@@ -180,7 +182,7 @@ TEST_F(RaceExportTest, ACompleteExportSaysWhatItWroteAndWhere) {
 
   install.ui.messages.clear();
   fs::remove(ResolveGameFile(install.gameDir, "shipname.lbx"));
-  ExportRacesCommand(session());
+  ExportAll();
   ASSERT_EQ(install.ui.messages.size(), 1u);
   EXPECT_EQ(install.ui.messages[0].icon, MessageIcon::Warning) << "a failed export ends with what stopped it";
 }
@@ -246,7 +248,7 @@ TEST_F(RaceExportTest, NothingIsWrittenWhenATableIsTooShortOrASlotHoldsNoRace) {
     const auto races = session().races;
     c.damage();
     install.ui.messages.clear();
-    ExportRacesCommand(session());
+    ExportAll();
     ASSERT_EQ(install.ui.Warnings().size(), 1u);
     EXPECT_EQ(install.ui.Warnings()[0].title, "ExportRace");
     EXPECT_NE(install.ui.Warnings()[0].text.find(c.named), std::string::npos) << install.ui.Warnings()[0].text;
@@ -271,7 +273,7 @@ TEST_F(RaceExportTest, ASlotThatHoldsNoRaceIsRefusedBeforeAnyBackupIsMade) {
   const auto before = backups();
   ASSERT_LT(before.size(), kExportedGameFiles.size()) << "some are made by the first export";
   session().races[9] = RaceRecord{};
-  ExportRacesCommand(session());
+  ExportAll();
   ASSERT_EQ(install.ui.Warnings().size(), 1u);
   EXPECT_EQ(backups(), before);
 }
@@ -285,7 +287,7 @@ TEST_F(RaceExportTest, APictureThatCannotBeMappedIsSkippedAndNoOlderTemporaryFil
   auto& race = session().races[1];
   race.SmallPicDefault = 0;
   SetPaddedText(race.SmallPicPath, PathToUtf8(old));
-  ExportRacesCommand(session());
+  ExportAll();
   ASSERT_EQ(install.ui.Warnings().size(), 1u);
   EXPECT_EQ(install.ui.Warnings()[0].title, "MapPalette");
   EXPECT_TRUE(install.ChangedDataFiles().empty());
@@ -298,7 +300,7 @@ TEST_F(RaceExportTest, NoScratchFileOutlivesTheExport) {
   SetPaddedText(race.SmallPicPath, WriteCustomBitmap("huge.bmp", 600, 700));
   race.LargePicDefault = 0;
   SetPaddedText(race.LargePicPath, WriteCustomBitmap("big.bmp", 290, 322));
-  ExportRacesCommand(session());
+  ExportAll();
   EXPECT_FALSE(install.ui.Warnings().empty());
   EXPECT_FALSE(fs::exists(install.data / "temp.bmp"));
   EXPECT_FALSE(fs::exists(install.data / "temp.lb"));
@@ -312,7 +314,7 @@ TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportThere) {
   race.SmallPicDefault = 0;
   SetPaddedText(race.SmallPicPath, PathToUtf8(bad));
   session().races[5].Picks[0] = 3;
-  ExportRacesCommand(session());
+  ExportAll();
   ASSERT_EQ(install.ui.Warnings().size(), 1u);
   EXPECT_EQ(install.ui.Warnings()[0].title, "ExportRace");
   EXPECT_NE(install.ui.Warnings()[0].text.find("slot 5"), std::string::npos);
