@@ -277,10 +277,6 @@ DisplaySlot MOO2MainFrm::Rows() {
   return [this](std::size_t slot) { DisplayRace(slot); };
 }
 
-void MOO2MainFrm::LoadRace(std::size_t slot, const std::string& fileName) {
-  vh::LoadRace(session_, slot, fileName, Rows());
-}
-
 void MOO2MainFrm::LoadAllRaces() {
   vh::LoadAllRaces(session_, Rows());
 }
