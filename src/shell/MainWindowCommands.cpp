@@ -57,10 +57,14 @@ bool SetGameDirectory(Session& session) {
       session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
                                     session.gameDir);
   if (answer.empty()) return false;
-  const auto gameDir = WithTrailingSeparator(answer);
+  UseGameDirectory(session, answer);
+  return true;
+}
+
+void UseGameDirectory(Session& session, const std::string& directory) {
+  const auto gameDir = WithTrailingSeparator(directory);
   session.settings.Store(setting::kGameDir, gameDir);
   session.gameDir = gameDir;
-  return true;
 }
 
 void ExportRacesCommand(Session& session) {

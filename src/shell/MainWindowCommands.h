@@ -40,6 +40,10 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display);
 // directory that cannot be stored throws SettingsError and changes nothing.
 bool SetGameDirectory(Session& session);
 
+// The directory, with a separator added when missing, stored under GameDir and
+// made the session's. Throws SettingsError, changing nothing, when it cannot be stored.
+void UseGameDirectory(Session& session, const std::string& directory);
+
 // "E&xport Races!": the slots' races into the session's game directory (ExportRaces),
 // with the data pieces and the palette of that directory (MakeDataPieces, which
 // throws DataPieceError naming a game file that cannot give them).

@@ -131,8 +131,21 @@ std::optional<std::string> Settings::ReadValue(std::string_view section, std::st
 
 std::string Settings::GetIniString(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
+  return ReadText(section, key, defaultValue, false);
+}
+
+std::string Settings::ReadText(std::string_view section, std::string_view key, std::string_view defaultValue,
+                               bool refuseCut) const {
   std::string result;
   if (const auto whole = ReadWholeValue(section, key)) {
+    if (refuseCut) {
+      const auto length = Utf8Length(*whole).value_or(whole->size());
+      if (length > kMaxSettingLength && whole->find('\0') >= kMaxSettingLength) {
+        throw SettingsError(Quoted(file_) + ": the value of " + std::string(key) + " in section [" +
+                            std::string(section) + "] is " + std::to_string(length) +
+                            " characters long, and a setting holds at most " + std::to_string(kMaxSettingLength));
+      }
+    }
     result = FirstCharacters(*whole, kMaxSettingLength);
     TrimAtNull(result);
     // Written back cut, the value would name another file than the player's.
@@ -211,15 +224,7 @@ std::string Settings::Get(const TextSetting& setting) const {
 }
 
 std::string Settings::GetWhole(const TextSetting& setting) const {
-  if (const auto whole = ReadWholeValue(setting.section, setting.key)) {
-    const auto length = Utf8Length(*whole).value_or(whole->size());
-    if (length > kMaxSettingLength && whole->find('\0') >= kMaxSettingLength) {
-      throw SettingsError(Quoted(file_) + ": the value of " + setting.key + " in section [" +
-                          std::string(setting.section) + "] is " + std::to_string(length) +
-                          " characters long, and a setting holds at most " + std::to_string(kMaxSettingLength));
-    }
-  }
-  return Get(setting);
+  return ReadText(setting.section, setting.key, setting.defaultValue, true);
 }
 
 void Settings::Store(const IntSetting& setting, std::int16_t value) const {

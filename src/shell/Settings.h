@@ -91,6 +91,9 @@ private:
   std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
   // The stored value as UTF-8, uncut.
   std::optional<std::string> ReadWholeValue(std::string_view section, std::string_view key) const;
+  // GetIniString; with refuseCut, GetWhole.
+  std::string ReadText(std::string_view section, std::string_view key, std::string_view defaultValue,
+                       bool refuseCut) const;
 
   std::filesystem::path file_;
 };

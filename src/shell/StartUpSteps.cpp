@@ -48,9 +48,7 @@ std::string AskGameDirectory(Session& session) {
 }
 
 void RunFirstRun(Session& session, const std::string& gameDirAnswer) {
-  const auto gameDir = WithTrailingSeparator(gameDirAnswer);
-  session.settings.Store(setting::kGameDir, gameDir);
-  session.gameDir = gameDir;
+  UseGameDirectory(session, gameDirAnswer);
   ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
   session.settings.Store(setting::kInstalled, 1);
 }

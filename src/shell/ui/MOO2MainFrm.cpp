@@ -153,11 +153,12 @@ void MOO2MainFrm::ExtractRaces() {
 
 void MOO2MainFrm::RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*)) {
   RunCommand("Race Designer", [&] { open(session_.Designer(), session_.ws.ui, TreeEditor(), this); });
-  LoadAllRaces();
+  // Reading the slots can write to the settings (a missing key gets its default),
+  // so it holds the lock as well.
+  RunCommand("Race Designer", [this] { LoadAllRaces(); });
 }
 
 HelpFrm* MOO2MainFrm::Help() const { return help_; }
-
 
 HelpFrm& MOO2MainFrm::OpenHelp() {
   help_ = &HelpOf(this);
@@ -274,10 +275,6 @@ void MOO2MainFrm::BuildMenus() {
 
 DisplaySlot MOO2MainFrm::Rows() {
   return [this](std::size_t slot) { DisplayRace(slot); };
-}
-
-void MOO2MainFrm::LoadRace(std::size_t slot, const std::string& fileName) {
-  vh::LoadRace(session_, slot, fileName, Rows());
 }
 
 void MOO2MainFrm::LoadAllRaces() {

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <array>
 #include <functional>
-#include <string>
 
 #include "race/RaceTable.h"
 #include "shell/MainWindowCommands.h"
@@ -30,8 +29,6 @@ public:
   // normalization check mark set from the session.
   explicit MOO2MainFrm(Session& session, QWidget* parent = nullptr);
 
-  // Reads the race file into the slot and shows it.
-  void LoadRace(std::size_t slot, const std::string& fileName);
   // Refreshes the row of a slot from the race table: name, attribute summary, score.
   void DisplayRace(std::size_t slot);
   // Reloads all thirteen slots from the race files the settings name.
