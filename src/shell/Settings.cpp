@@ -18,14 +18,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::optional<std::size_t> Utf8Length(std::string_view text) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size(); ++characters) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-                                                                : (lead & 0xF8) == 0xF0   ? 3
-                                                                                          : -1;
-    if (extra < 0 || (extra == 1 && lead < 0xC2)) return std::nullopt;
-    for (int k = 0; k < extra; ++k, ++i) {
-      if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return std::nullopt;
-    }
+    if (!NextCodePoint(text, i)) return std::nullopt;
   }
   return characters;
 }
