@@ -103,29 +103,29 @@ struct PictureFiles {
   std::filesystem::path picture;
 };
 
-void MapPalette(benchmark::State& state) {
+void MapBitmapToPalette(benchmark::State& state) {
   const PictureFiles files(static_cast<int>(state.range(0)));
   const auto limit = static_cast<std::uint8_t>(state.range(1));
   for (auto _ : state) {
-    if (!vh::MapPalette(files.ws, files.bitmap, kColours, limit)) state.SkipWithError("MapPalette failed");
+    if (!vh::MapBitmapToPalette(files.ws, files.bitmap, kColours, limit)) state.SkipWithError("MapPalette failed");
   }
 }
-BENCHMARK(MapPalette)->Apply(PictureArguments);
+BENCHMARK(MapBitmapToPalette)->Apply(PictureArguments);
 
-void Bmp2LB(benchmark::State& state) {
+void ConvertBitmapToPicture(benchmark::State& state) {
   const PictureFiles files(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    if (!vh::Bmp2LB(files.ws, files.bitmap, kPalette)) state.SkipWithError("Bmp2LB failed");
+    if (!vh::ConvertBitmapToPicture(files.ws, files.bitmap, kPalette)) state.SkipWithError("Bmp2LB failed");
   }
 }
-BENCHMARK(Bmp2LB)->ArgName("width")->Arg(76)->Arg(290);
+BENCHMARK(ConvertBitmapToPicture)->ArgName("width")->Arg(76)->Arg(290);
 
-void LB2Bmp(benchmark::State& state) {
+void ConvertPictureToBitmap(benchmark::State& state) {
   const PictureFiles files(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    if (!vh::LB2Bmp(files.ws, files.picture)) state.SkipWithError("LB2Bmp failed");
+    if (!vh::ConvertPictureToBitmap(files.ws, files.picture)) state.SkipWithError("LB2Bmp failed");
   }
 }
-BENCHMARK(LB2Bmp)->ArgName("width")->Arg(76)->Arg(290);
+BENCHMARK(ConvertPictureToBitmap)->ArgName("width")->Arg(76)->Arg(290);
 
 }  // namespace

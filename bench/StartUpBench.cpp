@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/ui/StartUpProbe.h"
+#include "shell/ui/StartUpBenchmarkHook.h"
 
 namespace {
 
@@ -19,6 +19,6 @@ void PrintTheClockAndEnd() {
 }
 
 // Set while the program's statics are initialised, before main runs.
-[[maybe_unused]] const bool kProbeSet = (vh::ui::SetStartUpProbe(&PrintTheClockAndEnd), true);
+[[maybe_unused]] const bool kProbeSet = (vh::ui::SetStartUpBenchmarkHook(&PrintTheClockAndEnd), true);
 
 }  // namespace

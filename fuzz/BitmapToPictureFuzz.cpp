@@ -1,4 +1,4 @@
-// Bitmaps to game pictures (Bmp2LB): every header form the bitmap reader takes,
+// Bitmaps to game pictures (ConvertBitmapToPicture): every header form the bitmap reader takes,
 // the picture written, and the way back to a bitmap.
 #include "FuzzSupport.h"
 #include "PictureChecks.h"
@@ -39,7 +39,7 @@ void CheckFiles(ByteView bitmap, const std::optional<Bytes>& picture) {
   const auto bitmapPath = WriteScratch("picture.bmp", bitmap);
   const auto picturePath = EarlierOutput("picture.lb");
   QuietUserInterface ui;
-  CheckFileOutcome(Bmp2LB(ui, bitmapPath, Palette(), picturePath), picture, picturePath, ui, "Bmp2LB");
+  CheckFileOutcome(ConvertBitmapToPicture(ui, bitmapPath, Palette(), picturePath), picture, picturePath, ui, "Bmp2LB");
 }
 
 }  // namespace

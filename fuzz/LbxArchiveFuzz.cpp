@@ -1,5 +1,5 @@
 // LBX archives: the offset table, taking records out and putting them back, in
-// memory and through the file operations LBXtract and LBXport.
+// memory and through the file operations ExtractLbxRecordToFile and WriteLbxRecordFromFile.
 #include <algorithm>
 
 #include "FuzzSupport.h"
@@ -98,7 +98,7 @@ void CheckFiles(ByteView archive, int n, bool extracts) {
   const auto recordPath = ScratchDir() / "record.lb";
   QuietUserInterface ui;
   const Workspace ws{ui, ScratchDir(), ScratchDir()};
-  if (!LBXtract(ws, archivePath, n, recordPath)) {
+  if (!ExtractLbxRecordToFile(ws, archivePath, n, recordPath)) {
     VH_FUZZ_CHECK(!extracts && ui.WarnedOnce("LBXtract"));
     return;
   }
@@ -107,13 +107,13 @@ void CheckFiles(ByteView archive, int n, bool extracts) {
   // Read without the rest of the archive: the same bytes.
   VH_FUZZ_CHECK(ReadLbxRecord(archivePath, n) == *record);
   // Extracted and put back: the archive is as it was.
-  VH_FUZZ_CHECK(LBXport(ws, archivePath, n, recordPath));
+  VH_FUZZ_CHECK(WriteLbxRecordFromFile(ws, archivePath, n, recordPath));
   VH_FUZZ_CHECK(ReadScratch(archivePath) == Bytes(archive.begin(), archive.end()));
   // A longer file is refused with the warning, the archive untouched.
   auto longer = *record;
   longer.push_back(1);
   WriteScratch("record.lb", longer);
-  VH_FUZZ_CHECK(!LBXport(ws, archivePath, n, recordPath) && ui.WarnedOnce("LBXport"));
+  VH_FUZZ_CHECK(!WriteLbxRecordFromFile(ws, archivePath, n, recordPath) && ui.WarnedOnce("LBXport"));
   VH_FUZZ_CHECK(ReadScratch(archivePath) == Bytes(archive.begin(), archive.end()));
 }
 

@@ -1,4 +1,4 @@
-// Re-colouring bitmaps to the game palette (MapPalette), with both mapping
+// Re-colouring bitmaps to the game palette (MapBitmapToPalette), with both mapping
 // limits: the output's form, every stored byte through the mapping table, and a
 // second mapping that changes nothing.
 #include "FuzzSupport.h"
@@ -43,7 +43,7 @@ void CheckFiles(ByteView bitmap, std::uint8_t limit, const std::optional<Bytes>&
   bool result = false;
   bool thrown = false;
   try {
-    result = MapPalette(ui, bitmapPath, Palette(), limit, outPath);
+    result = MapBitmapToPalette(ui, bitmapPath, Palette(), limit, outPath);
   } catch (const BitmapError&) {
     thrown = true;
   }

@@ -1,4 +1,4 @@
-// Game pictures to bitmaps (LB2Bmp): the header and own palette checks, the
+// Game pictures to bitmaps (ConvertPictureToBitmap): the header and own palette checks, the
 // pixels and colours of the bitmap, and the way back to a game picture.
 #include "FuzzSupport.h"
 #include "PictureChecks.h"
@@ -52,7 +52,7 @@ void CheckFiles(ByteView picture, const std::optional<Bytes>& bitmap) {
   const auto picturePath = WriteScratch("picture.lb", picture);
   const auto bitmapPath = EarlierOutput("picture.bmp");
   QuietUserInterface ui;
-  CheckFileOutcome(LB2Bmp(ui, picturePath, palettePath, bitmapPath), bitmap, bitmapPath, ui, "LB2Bmp");
+  CheckFileOutcome(ConvertPictureToBitmap(ui, picturePath, palettePath, bitmapPath), bitmap, bitmapPath, ui, "LB2Bmp");
 }
 
 }  // namespace

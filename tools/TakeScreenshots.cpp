@@ -13,13 +13,13 @@
 
 #include "base/UserPaths.h"
 #include "base/ui/QtUserInterface.h"
-#include "designer/ui/MOO2RaceFrm.h"
+#include "designer/ui/RaceDesignerWindow.h"
 #include "shell/Session.h"
 #include "shell/ui/AppIcon.h"
-#include "shell/ui/MOO2MainFrm.h"
-#include "shell/ui/StartUp.h"
-#include "shell/ui/VHStartup.h"
-#include "techtree/ui/TechTreeFrm.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/StartUpSequence.h"
+#include "shell/ui/SplashWindow.h"
+#include "techtree/ui/TechTreeEditorWindow.h"
 
 namespace {
 
@@ -64,24 +64,24 @@ int main(int argc, char** argv) {
 
   vh::ui::QtUserInterface ui;
   vh::Session session(ui, dataDir, vh::DefaultSettingsPath());
-  const auto window = vh::ui::StartUp(session);
+  const auto window = vh::ui::RunStartUp(session);
   if (!window) return 1;
   QApplication::processEvents();
 
   bool ok = Save(*window, dir + "/main-window.png");
   {
-    vh::ui::MOO2RaceFrm designer(session.Designer(), ui, [](vh::TechTreeBlock&) {}, window.get());
+    vh::ui::RaceDesignerWindow designer(session.Designer(), ui, [](vh::TechTreeBlock&) {}, window.get());
     designer.DisplayRaceFile("Psilon.rac");
     designer.show();
     QApplication::processEvents();
     ok = Save(designer, dir + "/designer.png") && ok;
   }
-  ok = SaveModal<vh::ui::TechTreeFrm>(
+  ok = SaveModal<vh::ui::TechTreeEditorWindow>(
            dir + "/tree-editor.png", [&] { window->TechCmd()->click(); },
-           [](vh::ui::TechTreeFrm& editor) { editor.CancelCmd()->click(); }) && ok;
-  ok = SaveModal<vh::ui::VHStartup>(
+           [](vh::ui::TechTreeEditorWindow& editor) { editor.CancelCmd()->click(); }) && ok;
+  ok = SaveModal<vh::ui::SplashWindow>(
            dir + "/about.png", [&] { window->MenuHelpAbout()->trigger(); },
-           [](vh::ui::VHStartup& about) { about.OKCmd()->click(); }) && ok;
+           [](vh::ui::SplashWindow& about) { about.OKCmd()->click(); }) && ok;
   QApplication::setPalette(QPalette(QColor(53, 53, 53)));  // light text on dark grey
   QApplication::processEvents();
   ok = Save(*window, dir + "/main-window-dark.png") && ok;

@@ -10,8 +10,8 @@ std::filesystem::path Workspace::Resolve(std::string_view name) const {
   return workingDir / path;
 }
 
-std::filesystem::path Workspace::InProgramDir(std::string_view name) const {
-  return programDir / PathFromUtf8(name);
+std::filesystem::path Workspace::InDataDir(std::string_view name) const {
+  return dataDir / PathFromUtf8(name);
 }
 
 }  // namespace vh

@@ -15,7 +15,7 @@ namespace vh::cli {
 
 // What every command works with: the user's directories and the terminal.
 struct CliContext {
-  std::filesystem::path dataDir;       // the program's directory and working directory
+  std::filesystem::path dataDir;       // the data folder and working directory
   std::filesystem::path settingsPath;  // "MOO2VxHl.ini"
   std::ostream& out;
   TerminalUserInterface& ui;

@@ -45,7 +45,7 @@ void AddLbxCommand(CLI::App& app, CliContext& context) {
   extract->add_option("OUT", options->file, "The file to write")->required();
   extract->callback([&context, options] {
     const Workspace ws{context.ui, context.dataDir, context.dataDir};
-    LBXtract(ws, PathFromUtf8(options->archive), options->record, PathFromUtf8(options->file));
+    ExtractLbxRecordToFile(ws, PathFromUtf8(options->archive), options->record, PathFromUtf8(options->file));
   });
 
   auto* replace = lbx->add_subcommand("replace", "Overwrite record N in place with a file no longer than it");
@@ -54,7 +54,7 @@ void AddLbxCommand(CLI::App& app, CliContext& context) {
   replace->add_option("IN", options->file, "The file whose bytes replace the record's first bytes")->required();
   replace->callback([&context, options] {
     const Workspace ws{context.ui, context.dataDir, context.dataDir};
-    LBXport(ws, PathFromUtf8(options->archive), options->record, PathFromUtf8(options->file));
+    WriteLbxRecordFromFile(ws, PathFromUtf8(options->archive), options->record, PathFromUtf8(options->file));
   });
 }
 

@@ -23,7 +23,7 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   toBmp->add_option("OUT", options->out, "The bitmap to write")->required();
   AddPaletteOption(*toBmp, options->palette);
   toBmp->callback([&context, options] {
-    LB2Bmp(context.ui, PathFromUtf8(options->in), PalettePath(context, options->palette), PathFromUtf8(options->out));
+    ConvertPictureToBitmap(context.ui, PathFromUtf8(options->in), PalettePath(context, options->palette), PathFromUtf8(options->out));
   });
 
   auto* fromBmp = picture->add_subcommand("from-bmp", "An 8-bit bitmap of game palette indexes as a game picture");
@@ -33,7 +33,7 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   AddPaletteOption(*fromBmp, options->palette);
   fromBmp->callback([&context, options] {
     const auto palettes = LoadPaletteFor(context, options->palette);
-    if (palettes) Bmp2LB(context.ui, PathFromUtf8(options->in), palettes->raw, PathFromUtf8(options->out));
+    if (palettes) ConvertBitmapToPicture(context.ui, PathFromUtf8(options->in), palettes->raw, PathFromUtf8(options->out));
   });
 
   struct ImportOptions {

@@ -16,8 +16,6 @@ namespace {
 constexpr const char* kTitle = "Picture Importer";
 constexpr const char* kWrongPicture = "Picture is either in an old format or of the wrong size";
 
-const RacePictureSpec kSmallSpec{"Small Image (76x88)", 76, 88, kSmallPictureLimit};
-const RacePictureSpec kLargeSpec{"Large Image (290x322)", 290, 322, kLargePictureLimit};
 
 const PicPath& PathField(const RaceRecord& race, RacePicture picture) {
   return picture == RacePicture::Small ? race.SmallPicPath : race.LargePicPath;
@@ -40,7 +38,7 @@ bool Asked(UserInterface& ui, const std::string& question, MessageButtons button
 // saved bitmap, or "" when the user declined or the conversion failed (reported).
 std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePicture picture, const std::string& chosen,
                            const PictureConverter& converter) {
-  const auto& wanted = PictureSpec(picture);
+  const auto& wanted = PictureSize(picture);
   const auto size = std::to_string(wanted.width) + "x" + std::to_string(wanted.height);
   const auto mode = ws.ui.Message(MessageIcon::Question, kTitle,
                                   Quoted(chosen) + " is not a 256-colour bitmap of " + size +
@@ -69,8 +67,7 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
   }
   try {
     CheckOutputFile(target, ws.Resolve(chosen));
-    const RacePictureSize gameSize{wanted.width, wanted.height, wanted.limit};
-    converter.pending.Keep(target, ImportedPictureBitmap(converter.decode(ws.Resolve(chosen)), gameSize,
+    converter.pending.Keep(target, ImportedPictureBitmap(converter.decode(ws.Resolve(chosen)), wanted,
                                                          mode == MessageAnswer::Yes ? FitMode::Fit : FitMode::Fill,
                                                          converter.palette, dither));
   } catch (const FileError& e) {
@@ -109,8 +106,12 @@ bool PendingPictures::WriteNamed(const Workspace& ws, const RaceRecord& race) co
   return true;
 }
 
-const RacePictureSpec& PictureSpec(RacePicture picture) {
-  return picture == RacePicture::Small ? kSmallSpec : kLargeSpec;
+const RacePictureSize& PictureSize(RacePicture picture) {
+  return picture == RacePicture::Small ? kSmallRacePicture : kLargeRacePicture;
+}
+
+std::string_view PictureFrameCaption(RacePicture picture) {
+  return picture == RacePicture::Small ? "Small Image (76x88)" : "Large Image (290x322)";
 }
 
 std::int16_t& PictureFlag(RaceRecord& race, RacePicture picture) {
@@ -145,7 +146,7 @@ std::filesystem::path ConvertedPicturePath(const Workspace& ws, const RaceRecord
 void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture picture,
                          const PictureConverter* converter) {
   PictureFlag(race, picture) = kCustomPicture;
-  const auto& wanted = PictureSpec(picture);
+  const auto& wanted = PictureSize(picture);
   const auto chosen = GetUserPic(ws.ui);
   std::string bitmap;
   if (!chosen.empty()) {
@@ -190,7 +191,7 @@ std::optional<std::filesystem::path> SettlePicture(const Workspace& ws, RaceReco
 std::optional<std::filesystem::path> MapPicturePreview(const Workspace& ws, const std::filesystem::path& bitmap,
                                                        const GamePalette& palette, RacePicture picture) {
   try {
-    if (MapPalette(ws, bitmap, palette, PictureSpec(picture).limit)) return ws.InProgramDir(kTempBitmapName);
+    if (MapBitmapToPalette(ws, bitmap, palette, PictureSize(picture).limit)) return ws.InDataDir(kTempBitmapName);
   } catch (const std::exception& e) {
     ws.ui.Warn(kTitle, e.what());
   }

@@ -20,13 +20,9 @@ namespace vh {
 
 enum class RacePicture { Small, Large };
 
-struct RacePictureSpec {
-  std::string_view frameCaption;  // "Small Image (76x88)"
-  int width;
-  int height;
-  std::uint8_t limit;             // the highest palette index its mapping may choose
-};
-const RacePictureSpec& PictureSpec(RacePicture picture);
+// The picture's size in the game and its highest colour; the caption of its frame in the importer.
+const RacePictureSize& PictureSize(RacePicture picture);
+std::string_view PictureFrameCaption(RacePicture picture);
 
 // The picture's flag (-1 default, 0 custom) and its stored path without the blanks that fill it up.
 std::int16_t& PictureFlag(RaceRecord& race, RacePicture picture);
@@ -97,7 +93,7 @@ std::optional<std::filesystem::path> SettlePicture(const Workspace& ws, RaceReco
                                                    const PendingPictures* pending = nullptr);
 
 // The bitmap mapped to the game palette within the picture's limit, as "temp.bmp" of the
-// program's directory; no result after a failure, which has been reported.
+// data folder; no result after a failure, which has been reported.
 std::optional<std::filesystem::path> MapPicturePreview(const Workspace& ws, const std::filesystem::path& bitmap,
                                                        const GamePalette& palette, RacePicture picture);
 

@@ -117,7 +117,7 @@ std::optional<Bytes> GameOwnPicture(const PictureKind& kind) {
 
 void ExportPicture(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, const PictureKind& kind) {
   const auto archive = ResolveGameFile(gameDir, kind.archive);
-  const auto temp = ws.InProgramDir(kTempPictureName);
+  const auto temp = ws.InDataDir(kTempPictureName);
   auto bitmap = CustomBitmap(ws, kind);
   try {
     if (!bitmap) {
@@ -125,17 +125,17 @@ void ExportPicture(const Workspace& ws, std::string_view gameDir, const Palettes
       // would lose a wide picture's own palette.
       if (const auto own = GameOwnPicture(kind)) {
         OverwriteFile(temp, *own);
-        LBXport(ws, archive, kind.record, temp);
+        WriteLbxRecordFromFile(ws, archive, kind.record, temp);
         return;
       }
-      bitmap = ws.InProgramDir(kind.defaultBitmap);
+      bitmap = ws.InDataDir(kind.defaultBitmap);
     }
-    if (!MapPalette(ws, *bitmap, palettes.game, kind.limit)) return;
+    if (!MapBitmapToPalette(ws, *bitmap, palettes.game, kind.limit)) return;
   } catch (const std::runtime_error& error) {
     throw ExportError(error.what());
   }
-  if (!Bmp2LB(ws, ws.InProgramDir(kTempBitmapName), palettes.raw)) return;
-  LBXport(ws, archive, kind.record, temp);
+  if (!ConvertBitmapToPicture(ws, ws.InDataDir(kTempBitmapName), palettes.raw)) return;
+  WriteLbxRecordFromFile(ws, archive, kind.record, temp);
 }
 
 void ExportSlot(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,

@@ -32,16 +32,16 @@ void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
 // One picture record to a default bitmap, through the fixed "temp.bmp".
 void ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_view archive, int record,
                     const std::string& bitmapName) {
-  const auto picture = ws.InProgramDir(ChangeExtension(bitmapName, "lb"));
-  const bool converted = LBXtract(ws, ResolveGameFile(gameDir, archive), record, picture) && LB2Bmp(ws, picture);
+  const auto picture = ws.InDataDir(ChangeExtension(bitmapName, "lb"));
+  const bool converted = ExtractLbxRecordToFile(ws, ResolveGameFile(gameDir, archive), record, picture) && ConvertPictureToBitmap(ws, picture);
   std::error_code ec;
   fs::remove(picture, ec);
   if (!converted) return;
-  const auto bitmap = ws.InProgramDir(bitmapName);
-  fs::rename(ws.InProgramDir(kTempBitmapName), bitmap, ec);
+  const auto bitmap = ws.InDataDir(bitmapName);
+  fs::rename(ws.InDataDir(kTempBitmapName), bitmap, ec);
   if (ec) {
     ws.ui.Warn("Extract Race Pictures", "Error saving " + Quoted(bitmap) + ": " + ec.message());
-    fs::remove(ws.InProgramDir(kTempBitmapName), ec);
+    fs::remove(ws.InDataDir(kTempBitmapName), ec);
   }
 }
 

@@ -1,6 +1,6 @@
 // Reading the game's built-in races out of its data files: into race records
 // and race files (ReadGameRace, ExtractRaces), and the race pictures into the
-// default bitmaps RaceS<n>.bmp and RaceL<n>.bmp of the program's directory
+// default bitmaps RaceS<n>.bmp and RaceL<n>.bmp of the data folder
 // (ExtractRacePictures).
 #pragma once
 
@@ -17,7 +17,7 @@ namespace vh {
 
 inline constexpr std::string_view kExtractingRacesStatus = "Extracting Races...";
 
-// The default race bitmaps of slot n in the program's directory: "RaceS<n>.bmp", "RaceL<n>.bmp".
+// The default race bitmaps of slot n in the data folder: "RaceS<n>.bmp", "RaceL<n>.bmp".
 std::string SmallDefaultBitmapName(std::size_t n);
 std::string LargeDefaultBitmapName(std::size_t n);
 
@@ -48,8 +48,8 @@ void ExtractRaces(const Workspace& ws, std::string_view gameDir, RaceTable& race
 void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved);
 
 // Writes the small and large picture of each of the thirteen races as the default
-// bitmaps into the program's directory, replacing older ones. A picture that
-// fails is reported (by LBXtract, LB2Bmp, or "Extract Race Pictures") and the
+// bitmaps into the data folder, replacing older ones. A picture that
+// fails is reported (by ExtractLbxRecordToFile, ConvertPictureToBitmap, or "Extract Race Pictures") and the
 // extraction goes on with the next; no temporary file is left behind.
 void ExtractRacePictures(const Workspace& ws, std::string_view gameDir);
 

@@ -42,7 +42,7 @@ void CheckLbxArchiveFile(const std::filesystem::path& archivePath) {
   CheckLbxArchive(ReadFileRange(archivePath, 0, static_cast<std::size_t>(headSize)), size);
 }
 
-bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int n,
+bool WriteLbxRecordFromFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
              const std::filesystem::path& sourcePath) {
   try {
     const auto place = PlaceInFile(archivePath, n);
@@ -62,7 +62,7 @@ bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int 
   }
 }
 
-bool LBXtract(const Workspace& ws, const std::filesystem::path& archivePath, int n,
+bool ExtractLbxRecordToFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
               const std::filesystem::path& destPath) {
   try {
     CheckOutputFile(destPath, archivePath);

@@ -12,7 +12,7 @@ namespace vh {
 
 // Overwrites record n of the archive, in place, with all bytes of the source file,
 // when the source is not longer than the record; nothing else of the archive changes.
-bool LBXport(const Workspace& ws, const std::filesystem::path& archivePath, int n,
+bool WriteLbxRecordFromFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
              const std::filesystem::path& sourcePath);
 
 // The bytes of record n of the archive file, read without the rest of the archive
@@ -25,7 +25,7 @@ Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n);
 void CheckLbxArchiveFile(const std::filesystem::path& archivePath);
 
 // Writes record n of the archive to the destination file, replacing it as a whole.
-bool LBXtract(const Workspace& ws, const std::filesystem::path& archivePath, int n,
+bool ExtractLbxRecordToFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
               const std::filesystem::path& destPath);
 
 }  // namespace vh

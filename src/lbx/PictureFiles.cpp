@@ -131,7 +131,7 @@ bool MapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, co
 
 ScratchFiles::~ScratchFiles() {
   std::error_code ec;
-  for (const auto* name : {kTempBitmapName, kTempPictureName}) std::filesystem::remove(ws_.InProgramDir(name), ec);
+  for (const auto* name : {kTempBitmapName, kTempPictureName}) std::filesystem::remove(ws_.InDataDir(name), ec);
 }
 
 Palettes LoadPaletteFile(const std::filesystem::path& path) {
@@ -145,38 +145,38 @@ Palettes LoadPaletteFile(const std::filesystem::path& path) {
 
 Palettes LoadPalette(const Workspace& ws) { return LoadPaletteFile(ws.Resolve(kPaletteFileName)); }
 
-bool LB2Bmp(const Workspace& ws, const std::filesystem::path& picturePath) {
-  const auto scratch = ws.InProgramDir(kTempBitmapName);
+bool ConvertPictureToBitmap(const Workspace& ws, const std::filesystem::path& picturePath) {
+  const auto scratch = ws.InDataDir(kTempBitmapName);
   ConversionOutput output(scratch, OutputKind::Scratch);
   return ConvertToBitmap(ws.ui, picturePath, ws.Resolve(kPaletteFileName), output);
 }
 
-bool LB2Bmp(UserInterface& ui, const std::filesystem::path& picturePath, const std::filesystem::path& palettePath,
+bool ConvertPictureToBitmap(UserInterface& ui, const std::filesystem::path& picturePath, const std::filesystem::path& palettePath,
             const std::filesystem::path& bitmapPath) {
   ConversionOutput output(bitmapPath, OutputKind::Named);
   return ConvertToBitmap(ui, picturePath, palettePath, output);
 }
 
-bool Bmp2LB(const Workspace& ws, const std::filesystem::path& bitmapPath, const RawPalette& palette) {
-  const auto scratch = ws.InProgramDir(kTempPictureName);
+bool ConvertBitmapToPicture(const Workspace& ws, const std::filesystem::path& bitmapPath, const RawPalette& palette) {
+  const auto scratch = ws.InDataDir(kTempPictureName);
   ConversionOutput output(scratch, OutputKind::Scratch);
   return ConvertToPicture(ws.ui, bitmapPath, palette, output);
 }
 
-bool Bmp2LB(UserInterface& ui, const std::filesystem::path& bitmapPath, const RawPalette& palette,
+bool ConvertBitmapToPicture(UserInterface& ui, const std::filesystem::path& bitmapPath, const RawPalette& palette,
             const std::filesystem::path& picturePath) {
   ConversionOutput output(picturePath, OutputKind::Named);
   return ConvertToPicture(ui, bitmapPath, palette, output);
 }
 
-bool MapPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, const GamePalette& palette,
+bool MapBitmapToPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                 std::uint8_t limit) {
-  const auto scratch = ws.InProgramDir(kTempBitmapName);
+  const auto scratch = ws.InDataDir(kTempBitmapName);
   ConversionOutput output(scratch, OutputKind::Scratch);
   return MapToPalette(ws.ui, bitmapPath, palette, limit, output);
 }
 
-bool MapPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
+bool MapBitmapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                 std::uint8_t limit, const std::filesystem::path& outPath) {
   ConversionOutput output(outPath, OutputKind::Named);
   return MapToPalette(ui, bitmapPath, palette, limit, output);

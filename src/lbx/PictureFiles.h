@@ -1,8 +1,8 @@
-// The picture operations on files: game picture to bitmap (LB2Bmp), bitmap to
-// game picture (Bmp2LB), mapping a bitmap to the game palette (MapPalette), the
+// The picture operations on files: game picture to bitmap (ConvertPictureToBitmap), bitmap to
+// game picture (ConvertBitmapToPicture), mapping a bitmap to the game palette (MapBitmapToPalette), the
 // size check of a chosen bitmap (CheckBitmap) and reading the palette file
 // (LoadPalette). The short forms write the fixed files "temp.bmp" and "temp.lb"
-// of the program's directory and read "lbPal.rgb" of the working directory; the
+// of the data folder and read "lbPal.rgb" of the working directory; the
 // long forms name every file.
 //
 // The scratch files are written whole only on success and removed on any failure,
@@ -26,7 +26,7 @@ inline constexpr const char* kPaletteFileName = "lbPal.rgb";
 inline constexpr const char* kTempBitmapName = "temp.bmp";
 inline constexpr const char* kTempPictureName = "temp.lb";
 
-// Removes the scratch files "temp.bmp" and "temp.lb" of the program's directory
+// Removes the scratch files "temp.bmp" and "temp.lb" of the data folder
 // when it goes, so that a command that uses them leaves neither behind, however
 // it ends.
 class ScratchFiles {
@@ -52,23 +52,23 @@ Palettes LoadPalette(const Workspace& ws);
 
 // The game picture as a bitmap; true on success, otherwise a warning titled "LB2Bmp".
 // The colours come from the palette file, read afresh.
-bool LB2Bmp(const Workspace& ws, const std::filesystem::path& picturePath);
-bool LB2Bmp(UserInterface& ui, const std::filesystem::path& picturePath, const std::filesystem::path& palettePath,
+bool ConvertPictureToBitmap(const Workspace& ws, const std::filesystem::path& picturePath);
+bool ConvertPictureToBitmap(UserInterface& ui, const std::filesystem::path& picturePath, const std::filesystem::path& palettePath,
             const std::filesystem::path& bitmapPath);
 
 // A bitmap of game palette indexes as a game picture; true on success, otherwise a
 // warning titled "Bmp2LB". Wide pictures take colours 0 to 127 of the palette as their own.
-bool Bmp2LB(const Workspace& ws, const std::filesystem::path& bitmapPath, const RawPalette& palette);
-bool Bmp2LB(UserInterface& ui, const std::filesystem::path& bitmapPath, const RawPalette& palette,
+bool ConvertBitmapToPicture(const Workspace& ws, const std::filesystem::path& bitmapPath, const RawPalette& palette);
+bool ConvertBitmapToPicture(UserInterface& ui, const std::filesystem::path& bitmapPath, const RawPalette& palette,
             const std::filesystem::path& picturePath);
 
 // The bitmap re-coloured to the palette's colours 0 to limit. A bitmap of the old
 // form or of a kind that cannot be mapped, and an output that cannot take it, give
 // a warning titled "MapPalette" and false; any other failure (a missing or damaged
 // file) is thrown to the caller.
-bool MapPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, const GamePalette& palette,
+bool MapBitmapToPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                 std::uint8_t limit);
-bool MapPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
+bool MapBitmapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                 std::uint8_t limit, const std::filesystem::path& outPath);
 
 // True when the file is a bitmap this program reads of exactly that size; never a message.

@@ -21,7 +21,7 @@ struct Session {
   Session(UserInterface& ui, const std::filesystem::path& dataDir, const std::filesystem::path& settingsPath)
       : ws{ui, dataDir, dataDir}, settings(settingsPath) {}
 
-  Workspace ws;             // the data directory is both the program's directory and the working directory
+  Workspace ws;             // the data folder is also the working directory
   Settings settings;        // "MOO2VxHl.ini"
   std::string gameDir;      // ends in the platform's separator
   std::int16_t normalize = 1;

@@ -21,7 +21,7 @@ std::filesystem::path SmallPortraitBitmap(const Workspace& ws, std::size_t slot,
                                           const std::filesystem::path& raceFolder) {
   const auto& folder = raceFolder.empty() ? ws.workingDir : raceFolder;
   return CustomPictureFile(folder, race.SmallPicDefault, race.SmallPicPath)
-      .value_or(ws.InProgramDir("RaceS" + std::to_string(slot) + ".bmp"));
+      .value_or(ws.InDataDir("RaceS" + std::to_string(slot) + ".bmp"));
 }
 
 std::optional<IndexedImage> SlotPortrait(const Workspace& ws, const GamePalette& palette, std::size_t slot,

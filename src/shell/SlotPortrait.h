@@ -16,7 +16,7 @@ namespace vh {
 // The bitmap of the slot's small picture: the race's own when it has one and the
 // file exists (race/CustomPicture.h; a relative path from raceFolder, the folder
 // of the race file, the working directory when empty), else the slot's default
-// RaceS<n>.bmp in the program's directory.
+// RaceS<n>.bmp in the data folder.
 std::filesystem::path SmallPortraitBitmap(const Workspace& ws, std::size_t slot, const RaceRecord& race,
                                           const std::filesystem::path& raceFolder = {});
 

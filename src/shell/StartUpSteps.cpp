@@ -74,7 +74,7 @@ void PrepareGameDirectory(Session& session, const std::optional<std::string>& cd
   ws.ui.Status(std::string(kCopyingFromCdStatus));
   if (cdPath) {
     AnsweringUserInterface answering(ws.ui, *cdPath);
-    CopyFromCd(Workspace{answering, ws.programDir, ws.workingDir}, session.gameDir);
+    CopyFromCd(Workspace{answering, ws.dataDir, ws.workingDir}, session.gameDir);
   } else {
     CopyFromCd(ws, session.gameDir);
   }
@@ -92,7 +92,7 @@ void LoadGamePalette(Session& session) {
 void EnsureRacePictures(Session& session) {
   const auto& ws = session.ws;
   const auto present = [&](std::size_t n) {
-    return FileExists(PathToUtf8(ws.InProgramDir(SmallDefaultBitmapName(n))));
+    return FileExists(PathToUtf8(ws.InDataDir(SmallDefaultBitmapName(n))));
   };
   if (present(kSlotCount - 1) && present(0)) return;
   ws.ui.Status(std::string(kExtractingPicturesStatus));

@@ -61,7 +61,7 @@ void MakeDataPieces(Session& session);
 void LoadGamePalette(Session& session);
 
 // Extracts the race pictures when RaceS0.bmp or RaceS12.bmp is missing from the
-// program's directory.
+// data folder.
 void EnsureRacePictures(Session& session);
 
 }  // namespace vh

@@ -1,4 +1,4 @@
-// What the technology tree editor "Technology Tree Editor" (TechTreeFrm) does,
+// What the technology tree editor "Technology Tree Editor" (TechTreeEditorWindow) does,
 // without the window: the window only shows this model and passes the user's
 // clicks on. Built from a tree, it lists the technologies on the tree (status 1)
 // in OnList and those off it (status 0) in OffList, both in alphabetical order;

@@ -25,7 +25,7 @@ TEST(AnotherUsersGameFileTest, TheExportNamesTheFileAndChangesNothing) {
   const auto outcome = test::RunWithFaults({.unprivileged = true, .othersFiles = {file}}, install.temp.path(),
                                            [&](test::ScriptedUserInterface& ui) {
                                              Session& session = install.session;
-                                             const Workspace ws{ui, session.ws.programDir, session.ws.workingDir};
+                                             const Workspace ws{ui, session.ws.dataDir, session.ws.workingDir};
                                              ExportRaces(ws, session.gameDir, session.races, session.palettes);
                                              return 0;
                                            });

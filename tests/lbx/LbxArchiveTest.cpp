@@ -142,7 +142,7 @@ TEST_P(MalformedArchiveTest, TheArchiveFileFailsAlikeFromItsHeaderAlone) {
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(ArchiveErrorOf([&] { ReadLbxRecord(path, n); }), expected);
   test::ScriptedUserInterface ui;
-  EXPECT_FALSE(LBXport(Workspace{ui, dir.path(), dir.path()}, path, n, dir.Write("one.lb", Bytes{1})));
+  EXPECT_FALSE(WriteLbxRecordFromFile(Workspace{ui, dir.path(), dir.path()}, path, n, dir.Write("one.lb", Bytes{1})));
   EXPECT_EQ(dir.Read("DAMAGED.LBX"), archive);
 }
 
@@ -187,41 +187,41 @@ protected:
   }
 };
 
-TEST_F(LbxFilesTest, LBXportWritesTheRecordInPlace) {
+TEST_F(LbxFilesTest, WriteLbxRecordFromFileWritesTheRecordInPlace) {
   const auto source = dir.Write("temp.lb", Pattern(20, 77));
-  EXPECT_TRUE(LBXport(ws, archive, 1, source));
+  EXPECT_TRUE(WriteLbxRecordFromFile(ws, archive, 1, source));
   auto expected = before;
   PutBlock(expected, 2098, Pattern(20, 77));
   EXPECT_EQ(dir.Read("RACES.LBX"), expected);
   EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(LbxFilesTest, LBXportRefusesALongerFileAndLeavesTheArchive) {
+TEST_F(LbxFilesTest, WriteLbxRecordFromFileRefusesALongerFileAndLeavesTheArchive) {
   const auto source = dir.Write("temp.lb", Pattern(51, 77));
-  EXPECT_FALSE(LBXport(ws, archive, 0, source));
+  EXPECT_FALSE(WriteLbxRecordFromFile(ws, archive, 0, source));
   EXPECT_EQ(ui.messages, Only("LBXport", "Exported file is longer than LBX record to be replaced.  Aborting..."));
   EXPECT_EQ(dir.Read("RACES.LBX"), before);
 }
 
-TEST_F(LbxFilesTest, LBXportFailuresNameTheArchive) {
+TEST_F(LbxFilesTest, WriteLbxRecordFromFileFailuresNameTheArchive) {
   const auto empty = dir.Write("empty.lb", Bytes{});
   const auto text = "Error exporting record to file '" + PathToUtf8(archive) + "'";
   for (const auto& source : {dir / "missing.lb", empty}) {
     ui.messages.clear();
-    EXPECT_FALSE(LBXport(ws, archive, 0, source));
+    EXPECT_FALSE(WriteLbxRecordFromFile(ws, archive, 0, source));
     EXPECT_EQ(ui.messages, Only("LBXport", text));
   }
   ui.messages.clear();
-  EXPECT_FALSE(LBXport(ws, archive, 3, dir.Write("one.lb", Bytes{1})));
+  EXPECT_FALSE(WriteLbxRecordFromFile(ws, archive, 3, dir.Write("one.lb", Bytes{1})));
   EXPECT_EQ(ui.messages, Only("LBXport", text));
   EXPECT_EQ(dir.Read("RACES.LBX"), before);
 }
 
-TEST_F(LbxFilesTest, LBXtractReplacesALongerDestinationWithExactlyTheRecord) {
+TEST_F(LbxFilesTest, ExtractLbxRecordToFileReplacesALongerDestinationWithExactlyTheRecord) {
   const auto dest = dir.Write("RaceS0.lb", Bytes(5000, 9));
-  EXPECT_TRUE(LBXtract(ws, archive, 2, dest));
+  EXPECT_TRUE(ExtractLbxRecordToFile(ws, archive, 2, dest));
   EXPECT_EQ(dir.Read("RaceS0.lb"), Pattern(30, 3));
-  EXPECT_TRUE(LBXport(ws, archive, 2, dest));
+  EXPECT_TRUE(WriteLbxRecordFromFile(ws, archive, 2, dest));
   EXPECT_EQ(dir.Read("RACES.LBX"), before);
 }
 
@@ -230,14 +230,14 @@ TEST_F(LbxFilesTest, ReadLbxRecordReadsEachRecordOfTheFile) {
   EXPECT_THROW(ReadLbxRecord(dir / "none.lbx", 0), FileError);
 }
 
-TEST_F(LbxFilesTest, LBXtractFailuresNameTheArchive) {
+TEST_F(LbxFilesTest, ExtractLbxRecordToFileFailuresNameTheArchive) {
   auto zeroLength = before;
   PutU32(zeroLength, 12, 2048);
   const auto damaged = dir.Write("damaged.lbx", zeroLength);
   const auto dest = dir / "out.lb";
   for (const auto& [path, n] : {std::pair{damaged, 0}, std::pair{archive, 3}, std::pair{dir / "none.lbx", 0}}) {
     ui.messages.clear();
-    EXPECT_FALSE(LBXtract(ws, path, n, dest));
+    EXPECT_FALSE(ExtractLbxRecordToFile(ws, path, n, dest));
     EXPECT_EQ(ui.messages, Only("LBXtract", "Error extracting record from file '" + PathToUtf8(path) + "'"));
   }
   EXPECT_FALSE(std::filesystem::exists(dest));

@@ -15,7 +15,7 @@ namespace {
 using test::MakeBitmap;
 using test::PatternImage;
 
-// The program's directory and the working directory apart, so that each file is looked for in its own.
+// The data folder and the working directory apart, so that each file is looked for in its own.
 class PictureFilesTest : public testing::Test {
 protected:
   test::TempDir program;
@@ -52,15 +52,15 @@ TEST_F(PictureFilesTest, LoadPaletteReadsTheWorkingDirectorysPaletteFile) {
   EXPECT_THROW(LoadPalette(ws), FileError);
 }
 
-TEST_F(PictureFilesTest, LB2BmpWritesTempBmpInTheProgramsDirectory) {
+TEST_F(PictureFilesTest, ConvertPictureToBitmapWritesTempBmpInTheProgramsDirectory) {
   const auto picture = EncodeRacePicture(PatternImage(290, 322), palette);
   const auto path = working.Write("RaceL0.lb", picture);
-  ASSERT_TRUE(LB2Bmp(ws, path));
+  ASSERT_TRUE(ConvertPictureToBitmap(ws, path));
   EXPECT_EQ(program.Read("temp.bmp"), PictureToBitmap(picture, palette));
   EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(PictureFilesTest, LB2BmpFailuresNameThePictureAndLeaveNoTempBmp) {
+TEST_F(PictureFilesTest, ConvertPictureToBitmapFailuresNameThePictureAndLeaveNoTempBmp) {
   auto damaged = EncodeRacePicture(PatternImage(76, 88), palette);
   damaged.resize(5000);
   const auto bad = working.Write("bad.lb", damaged);
@@ -68,31 +68,31 @@ TEST_F(PictureFilesTest, LB2BmpFailuresNameThePictureAndLeaveNoTempBmp) {
   for (const auto& path : {bad, working / "missing.lb"}) {
     program.Write("temp.bmp", Bytes{1, 2, 3});
     ui.messages.clear();
-    EXPECT_FALSE(LB2Bmp(ws, path));
+    EXPECT_FALSE(ConvertPictureToBitmap(ws, path));
     EXPECT_EQ(ui.messages, Only("LB2Bmp", "Error converting " + Quoted(path) + " to BMP format"));
     EXPECT_FALSE(std::filesystem::exists(program / "temp.bmp"));
   }
   // A palette that cannot be read is named, not the picture.
   std::filesystem::remove(working / "lbPal.rgb");
   ui.messages.clear();
-  EXPECT_FALSE(LB2Bmp(ws, good));
+  EXPECT_FALSE(ConvertPictureToBitmap(ws, good));
   EXPECT_EQ(ui.messages,
             Only("LB2Bmp", "Error reading the palette file " + Quoted(working / "lbPal.rgb") + ": does not exist"));
   working.Write("lbPal.rgb", Bytes(10));
   ui.messages.clear();
-  EXPECT_FALSE(LB2Bmp(ws, good));
+  EXPECT_FALSE(ConvertPictureToBitmap(ws, good));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("Error reading the palette file " + Quoted(working / "lbPal.rgb") + ": ", 0), 0u);
 }
 
-TEST_F(PictureFilesTest, Bmp2LBWritesTempLbInTheProgramsDirectory) {
+TEST_F(PictureFilesTest, ConvertBitmapToPictureWritesTempLbInTheProgramsDirectory) {
   const auto image = PatternImage(76, 88);
   const auto path = working.Write("small.bmp", MakeBitmap(image, colours, {.infoSize = 108, .topDown = true}));
-  ASSERT_TRUE(Bmp2LB(ws, path, palette));
+  ASSERT_TRUE(ConvertBitmapToPicture(ws, path, palette));
   EXPECT_EQ(program.Read("temp.lb"), EncodeRacePicture(image, palette));
 }
 
-TEST_F(PictureFilesTest, Bmp2LBFailuresSayWhyAndLeaveNoTempLb) {
+TEST_F(PictureFilesTest, ConvertBitmapToPictureFailuresSayWhyAndLeaveNoTempLb) {
   const auto old = working.Write("old.bmp", MakeBitmap(PatternImage(76, 88), colours, {.infoSize = 12}));
   const auto deep = working.Write("deep.bmp", MakeBitmap(PatternImage(76, 88), colours, {.bitCount = 24}));
   auto cut = MakeBitmap(PatternImage(76, 88), colours);
@@ -109,7 +109,7 @@ TEST_F(PictureFilesTest, Bmp2LBFailuresSayWhyAndLeaveNoTempLb) {
   for (const auto& [path, text] : cases) {
     program.Write("temp.lb", Bytes{1, 2, 3});
     ui.messages.clear();
-    EXPECT_FALSE(Bmp2LB(ws, path, palette));
+    EXPECT_FALSE(ConvertBitmapToPicture(ws, path, palette));
     EXPECT_EQ(ui.messages, Only("Bmp2LB", text));
     EXPECT_FALSE(std::filesystem::exists(program / "temp.lb")) << "no older picture is left to be exported";
   }
@@ -118,30 +118,30 @@ TEST_F(PictureFilesTest, Bmp2LBFailuresSayWhyAndLeaveNoTempLb) {
 TEST_F(PictureFilesTest, ASmallPictureAfterALargeOneLeavesExactlyTheSmallOne) {
   const auto large = working.Write("large.bmp", MakeBitmap(PatternImage(290, 322), colours));
   const auto small = working.Write("small.bmp", MakeBitmap(PatternImage(76, 88), colours));
-  ASSERT_TRUE(MapPalette(ws, large, colours, 127));
-  ASSERT_TRUE(Bmp2LB(ws, program / "temp.bmp", palette));
-  ASSERT_TRUE(MapPalette(ws, small, colours, 255));
-  ASSERT_TRUE(Bmp2LB(ws, program / "temp.bmp", palette));
+  ASSERT_TRUE(MapBitmapToPalette(ws, large, colours, 127));
+  ASSERT_TRUE(ConvertBitmapToPicture(ws, program / "temp.bmp", palette));
+  ASSERT_TRUE(MapBitmapToPalette(ws, small, colours, 255));
+  ASSERT_TRUE(ConvertBitmapToPicture(ws, program / "temp.bmp", palette));
   EXPECT_EQ(program.Read("temp.bmp"), MapBitmap(ReadFileBytes(small), colours, 255));
   EXPECT_EQ(program.Read("temp.lb"), BitmapToPicture(program.Read("temp.bmp"), palette));
 }
 
-TEST_F(PictureFilesTest, MapPaletteWritesTempBmpAndWarnsOnlyForBitmapsItCannotUse) {
+TEST_F(PictureFilesTest, MapBitmapToPaletteWritesTempBmpAndWarnsOnlyForBitmapsItCannotUse) {
   const auto path = working.Write("pic.bmp", MakeBitmap(PatternImage(290, 322), colours));
-  ASSERT_TRUE(MapPalette(ws, path, colours, 127));
+  ASSERT_TRUE(MapBitmapToPalette(ws, path, colours, 127));
   EXPECT_EQ(program.Read("temp.bmp").size(), 95102u);
   EXPECT_TRUE(ui.messages.empty());
 
   const auto old = working.Write("old.bmp", MakeBitmap(PatternImage(5, 5), colours, {.infoSize = 12}));
-  EXPECT_FALSE(MapPalette(ws, old, colours, 255));
+  EXPECT_FALSE(MapBitmapToPalette(ws, old, colours, 255));
   EXPECT_EQ(ui.messages, Only("MapPalette", OldFormat(old)));
   EXPECT_FALSE(std::filesystem::exists(program / "temp.bmp"));
 
   ui.messages.clear();
-  EXPECT_THROW(MapPalette(ws, working / "missing.bmp", colours, 255), FileError);
+  EXPECT_THROW(MapBitmapToPalette(ws, working / "missing.bmp", colours, 255), FileError);
   auto cut = MakeBitmap(PatternImage(5, 5), colours);
   cut.pop_back();
-  EXPECT_THROW(MapPalette(ws, working.Write("cut.bmp", cut), colours, 255), BitmapError);
+  EXPECT_THROW(MapBitmapToPalette(ws, working.Write("cut.bmp", cut), colours, 255), BitmapError);
   EXPECT_TRUE(ui.messages.empty());
 }
 

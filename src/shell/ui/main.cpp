@@ -11,8 +11,8 @@
 #include "base/ui/QtUserInterface.h"
 #include "shell/Session.h"
 #include "shell/ui/AppIcon.h"
-#include "shell/ui/MOO2MainFrm.h"
-#include "shell/ui/StartUp.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/StartUpSequence.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
 
   vh::ui::QtUserInterface ui;
   vh::Session session(ui, dataDir, vh::DefaultSettingsPath());
-  const auto window = vh::ui::StartUp(session);
+  const auto window = vh::ui::RunStartUp(session);
   if (!window) return 0;
   return QApplication::exec();
 }

@@ -10,8 +10,8 @@
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/MOO2RaceFrm.h"
-#include "designer/ui/NamesFrm.h"
+#include "designer/ui/RaceDesignerWindow.h"
+#include "designer/ui/NameDialogs.h"
 
 namespace vh::ui {
 namespace {
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(ClosingWithTheFocusTest, DesignerDestroyedWhileTheNameIsBeingTyped) {
-  auto designer = std::make_unique<MOO2RaceFrm>(session.Designer(), ui, EditTechTree{});
+  auto designer = std::make_unique<RaceDesignerWindow>(session.Designer(), ui, EditTechTree{});
   ShowActive(*designer);
   const auto settled = session.designerRace;
   designer->RaceNameInput()->setFocus();
@@ -42,7 +42,7 @@ TEST_F(ClosingWithTheFocusTest, RulerNamesCancelledWhileOneIsBeingTyped) {
   WriteBuiltInRaceFiles();
   RaceRecord race{};
   const auto before = race;
-  auto dialog = std::make_unique<RulerFrm>(session.ws, race);
+  auto dialog = std::make_unique<RulerNamesDialog>(session.ws, race);
   ShowActive(*dialog);
   dialog->NameInput(0)->setFocus();
   QTest::keyClicks(dialog->NameInput(0), "Lord Zorg");

@@ -10,10 +10,10 @@
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/MOO2RaceFrm.h"
-#include "designer/ui/NamesFrm.h"
-#include "designer/ui/PicFrm.h"
-#include "designer/ui/RaceDesigner.h"
+#include "designer/ui/RaceDesignerWindow.h"
+#include "designer/ui/NameDialogs.h"
+#include "designer/ui/PictureImporter.h"
+#include "designer/ui/OpenRaceDesigner.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
@@ -64,23 +64,23 @@ protected:
 
   // The player's work in the designer: names, picks, a picture, saved as Zorgons.rac.
   void DesignAndSave(const std::string& smallPicture) {
-    WhenModal<MOO2RaceFrm>([&](MOO2RaceFrm& designer) {
+    WhenModal<RaceDesignerWindow>([&](RaceDesignerWindow& designer) {
       Retype(designer.RaceNameInput(), "Zorgons");
       Retype(designer.HWInput(), "Zorg Prime");
       ClickWithMouse(designer.GovOpt(2));
       ClickWithMouse(designer.LevelOpt(3, 3));
       ClickWithMouse(designer.AttributeOpt(16));  // Telepathic
 
-      WhenModal<RulerFrm>([](RulerFrm& rulers) {
+      WhenModal<RulerNamesDialog>([](RulerNamesDialog& rulers) {
         rulers.RaceOpt(12)->click();
         rulers.RaceOpt(kCustomNamesOption)->click();
         Retype(rulers.RulerInput(0), "Zed the First");
         rulers.OKCmd()->click();
       });
       designer.RulerCmd()->click();
-      WhenModal<ShipFrm>([](ShipFrm& ships) { ships.OKCmd()->click(); });  // the Alkari's
+      WhenModal<ShipNamesDialog>([](ShipNamesDialog& ships) { ships.OKCmd()->click(); });  // the Alkari's
       designer.ShipCmd()->click();
-      WhenModal<PicFrm>([](PicFrm& pictures) {
+      WhenModal<PictureImporter>([](PictureImporter& pictures) {
         ClickWithMouse(pictures.SPicOpt(1));
         pictures.OKCmd()->click();
       });

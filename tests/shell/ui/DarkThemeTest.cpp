@@ -20,9 +20,9 @@
 #include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
 #include "designer/NameLists.h"
-#include "designer/ui/MOO2RaceFrm.h"
-#include "designer/ui/NamesFrm.h"
-#include "shell/ui/MOO2MainFrm.h"
+#include "designer/ui/RaceDesignerWindow.h"
+#include "designer/ui/NameDialogs.h"
+#include "shell/ui/MainWindow.h"
 
 namespace vh::ui {
 namespace {
@@ -87,7 +87,7 @@ class DarkThemeTest : public test::DesignerTest {};
 TEST_F(DarkThemeTest, TheMainWindowsTextStaysReadable) {
   DarkTheme theme;
   SetFixedText(session.races[0].RaceName, "Mighty Warriors");
-  MOO2MainFrm window(session);
+  MainWindow window(session);
   window.DisplayRace(0);
   const auto picture = Picture(window);
   const std::map<std::string, const QWidget*> texts = {
@@ -100,7 +100,7 @@ TEST_F(DarkThemeTest, TheMainWindowsTextStaysReadable) {
 
 TEST_F(DarkThemeTest, TheDesignersTextStaysReadable) {
   DarkTheme theme;
-  MOO2RaceFrm designer(session.Designer(), ui, {});
+  RaceDesignerWindow designer(session.Designer(), ui, {});
   const auto picture = Picture(designer);
   const std::map<std::string, const QWidget*> texts = {
       {"race name box", designer.RaceNameInput()}, {"score", designer.ScoreLabel()},
@@ -118,7 +118,7 @@ TEST_F(DarkThemeTest, TheShipClassCaptionsStayReadableOverDisabledBoxes) {
     SCOPED_TRACE(dark ? "dark theme" : "the platform's own colours");
     const auto theme = dark ? std::make_unique<DarkTheme>() : nullptr;
     RaceRecord race{};
-    ShipFrm dialog(session.ws, race);
+    ShipNamesDialog dialog(session.ws, race);
     ASSERT_FALSE(dialog.ShipNameInput(0)->isEnabled());
     const auto picture = Picture(dialog);
     for (std::size_t c = 0; c < kUsedShipClasses; ++c) {

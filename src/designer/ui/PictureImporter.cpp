@@ -1,4 +1,4 @@
-#include "designer/ui/PicFrm.h"
+#include "designer/ui/PictureImporter.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,7 +37,7 @@ void ShowBitmap(QLabel* box, const std::filesystem::path& path) {
 
 }  // namespace
 
-PicFrm::PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette, QWidget* parent)
+PictureImporter::PictureImporter(const Workspace& ws, RaceRecord& race, const GamePalette& palette, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ws_(ws),
       race_(race),
@@ -46,8 +46,8 @@ PicFrm::PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette
   setWindowTitle("MOO2 Race Picture Importer");
   UseClassicColours(this);
 
-  const auto& large = PictureSpec(RacePicture::Large);
-  const auto& small = PictureSpec(RacePicture::Small);
+  const auto& large = PictureSize(RacePicture::Large);
+  const auto& small = PictureSize(RacePicture::Small);
   auto& l = Controls(RacePicture::Large);
   auto& s = Controls(RacePicture::Small);
   l.actual = MakePictureBox("LRacePic", large.width + 4, large.height + 4);
@@ -77,8 +77,8 @@ PicFrm::PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette
   const auto okCancel = MakeOkCancelButtons();
   okCmd_ = okCancel.ok;
   cancelCmd_ = okCancel.cancel;
-  connect(okCmd_, &QPushButton::clicked, this, &PicFrm::accept);
-  connect(cancelCmd_, &QPushButton::clicked, this, &PicFrm::reject);
+  connect(okCmd_, &QPushButton::clicked, this, &PictureImporter::accept);
+  connect(cancelCmd_, &QPushButton::clicked, this, &PictureImporter::reject);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -107,8 +107,8 @@ PicFrm::PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette
   DisplayRacePics();
 }
 
-QWidget* PicFrm::BuildOptions(RacePicture picture) {
-  auto* frame = MakeFrame(ToQString(std::string(PictureSpec(picture).frameCaption)), 8.25);
+QWidget* PictureImporter::BuildOptions(RacePicture picture) {
+  auto* frame = MakeFrame(ToQString(std::string(PictureFrameCaption(picture))), 8.25);
   const char* name = picture == RacePicture::Small ? "SPicOpt" : "LPicOpt";
   frame->setObjectName(QString(name).chopped(3) + "Frame");
   auto* layout = new QVBoxLayout(frame);
@@ -126,15 +126,15 @@ QWidget* PicFrm::BuildOptions(RacePicture picture) {
   return frame;
 }
 
-void PicFrm::SelectByFlag(RacePicture picture) {
+void PictureImporter::SelectByFlag(RacePicture picture) {
   Controls(picture).options[PictureFlag(race_, picture) == kDefaultPicture ? 0 : 1]->setChecked(true);
 }
 
-void PicFrm::OptionClick(RacePicture picture, int index) {
+void PictureImporter::OptionClick(RacePicture picture, int index) {
   PictureFlag(race_, picture) = index == 0 ? kDefaultPicture : kCustomPicture;
 }
 
-void PicFrm::OptionMouseUp(RacePicture picture, int index) {
+void PictureImporter::OptionMouseUp(RacePicture picture, int index) {
   if (index == 0) {
     ChooseDefaultPicture(race_, picture);
   } else {
@@ -146,12 +146,12 @@ void PicFrm::OptionMouseUp(RacePicture picture, int index) {
   DisplayRacePics();
 }
 
-void PicFrm::DisplayRacePics() {
+void PictureImporter::DisplayRacePics() {
   DisplayPicture(RacePicture::Small);
   DisplayPicture(RacePicture::Large);
 }
 
-void PicFrm::DisplayPicture(RacePicture picture) {
+void PictureImporter::DisplayPicture(RacePicture picture) {
   auto& controls = Controls(picture);
   controls.actual->clear();
   controls.mapped->clear();
@@ -172,11 +172,11 @@ void PicFrm::DisplayPicture(RacePicture picture) {
   if (const auto mapped = MapPicturePreview(ws_, *bitmap, palette_, picture)) ShowBitmap(controls.mapped, *mapped);
 }
 
-void PicFrm::accept() {
+void PictureImporter::accept() {
   if (pending_.WriteNamed(ws_, race_)) QDialog::accept();
 }
 
-void PicFrm::reject() {
+void PictureImporter::reject() {
   race_ = atOpening_;
   QDialog::reject();
 }

@@ -9,15 +9,15 @@
 #include "base/ui/Controls.h"
 #include "base/ui/QtUserInterface.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/NamesFrm.h"
+#include "designer/ui/NameDialogs.h"
 #include "support/RaceFixtures.h"
 
 namespace vh::ui {
 namespace {
 
-class NamesFrmTest : public test::DesignerTest {
+class NameListDialogTest : public test::DesignerTest {
 protected:
-  NamesFrmTest() { WriteBuiltInRaceFiles(); }
+  NameListDialogTest() { WriteBuiltInRaceFiles(); }
 
   template <class Frm>
   std::unique_ptr<Frm> Show() {
@@ -28,7 +28,7 @@ protected:
     return dialog;
   }
   // Replaces the text of a box as a user does, and leaves the box.
-  static void Retype(NamesFrm& dialog, std::size_t box, const char* text) {
+  static void Retype(NameListDialog& dialog, std::size_t box, const char* text) {
     auto* input = dialog.NameInput(box);
     input->setFocus();
     input->selectAll();
@@ -40,8 +40,8 @@ protected:
   RaceRecord race{};
 };
 
-TEST_F(NamesFrmTest, ANewRaceOpensOnTheAlkariAndCancelLeavesNoNames) {
-  auto dialog = Show<RulerFrm>();
+TEST_F(NameListDialogTest, ANewRaceOpensOnTheAlkariAndCancelLeavesNoNames) {
+  auto dialog = Show<RulerNamesDialog>();
   EXPECT_EQ(dialog->windowTitle(), "Ruler Names");
   EXPECT_TRUE(dialog->RaceOpt(0)->isChecked());
   EXPECT_EQ(dialog->RaceOpt(0)->text(), "Alkari");
@@ -57,8 +57,8 @@ TEST_F(NamesFrmTest, ANewRaceOpensOnTheAlkariAndCancelLeavesNoNames) {
   EXPECT_EQ(race, RaceRecord{});
 }
 
-TEST_F(NamesFrmTest, TrilarianNamesComeFromTrilariaRac) {
-  auto dialog = Show<RulerFrm>();
+TEST_F(NameListDialogTest, TrilarianNamesComeFromTrilariaRac) {
+  auto dialog = Show<RulerNamesDialog>();
   dialog->RaceOpt(12)->click();
   EXPECT_EQ(dialog->RaceOpt(12)->text(), "Trilarian");
   EXPECT_EQ(race.RulerNames, test::BuiltInRace(12).RulerNames);
@@ -68,9 +68,9 @@ TEST_F(NamesFrmTest, TrilarianNamesComeFromTrilariaRac) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(NamesFrmTest, ARaceWithNamesOpensOnCustom) {
+TEST_F(NameListDialogTest, ARaceWithNamesOpensOnCustom) {
   race.RulerNames = test::BuiltInRace(3).RulerNames;
-  auto dialog = Show<RulerFrm>();
+  auto dialog = Show<RulerNamesDialog>();
   EXPECT_TRUE(dialog->RaceOpt(kCustomNamesOption)->isChecked());
   EXPECT_TRUE(dialog->RulerInput(0)->isEnabled());
   EXPECT_EQ(FromQString(dialog->RulerInput(2)->text()), Ruler(2));
@@ -82,10 +82,10 @@ TEST_F(NamesFrmTest, ARaceWithNamesOpensOnCustom) {
   EXPECT_EQ(race.RulerNames, test::BuiltInRace(5).RulerNames);
 }
 
-TEST_F(NamesFrmTest, TypedNamesKeepTheSlotsUnusedByte) {
+TEST_F(NameListDialogTest, TypedNamesKeepTheSlotsUnusedByte) {
   SetFixedText(race.RulerNames[0], "Abcdef");
   race.RulerNames[0][20] = 0x55;
-  auto dialog = Show<RulerFrm>();
+  auto dialog = Show<RulerNamesDialog>();
   Retype(*dialog, 0, "Ab");
   std::array<std::uint8_t, kRulerNameWidth> expected{};
   expected[0] = 'A';
@@ -94,10 +94,10 @@ TEST_F(NamesFrmTest, TypedNamesKeepTheSlotsUnusedByte) {
   EXPECT_EQ(race.RulerNames[0], expected);
 }
 
-TEST_F(NamesFrmTest, ATwentyCharacterRulerNameIsShownAndStoredWhole) {
+TEST_F(NameListDialogTest, ATwentyCharacterRulerNameIsShownAndStoredWhole) {
   race.RulerNames[0][0] = 'Q';
   race.RulerNames[1].fill('x');  // no zero within the first 20 bytes, nor after them
-  auto dialog = Show<RulerFrm>();
+  auto dialog = Show<RulerNamesDialog>();
   EXPECT_EQ(dialog->RulerInput(1)->text(), QString(20, 'x'));
   Retype(*dialog, 2, "Twenty characters ok and more");
   EXPECT_EQ(Ruler(2), "Twenty characters ok");
@@ -106,9 +106,9 @@ TEST_F(NamesFrmTest, ATwentyCharacterRulerNameIsShownAndStoredWhole) {
   EXPECT_TRUE(test::ShowsWholeText(dialog->RulerInput(3))) << "20 of the widest characters fit the box";
 }
 
-TEST_F(NamesFrmTest, EnterOnOkStoresTheBoxThatHasTheFocus) {
+TEST_F(NameListDialogTest, EnterOnOkStoresTheBoxThatHasTheFocus) {
   race.RulerNames[0][0] = 'Q';
-  auto dialog = Show<RulerFrm>();
+  auto dialog = Show<RulerNamesDialog>();
   auto* input = dialog->RulerInput(4);
   input->setFocus();
   QTest::keyClicks(input, "Zed");
@@ -118,10 +118,10 @@ TEST_F(NamesFrmTest, EnterOnOkStoresTheBoxThatHasTheFocus) {
   EXPECT_EQ(Ruler(4), "Zed");
 }
 
-TEST_F(NamesFrmTest, CancelRestoresTheWholeRecord) {
+TEST_F(NameListDialogTest, CancelRestoresTheWholeRecord) {
   race = test::MakeRace();
   const auto before = race;
-  auto dialog = Show<ShipFrm>();
+  auto dialog = Show<ShipNamesDialog>();
   dialog->RaceOpt(2)->click();
   dialog->RaceOpt(9)->click();
   dialog->RaceOpt(kCustomNamesOption)->click();
@@ -135,9 +135,9 @@ TEST_F(NamesFrmTest, CancelRestoresTheWholeRecord) {
   EXPECT_EQ(race, before);
 }
 
-TEST_F(NamesFrmTest, ShipBoxesEditTheirClassAndSlot) {
+TEST_F(NameListDialogTest, ShipBoxesEditTheirClassAndSlot) {
   race.ShipNames[0][0][0] = 'S';
-  auto dialog = Show<ShipFrm>();
+  auto dialog = Show<ShipNamesDialog>();
   EXPECT_EQ(dialog->windowTitle(), "Ship Class Names");
   const char* classes[] = {"Frigates", "Destroyers", "Cruisers", "BattleShips", "Titans", "Doom Stars"};
   for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
@@ -161,15 +161,15 @@ TEST_F(NamesFrmTest, ShipBoxesEditTheirClassAndSlot) {
   EXPECT_EQ(race.ShipNames[1][5], test::BuiltInRace(4).ShipNames[1][5]);
 }
 
-TEST_F(NamesFrmTest, BuiltInNamesReplaceOnlyTheUsedBytes) {
+TEST_F(NameListDialogTest, BuiltInNamesReplaceOnlyTheUsedBytes) {
   race.ShipNames[0][8][0] = 'k';  // slot 8 of a class
   race.ShipNames[6][0][0] = 'k';  // class 6
   race.RulerNames[8][0] = 'k';    // ruler 8
   race.RulerNames[3][20] = 'k';   // the 21st byte of a ruler slot
-  auto rulers = Show<RulerFrm>();
+  auto rulers = Show<RulerNamesDialog>();
   rulers->RaceOpt(1)->click();
   rulers->OKCmd()->click();
-  auto ships = Show<ShipFrm>();
+  auto ships = Show<ShipNamesDialog>();
   ships->RaceOpt(1)->click();
   ships->OKCmd()->click();
   EXPECT_EQ(race.ShipNames[0][8][0], 'k');
@@ -179,10 +179,10 @@ TEST_F(NamesFrmTest, BuiltInNamesReplaceOnlyTheUsedBytes) {
   EXPECT_EQ(Ruler(3), FixedTextToString(test::BuiltInRace(1).RulerNames[3]));
 }
 
-TEST_F(NamesFrmTest, AMissingRaceFileIsReportedAndEmptiesTheNames) {
+TEST_F(NameListDialogTest, AMissingRaceFileIsReportedAndEmptiesTheNames) {
   std::filesystem::remove(dir / "Psilon.rac");
   race.RulerNames[0][0] = 'R';
-  auto dialog = Show<RulerFrm>();
+  auto dialog = Show<RulerNamesDialog>();
   dialog->RaceOpt(9)->click();
   EXPECT_EQ(ui.Warnings(), (std::vector<test::RecordedMessage>{
                                {MessageIcon::Warning, "Read Race", "Error reading file 'Psilon.rac': does not exist"}}));

@@ -9,7 +9,7 @@
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/PicFrm.h"
+#include "designer/ui/PictureImporter.h"
 #include "support/PictureFixtures.h"
 
 namespace vh::ui {
@@ -29,15 +29,15 @@ QSet<QRgb> ColoursOf(const QLabel* box) {
   return colours;
 }
 
-class PicFrmTest : public test::DesignerTest {
+class PictureImporterTest : public test::DesignerTest {
 protected:
-  PicFrmTest() {
+  PictureImporterTest() {
     race.SmallPicDefault = kDefaultPicture;
     race.LargePicDefault = kDefaultPicture;
   }
 
-  std::unique_ptr<PicFrm> Show() {
-    auto dialog = std::make_unique<PicFrm>(session.ws, race, session.palettes.game);
+  std::unique_ptr<PictureImporter> Show() {
+    auto dialog = std::make_unique<PictureImporter>(session.ws, race, session.palettes.game);
     dialog->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     return dialog;
@@ -62,7 +62,7 @@ protected:
   RaceRecord race{};
 };
 
-TEST_F(PicFrmTest, DefaultPicturesShowNothingAndBlankThePaths) {
+TEST_F(PictureImporterTest, DefaultPicturesShowNothingAndBlankThePaths) {
   SetPaddedText(race.SmallPicPath, "left over");
   auto dialog = Show();
   EXPECT_EQ(dialog->windowTitle(), "MOO2 Race Picture Importer");
@@ -76,7 +76,7 @@ TEST_F(PicFrmTest, DefaultPicturesShowNothingAndBlankThePaths) {
   EXPECT_EQ(ui.beeps, 0);
 }
 
-TEST_F(PicFrmTest, ACustomSmallPictureIsStoredAndShownAsItIsAndMapped) {
+TEST_F(PictureImporterTest, ACustomSmallPictureIsStoredAndShownAsItIsAndMapped) {
   const auto path = WriteBitmap("small.bmp", 76, 88);
   ui.fileAnswers = {path};
   auto dialog = Show();
@@ -97,7 +97,7 @@ TEST_F(PicFrmTest, ACustomSmallPictureIsStoredAndShownAsItIsAndMapped) {
   EXPECT_TRUE(dialog->LRacePic()->pixmap().isNull());
 }
 
-TEST_F(PicFrmTest, TheLargePreviewUsesOnlyTheFirst128Colours) {
+TEST_F(PictureImporterTest, TheLargePreviewUsesOnlyTheFirst128Colours) {
   ui.fileAnswers = {WriteBitmap("large.bmp", 290, 322)};
   auto dialog = Show();
   ClickWithMouse(dialog->LPicOpt(1));
@@ -108,7 +108,7 @@ TEST_F(PicFrmTest, TheLargePreviewUsesOnlyTheFirst128Colours) {
   EXPECT_TRUE(GameColours(127).contains(mapped));
 }
 
-TEST_F(PicFrmTest, ABitmapOfTheWrongSizeIsRefusedWhenNotConverted) {
+TEST_F(PictureImporterTest, ABitmapOfTheWrongSizeIsRefusedWhenNotConverted) {
   ui.fileAnswers = {WriteBitmap("short.bmp", 290, 321)};
   auto dialog = Show();
   ClickWithMouse(dialog->LPicOpt(1));  // the conversion offered is cancelled
@@ -121,7 +121,7 @@ TEST_F(PicFrmTest, ABitmapOfTheWrongSizeIsRefusedWhenNotConverted) {
   EXPECT_EQ(Bytes(race.LargePicPath), Blanks());
 }
 
-TEST_F(PicFrmTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
+TEST_F(PictureImporterTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
   SetFixedText(race.RaceName, "Mighty Warriors");
   ui.fileAnswers = {WriteBitmap("wide.bmp", 300, 100), WriteBitmap("wide.bmp", 300, 100)};
   ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No,                       // fit, no dithering
@@ -148,7 +148,7 @@ TEST_F(PicFrmTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
   EXPECT_TRUE(ui.Warnings().empty());
 }
 
-TEST_F(PicFrmTest, AConvertedPictureCanGoUnderAnotherName) {
+TEST_F(PictureImporterTest, AConvertedPictureCanGoUnderAnotherName) {
   SetFixedText(race.RaceName, "Mighty Warriors");
   const auto existing = PathToUtf8(session.ws.workingDir / "MightyWaS.bmp");
   WriteBitmap("MightyWaS.bmp", 76, 88);
@@ -167,7 +167,7 @@ TEST_F(PicFrmTest, AConvertedPictureCanGoUnderAnotherName) {
 }
 
 // Cancel leaves every file as it was, also one a conversion was to replace.
-TEST_F(PicFrmTest, CancelAfterAConversionLeavesTheFileAsItWas) {
+TEST_F(PictureImporterTest, CancelAfterAConversionLeavesTheFileAsItWas) {
   SetFixedText(race.RaceName, "Mighty Warriors");
   const auto saved = session.ws.workingDir / "MightyWaS.bmp";
   const auto before = dir.Write("MightyWaS.bmp", test::MakeBitmap(test::PatternImage(76, 88), session.palettes.game));
@@ -184,7 +184,7 @@ TEST_F(PicFrmTest, CancelAfterAConversionLeavesTheFileAsItWas) {
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
 }
 
-TEST_F(PicFrmTest, WithoutANewBitmapAnEarlierCustomPictureStays) {
+TEST_F(PictureImporterTest, WithoutANewBitmapAnEarlierCustomPictureStays) {
   const auto first = WriteBitmap("small.bmp", 76, 88);
   ui.fileAnswers = {first, std::nullopt, WriteBitmap("wrong.bmp", 88, 76)};
   auto dialog = Show();
@@ -199,7 +199,7 @@ TEST_F(PicFrmTest, WithoutANewBitmapAnEarlierCustomPictureStays) {
   EXPECT_FALSE(dialog->SRacePic()->pixmap().isNull());
 }
 
-TEST_F(PicFrmTest, DefaultBlanksTheStoredPathAndCustomAsksAnew) {
+TEST_F(PictureImporterTest, DefaultBlanksTheStoredPathAndCustomAsksAnew) {
   const auto path = WriteBitmap("small.bmp", 76, 88);
   ui.fileAnswers = {path};
   auto dialog = Show();
@@ -214,7 +214,7 @@ TEST_F(PicFrmTest, DefaultBlanksTheStoredPathAndCustomAsksAnew) {
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
 }
 
-TEST_F(PicFrmTest, TheKeyboardChangesOnlyTheFlag) {
+TEST_F(PictureImporterTest, TheKeyboardChangesOnlyTheFlag) {
   auto dialog = Show();
   dialog->SPicOpt(0)->setFocus();
   QTest::keyClick(dialog->SPicOpt(0), Qt::Key_Down);
@@ -225,7 +225,7 @@ TEST_F(PicFrmTest, TheKeyboardChangesOnlyTheFlag) {
   EXPECT_EQ(race.SmallPicDefault, 0);
 }
 
-TEST_F(PicFrmTest, ACustomPictureWhoseFileHasGoneFallsBackWithABeep) {
+TEST_F(PictureImporterTest, ACustomPictureWhoseFileHasGoneFallsBackWithABeep) {
   race.SmallPicDefault = 0;
   SetPaddedText(race.SmallPicPath, PathOf("gone.bmp"));
   auto dialog = Show();
@@ -235,7 +235,7 @@ TEST_F(PicFrmTest, ACustomPictureWhoseFileHasGoneFallsBackWithABeep) {
   EXPECT_EQ(Bytes(race.SmallPicPath), Blanks());
 }
 
-TEST_F(PicFrmTest, ARaceWithAnExistingCustomPictureOpensShowingIt) {
+TEST_F(PictureImporterTest, ARaceWithAnExistingCustomPictureOpensShowingIt) {
   race.LargePicDefault = 0;
   SetPaddedText(race.LargePicPath, WriteBitmap("large.bmp", 290, 322));
   auto dialog = Show();
@@ -245,7 +245,7 @@ TEST_F(PicFrmTest, ARaceWithAnExistingCustomPictureOpensShowingIt) {
   EXPECT_EQ(ui.beeps, 0);
 }
 
-TEST_F(PicFrmTest, CancelPutsTheRaceBackAndOkKeepsTheChanges) {
+TEST_F(PictureImporterTest, CancelPutsTheRaceBackAndOkKeepsTheChanges) {
   race.SmallPicDefault = 0;
   SetPaddedText(race.SmallPicPath, PathOf("gone.bmp"));
   const auto before = race;
@@ -265,7 +265,7 @@ TEST_F(PicFrmTest, CancelPutsTheRaceBackAndOkKeepsTheChanges) {
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
 }
 
-TEST_F(PicFrmTest, APathTheRaceFileCannotHoldIsRefused) {
+TEST_F(PictureImporterTest, APathTheRaceFileCannotHoldIsRefused) {
   // Its path from the race file's folder has characters without a Windows-1252 code.
   const auto folder = dir.path() / PathFromUtf8("Картинки");
   std::filesystem::create_directories(folder);

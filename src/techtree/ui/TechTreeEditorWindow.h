@@ -20,12 +20,12 @@ class UserInterface;
 
 namespace vh::ui {
 
-class TechTreeFrm : public QDialog {
+class TechTreeEditorWindow : public QDialog {
   Q_OBJECT
 
 public:
   // Edits editorTree: OK writes the edit into it, Cancel (or Esc) leaves it as it was.
-  TechTreeFrm(QWidget* parent, UserInterface& ui, TechTreeBlock& editorTree);
+  TechTreeEditorWindow(QWidget* parent, UserInterface& ui, TechTreeBlock& editorTree);
 
   QListWidget* OnList() const { return onList_; }
   QListWidget* OffList() const { return offList_; }

@@ -1,8 +1,8 @@
-#include "designer/ui/RaceDesigner.h"
+#include "designer/ui/OpenRaceDesigner.h"
 
 #include <string>
 
-#include "designer/ui/MOO2RaceFrm.h"
+#include "designer/ui/RaceDesignerWindow.h"
 #include "race/RaceFile.h"
 
 namespace vh::ui {
@@ -17,7 +17,7 @@ std::string& LastEditedRaceFile() {
 }  // namespace
 
 void DesignNewRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
-  MOO2RaceFrm designer(state, ui, editTree, parent);
+  RaceDesignerWindow designer(state, ui, editTree, parent);
   designer.exec();
 }
 
@@ -25,7 +25,7 @@ void EditExistingRace(const DesignerState& state, UserInterface& ui, const EditT
   const auto path = ui.OpenFile(OpenRaceRequest(LastEditedRaceFile()));
   if (!path) return;
   LastEditedRaceFile() = *path;
-  MOO2RaceFrm designer(state, ui, editTree, parent);
+  RaceDesignerWindow designer(state, ui, editTree, parent);
   designer.DisplayRaceFile(*path);
   designer.exec();
 }

@@ -1,4 +1,4 @@
-#include "shell/ui/VHStartup.h"
+#include "shell/ui/SplashWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +12,7 @@
 #include "base/ProgramInfo.h"
 #include "base/ui/Centre.h"
 #include "base/ui/Fonts.h"
-#include "shell/ui/StartUpProbe.h"
+#include "shell/ui/StartUpBenchmarkHook.h"
 
 namespace vh::ui {
 namespace {
@@ -60,7 +60,7 @@ QPixmap DrawSplashBackground() {
   return pixmap;
 }
 
-VHStartup::VHStartup(QWidget* parent)
+SplashWindow::SplashWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), background_(DrawSplashBackground()) {
   setObjectName("VHStartup");
   setWindowTitle("Master of Orion II Varnex Holl");
@@ -109,13 +109,13 @@ VHStartup::VHStartup(QWidget* parent)
   CentreOnParent(this);
 }
 
-void VHStartup::HoldUntilTimer() {
-  RunStartUpProbe();
+void SplashWindow::HoldUntilTimer() {
+  RunStartUpBenchmarkHook();
   startupTimer_->start();
   while (!splashDone_) QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
 }
 
-void VHStartup::ShowAsAbout() {
+void SplashWindow::ShowAsAbout() {
   statusLabel_->setVisible(false);
   okCmd_->setVisible(true);
   okCmd_->setDefault(true);
@@ -123,7 +123,7 @@ void VHStartup::ShowAsAbout() {
   exec();
 }
 
-void VHStartup::paintEvent(QPaintEvent*) {
+void SplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, background_);
 }

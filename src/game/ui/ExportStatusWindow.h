@@ -12,11 +12,11 @@ class QLabel;
 
 namespace vh::ui {
 
-class StatusFrm : public QDialog {
+class ExportStatusWindow : public QDialog {
   Q_OBJECT
 
 public:
-  explicit StatusFrm(QWidget* parent = nullptr);
+  explicit ExportStatusWindow(QWidget* parent = nullptr);
 
   QLabel* StatusLabel() const { return statusLabel_; }
 
@@ -33,10 +33,10 @@ public:
   ExportStatus(const ExportStatus&) = delete;
   ExportStatus& operator=(const ExportStatus&) = delete;
 
-  StatusFrm& window() { return window_; }
+  ExportStatusWindow& window() { return window_; }
 
 private:
-  StatusFrm window_;
+  ExportStatusWindow window_;
   StatusRoute route_;
 };
 

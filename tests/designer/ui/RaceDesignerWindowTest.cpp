@@ -11,8 +11,8 @@
 #include "base/ui/QtUserInterface.h"
 #include "designer/NameLists.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/MOO2RaceFrm.h"
-#include "designer/ui/NamesFrm.h"
+#include "designer/ui/RaceDesignerWindow.h"
+#include "designer/ui/NameDialogs.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
 
@@ -31,21 +31,21 @@ void TypeText(QWidget* widget, const QString& text) {
   for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-class MOO2RaceFrmTest : public test::DesignerTest {
+class RaceDesignerWindowTest : public test::DesignerTest {
 protected:
-  std::unique_ptr<MOO2RaceFrm> OpenDesigner(EditTechTree edit = {}) {
-    auto designer = std::make_unique<MOO2RaceFrm>(session.Designer(), ui, std::move(edit));
+  std::unique_ptr<RaceDesignerWindow> OpenDesigner(EditTechTree edit = {}) {
+    auto designer = std::make_unique<RaceDesignerWindow>(session.Designer(), ui, std::move(edit));
     designer->show();
     designer->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(designer.get()));
     return designer;
   }
   RaceRecord& Race() { return session.designerRace; }
-  std::string Score(const MOO2RaceFrm& designer) const { return FromQString(designer.ScoreLabel()->text()); }
+  std::string Score(const RaceDesignerWindow& designer) const { return FromQString(designer.ScoreLabel()->text()); }
 };
 
 // A box holds its limit of the widest characters: 20 for the race name, 15 for the homeworld.
-TEST_F(MOO2RaceFrmTest, TheNameBoxesShowTheirWholeLimit) {
+TEST_F(RaceDesignerWindowTest, TheNameBoxesShowTheirWholeLimit) {
   auto designer = OpenDesigner();
   for (auto* box : {designer->RaceNameInput(), designer->HWInput()}) {
     box->setText(QString(box->maxLength(), 'W'));
@@ -54,7 +54,7 @@ TEST_F(MOO2RaceFrmTest, TheNameBoxesShowTheirWholeLimit) {
   EXPECT_EQ(designer->RaceNameInput()->maxLength(), 20);
 }
 
-TEST_F(MOO2RaceFrmTest, FirstOpeningShowsTheFreeRace) {
+TEST_F(RaceDesignerWindowTest, FirstOpeningShowsTheFreeRace) {
   auto designer = OpenDesigner();
   EXPECT_EQ(designer->windowTitle(), "MOO2 Race Designer");
   EXPECT_EQ(Score(*designer), "10 (+200%)");
@@ -84,7 +84,7 @@ TEST_F(MOO2RaceFrmTest, FirstOpeningShowsTheFreeRace) {
   EXPECT_EQ(FixedTextToString(Race().RaceName), "");
 }
 
-TEST_F(MOO2RaceFrmTest, CaptionsAndCostsOfEveryPick) {
+TEST_F(RaceDesignerWindowTest, CaptionsAndCostsOfEveryPick) {
   auto designer = OpenDesigner();
   struct Frame {
     const char* title;
@@ -129,7 +129,7 @@ TEST_F(MOO2RaceFrmTest, CaptionsAndCostsOfEveryPick) {
   }
 }
 
-TEST_F(MOO2RaceFrmTest, TickingPicksUpdatesTheRunningTotal) {
+TEST_F(RaceDesignerWindowTest, TickingPicksUpdatesTheRunningTotal) {
   auto designer = OpenDesigner();
   ClickWithMouse(designer->AttributeOpt(14));  // Tolerant +10
   ClickWithMouse(designer->AttributeOpt(9));   // Lithovore +10
@@ -147,14 +147,14 @@ TEST_F(MOO2RaceFrmTest, TickingPicksUpdatesTheRunningTotal) {
   EXPECT_EQ(Score(*designer), "-13 (-30%)");
 }
 
-TEST_F(MOO2RaceFrmTest, OpposedPicksCountTogether) {
+TEST_F(RaceDesignerWindowTest, OpposedPicksCountTogether) {
   auto designer = OpenDesigner();
   ClickWithMouse(designer->AttributeOpt(0));  // Low-G -5
   ClickWithMouse(designer->AttributeOpt(1));  // High-G +6
   EXPECT_EQ(Score(*designer), "9 (+190%)");
 }
 
-TEST_F(MOO2RaceFrmTest, RichAndPoorShareOneByte) {
+TEST_F(RaceDesignerWindowTest, RichAndPoorShareOneByte) {
   auto designer = OpenDesigner();
   auto* rich = designer->AttributeOpt(kRichBox);
   auto* poor = designer->AttributeOpt(kPoorBox);
@@ -174,7 +174,7 @@ TEST_F(MOO2RaceFrmTest, RichAndPoorShareOneByte) {
   EXPECT_EQ(Race().Picks[pick::Richness], kRichHomeworld);
 }
 
-TEST_F(MOO2RaceFrmTest, KeyboardChoosesPicksToo) {
+TEST_F(RaceDesignerWindowTest, KeyboardChoosesPicksToo) {
   auto designer = OpenDesigner();
   designer->LevelOpt(2, 0)->setFocus();
   QTest::keyClick(designer->LevelOpt(2, 0), Qt::Key_Down);  // Normal to +1 Resource
@@ -185,7 +185,7 @@ TEST_F(MOO2RaceFrmTest, KeyboardChoosesPicksToo) {
   EXPECT_EQ(Race().Picks[pick::Warlord], 1);
 }
 
-TEST_F(MOO2RaceFrmTest, ListsStoreTheirCodes) {
+TEST_F(RaceDesignerWindowTest, ListsStoreTheirCodes) {
   auto designer = OpenDesigner();
   designer->PerList()->setFocus();
   QTest::keyClick(designer->PerList(), Qt::Key_Down);
@@ -200,7 +200,7 @@ TEST_F(MOO2RaceFrmTest, ListsStoreTheirCodes) {
   EXPECT_EQ(Score(*designer), "10 (+200%)");
 }
 
-TEST_F(MOO2RaceFrmTest, TypedTextReachesTheRaceWhenTheBoxLosesTheFocus) {
+TEST_F(RaceDesignerWindowTest, TypedTextReachesTheRaceWhenTheBoxLosesTheFocus) {
   auto designer = OpenDesigner();
   auto* name = designer->RaceNameInput();
   name->setFocus();
@@ -215,7 +215,7 @@ TEST_F(MOO2RaceFrmTest, TypedTextReachesTheRaceWhenTheBoxLosesTheFocus) {
   EXPECT_EQ(FixedTextToString(Race().HomeworldName), "Zorg Prime");
 }
 
-TEST_F(MOO2RaceFrmTest, BoxesTakeOnlyWhatTheFieldsHold) {
+TEST_F(RaceDesignerWindowTest, BoxesTakeOnlyWhatTheFieldsHold) {
   auto designer = OpenDesigner();
   auto* name = designer->RaceNameInput();
   name->setFocus();
@@ -237,7 +237,7 @@ TEST_F(MOO2RaceFrmTest, BoxesTakeOnlyWhatTheFieldsHold) {
   EXPECT_EQ(Race().HomeworldName[15], 0);
 }
 
-TEST_F(MOO2RaceFrmTest, EscClearsThePicksAndKeepsTheRest) {
+TEST_F(RaceDesignerWindowTest, EscClearsThePicksAndKeepsTheRest) {
   auto designer = OpenDesigner();
   ClickWithMouse(designer->AttributeOpt(16));  // Telepathic
   ClickWithMouse(designer->LevelOpt(4, 1));
@@ -264,7 +264,7 @@ TEST_F(MOO2RaceFrmTest, EscClearsThePicksAndKeepsTheRest) {
   EXPECT_EQ(FixedTextToString(Race().RaceName), "Zorgons");
 }
 
-TEST_F(MOO2RaceFrmTest, OpenThenSaveUnderANewNameKeepsEveryByte) {
+TEST_F(RaceDesignerWindowTest, OpenThenSaveUnderANewNameKeepsEveryByte) {
   auto race = test::MakeRace("Zorgon");
   race.Picks[pick::Richness] = kPoorHomeworld;
   race.Objective = 0;  // Diplomat
@@ -290,7 +290,7 @@ TEST_F(MOO2RaceFrmTest, OpenThenSaveUnderANewNameKeepsEveryByte) {
   EXPECT_EQ(dir.Read("Copy.rac"), dir.Read("Zorgon.rac"));
 }
 
-TEST_F(MOO2RaceFrmTest, BytesWithoutAControlShowNoOptionAndSurvive) {
+TEST_F(RaceDesignerWindowTest, BytesWithoutAControlShowNoOptionAndSurvive) {
   auto race = test::MakeRace("Oddity");
   race.Picks[pick::Government] = 3;
   race.Picks[6] = 7;
@@ -319,7 +319,7 @@ TEST_F(MOO2RaceFrmTest, BytesWithoutAControlShowNoOptionAndSurvive) {
   EXPECT_TRUE(designer->LevelOpt(5, 0)->isChecked());
 }
 
-TEST_F(MOO2RaceFrmTest, NonZeroAttributeBytesAreShownAndStoredAsOne) {
+TEST_F(RaceDesignerWindowTest, NonZeroAttributeBytesAreShownAndStoredAsOne) {
   auto race = test::MakeRace("Twos");
   race.Picks[pick::Warlord] = 2;
   dir.Write("Twos.rac", EncodeRace(race));
@@ -330,7 +330,7 @@ TEST_F(MOO2RaceFrmTest, NonZeroAttributeBytesAreShownAndStoredAsOne) {
   EXPECT_EQ(Race().Picks[pick::Warlord], 1);
 }
 
-TEST_F(MOO2RaceFrmTest, AFileThatCannotBeReadIsReportedAndTheDesignerStays) {
+TEST_F(RaceDesignerWindowTest, AFileThatCannotBeReadIsReportedAndTheDesignerStays) {
   ui.fileAnswers = {PathOf("Missing.rac")};
   auto designer = OpenDesigner();
   designer->TemplateCmd()->click();
@@ -348,7 +348,7 @@ struct ProposedName {
   const char* proposed;
 };
 
-class ProposedNameTest : public MOO2RaceFrmTest, public testing::WithParamInterface<ProposedName> {};
+class ProposedNameTest : public RaceDesignerWindowTest, public testing::WithParamInterface<ProposedName> {};
 
 TEST_P(ProposedNameTest, SaveProposesTheFileNameOfTheTypedName) {
   Race() = test::MakeRace();  // with names, so that only the save dialog shows
@@ -369,11 +369,11 @@ INSTANTIATE_TEST_SUITE_P(Names, ProposedNameTest,
                          testing::Values(ProposedName{"Mighty Warriors", "MightyWa.rac"},
                                          ProposedName{"Sss'ra 2", "Sssra2.rac"}, ProposedName{"!?", ".rac"}));
 
-TEST_F(MOO2RaceFrmTest, SaveWithoutRulerNamesShowsTheRulerDialogAndStopsWhenStillNone) {
+TEST_F(RaceDesignerWindowTest, SaveWithoutRulerNamesShowsTheRulerDialogAndStopsWhenStillNone) {
   WriteBuiltInRaceFiles();
   auto designer = OpenDesigner();
   bool shown = false;
-  WhenModal<RulerFrm>([&](RulerFrm& dialog) {
+  WhenModal<RulerNamesDialog>([&](RulerNamesDialog& dialog) {
     shown = true;
     dialog.CancelCmd()->click();
   });
@@ -385,12 +385,12 @@ TEST_F(MOO2RaceFrmTest, SaveWithoutRulerNamesShowsTheRulerDialogAndStopsWhenStil
   EXPECT_TRUE(ui.fileDialogs.empty());
 }
 
-TEST_F(MOO2RaceFrmTest, SaveAsksForShipNamesAfterRulerNames) {
+TEST_F(RaceDesignerWindowTest, SaveAsksForShipNamesAfterRulerNames) {
   WriteBuiltInRaceFiles();
   auto designer = OpenDesigner();
-  WhenModal<RulerFrm>([&](RulerFrm& dialog) {
+  WhenModal<RulerNamesDialog>([&](RulerNamesDialog& dialog) {
     // The Alkari's names, taken with OK; then the ship names.
-    WhenModal<ShipFrm>([](ShipFrm& ships) { ships.OKCmd()->click(); });
+    WhenModal<ShipNamesDialog>([](ShipNamesDialog& ships) { ships.OKCmd()->click(); });
     dialog.OKCmd()->click();
   });
   ui.fileAnswers = {PathOf("RaceName.rac")};
@@ -406,7 +406,7 @@ TEST_F(MOO2RaceFrmTest, SaveAsksForShipNamesAfterRulerNames) {
   EXPECT_EQ(FixedTextToString(saved.RaceName), "RaceName");
 }
 
-TEST_F(MOO2RaceFrmTest, AFirstRaceSavedWithoutPicturesHasTheDefaultPictures) {
+TEST_F(RaceDesignerWindowTest, AFirstRaceSavedWithoutPicturesHasTheDefaultPictures) {
   const auto named = test::MakeRace();
   Race().RulerNames = named.RulerNames;
   Race().ShipNames = named.ShipNames;
@@ -426,7 +426,7 @@ struct CloseCase {
   bool closes;
 };
 
-class CloseQuestionTest : public MOO2RaceFrmTest, public testing::WithParamInterface<CloseCase> {};
+class CloseQuestionTest : public RaceDesignerWindowTest, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseQuestionTest, CloseAsksWhetherToSave) {
   Race() = test::MakeRace();
@@ -445,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
                                          CloseCase{MessageAnswer::No, false, true},
                                          CloseCase{MessageAnswer::Cancel, false, false}));
 
-TEST_F(MOO2RaceFrmTest, CustomTreeOpensTheEditorOnlyForTheMouse) {
+TEST_F(RaceDesignerWindowTest, CustomTreeOpensTheEditorOnlyForTheMouse) {
   int edits = 0;
   auto designer = OpenDesigner([&](TechTreeBlock& tree) {
     ++edits;
@@ -472,7 +472,7 @@ TEST_F(MOO2RaceFrmTest, CustomTreeOpensTheEditorOnlyForTheMouse) {
   EXPECT_EQ(edits, 2);
 }
 
-TEST_F(MOO2RaceFrmTest, OpeningARaceWithItsOwnTreeThenDefaultTechTakesACopyOfTheDefault) {
+TEST_F(RaceDesignerWindowTest, OpeningARaceWithItsOwnTreeThenDefaultTechTakesACopyOfTheDefault) {
   auto race = test::MakeRace();
   dir.Write("Own.rac", EncodeRace(race));
   ui.fileAnswers = {PathOf("Own.rac")};

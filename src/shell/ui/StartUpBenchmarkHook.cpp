@@ -1,17 +1,17 @@
-#include "shell/ui/StartUpProbe.h"
+#include "shell/ui/StartUpBenchmarkHook.h"
 
 namespace vh::ui {
 namespace {
 
 // Constant-initialised, so a probe set while the benchmark program's statics are
 // initialised is never overwritten.
-StartUpProbe probe = nullptr;
+StartUpBenchmarkHook probe = nullptr;
 
 }  // namespace
 
-void SetStartUpProbe(StartUpProbe newProbe) { probe = newProbe; }
+void SetStartUpBenchmarkHook(StartUpBenchmarkHook newProbe) { probe = newProbe; }
 
-void RunStartUpProbe() {
+void RunStartUpBenchmarkHook() {
   if (probe != nullptr) probe();
 }
 

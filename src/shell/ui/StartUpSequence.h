@@ -11,12 +11,12 @@ struct Session;
 
 namespace vh::ui {
 
-class MOO2MainFrm;
+class MainWindow;
 
 // Runs every step in order with its status line on the splash. Returns the main
 // window, shown, with the splash gone; none when the program is to end: the user
 // cancelled the game directory prompt, or a failure that no step handles was
 // reported (title "Start Up", naming the error).
-std::unique_ptr<MOO2MainFrm> StartUp(Session& session);
+std::unique_ptr<MainWindow> RunStartUp(Session& session);
 
 }  // namespace vh::ui

@@ -1,4 +1,4 @@
-#include "shell/ui/MOO2MainFrm.h"
+#include "shell/ui/MainWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,19 +20,19 @@
 #include "base/ui/Controls.h"
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
-#include "designer/ui/RaceDesigner.h"
+#include "designer/ui/OpenRaceDesigner.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
-#include "game/ui/StatusFrm.h"
+#include "game/ui/ExportStatusWindow.h"
 #include "lbx/ui/IndexedPixmap.h"
 #include "race/Picks.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/Session.h"
 #include "shell/SlotPortrait.h"
-#include "shell/ui/HelpFrm.h"
-#include "shell/ui/VHStartup.h"
+#include "shell/ui/HelpWindow.h"
+#include "shell/ui/SplashWindow.h"
 #include "techtree/DefaultTechTree.h"
-#include "techtree/ui/TechTreeFrm.h"
+#include "techtree/ui/TechTreeEditorWindow.h"
 
 namespace vh::ui {
 namespace {
@@ -53,7 +53,7 @@ QString SelectRaceCaption(std::size_t slot) {
   return "&" + QString(slot < 9 ? QChar('1' + static_cast<int>(slot)) : QChar('A' + static_cast<int>(slot - 9)));
 }
 
-MOO2MainFrm::MOO2MainFrm(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName("MOO2MainFrm");
   setWindowTitle("Master of Orion II - Varnex Holl");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
@@ -88,38 +88,38 @@ MOO2MainFrm::MOO2MainFrm(Session& session, QWidget* parent) : QMainWindow(parent
   menuOptionsNormalize_->setChecked(session_.normalize != 0);
 }
 
-void MOO2MainFrm::ConnectCommands() {
-  connect(this, &MOO2MainFrm::SelectRaceClicked, this, [this](std::size_t slot) {
+void MainWindow::ConnectCommands() {
+  connect(this, &MainWindow::SelectRaceClicked, this, [this](std::size_t slot) {
     RunCommand("Select Race", [this, slot] { SelectRace(session_, slot, Rows()); });
   });
   connect(menuFileGameDir_, &QAction::triggered, this,
           [this] { RunCommand("MOO2 Directory", [this] { SetGameDirectory(session_); }); });
-  connect(menuFileExtract_, &QAction::triggered, this, &MOO2MainFrm::ExtractRaces);
+  connect(menuFileExtract_, &QAction::triggered, this, &MainWindow::ExtractRaces);
   connect(menuFileRestore_, &QAction::triggered, this,
           [this] { RunCommand("Restore Game Files", [this] { RestoreGameFilesCommand(session_); }); });
   connect(menuFileRestoreSave_, &QAction::triggered, this,
           [this] { RunCommand("Restore Saved Game", [this] { RestoreChosenSavedGame(session_); }); });
-  connect(exportCmd_, &QPushButton::clicked, this, &MOO2MainFrm::ExportRaces);
+  connect(exportCmd_, &QPushButton::clicked, this, &MainWindow::ExportRaces);
   connect(designCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&DesignNewRace); });
   connect(editCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&EditExistingRace); });
   connect(menuOptionsNormalize_, &QAction::triggered, this, [this] {
     RunCommand("Race Normalization", [this] { ToggleNormalize(session_); });
     menuOptionsNormalize_->setChecked(session_.normalize != 0);
   });
-  connect(techCmd_, &QPushButton::clicked, this, &MOO2MainFrm::ModifyTree);
+  connect(techCmd_, &QPushButton::clicked, this, &MainWindow::ModifyTree);
   connect(applyCmd_, &QPushButton::clicked, this,
           [this] { RunCommand("Apply", [this] { ApplyToChosenSavedGame(session_); }); });
   connect(menuHelpContents_, &QAction::triggered, this, [this] { OpenHelp().ShowContents(); });
   connect(menuHelpSearch_, &QAction::triggered, this, [this] { OpenHelp().ShowSearch(); });
   connect(menuHelpHow_, &QAction::triggered, this, [this] { OpenHelp().ShowHowToUse(); });
-  connect(menuHelpAbout_, &QAction::triggered, this, &MOO2MainFrm::ShowAbout);
+  connect(menuHelpAbout_, &QAction::triggered, this, &MainWindow::ShowAbout);
   connect(closeCmd_, &QPushButton::clicked, this, &QWidget::close);
   connect(menuFileExit_, &QAction::triggered, this, &QWidget::close);
 }
 
-void MOO2MainFrm::RunCommand(const char* title, const std::function<void()>& work) {
+void MainWindow::RunCommand(const char* title, const std::function<void()>& work) {
   try {
-    const DataFolderLock writing(session_.ws.programDir);  // vh or another window may be at work
+    const DataFolderLock writing(session_.ws.dataDir);  // vh or another window may be at work
     work();
   } catch (const std::exception& e) {
     session_.ws.ui.Hourglass(false);
@@ -127,18 +127,18 @@ void MOO2MainFrm::RunCommand(const char* title, const std::function<void()>& wor
   }
 }
 
-EditTechTree MOO2MainFrm::TreeEditor() {
+EditTechTree MainWindow::TreeEditor() {
   return [this](TechTreeBlock& tree) { EditTechTreeModal(this, session_.ws.ui, tree); };
 }
 
-void MOO2MainFrm::ModifyTree() {
+void MainWindow::ModifyTree() {
   RunCommand("Modify Tree", [this] {
     ModifyDefaultTree(session_.ws, session_.defaultTree, TreeEditor());
     defTechLabel_->SetFullText(ToQString(TechComment(session_.defaultTree)));
   });
 }
 
-void MOO2MainFrm::ExportRaces() {
+void MainWindow::ExportRaces() {
   RunCommand("ExportRace", [this] {
     ExportStatus status(this, session_.ws.ui);
     ExportRacesCommand(session_);
@@ -146,38 +146,38 @@ void MOO2MainFrm::ExportRaces() {
 }
 
 // The race table then holds the game's own races; the rows show them at once.
-void MOO2MainFrm::ExtractRaces() {
+void MainWindow::ExtractRaces() {
   RunCommand("Extract Races", [this] { ExtractRacesCommand(session_); });
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) DisplayRace(slot);
 }
 
-void MOO2MainFrm::RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*)) {
+void MainWindow::RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*)) {
   RunCommand("Race Designer", [&] { open(session_.Designer(), session_.ws.ui, TreeEditor(), this); });
   // Reading the slots can write to the settings (a missing key gets its default),
   // so it holds the lock as well.
   RunCommand("Race Designer", [this] { LoadAllRaces(); });
 }
 
-HelpFrm* MOO2MainFrm::Help() const { return help_; }
+HelpWindow* MainWindow::Help() const { return help_; }
 
-HelpFrm& MOO2MainFrm::OpenHelp() {
+HelpWindow& MainWindow::OpenHelp() {
   help_ = &HelpOf(this);
   return *help_;
 }
 
-void MOO2MainFrm::ShowAbout() {
-  VHStartup about(this);
+void MainWindow::ShowAbout() {
+  SplashWindow about(this);
   about.ShowAsAbout();
 }
 
 // Exit, Close and the close box end the program at once: nothing is saved, nothing is asked,
 // and the help window goes with it.
-void MOO2MainFrm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (help_) help_->close();
   event->accept();
 }
 
-QWidget* MOO2MainFrm::BuildRacesFrame() {
+QWidget* MainWindow::BuildRacesFrame() {
   auto* frame = new QGroupBox("Current Game Races");
   frame->setObjectName("RacesFrame");
   frame->setFont(SansFont(9.75, true));
@@ -229,7 +229,7 @@ QWidget* MOO2MainFrm::BuildRacesFrame() {
   return frame;
 }
 
-QWidget* MOO2MainFrm::BuildTechFrame() {
+QWidget* MainWindow::BuildTechFrame() {
   auto* frame = new QGroupBox("Default Technology Tree");
   frame->setObjectName("TechFrame");
   frame->setFont(SansFont(9.75, true));
@@ -245,7 +245,7 @@ QWidget* MOO2MainFrm::BuildTechFrame() {
   return frame;
 }
 
-void MOO2MainFrm::BuildMenus() {
+void MainWindow::BuildMenus() {
   const auto item = [](QMenu* menu, const char* caption, const char* name) {
     auto* action = menu->addAction(caption);
     action->setObjectName(name);
@@ -273,15 +273,15 @@ void MOO2MainFrm::BuildMenus() {
   menuHelpAbout_ = item(help, "&About Varnex Holl", "MenuHelpAbout");
 }
 
-DisplaySlot MOO2MainFrm::Rows() {
+DisplaySlot MainWindow::Rows() {
   return [this](std::size_t slot) { DisplayRace(slot); };
 }
 
-void MOO2MainFrm::LoadAllRaces() {
+void MainWindow::LoadAllRaces() {
   vh::LoadAllRaces(session_, Rows());
 }
 
-void MOO2MainFrm::DisplayRace(std::size_t slot) {
+void MainWindow::DisplayRace(std::size_t slot) {
   const auto& race = session_.races.at(slot);
   std::int16_t score = 0;
   const auto summary = DescribePicks(race.Picks, score);
@@ -292,7 +292,7 @@ void MOO2MainFrm::DisplayRace(std::size_t slot) {
   ShowPortrait(slot);
 }
 
-void MOO2MainFrm::ShowPortrait(std::size_t slot) {
+void MainWindow::ShowPortrait(std::size_t slot) {
   auto* label = rows_[slot].portrait;
   const auto portrait =
       SlotPortrait(session_.ws, session_.palettes.game, slot, session_.races.at(slot), session_.raceFolders.at(slot));

@@ -11,7 +11,7 @@
 #include "support/ScriptedUserInterface.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechNames.h"
-#include "techtree/ui/TechTreeFrm.h"
+#include "techtree/ui/TechTreeEditorWindow.h"
 
 namespace vh::ui {
 namespace {
@@ -31,9 +31,9 @@ void SelectNamed(QListWidget* list, const QStringList& names) {
 }
 
 // Runs the editor modally on tree; act drives the window once it is up.
-void EditModally(test::ScriptedUserInterface& ui, TechTreeBlock& tree, const std::function<void(TechTreeFrm&)>& act) {
+void EditModally(test::ScriptedUserInterface& ui, TechTreeBlock& tree, const std::function<void(TechTreeEditorWindow&)>& act) {
   QTimer::singleShot(0, [&] {
-    auto* editor = qobject_cast<TechTreeFrm*>(QApplication::activeModalWidget());
+    auto* editor = qobject_cast<TechTreeEditorWindow*>(QApplication::activeModalWidget());
     ASSERT_NE(editor, nullptr);
     act(*editor);
     if (editor->isVisible()) editor->reject();  // a failed expectation must not leave the window up
@@ -42,10 +42,10 @@ void EditModally(test::ScriptedUserInterface& ui, TechTreeBlock& tree, const std
 }
 
 // A double-click moves the entry to the other list, as the move buttons do.
-TEST(TechTreeFrmTest, ADoubleClickMovesTheEntry) {
+TEST(TechTreeEditorWindowTest, ADoubleClickMovesTheEntry) {
   test::ScriptedUserInterface ui;
   auto tree = MakeDefaultTechTree();
-  TechTreeFrm editor(nullptr, ui, tree);
+  TechTreeEditorWindow editor(nullptr, ui, tree);
   editor.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
   const auto doubleClick = [](QListWidget* list, const QString& name) {
@@ -64,10 +64,10 @@ TEST(TechTreeFrmTest, ADoubleClickMovesTheEntry) {
   EXPECT_TRUE(Texts(editor.OnList()).contains("Death Ray"));
 }
 
-TEST(TechTreeFrmTest, ListsTheDefaultTreeWithItsComment) {
+TEST(TechTreeEditorWindowTest, ListsTheDefaultTreeWithItsComment) {
   test::ScriptedUserInterface ui;
   auto tree = MakeDefaultTechTree();
-  TechTreeFrm editor(nullptr, ui, tree);
+  TechTreeEditorWindow editor(nullptr, ui, tree);
   EXPECT_EQ(editor.windowTitle(), "Technology Tree Editor");
   EXPECT_EQ(editor.AddCmd()->text(), "<&<<");
   EXPECT_EQ(editor.RemoveCmd()->text(), ">&>>");
@@ -81,11 +81,11 @@ TEST(TechTreeFrmTest, ListsTheDefaultTreeWithItsComment) {
   EXPECT_EQ(editor.CommentInput()->text(), "Default Tech Tree" + QString(63, ' '));
 }
 
-TEST(TechTreeFrmTest, CancelLeavesTheTreeAsItWas) {
+TEST(TechTreeEditorWindowTest, CancelLeavesTheTreeAsItWas) {
   test::ScriptedUserInterface ui;
   auto tree = MakeDefaultTechTree();
   const auto before = tree;
-  EditModally(ui, tree, [](TechTreeFrm& editor) {
+  EditModally(ui, tree, [](TechTreeEditorWindow& editor) {
     SelectNamed(editor.OnList(), {"Laser Cannon", "Anti-Grav Harness"});
     editor.RemoveCmd()->click();
     EXPECT_EQ(Texts(editor.OffList()), QStringList({"Anti-Grav Harness", "Laser Cannon"}));
@@ -95,11 +95,11 @@ TEST(TechTreeFrmTest, CancelLeavesTheTreeAsItWas) {
   EXPECT_EQ(tree, before);
 }
 
-TEST(TechTreeFrmTest, EscIsCancel) {
+TEST(TechTreeEditorWindowTest, EscIsCancel) {
   test::ScriptedUserInterface ui;
   auto tree = MakeDefaultTechTree();
   const auto before = tree;
-  EditModally(ui, tree, [](TechTreeFrm& editor) {
+  EditModally(ui, tree, [](TechTreeEditorWindow& editor) {
     SelectNamed(editor.OnList(), {"Laser Cannon"});
     editor.RemoveCmd()->click();
     QTest::keyClick(&editor, Qt::Key_Escape);
@@ -107,11 +107,11 @@ TEST(TechTreeFrmTest, EscIsCancel) {
   EXPECT_EQ(tree, before);
 }
 
-TEST(TechTreeFrmTest, OkWritesTheMovesAndTheComment) {
+TEST(TechTreeEditorWindowTest, OkWritesTheMovesAndTheComment) {
   test::ScriptedUserInterface ui;
   auto tree = MakeDefaultTechTree();
   tree.Status[*TechNumber("Sensors")] = 2;  // an unknown status is kept through edits
-  EditModally(ui, tree, [](TechTreeFrm& editor) {
+  EditModally(ui, tree, [](TechTreeEditorWindow& editor) {
     SelectNamed(editor.OnList(), {"Laser Cannon", "Death Ray", "Zortrium Armor"});
     editor.RemoveCmd()->click();
     SelectNamed(editor.OffList(), {"Death Ray"});
@@ -131,10 +131,10 @@ TEST(TechTreeFrmTest, OkWritesTheMovesAndTheComment) {
   EXPECT_EQ(ui.beeps, 0);
 }
 
-TEST(TechTreeFrmTest, MovingFromAnEmptyListBeeps) {
+TEST(TechTreeEditorWindowTest, MovingFromAnEmptyListBeeps) {
   test::ScriptedUserInterface ui;
   auto tree = MakeDefaultTechTree();
-  TechTreeFrm editor(nullptr, ui, tree);
+  TechTreeEditorWindow editor(nullptr, ui, tree);
   editor.AddCmd()->click();
   EXPECT_EQ(ui.beeps, 1);
   editor.RemoveCmd()->click();  // nothing selected: nothing moves, no beep
@@ -142,10 +142,10 @@ TEST(TechTreeFrmTest, MovingFromAnEmptyListBeeps) {
   EXPECT_EQ(editor.OnList()->count(), 203);
 }
 
-TEST(TechTreeFrmTest, AnEmptyCommentBecomesBlanksAndAForeignCharacterIsRefused) {
+TEST(TechTreeEditorWindowTest, AnEmptyCommentBecomesBlanksAndAForeignCharacterIsRefused) {
   test::ScriptedUserInterface ui;
   auto tree = MakeDefaultTechTree();
-  EditModally(ui, tree, [&](TechTreeFrm& editor) {
+  EditModally(ui, tree, [&](TechTreeEditorWindow& editor) {
     editor.CommentInput()->setText(QString::fromUtf8("Tree \u4e2d"));
     editor.OKCmd()->click();
     EXPECT_TRUE(editor.isVisible());

@@ -1,4 +1,4 @@
-#include "shell/ui/HelpFrm.h"
+#include "shell/ui/HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -36,7 +36,7 @@ protected:
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
     auto* window = static_cast<QWidget*>(watched)->window();
-    if (qobject_cast<HelpFrm*>(window) != nullptr && window->parentWidget() != nullptr) {
+    if (qobject_cast<HelpWindow*>(window) != nullptr && window->parentWidget() != nullptr) {
       window = window->parentWidget()->window();
     }
     HelpOf(window).ShowContents();
@@ -46,9 +46,9 @@ protected:
 
 }  // namespace
 
-HelpFrm& HelpOf(QWidget* window) {
-  if (auto* help = window->findChild<HelpFrm*>(QString(), Qt::FindDirectChildrenOnly)) return *help;
-  return *new HelpFrm(window);
+HelpWindow& HelpOf(QWidget* window) {
+  if (auto* help = window->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly)) return *help;
+  return *new HelpWindow(window);
 }
 
 void InstallHelpKey() {
@@ -65,7 +65,7 @@ QString HelpManual() {
   return QString::fromUtf8(file.readAll());
 }
 
-HelpFrm::HelpFrm(QWidget* parent)
+HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       tabs_(new QTabWidget),
       contents_(new QListWidget),
@@ -104,8 +104,8 @@ HelpFrm::HelpFrm(QWidget* parent)
   connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) GoToTopic(row);
   });
-  connect(searchInput_, &QLineEdit::textChanged, this, &HelpFrm::ShowSearchResults);
-  connect(searchInput_, &QLineEdit::returnPressed, this, &HelpFrm::FindNext);
+  connect(searchInput_, &QLineEdit::textChanged, this, &HelpWindow::ShowSearchResults);
+  connect(searchInput_, &QLineEdit::returnPressed, this, &HelpWindow::FindNext);
   connect(results_, &QListWidget::currentTextChanged, this, [this](const QString& title) {
     const int index = TopicIndex(title);
     if (index >= 0) GoToTopic(index, searchInput_->text().trimmed());
@@ -113,7 +113,7 @@ HelpFrm::HelpFrm(QWidget* parent)
   CentreOnParent(this);
 }
 
-void HelpFrm::IndexTopics() {
+void HelpWindow::IndexTopics() {
   for (auto block = text_->document()->begin(); block.isValid(); block = block.next()) {
     if (block.blockFormat().headingLevel() > 0) {
       topics_.push_back({block.text(), block.position(), {}});
@@ -122,13 +122,13 @@ void HelpFrm::IndexTopics() {
   }
 }
 
-QStringList HelpFrm::Topics() const {
+QStringList HelpWindow::Topics() const {
   QStringList titles;
   for (const auto& topic : topics_) titles << topic.title;
   return titles;
 }
 
-QStringList HelpFrm::Search(const QString& word) const {
+QStringList HelpWindow::Search(const QString& word) const {
   QStringList titles;
   const auto key = word.trimmed();
   if (key.isEmpty()) return titles;
@@ -138,7 +138,7 @@ QStringList HelpFrm::Search(const QString& word) const {
   return titles;
 }
 
-void HelpFrm::GoToTopic(int index, const QString& word) {
+void HelpWindow::GoToTopic(int index, const QString& word) {
   if (index < 0 || index >= static_cast<int>(topics_.size())) return;
   const auto& topic = topics_[static_cast<std::size_t>(index)];
   auto* document = text_->document();
@@ -154,13 +154,13 @@ void HelpFrm::GoToTopic(int index, const QString& word) {
       static_cast<int>(document->documentLayout()->blockBoundingRect(heading).top()));
 }
 
-void HelpFrm::ShowSearchResults() {
+void HelpWindow::ShowSearchResults() {
   results_->clear();
   results_->addItems(Search(searchInput_->text()));
 }
 
 // Enter in the search box: the next place of the word, from the cursor on, round to the start.
-void HelpFrm::FindNext() {
+void HelpWindow::FindNext() {
   const auto word = searchInput_->text().trimmed();
   if (word.isEmpty()) return;
   if (!text_->find(word)) {
@@ -169,33 +169,33 @@ void HelpFrm::FindNext() {
   }
 }
 
-int HelpFrm::TopicIndex(const QString& title) const {
+int HelpWindow::TopicIndex(const QString& title) const {
   for (std::size_t i = 0; i < topics_.size(); ++i) {
     if (topics_[i].title == title) return static_cast<int>(i);
   }
   return -1;
 }
 
-void HelpFrm::Raise() {
+void HelpWindow::Raise() {
   show();
   raise();
   activateWindow();
 }
 
-void HelpFrm::ShowContents() {
+void HelpWindow::ShowContents() {
   tabs_->setCurrentIndex(0);
   Raise();
   contents_->setFocus();
 }
 
-void HelpFrm::ShowSearch() {
+void HelpWindow::ShowSearch() {
   tabs_->setCurrentIndex(1);
   Raise();
   searchInput_->setFocus();
   searchInput_->selectAll();
 }
 
-void HelpFrm::ShowHowToUse() {
+void HelpWindow::ShowHowToUse() {
   tabs_->setCurrentIndex(0);
   const int index = TopicIndex(kHowToUseTopic);
   contents_->setCurrentRow(index);

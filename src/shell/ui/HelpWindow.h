@@ -16,11 +16,11 @@ class QTextBrowser;
 
 namespace vh::ui {
 
-class HelpFrm : public QWidget {
+class HelpWindow : public QWidget {
   Q_OBJECT
 
 public:
-  explicit HelpFrm(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
   // "&Contents", "&Search for Help on...", "&How to Use Help".
   void ShowContents();
@@ -61,7 +61,7 @@ private:
 
 // The help window of a window: its own, made at the first call. A modal window
 // blocks every window but its own children, so each window keeps its own help.
-HelpFrm& HelpOf(QWidget* window);
+HelpWindow& HelpOf(QWidget* window);
 
 // F1 in any window of the program opens the help of that window at its contents
 // (in a help window, that help). Installed once for the application; later calls

@@ -1,4 +1,4 @@
-#include "game/ui/StatusFrm.h"
+#include "game/ui/ExportStatusWindow.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -8,7 +8,7 @@
 
 namespace vh::ui {
 
-StatusFrm::StatusFrm(QWidget* parent)
+ExportStatusWindow::ExportStatusWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       statusLabel_(new QLabel("StarFleet (9/13)")) {
   setObjectName("StatusFrm");

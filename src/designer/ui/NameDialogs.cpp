@@ -1,4 +1,4 @@
-#include "designer/ui/NamesFrm.h"
+#include "designer/ui/NameDialogs.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +20,7 @@ constexpr std::size_t kOptionsPerColumn = 7;
 
 }  // namespace
 
-NamesFrm::NamesFrm(NameList list, const Workspace& ws, RaceRecord& race, QWidget* parent)
+NameListDialog::NameListDialog(NameList list, const Workspace& ws, RaceRecord& race, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       list_(list),
       ws_(ws),
@@ -55,11 +55,11 @@ NamesFrm::NamesFrm(NameList list, const Workspace& ws, RaceRecord& race, QWidget
   cancelCmd_ = okCancel.cancel;
   buttons->addWidget(okCmd_);
   buttons->addWidget(cancelCmd_);
-  connect(okCmd_, &QPushButton::clicked, this, &NamesFrm::OkClick);
-  connect(cancelCmd_, &QPushButton::clicked, this, &NamesFrm::reject);
+  connect(okCmd_, &QPushButton::clicked, this, &NameListDialog::OkClick);
+  connect(cancelCmd_, &QPushButton::clicked, this, &NameListDialog::reject);
 }
 
-void NamesFrm::Load(std::vector<QWidget*> editables) {
+void NameListDialog::Load(std::vector<QWidget*> editables) {
   editables_ = std::move(editables);
   adjustSize();
   setFixedSize(sizeHint());
@@ -73,15 +73,15 @@ void NamesFrm::Load(std::vector<QWidget*> editables) {
   }
 }
 
-void NamesFrm::DisplayNames() {
+void NameListDialog::DisplayNames() {
   for (std::size_t box = 0; box < inputs_.size(); ++box) {
     inputs_[box]->setText(ToQString(NameText(race_, list_, box)));
   }
 }
 
-void NamesFrm::DefaultToRace(std::size_t option) { vh::DefaultToRace(ws_, race_, list_, option); }
+void NameListDialog::DefaultToRace(std::size_t option) { vh::DefaultToRace(ws_, race_, list_, option); }
 
-void NamesFrm::RaceOptClick(std::size_t option) {
+void NameListDialog::RaceOptClick(std::size_t option) {
   raceOpt_[option]->setChecked(true);
   const bool custom = option == kCustomNamesOption;
   if (!custom) {
@@ -93,17 +93,17 @@ void NamesFrm::RaceOptClick(std::size_t option) {
 
 // A text box loses the focus also while the base class destroys it, when this
 // dialog is gone already: none of this dialog's handlers may run then.
-NamesFrm::~NamesFrm() {
+NameListDialog::~NameListDialog() {
   for (auto* box : inputs_) box->disconnect(this);
 }
 
-void NamesFrm::StoreName(std::size_t box) {
+void NameListDialog::StoreName(std::size_t box) {
   // A box loses the focus also as the dialog goes; by then the race is settled.
   if (closing_) return;
   vh::StoreName(race_, list_, box, FromQString(inputs_[box]->text()));
 }
 
-void NamesFrm::OkClick() {
+void NameListDialog::OkClick() {
   // OK chosen with Enter leaves the focus in its box: that box's text counts too.
   for (std::size_t box = 0; box < inputs_.size(); ++box) {
     if (focusWidget() == inputs_[box] && inputs_[box]->isEnabled()) StoreName(box);
@@ -112,14 +112,14 @@ void NamesFrm::OkClick() {
   accept();
 }
 
-void NamesFrm::reject() {
+void NameListDialog::reject() {
   closing_ = true;
   race_ = atOpening_;
   QDialog::reject();
 }
 
-RulerFrm::RulerFrm(const Workspace& ws, RaceRecord& race, QWidget* parent)
-    : NamesFrm(NameList::Rulers, ws, race, parent) {
+RulerNamesDialog::RulerNamesDialog(const Workspace& ws, RaceRecord& race, QWidget* parent)
+    : NameListDialog(NameList::Rulers, ws, race, parent) {
   setObjectName("RulerFrm");
   setWindowTitle("Ruler Names");
   auto* left = new QVBoxLayout;
@@ -139,8 +139,8 @@ RulerFrm::RulerFrm(const Workspace& ws, RaceRecord& race, QWidget* parent)
   Load(std::move(editables));
 }
 
-ShipFrm::ShipFrm(const Workspace& ws, RaceRecord& race, QWidget* parent)
-    : NamesFrm(NameList::Ships, ws, race, parent) {
+ShipNamesDialog::ShipNamesDialog(const Workspace& ws, RaceRecord& race, QWidget* parent)
+    : NameListDialog(NameList::Ships, ws, race, parent) {
   setObjectName("ShipFrm");
   setWindowTitle("Ship Class Names");
   std::vector<QWidget*> editables;

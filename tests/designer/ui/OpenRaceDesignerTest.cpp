@@ -8,8 +8,8 @@
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/MOO2RaceFrm.h"
-#include "designer/ui/RaceDesigner.h"
+#include "designer/ui/RaceDesignerWindow.h"
+#include "designer/ui/OpenRaceDesigner.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
 
@@ -21,8 +21,8 @@ using test::WhenModal;
 class RaceDesignerTest : public test::DesignerTest {
 protected:
   // Closes the designer once it shows, after look has seen it; "No" to the save question.
-  void CloseWhenShown(std::function<void(MOO2RaceFrm&)> look) {
-    WhenModal<MOO2RaceFrm>([look](MOO2RaceFrm& designer) {
+  void CloseWhenShown(std::function<void(RaceDesignerWindow&)> look) {
+    WhenModal<RaceDesignerWindow>([look](RaceDesignerWindow& designer) {
       look(designer);
       designer.CloseCmd()->click();
     });
@@ -36,7 +36,7 @@ TEST_F(RaceDesignerTest, EditShowsTheChosenRaceFile) {
   dir.Write("Zorgon.rac", EncodeRace(race));
   ui.fileAnswers = {PathOf("Zorgon.rac")};
   bool shown = false;
-  CloseWhenShown([&](MOO2RaceFrm& designer) {
+  CloseWhenShown([&](RaceDesignerWindow& designer) {
     shown = true;
     EXPECT_EQ(designer.RaceNameInput()->text(), "Zorgon");
     EXPECT_EQ(designer.PerList()->currentText(), "Honorable");
@@ -60,7 +60,7 @@ TEST_F(RaceDesignerTest, EditShowsTheChosenRaceFile) {
 TEST_F(RaceDesignerTest, EditOfAFileThatCannotBeReadStillShowsTheDesigner) {
   ui.fileAnswers = {PathOf("Nothing.rac")};
   bool shown = false;
-  CloseWhenShown([&](MOO2RaceFrm&) { shown = true; });
+  CloseWhenShown([&](RaceDesignerWindow&) { shown = true; });
   EditExistingRace(session.Designer(), ui, {}, nullptr);
   EXPECT_TRUE(shown);
   ASSERT_FALSE(ui.Warnings().empty());
@@ -70,7 +70,7 @@ TEST_F(RaceDesignerTest, EditOfAFileThatCannotBeReadStillShowsTheDesigner) {
 TEST_F(RaceDesignerTest, ANewDesignKeepsTheNamesOfTheRaceLastDesigned) {
   session.designerRace = test::MakeRace("Zorgon");
   session.designerRace.Personality = 3;
-  CloseWhenShown([](MOO2RaceFrm& designer) {
+  CloseWhenShown([](RaceDesignerWindow& designer) {
     // The boxes show their first texts; the picks, lists and tree start afresh.
     EXPECT_EQ(designer.RaceNameInput()->text(), "RaceName");
     EXPECT_EQ(designer.PerList()->currentText(), "(Default)");

@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "shell/ui/StartUpProbe.h"
-#include "shell/ui/VHStartup.h"
+#include "shell/ui/StartUpBenchmarkHook.h"
+#include "shell/ui/SplashWindow.h"
 
 namespace vh::ui {
 namespace {
 
-TEST(VHStartupTest, SplashShowsTitleVersionAndStatus) {
-  VHStartup splash;
+TEST(SplashWindowTest, SplashShowsTitleVersionAndStatus) {
+  SplashWindow splash;
   EXPECT_EQ(splash.windowTitle(), "Master of Orion II Varnex Holl");
   EXPECT_EQ(splash.size(), QSize(500, 375));
   EXPECT_EQ(splash.findChild<QLabel*>("TitleLabel_0")->text(), "Varnex");
@@ -24,8 +24,8 @@ TEST(VHStartupTest, SplashShowsTitleVersionAndStatus) {
   EXPECT_EQ(splash.StartupTimer()->interval(), 2000);
 }
 
-TEST(VHStartupTest, HoldLastsUntilTheTimerFires) {
-  VHStartup splash;
+TEST(SplashWindowTest, HoldLastsUntilTheTimerFires) {
+  SplashWindow splash;
   splash.show();
   QElapsedTimer clock;
   clock.start();
@@ -36,18 +36,18 @@ TEST(VHStartupTest, HoldLastsUntilTheTimerFires) {
 
 // The benchmark's probe (bench/StartUpBench.cpp) ends the process where the hold
 // would begin; this one ends the hold by throwing instead.
-TEST(VHStartupTest, TheStartUpProbeRunsBeforeTheHoldBegins) {
+TEST(SplashWindowTest, TheStartUpProbeRunsBeforeTheHoldBegins) {
   struct ProbeRan {};
-  SetStartUpProbe([] { throw ProbeRan{}; });
-  VHStartup splash;
+  SetStartUpBenchmarkHook([] { throw ProbeRan{}; });
+  SplashWindow splash;
   EXPECT_THROW(splash.HoldUntilTimer(), ProbeRan);
-  SetStartUpProbe(nullptr);
+  SetStartUpBenchmarkHook(nullptr);
   EXPECT_FALSE(splash.StartupTimer()->isActive());
   EXPECT_FALSE(splash.splashDone());
 }
 
-TEST(VHStartupTest, AboutBoxHasOkAndNoStatusLine) {
-  VHStartup about;
+TEST(SplashWindowTest, AboutBoxHasOkAndNoStatusLine) {
+  SplashWindow about;
   QTimer::singleShot(0, [&] {
     EXPECT_TRUE(about.OKCmd()->isVisible());
     EXPECT_FALSE(about.StatusLabel()->isVisible());

@@ -25,14 +25,14 @@ namespace vh::ui {
 class OptionButton;
 class TextInput;
 
-class MOO2RaceFrm : public QDialog {
+class RaceDesignerWindow : public QDialog {
   Q_OBJECT
 
 public:
   // Works on state.race, reads state.defaultTree, edits trees in
   // state.editorTree with editTree, talks to the user through ui.
-  MOO2RaceFrm(const DesignerState& state, UserInterface& ui, EditTechTree editTree, QWidget* parent = nullptr);
-  ~MOO2RaceFrm() override;
+  RaceDesignerWindow(const DesignerState& state, UserInterface& ui, EditTechTree editTree, QWidget* parent = nullptr);
+  ~RaceDesignerWindow() override;
 
   // Reads the race file into the designer race and shows it.
   void DisplayRaceFile(const std::string& path);
@@ -97,7 +97,7 @@ private:
   void StoreTypedText(TextInput* box);
   // A command given while a box has the focus takes the box's text first, as a click elsewhere would.
   void CommitTypedText();
-  void OnClick(QPushButton* button, void (MOO2RaceFrm::*command)());
+  void OnClick(QPushButton* button, void (RaceDesignerWindow::*command)());
 
   void ShowRulerNames();
   void ShowShipNames();

@@ -1,4 +1,4 @@
-#include "techtree/ui/TechTreeFrm.h"
+#include "techtree/ui/TechTreeEditorWindow.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -34,7 +34,7 @@ QListWidget* MakeList(const QString& name) {
 
 }  // namespace
 
-TechTreeFrm::TechTreeFrm(QWidget* parent, UserInterface& ui, TechTreeBlock& editorTree)
+TechTreeEditorWindow::TechTreeEditorWindow(QWidget* parent, UserInterface& ui, TechTreeBlock& editorTree)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       ui_(ui),
       editorTree_(editorTree),
@@ -79,7 +79,7 @@ TechTreeFrm::TechTreeFrm(QWidget* parent, UserInterface& ui, TechTreeBlock& edit
   // A double-click moves the entry under the pointer (the click selected it alone).
   connect(onList_, &QListWidget::itemDoubleClicked, this, [this] { Move(TechList::On); });
   connect(offList_, &QListWidget::itemDoubleClicked, this, [this] { Move(TechList::Off); });
-  connect(okCmd_, &QPushButton::clicked, this, &TechTreeFrm::Ok);
+  connect(okCmd_, &QPushButton::clicked, this, &TechTreeEditorWindow::Ok);
   connect(cancelCmd_, &QPushButton::clicked, this, &QDialog::reject);
 
   commentInput_->setText(ToQString(editor_.Comment()));
@@ -90,7 +90,7 @@ TechTreeFrm::TechTreeFrm(QWidget* parent, UserInterface& ui, TechTreeBlock& edit
   CentreOnParent(this);
 }
 
-void TechTreeFrm::TakeSelection() {
+void TechTreeEditorWindow::TakeSelection() {
   for (const auto& [list, widget] : {std::pair{TechList::On, onList_}, std::pair{TechList::Off, offList_}}) {
     for (int row = 0; row < widget->count(); ++row) {
       editor_.Select(list, static_cast<std::size_t>(row), widget->item(row)->isSelected());
@@ -98,14 +98,14 @@ void TechTreeFrm::TakeSelection() {
   }
 }
 
-void TechTreeFrm::ShowLists() {
+void TechTreeEditorWindow::ShowLists() {
   for (const auto& [list, widget] : {std::pair{TechList::On, onList_}, std::pair{TechList::Off, offList_}}) {
     widget->clear();
     for (const auto& entry : editor_.List(list)) widget->addItem(ToQString(std::string(entry.name())));
   }
 }
 
-void TechTreeFrm::Move(TechList from) {
+void TechTreeEditorWindow::Move(TechList from) {
   TakeSelection();
   if (from == TechList::Off) {
     editor_.AddCmd(ui_);
@@ -115,7 +115,7 @@ void TechTreeFrm::Move(TechList from) {
   ShowLists();
 }
 
-void TechTreeFrm::Ok() {
+void TechTreeEditorWindow::Ok() {
   if (!editor_.SetComment(FromQString(commentInput_->text()))) {
     ui_.Warn("Technology Tree Editor",
              "The comment '" + FromQString(commentInput_->text()) +
@@ -127,7 +127,7 @@ void TechTreeFrm::Ok() {
 }
 
 void EditTechTreeModal(QWidget* parent, UserInterface& ui, TechTreeBlock& editorTree) {
-  TechTreeFrm editor(parent, ui, editorTree);
+  TechTreeEditorWindow editor(parent, ui, editorTree);
   editor.exec();
 }
 

@@ -3,12 +3,12 @@
 #include <QLabel>
 
 #include "base/ui/QtUserInterface.h"
-#include "game/ui/StatusFrm.h"
+#include "game/ui/ExportStatusWindow.h"
 
 namespace vh::ui {
 namespace {
 
-TEST(StatusFrmTest, ShowsTheExportsStatusLinesWhileItRuns) {
+TEST(ExportStatusWindowTest, ShowsTheExportsStatusLinesWhileItRuns) {
   QtUserInterface ui;
   QLabel* label = nullptr;
   {

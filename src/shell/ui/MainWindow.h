@@ -19,15 +19,15 @@ class QPushButton;
 namespace vh::ui {
 
 class ElidedLabel;
-class HelpFrm;
+class HelpWindow;
 
-class MOO2MainFrm : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
 public:
   // The window loads hidden: centred, the default tree's comment shown, the
   // normalization check mark set from the session.
-  explicit MOO2MainFrm(Session& session, QWidget* parent = nullptr);
+  explicit MainWindow(Session& session, QWidget* parent = nullptr);
 
   // Refreshes the row of a slot from the race table: name, attribute summary, score.
   void DisplayRace(std::size_t slot);
@@ -35,7 +35,7 @@ public:
   void LoadAllRaces();
 
   // The help window, once a Help command has opened it.
-  HelpFrm* Help() const;
+  HelpWindow* Help() const;
 
   QPushButton* SelectRaceCmd(std::size_t slot) const { return rows_[slot].select; }
   // The slot's small portrait, as the export will write it (empty when there is none).
@@ -90,11 +90,11 @@ private:
   void RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*));
   // Shows the tree editor modally on a tree, over this window.
   EditTechTree TreeEditor();
-  HelpFrm& OpenHelp();
+  HelpWindow& OpenHelp();
   void ShowAbout();
 
   Session& session_;
-  QPointer<HelpFrm> help_;
+  QPointer<HelpWindow> help_;
 
   std::array<Row, kSlotCount> rows_;
   ElidedLabel* defTechLabel_ = nullptr;

@@ -15,9 +15,9 @@
 #include "game/SampleGame.h"
 #include "race/Picks.h"
 #include "shell/Session.h"
-#include "shell/ui/MOO2MainFrm.h"
-#include "shell/ui/StartUp.h"
-#include "shell/ui/VHStartup.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/StartUpSequence.h"
+#include "shell/ui/SplashWindow.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -46,13 +46,13 @@ TEST_F(StartUpTest, FirstStartAsksForTheGameAndShowsItsRaces) {
   Session session(ui, data, settings);
   QElapsedTimer clock;
   clock.start();
-  const auto window = StartUp(session);
+  const auto window = RunStartUp(session);
   ASSERT_NE(window, nullptr);
   EXPECT_GE(clock.elapsed(), 2000);  // the splash's hold
   EXPECT_TRUE(window->isVisible());
   const auto windows = QApplication::topLevelWidgets();
   EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](QWidget* w) {
-    return qobject_cast<VHStartup*>(w) != nullptr && w->isVisible();
+    return qobject_cast<SplashWindow*>(w) != nullptr && w->isVisible();
   }));  // the splash is gone
 
   ASSERT_EQ(ui.prompts.size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(StartUpTest, FirstStartAsksForTheGameAndShowsItsRaces) {
   // The second start: no prompt, the stored directory, no extraction.
   test::ScriptedUserInterface again;
   Session second(again, data, settings);
-  const auto next = StartUp(second);
+  const auto next = RunStartUp(second);
   ASSERT_NE(next, nullptr);
   EXPECT_TRUE(again.prompts.empty());
   EXPECT_EQ(second.gameDir, session.gameDir);
@@ -104,7 +104,7 @@ TEST_F(StartUpTest, CancelWhenTheGameFilesAreMissingEndsTheProgram) {
   Session session(ui, data, settings);
   session.settings.PutIniInt("Main", "Installed", 1);
   session.settings.PutIniString("Main", "GameDir", PathToUtf8(dir / "nowhere") + kPathSeparator);
-  EXPECT_EQ(StartUp(session), nullptr);  // the "MOO2 Directory" prompt of the file check, cancelled
+  EXPECT_EQ(RunStartUp(session), nullptr);  // the "MOO2 Directory" prompt of the file check, cancelled
   ASSERT_FALSE(ui.prompts.empty());
   EXPECT_EQ(ui.prompts.back().title, "MOO2 Directory");
   EXPECT_NE(ui.prompts.back().text.find("One or more files required by Varnex Holl are missing"), std::string::npos);
@@ -116,7 +116,7 @@ TEST_F(StartUpTest, AFailureThatNoStepHandlesIsReportedAndEndsTheStart) {
   session.settings.PutIniString("Options", "Normalize", "99999");  // does not fit 16 bits
   session.settings.PutIniInt("Main", "Installed", 1);
   session.settings.PutIniString("Main", "GameDir", PathToUtf8(game) + kPathSeparator);
-  EXPECT_EQ(StartUp(session), nullptr);
+  EXPECT_EQ(RunStartUp(session), nullptr);
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Start Up");
   EXPECT_NE(ui.Warnings()[0].text.find("Normalize"), std::string::npos) << ui.Warnings()[0].text;
@@ -126,7 +126,7 @@ TEST_F(StartUpTest, AnExportFromTheMainWindowReachesTheGameFiles) {
   test::ScriptedUserInterface ui;
   ui.promptAnswers.push_back(PathToUtf8(game));
   Session session(ui, data, settings);
-  const auto window = StartUp(session);
+  const auto window = RunStartUp(session);
   ASSERT_NE(window, nullptr);
   SetFixedText(session.races[0].RaceName, "Zorgon");
   session.races[0].Picks[0] = 3;

@@ -18,7 +18,7 @@ namespace vh::ui {
 class OptionButton;
 class TextInput;
 
-class NamesFrm : public QDialog {
+class NameListDialog : public QDialog {
   Q_OBJECT
 
 public:
@@ -33,8 +33,8 @@ public:
   void DefaultToRace(std::size_t option);
 
 protected:
-  NamesFrm(NameList list, const Workspace& ws, RaceRecord& race, QWidget* parent);
-  ~NamesFrm() override;
+  NameListDialog(NameList list, const Workspace& ws, RaceRecord& race, QWidget* parent);
+  ~NameListDialog() override;
 
   QGroupBox* DefaultNamesFrame() const { return defaultNames_; }
   QWidget* ButtonRow() const { return buttonRow_; }
@@ -65,20 +65,20 @@ private:
 };
 
 // "Ruler Names": the frame "Default Names" on the left, the eight boxes beside it.
-class RulerFrm : public NamesFrm {
+class RulerNamesDialog : public NameListDialog {
   Q_OBJECT
 
 public:
-  RulerFrm(const Workspace& ws, RaceRecord& race, QWidget* parent = nullptr);
+  RulerNamesDialog(const Workspace& ws, RaceRecord& race, QWidget* parent = nullptr);
   TextInput* RulerInput(std::size_t box) const { return NameInput(box); }
 };
 
 // "Ship Class Names": the frame "Default Names" and the six class frames of eight boxes each.
-class ShipFrm : public NamesFrm {
+class ShipNamesDialog : public NameListDialog {
   Q_OBJECT
 
 public:
-  ShipFrm(const Workspace& ws, RaceRecord& race, QWidget* parent = nullptr);
+  ShipNamesDialog(const Workspace& ws, RaceRecord& race, QWidget* parent = nullptr);
   TextInput* ShipNameInput(std::size_t box) const { return NameInput(box); }
   QGroupBox* ShipFrame(std::size_t shipClass) const { return frames_[shipClass]; }
 

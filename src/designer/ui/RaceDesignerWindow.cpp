@@ -1,4 +1,4 @@
-#include "designer/ui/MOO2RaceFrm.h"
+#include "designer/ui/RaceDesignerWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,8 +20,8 @@
 #include "base/ui/QtUserInterface.h"
 #include "designer/DesignerCommands.h"
 #include "designer/RacePictures.h"
-#include "designer/ui/NamesFrm.h"
-#include "designer/ui/PicFrm.h"
+#include "designer/ui/NameDialogs.h"
+#include "designer/ui/PictureImporter.h"
 #include "race/RaceFile.h"
 
 namespace vh::ui {
@@ -75,10 +75,10 @@ void SelectOption(QButtonGroup* group, std::optional<int> id) {
 
 }  // namespace
 
-MOO2RaceFrm::MOO2RaceFrm(const DesignerState& state, UserInterface& ui, EditTechTree editTree, QWidget* parent)
+RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface& ui, EditTechTree editTree, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
-      ws_{ui, state.ws.programDir, state.ws.workingDir},
+      ws_{ui, state.ws.dataDir, state.ws.workingDir},
       editTree_(std::move(editTree)) {
   setObjectName("MOO2RaceFrm");
   setWindowTitle("MOO2 Race Designer");
@@ -115,11 +115,11 @@ MOO2RaceFrm::MOO2RaceFrm(const DesignerState& state, UserInterface& ui, EditTech
 
 // A text box loses the focus also while the base class destroys it, when this
 // window is gone already: none of this window's handlers may run then.
-MOO2RaceFrm::~MOO2RaceFrm() {
+RaceDesignerWindow::~RaceDesignerWindow() {
   for (auto* box : findChildren<TextInput*>()) box->disconnect(this);
 }
 
-TextInput* MOO2RaceFrm::MakeTextBox(const QString& name, int maxChars, const QString& text) {
+TextInput* RaceDesignerWindow::MakeTextBox(const QString& name, int maxChars, const QString& text) {
   auto* box = new TextInput(name, maxChars);
   box->setFont(SansFont(12, true));
   box->setText(text);
@@ -127,7 +127,7 @@ TextInput* MOO2RaceFrm::MakeTextBox(const QString& name, int maxChars, const QSt
   return box;
 }
 
-QWidget* MOO2RaceFrm::BuildLeftColumn() {
+QWidget* RaceDesignerWindow::BuildLeftColumn() {
   auto* column = new QWidget;
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -153,18 +153,18 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
 
   rulerCmd_ = MakeDesignerButton("Ruler Names...", "RulerCmd");
   shipCmd_ = MakeDesignerButton("Ship Names...", "ShipCmd");
-  OnClick(rulerCmd_, &MOO2RaceFrm::ShowRulerNames);
-  OnClick(shipCmd_, &MOO2RaceFrm::ShowShipNames);
+  OnClick(rulerCmd_, &RaceDesignerWindow::ShowRulerNames);
+  OnClick(shipCmd_, &RaceDesignerWindow::ShowShipNames);
   layout->addWidget(rulerCmd_);
   layout->addWidget(shipCmd_);
 
   perList_ = MakeList("PerList", kPersonalityItems);
-  connect(perList_, &QComboBox::activated, this, &MOO2RaceFrm::PersonalityClick);
+  connect(perList_, &QComboBox::activated, this, &RaceDesignerWindow::PersonalityClick);
   layout->addWidget(MakeParmLabel("Personality", 2));
   layout->addWidget(perList_);
 
   objList_ = MakeList("ObjList", kObjectiveItems);
-  connect(objList_, &QComboBox::activated, this, &MOO2RaceFrm::ObjectiveClick);
+  connect(objList_, &QComboBox::activated, this, &RaceDesignerWindow::ObjectiveClick);
   layout->addWidget(MakeParmLabel("Objective", 3));
   layout->addWidget(objList_);
 
@@ -175,11 +175,11 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
   saveCmd_ = MakeDesignerButton("&Save...", "SaveCmd");
   clearCmd_ = MakeDesignerButton("&Clear", "ClearCmd");
   closeCmd_ = MakeDesignerButton("Close", "CloseCmd");
-  OnClick(templateCmd_, &MOO2RaceFrm::OpenTemplate);
-  OnClick(picCmd_, &MOO2RaceFrm::ShowPictures);
-  OnClick(saveCmd_, &MOO2RaceFrm::SaveRaceCommand);
-  OnClick(clearCmd_, &MOO2RaceFrm::ClearCommand);
-  OnClick(closeCmd_, &MOO2RaceFrm::CloseCommand);
+  OnClick(templateCmd_, &RaceDesignerWindow::OpenTemplate);
+  OnClick(picCmd_, &RaceDesignerWindow::ShowPictures);
+  OnClick(saveCmd_, &RaceDesignerWindow::SaveRaceCommand);
+  OnClick(clearCmd_, &RaceDesignerWindow::ClearCommand);
+  OnClick(closeCmd_, &RaceDesignerWindow::CloseCommand);
   auto* row1 = new QHBoxLayout;
   row1->addWidget(templateCmd_);
   row1->addWidget(picCmd_);
@@ -192,14 +192,14 @@ QWidget* MOO2RaceFrm::BuildLeftColumn() {
   return column;
 }
 
-void MOO2RaceFrm::OnClick(QPushButton* button, void (MOO2RaceFrm::*command)()) {
+void RaceDesignerWindow::OnClick(QPushButton* button, void (RaceDesignerWindow::*command)()) {
   connect(button, &QPushButton::clicked, this, [this, command] {
     CommitTypedText();
     (this->*command)();
   });
 }
 
-QWidget* MOO2RaceFrm::BuildTechFrame() {
+QWidget* RaceDesignerWindow::BuildTechFrame() {
   auto* frame = MakeFrame("Tech Tree", 8.25);
   frame->setObjectName("TechFrame");
   auto* layout = new QVBoxLayout(frame);
@@ -214,11 +214,11 @@ QWidget* MOO2RaceFrm::BuildTechFrame() {
     techOpt_[Level(i)] = option;
   }
   techOpt_[0]->setChecked(true);
-  connect(techOpt_[1], &OptionButton::MouseUp, this, &MOO2RaceFrm::CustomTreeMouseUp);
+  connect(techOpt_[1], &OptionButton::MouseUp, this, &RaceDesignerWindow::CustomTreeMouseUp);
   return frame;
 }
 
-QWidget* MOO2RaceFrm::BuildGradedFrame(std::size_t f) {
+QWidget* RaceDesignerWindow::BuildGradedFrame(std::size_t f) {
   const auto& item = kGradedFrames[f];
   auto* frame = MakeFrame(Q(item.title), 9.75);
   frame->setObjectName(Q(item.optionName).chopped(3) + "Frame");
@@ -243,7 +243,7 @@ QWidget* MOO2RaceFrm::BuildGradedFrame(std::size_t f) {
   return frame;
 }
 
-QWidget* MOO2RaceFrm::BuildGovernmentFrame() {
+QWidget* RaceDesignerWindow::BuildGovernmentFrame() {
   auto* frame = MakeFrame("Government", 9.75);
   frame->setObjectName("GovFrame");
   auto* grid = new QGridLayout(frame);
@@ -263,7 +263,7 @@ QWidget* MOO2RaceFrm::BuildGovernmentFrame() {
   return frame;
 }
 
-QWidget* MOO2RaceFrm::BuildAttributesFrame() {
+QWidget* RaceDesignerWindow::BuildAttributesFrame() {
   auto* frame = MakeFrame("Special Attributes", 9.75);
   frame->setObjectName("AttributesFrame");
   auto* grid = new QGridLayout(frame);
@@ -286,7 +286,7 @@ QWidget* MOO2RaceFrm::BuildAttributesFrame() {
   return frame;
 }
 
-void MOO2RaceFrm::showEvent(QShowEvent* event) {
+void RaceDesignerWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shown_) return;
   shown_ = true;
@@ -294,7 +294,7 @@ void MOO2RaceFrm::showEvent(QShowEvent* event) {
   raceNameInput_->selectAll();
 }
 
-void MOO2RaceFrm::keyPressEvent(QKeyEvent* event) {
+void RaceDesignerWindow::keyPressEvent(QKeyEvent* event) {
   // Esc presses "&Clear", the window's cancel button.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     clearCmd_->click();
@@ -303,26 +303,26 @@ void MOO2RaceFrm::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void MOO2RaceFrm::closeEvent(QCloseEvent* event) {
+void RaceDesignerWindow::closeEvent(QCloseEvent* event) {
   // The window has no close box; a close from outside asks as "Close" does.
   event->ignore();
   CommitTypedText();
   CloseCommand();
 }
 
-void MOO2RaceFrm::reject() {
+void RaceDesignerWindow::reject() {
   // Only "Close" closes the designer.
 }
 
 // ---- Loading and showing the race ----
 
-void MOO2RaceFrm::DisplayRaceFile(const std::string& path) {
+void RaceDesignerWindow::DisplayRaceFile(const std::string& path) {
   ReadRace(ws_, path, state_.race);
   state_.raceFolder = ws_.Resolve(path).parent_path();
   DisplayRaceRecord();
 }
 
-void MOO2RaceFrm::ClearRace() {
+void RaceDesignerWindow::ClearRace() {
   auto& race = state_.race;
   race.Version = kRaceFileVersion;
   techOpt_[0]->setChecked(true);
@@ -340,7 +340,7 @@ void MOO2RaceFrm::ClearRace() {
   }
 }
 
-void MOO2RaceFrm::DisplayRaceRecord() {
+void RaceDesignerWindow::DisplayRaceRecord() {
   auto& race = state_.race;
   raceNameInput_->setText(ToQString(FixedTextToString(race.RaceName)));
   hwInput_->setText(ToQString(FixedTextToString(race.HomeworldName)));
@@ -376,29 +376,29 @@ void MOO2RaceFrm::DisplayRaceRecord() {
   RecalcScore();
 }
 
-void MOO2RaceFrm::RecalcScore() {
+void RaceDesignerWindow::RecalcScore() {
   scoreLabel_->setText(ToQString(ScoreCaption(TotalCost(state_.race.Picks))));
 }
 
 // ---- The controls' stores ----
 
-void MOO2RaceFrm::LevelClick(std::size_t frame, int level) {
+void RaceDesignerWindow::LevelClick(std::size_t frame, int level) {
   StoreLevel(state_.race.Picks, frame, level);
   RecalcScore();
 }
 
-void MOO2RaceFrm::GovClick(std::size_t index) {
+void RaceDesignerWindow::GovClick(std::size_t index) {
   StoreGovernment(state_.race.Picks, index);
   RecalcScore();
 }
 
-void MOO2RaceFrm::AttributeClick(std::size_t box) {
+void RaceDesignerWindow::AttributeClick(std::size_t box) {
   StoreAttribute(state_.race.Picks, box, attributeOpt_[box]->isChecked(),
                  attributeOpt_[kRichBox]->isChecked());
   RecalcScore();
 }
 
-void MOO2RaceFrm::TechClick(int index) {
+void RaceDesignerWindow::TechClick(int index) {
   if (index == 0) {
     ChooseDefaultTree(state_.race, state_.defaultTree);
   } else {
@@ -406,21 +406,21 @@ void MOO2RaceFrm::TechClick(int index) {
   }
 }
 
-void MOO2RaceFrm::CustomTreeMouseUp() {
+void RaceDesignerWindow::CustomTreeMouseUp() {
   CommitTypedText();
   techOpt_[1]->setChecked(true);
   EditCustomTree(state_.race, state_.editorTree, editTree_);
 }
 
-void MOO2RaceFrm::PersonalityClick(int position) {
+void RaceDesignerWindow::PersonalityClick(int position) {
   if (position >= 0) state_.race.Personality = CodeOfListPosition(static_cast<std::size_t>(position));
 }
 
-void MOO2RaceFrm::ObjectiveClick(int position) {
+void RaceDesignerWindow::ObjectiveClick(int position) {
   if (position >= 0) state_.race.Objective = CodeOfListPosition(static_cast<std::size_t>(position));
 }
 
-void MOO2RaceFrm::StoreTypedText(TextInput* box) {
+void RaceDesignerWindow::StoreTypedText(TextInput* box) {
   if (closing_) return;
   const auto text = FromQString(box->text());
   if (box == raceNameInput_) {
@@ -430,7 +430,7 @@ void MOO2RaceFrm::StoreTypedText(TextInput* box) {
   }
 }
 
-void MOO2RaceFrm::CommitTypedText() {
+void RaceDesignerWindow::CommitTypedText() {
   if (focusWidget() == raceNameInput_ || focusWidget() == hwInput_) {
     StoreTypedText(static_cast<TextInput*>(focusWidget()));
   }
@@ -438,24 +438,24 @@ void MOO2RaceFrm::CommitTypedText() {
 
 // ---- The buttons ----
 
-void MOO2RaceFrm::ShowRulerNames() {
-  RulerFrm dialog(ws_, state_.race, this);
+void RaceDesignerWindow::ShowRulerNames() {
+  RulerNamesDialog dialog(ws_, state_.race, this);
   dialog.exec();
 }
 
-void MOO2RaceFrm::ShowShipNames() {
-  ShipFrm dialog(ws_, state_.race, this);
+void RaceDesignerWindow::ShowShipNames() {
+  ShipNamesDialog dialog(ws_, state_.race, this);
   dialog.exec();
 }
 
-void MOO2RaceFrm::ShowPictures() {
+void RaceDesignerWindow::ShowPictures() {
   // Picture paths are those of the race file's folder.
-  const Workspace pictures{ws_.ui, ws_.programDir, state_.raceFolder};
-  PicFrm dialog(pictures, state_.race, state_.palette, this);
+  const Workspace pictures{ws_.ui, ws_.dataDir, state_.raceFolder};
+  PictureImporter dialog(pictures, state_.race, state_.palette, this);
   dialog.exec();
 }
 
-void MOO2RaceFrm::OpenTemplate() {
+void RaceDesignerWindow::OpenTemplate() {
   const auto path = AskRaceToOpen(ws_.ui);
   if (!path) return;
   ClearRace();
@@ -464,18 +464,18 @@ void MOO2RaceFrm::OpenTemplate() {
   DisplayRaceRecord();
 }
 
-void MOO2RaceFrm::SaveRaceCommand() {
+void RaceDesignerWindow::SaveRaceCommand() {
   SaveDesignerRace(
       ws_, state_.race, state_.raceFolder, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
       [this] { ShowShipNames(); });
 }
 
-void MOO2RaceFrm::ClearCommand() {
+void RaceDesignerWindow::ClearCommand() {
   ClearRace();
   DisplayRaceRecord();
 }
 
-void MOO2RaceFrm::CloseCommand() {
+void RaceDesignerWindow::CloseCommand() {
   const auto choice = AskSaveBeforeClose(ws_.ui);
   if (choice == CloseChoice::StayOpen) return;
   if (choice == CloseChoice::SaveThenClose) SaveRaceCommand();

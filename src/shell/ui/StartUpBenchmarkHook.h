@@ -8,12 +8,12 @@
 
 namespace vh::ui {
 
-using StartUpProbe = void (*)();
+using StartUpBenchmarkHook = void (*)();
 
-// The probe that VHStartup::HoldUntilTimer runs before the hold begins.
-void SetStartUpProbe(StartUpProbe probe);
+// The probe that SplashWindow::HoldUntilTimer runs before the hold begins.
+void SetStartUpBenchmarkHook(StartUpBenchmarkHook probe);
 
 // Runs the probe, when one is set.
-void RunStartUpProbe();
+void RunStartUpBenchmarkHook();
 
 }  // namespace vh::ui

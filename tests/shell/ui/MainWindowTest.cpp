@@ -21,9 +21,9 @@
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
 #include "shell/Session.h"
-#include "shell/ui/HelpFrm.h"
-#include "shell/ui/MOO2MainFrm.h"
-#include "shell/ui/VHStartup.h"
+#include "shell/ui/HelpWindow.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/SplashWindow.h"
 #include "support/OtherRun.h"
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
@@ -31,17 +31,17 @@
 #include "support/ui/WhenModal.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechNames.h"
-#include "techtree/ui/TechTreeFrm.h"
+#include "techtree/ui/TechTreeEditorWindow.h"
 
 namespace vh::ui {
 namespace {
 
-struct MOO2MainFrmTest : testing::Test {
+struct MainWindowTest : testing::Test {
   test::TempDir dir;
   test::ScriptedUserInterface ui;
   Session session{ui, dir.path(), dir / "MOO2VxHl.ini"};
 
-  MOO2MainFrmTest() { session.defaultTree = MakeDefaultTechTree(); }
+  MainWindowTest() { session.defaultTree = MakeDefaultTechTree(); }
 
   // A race file of the data directory with the given name and picks; its full path.
   std::string SaveRaceFile(std::string_view name, std::uint8_t government = 0) {
@@ -65,8 +65,8 @@ void WhenModal(const std::function<void(Window&)>& act) {
   });
 }
 
-TEST_F(MOO2MainFrmTest, RowsCaptionsAndMenus) {
-  MOO2MainFrm window(session);
+TEST_F(MainWindowTest, RowsCaptionsAndMenus) {
+  MainWindow window(session);
   EXPECT_EQ(window.windowTitle(), "Master of Orion II - Varnex Holl");
   EXPECT_EQ(window.SelectRaceCmd(0)->text(), "&1");
   EXPECT_EQ(window.SelectRaceCmd(8)->text(), "&9");
@@ -80,18 +80,18 @@ TEST_F(MOO2MainFrmTest, RowsCaptionsAndMenus) {
   EXPECT_TRUE(window.MenuOptionsNormalize()->isCheckable());
 }
 
-TEST_F(MOO2MainFrmTest, LoadShowsTheTreeCommentAndTheNormalizationFlag) {
+TEST_F(MainWindowTest, LoadShowsTheTreeCommentAndTheNormalizationFlag) {
   session.normalize = 0;
-  MOO2MainFrm off(session);
+  MainWindow off(session);
   EXPECT_FALSE(off.MenuOptionsNormalize()->isChecked());
   EXPECT_EQ(off.DefTechLabel()->FullText(), "Default Tech Tree" + QString(63, ' '));
   session.normalize = 1;
-  MOO2MainFrm on(session);
+  MainWindow on(session);
   EXPECT_TRUE(on.MenuOptionsNormalize()->isChecked());
 }
 
-TEST_F(MOO2MainFrmTest, DisplayRaceShowsNameSummaryAndScore) {
-  MOO2MainFrm window(session);
+TEST_F(MainWindowTest, DisplayRaceShowsNameSummaryAndScore) {
+  MainWindow window(session);
   auto& race = session.races[3];
   SetFixedText(race.RaceName, "Zorgon");
   race.Picks[0] = 2;
@@ -103,12 +103,12 @@ TEST_F(MOO2MainFrmTest, DisplayRaceShowsNameSummaryAndScore) {
   EXPECT_EQ(window.RaceNameLabel(2)->text(), "Race Name");
 }
 
-TEST_F(MOO2MainFrmTest, AccessKeysPressTheSlotButtons) {
-  MOO2MainFrm window(session);
+TEST_F(MainWindowTest, AccessKeysPressTheSlotButtons) {
+  MainWindow window(session);
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  QSignalSpy spy(&window, &MOO2MainFrm::SelectRaceClicked);
+  QSignalSpy spy(&window, &MainWindow::SelectRaceClicked);
   QTest::keyClick(window.windowHandle(), Qt::Key_C, Qt::AltModifier);
   QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::AltModifier);
   QTest::keyClick(window.windowHandle(), Qt::Key_1, Qt::AltModifier);
@@ -121,8 +121,8 @@ TEST_F(MOO2MainFrmTest, AccessKeysPressTheSlotButtons) {
   EXPECT_EQ(ui.fileDialogs.size(), 3u);  // each opened the race file dialog (cancelled)
 }
 
-TEST_F(MOO2MainFrmTest, ChoosingARaceFileChangesOnlyThatRowAndItsKey) {
-  MOO2MainFrm window(session);
+TEST_F(MainWindowTest, ChoosingARaceFileChangesOnlyThatRowAndItsKey) {
+  MainWindow window(session);
   const auto path = SaveRaceFile("Zorgon", 2);
   ui.fileAnswers.push_back(path);
   window.SelectRaceCmd(4)->click();
@@ -138,11 +138,11 @@ TEST_F(MOO2MainFrmTest, ChoosingARaceFileChangesOnlyThatRowAndItsKey) {
   EXPECT_EQ(std::string(ini.begin(), ini.end()).find("Race1="), std::string::npos);
 }
 
-TEST_F(MOO2MainFrmTest, EachRowShowsItsPortraitOrAnEmptyFrame) {
+TEST_F(MainWindowTest, EachRowShowsItsPortraitOrAnEmptyFrame) {
   session.palettes.raw = test::TestPalette();
   session.palettes.game = ToGamePalette(session.palettes.raw);
   dir.Write("RaceS6.bmp", test::MakeBitmap(test::PatternImage(76, 88), session.palettes.game));
-  MOO2MainFrm window(session);
+  MainWindow window(session);
   window.DisplayRace(6);
   window.DisplayRace(7);
   const auto portrait = window.PortraitPic(6)->pixmap();
@@ -153,9 +153,9 @@ TEST_F(MOO2MainFrmTest, EachRowShowsItsPortraitOrAnEmptyFrame) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(MOO2MainFrmTest, LoadAllRacesShowsEverySlotOfTheSettings) {
+TEST_F(MainWindowTest, LoadAllRacesShowsEverySlotOfTheSettings) {
   session.settings.PutIniString("Races", "Race2", SaveRaceFile("Krell"));
-  MOO2MainFrm window(session);
+  MainWindow window(session);
   window.LoadAllRaces();
   EXPECT_EQ(window.RaceNameLabel(1)->text(), "Krell");
   EXPECT_EQ(window.RaceNameLabel(0)->text(), "");  // no file: read message, the empty record shown
@@ -163,8 +163,8 @@ TEST_F(MOO2MainFrmTest, LoadAllRacesShowsEverySlotOfTheSettings) {
 }
 
 // Beside "Restore Game Files...": the saved game as it was before the last update.
-TEST_F(MOO2MainFrmTest, RestoreSavedGameAsksForTheSavedGame) {
-  MOO2MainFrm window(session);
+TEST_F(MainWindowTest, RestoreSavedGameAsksForTheSavedGame) {
+  MainWindow window(session);
   EXPECT_EQ(window.MenuFileRestoreSave()->text(), "Restore &Saved Game...");
   window.MenuFileRestoreSave()->trigger();
   ASSERT_EQ(ui.fileDialogs.size(), 1u);
@@ -172,9 +172,9 @@ TEST_F(MOO2MainFrmTest, RestoreSavedGameAsksForTheSavedGame) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(MOO2MainFrmTest, CancelInTheGameDirectoryPromptKeepsTheDirectory) {
+TEST_F(MainWindowTest, CancelInTheGameDirectoryPromptKeepsTheDirectory) {
   session.gameDir = "/games/orion2/";
-  MOO2MainFrm window(session);
+  MainWindow window(session);
   window.MenuFileGameDir()->trigger();
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/orion2/");
@@ -186,8 +186,8 @@ TEST_F(MOO2MainFrmTest, CancelInTheGameDirectoryPromptKeepsTheDirectory) {
   EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), "/games/other/");
 }
 
-TEST_F(MOO2MainFrmTest, TogglingNormalizationTwiceReturnsToTheFirstValue) {
-  MOO2MainFrm window(session);
+TEST_F(MainWindowTest, TogglingNormalizationTwiceReturnsToTheFirstValue) {
+  MainWindow window(session);
   ASSERT_TRUE(window.MenuOptionsNormalize()->isChecked());
   window.MenuOptionsNormalize()->trigger();
   EXPECT_FALSE(window.MenuOptionsNormalize()->isChecked());
@@ -199,10 +199,10 @@ TEST_F(MOO2MainFrmTest, TogglingNormalizationTwiceReturnsToTheFirstValue) {
   EXPECT_EQ(session.settings.GetIniString("Options", "Normalize", ""), "1");
 }
 
-TEST_F(MOO2MainFrmTest, ModifyTreeCancelSavesTheTreeUnchanged) {
-  MOO2MainFrm window(session);
+TEST_F(MainWindowTest, ModifyTreeCancelSavesTheTreeUnchanged) {
+  MainWindow window(session);
   const auto before = session.defaultTree;
-  WhenModal<TechTreeFrm>([](TechTreeFrm& editor) {
+  WhenModal<TechTreeEditorWindow>([](TechTreeEditorWindow& editor) {
     editor.OnList()->item(0)->setSelected(true);
     editor.RemoveCmd()->click();
     editor.CancelCmd()->click();
@@ -212,9 +212,9 @@ TEST_F(MOO2MainFrmTest, ModifyTreeCancelSavesTheTreeUnchanged) {
   EXPECT_EQ(ReadTechTreeFile(dir / "default.tec"), before);
 }
 
-TEST_F(MOO2MainFrmTest, ModifyTreeOkSavesTheEditAndShowsItsComment) {
-  MOO2MainFrm window(session);
-  WhenModal<TechTreeFrm>([](TechTreeFrm& editor) {
+TEST_F(MainWindowTest, ModifyTreeOkSavesTheEditAndShowsItsComment) {
+  MainWindow window(session);
+  WhenModal<TechTreeEditorWindow>([](TechTreeEditorWindow& editor) {
     editor.OnList()->findItems("Death Ray", Qt::MatchExactly).first()->setSelected(true);
     editor.RemoveCmd()->click();
     editor.CommentInput()->setText("No death rays");
@@ -228,13 +228,13 @@ TEST_F(MOO2MainFrmTest, ModifyTreeOkSavesTheEditAndShowsItsComment) {
 
 // The main window is fixed-size: an 80-character comment of the widest characters
 // is cut short in its label, whole in the tooltip, and the window stays as it was.
-TEST_F(MOO2MainFrmTest, ALongTreeCommentNeverWidensTheWindow) {
+TEST_F(MainWindowTest, ALongTreeCommentNeverWidensTheWindow) {
   const QString wide(80, 'W');
-  MOO2MainFrm window(session);
+  MainWindow window(session);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const auto size = window.size();
-  WhenModal<TechTreeFrm>([&](TechTreeFrm& editor) {
+  WhenModal<TechTreeEditorWindow>([&](TechTreeEditorWindow& editor) {
     editor.CommentInput()->setText(wide);
     editor.OKCmd()->click();
   });
@@ -246,7 +246,7 @@ TEST_F(MOO2MainFrmTest, ALongTreeCommentNeverWidensTheWindow) {
   EXPECT_LE(window.DefTechLabel()->geometry().right(), window.DefTechLabel()->parentWidget()->width());
 
   // The same comment read from "default.tec" at start-up.
-  MOO2MainFrm next(session);
+  MainWindow next(session);
   next.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
   EXPECT_EQ(next.size(), size);
@@ -254,9 +254,9 @@ TEST_F(MOO2MainFrmTest, ALongTreeCommentNeverWidensTheWindow) {
 }
 
 // A 20-character name of the widest characters fits its row.
-TEST_F(MOO2MainFrmTest, ARowHoldsTwentyWideCharacters) {
+TEST_F(MainWindowTest, ARowHoldsTwentyWideCharacters) {
   SetFixedText(session.races[0].RaceName, std::string(20, 'W'));
-  MOO2MainFrm window(session);
+  MainWindow window(session);
   window.DisplayRace(0);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -266,8 +266,8 @@ TEST_F(MOO2MainFrmTest, ARowHoldsTwentyWideCharacters) {
 
 // F1 opens the help at its contents from the main window and from a modal window
 // over it, whose help stays usable while it is up; Ctrl+Q quits as Close does.
-TEST_F(MOO2MainFrmTest, TheUsualKeys) {
-  MOO2MainFrm window(session);
+TEST_F(MainWindowTest, TheUsualKeys) {
+  MainWindow window(session);
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -277,11 +277,11 @@ TEST_F(MOO2MainFrmTest, TheUsualKeys) {
   EXPECT_TRUE(window.Help()->isVisible());
   window.Help()->close();
 
-  HelpFrm* designerHelp = nullptr;
+  HelpWindow* designerHelp = nullptr;
   ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
   WhenModal<QDialog>([&](QDialog& designer) {
     QTest::keyClick(designer.focusWidget() != nullptr ? designer.focusWidget() : &designer, Qt::Key_F1);
-    designerHelp = designer.findChild<HelpFrm*>();
+    designerHelp = designer.findChild<HelpWindow*>();
     ASSERT_NE(designerHelp, nullptr);
     EXPECT_TRUE(designerHelp->isVisible());
     // A modal window blocks all others but its own child windows.
@@ -298,13 +298,13 @@ TEST_F(MOO2MainFrmTest, TheUsualKeys) {
 }
 
 // F1 works before the main window is there too: in the first-run question, say.
-TEST_F(MOO2MainFrmTest, F1InAStartUpQuestionOpensItsHelp) {
+TEST_F(MainWindowTest, F1InAStartUpQuestionOpensItsHelp) {
   InstallHelpKey();
   QtUserInterface desktop;
-  HelpFrm* help = nullptr;
+  HelpWindow* help = nullptr;
   test::WhenModal<TextPrompt>([&](TextPrompt& prompt) {
     QTest::keyClick(prompt.AnswerInput(), Qt::Key_F1);
-    help = prompt.findChild<HelpFrm*>();
+    help = prompt.findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->ContentsList()->count(), help->Topics().size());
@@ -315,8 +315,8 @@ TEST_F(MOO2MainFrmTest, F1InAStartUpQuestionOpensItsHelp) {
   EXPECT_NE(help, nullptr);
 }
 
-TEST_F(MOO2MainFrmTest, HelpCommandsOpenTheManual) {
-  MOO2MainFrm window(session);
+TEST_F(MainWindowTest, HelpCommandsOpenTheManual) {
+  MainWindow window(session);
   window.MenuHelpContents()->trigger();
   auto* help = window.Help();
   ASSERT_NE(help, nullptr);
@@ -338,10 +338,10 @@ TEST_F(MOO2MainFrmTest, HelpCommandsOpenTheManual) {
   EXPECT_FALSE(help->isVisible());  // it closes with the main window
 }
 
-TEST_F(MOO2MainFrmTest, ExtractRacesShowsTheGamesOwnRaces) {
+TEST_F(MainWindowTest, ExtractRacesShowsTheGamesOwnRaces) {
   WriteSampleGame(dir / "game");
   session.gameDir = PathToUtf8(dir / "game") + kPathSeparator;
-  MOO2MainFrm window(session);
+  MainWindow window(session);
   window.MenuFileExtract()->trigger();
   for (std::size_t n = 0; n < kSlotCount; ++n) {
     EXPECT_EQ(window.RaceNameLabel(n)->text(), ToQString(SampleGameRace(static_cast<int>(n)).name)) << n;
@@ -352,19 +352,19 @@ TEST_F(MOO2MainFrmTest, ExtractRacesShowsTheGamesOwnRaces) {
   EXPECT_FALSE(ui.hourglass);
 }
 
-TEST_F(MOO2MainFrmTest, ExtractRacesReportsAGameThatIsNotThere) {
+TEST_F(MainWindowTest, ExtractRacesReportsAGameThatIsNotThere) {
   session.gameDir = PathToUtf8(dir / "nowhere") + kPathSeparator;
-  MOO2MainFrm window(session);
+  MainWindow window(session);
   window.MenuFileExtract()->trigger();
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
   EXPECT_FALSE(ui.hourglass);
 }
 
-TEST_F(MOO2MainFrmTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChangesNothing) {
+TEST_F(MainWindowTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChangesNothing) {
   WriteSampleGame(dir / "game");
   session.gameDir = PathToUtf8(dir / "game") + kPathSeparator;
-  MOO2MainFrm window(session);
+  MainWindow window(session);
   // vh, or a second desktop application, at work in the same data folder.
   test::OtherRun other(dir.path());
   window.MenuFileExtract()->trigger();  // waits a few seconds for the other first
@@ -378,8 +378,8 @@ TEST_F(MOO2MainFrmTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChange
   EXPECT_TRUE(std::filesystem::exists(dir / "Alkari.rac"));
 }
 
-TEST_F(MOO2MainFrmTest, TheRowsAreReloadedWhenTheDesignerCloses) {
-  MOO2MainFrm window(session);
+TEST_F(MainWindowTest, TheRowsAreReloadedWhenTheDesignerCloses) {
+  MainWindow window(session);
   session.settings.PutIniString("Races", "Race1", SaveRaceFile("Krell"));
   ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
   WhenModal<QDialog>([](QDialog& designer) {
@@ -390,9 +390,9 @@ TEST_F(MOO2MainFrmTest, TheRowsAreReloadedWhenTheDesignerCloses) {
   EXPECT_EQ(window.RaceNameLabel(0)->text(), "Krell");
 }
 
-TEST_F(MOO2MainFrmTest, AboutShowsTheVersionAndWaitsForOk) {
-  MOO2MainFrm window(session);
-  WhenModal<VHStartup>([](VHStartup& about) {
+TEST_F(MainWindowTest, AboutShowsTheVersionAndWaitsForOk) {
+  MainWindow window(session);
+  WhenModal<SplashWindow>([](SplashWindow& about) {
     EXPECT_EQ(about.VerLabel()->text(), "Version 0.952");
     EXPECT_FALSE(about.StatusLabel()->isVisible());
     about.OKCmd()->click();

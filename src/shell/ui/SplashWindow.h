@@ -11,11 +11,11 @@ class QTimer;
 
 namespace vh::ui {
 
-class VHStartup : public QDialog {
+class SplashWindow : public QDialog {
   Q_OBJECT
 
 public:
-  explicit VHStartup(QWidget* parent = nullptr);
+  explicit SplashWindow(QWidget* parent = nullptr);
 
   QLabel* StatusLabel() const { return statusLabel_; }
   QLabel* VerLabel() const { return verLabel_; }
@@ -23,7 +23,7 @@ public:
   QTimer* StartupTimer() const { return startupTimer_; }
 
   // Starts the 2000 ms hold and processes events until its timer has fired. The
-  // start-up probe of a benchmark build runs first (shell/ui/StartUpProbe.h).
+  // start-up probe of a benchmark build runs first (shell/ui/StartUpBenchmarkHook.h).
   void HoldUntilTimer();
   bool splashDone() const { return splashDone_; }
 

@@ -18,11 +18,11 @@ namespace vh::ui {
 
 class OptionButton;
 
-class PicFrm : public QDialog {
+class PictureImporter : public QDialog {
   Q_OBJECT
 
 public:
-  PicFrm(const Workspace& ws, RaceRecord& race, const GamePalette& palette, QWidget* parent = nullptr);
+  PictureImporter(const Workspace& ws, RaceRecord& race, const GamePalette& palette, QWidget* parent = nullptr);
 
   // Brings both pairs of picture boxes, both flags and both option groups into line with the race.
   void DisplayRacePics();

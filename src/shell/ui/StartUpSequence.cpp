@@ -1,4 +1,4 @@
-#include "shell/ui/StartUp.h"
+#include "shell/ui/StartUpSequence.h"
 
 #include <QApplication>
 #include <exception>
@@ -10,9 +10,9 @@
 #include "game/GameDirectory.h"
 #include "shell/Session.h"
 #include "shell/StartUpSteps.h"
-#include "shell/ui/HelpFrm.h"
-#include "shell/ui/MOO2MainFrm.h"
-#include "shell/ui/VHStartup.h"
+#include "shell/ui/HelpWindow.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/SplashWindow.h"
 #include "techtree/DefaultTechTree.h"
 
 namespace vh::ui {
@@ -20,7 +20,7 @@ namespace {
 
 // Everything between showing the splash and holding it: the first run, the game
 // directory, the data pieces, the palette, the race pictures and the slots.
-std::unique_ptr<MOO2MainFrm> PrepareMainWindow(Session& session) {
+std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
   if (!IsInstalled(session)) RunFirstRun(session, AskGameDirectory(session));
   ReadGameSettings(session);
   PrepareGameDirectory(session);
@@ -28,24 +28,24 @@ std::unique_ptr<MOO2MainFrm> PrepareMainWindow(Session& session) {
   LoadGamePalette(session);
   EnsureRacePictures(session);
   session.ws.ui.Status(std::string(kReadingRaceFilesStatus));
-  auto window = std::make_unique<MOO2MainFrm>(session);
+  auto window = std::make_unique<MainWindow>(session);
   window->LoadAllRaces();
   return window;
 }
 
 }  // namespace
 
-std::unique_ptr<MOO2MainFrm> StartUp(Session& session) {
+std::unique_ptr<MainWindow> RunStartUp(Session& session) {
   auto& ui = session.ws.ui;
   try {
-    auto writing = std::make_unique<DataFolderLock>(session.ws.programDir);  // until the slots are read
+    auto writing = std::make_unique<DataFolderLock>(session.ws.dataDir);  // until the slots are read
     session.defaultTree = LoadDefaultTechTree(session.ws);
     InstallHelpKey();  // also for the questions of the start-up
-    VHStartup splash;
+    SplashWindow splash;
     splash.show();
     QApplication::processEvents();  // on screen before the busy steps begin
     splash.repaint();
-    std::unique_ptr<MOO2MainFrm> window;
+    std::unique_ptr<MainWindow> window;
     {
       StatusRoute route(ui, splash.StatusLabel(), &splash, nullptr);
       window = PrepareMainWindow(session);
