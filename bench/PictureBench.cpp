@@ -48,7 +48,9 @@ const vh::Bytes& BitmapOfWidth(int width) {
 
 // The export maps small pictures with every colour allowed and large ones with 0 to 127.
 void PictureArguments(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"width", "limit"})->Args({76, vh::kSmallPictureLimit})->Args({290, vh::kLargePictureLimit})
+  b->ArgNames({"width", "limit"})
+      ->Args({76, vh::kSmallPictureLimit})
+      ->Args({290, vh::kLargePictureLimit})
       ->Args({290, vh::kSmallPictureLimit});
 }
 

@@ -32,7 +32,8 @@ void CheckHeader(ByteView bitmap, const BitmapHeader& header) {
   VH_FUZZ_CHECK(header.coloursUsed >= 1 && header.coloursUsed <= kPaletteColours);
   VH_FUZZ_CHECK(header.colourTableOffset + 4 * header.coloursUsed <= size);
   VH_FUZZ_CHECK(header.pixelOffset + header.rowLength * static_cast<std::size_t>(header.height) <= size);
-  VH_FUZZ_CHECK(header.RowOffset(0) + header.rowLength <= size && header.RowOffset(header.height - 1) + header.rowLength <= size);
+  VH_FUZZ_CHECK(header.RowOffset(0) + header.rowLength <= size &&
+                header.RowOffset(header.height - 1) + header.rowLength <= size);
   const auto colours = ReadBitmapColours(bitmap, header);
   for (std::size_t k = header.coloursUsed; k < kPaletteColours; ++k) VH_FUZZ_CHECK(colours[k] == BitmapColour{});
   VH_FUZZ_CHECK(ReadBitmapPixels(bitmap, header).pixels.size() ==

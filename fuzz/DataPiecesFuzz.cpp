@@ -22,7 +22,7 @@ using namespace fuzz;
 namespace fs = std::filesystem;
 
 // The game files an input may stand for, by its first byte.
-constexpr std::string_view kFiles[] = {"ESTRINGS.LBX", "FONTS.LBX", "RACES.LBX", "RACESTUF.LBX",
+constexpr std::string_view kFiles[] = {"ESTRINGS.LBX", "FONTS.LBX",    "RACES.LBX",   "RACESTUF.LBX",
                                        "STARNAME.LBX", "RACENAME.LBX", "SHIPNAME.LBX"};
 
 // A sample game directory; each input replaces one file and puts it back afterwards.

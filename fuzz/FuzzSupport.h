@@ -40,7 +40,7 @@ struct Message {
 
 // Cancels every prompt and dialog, confirms every box with one button; records every message.
 class QuietUserInterface : public UserInterface {
-public:
+ public:
   MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
                         MessageButtons buttons) override;
   std::string Prompt(const std::string&, const std::string&, const std::string&) override { return {}; }

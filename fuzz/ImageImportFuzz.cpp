@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   VH_FUZZ_CHECK(BitmapHasSize(bitmap, picture.width, picture.height));
   VH_FUZZ_CHECK(ReadBitmapColours(bitmap, header) == Palette());
   const auto indexed = ReadBitmapPixels(bitmap, header);
-  VH_FUZZ_CHECK(std::all_of(indexed.pixels.begin(), indexed.pixels.end(), [&](std::uint8_t p) { return p <= picture.limit; }));
+  VH_FUZZ_CHECK(
+      std::all_of(indexed.pixels.begin(), indexed.pixels.end(), [&](std::uint8_t p) { return p <= picture.limit; }));
   // The export takes it as it is: mapping changes no colour (an index may move to the
   // highest one of the same colour), and it converts to a game picture.
   const auto mapped = ReadBitmapPixels(MapBitmap(bitmap, Palette(), picture.limit), header);

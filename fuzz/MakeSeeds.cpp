@@ -92,7 +92,8 @@ void Palettes(const fs::path& dir) {
     Bytes search(kPaletteFileSize);
     PutBitmapColours(search, 0, ToGamePalette(test::TestPalette()));
     search.push_back(limit);
-    for (int c = 0; c < 64; ++c) search.insert(search.end(), {std::uint8_t(c * 4), std::uint8_t(255 - c), std::uint8_t(c * 7), 0});
+    for (int c = 0; c < 64; ++c)
+      search.insert(search.end(), {std::uint8_t(c * 4), std::uint8_t(255 - c), std::uint8_t(c * 7), 0});
     Write(dir, "NearestColourFuzz", "limit-" + std::to_string(limit) + ".bin", search);
   }
 }
@@ -106,12 +107,14 @@ void SettingsFiles(const fs::path& dir) {
   settings.PutIniInt("Main", "Installed", 1);
   settings.PutIniString("Main", "GameDir", "C:\\MPS\\ORION2\\");
   settings.PutIniInt("Options", "Normalize", 0);
-  for (std::size_t slot = 0; slot < 13; ++slot) settings.PutIniString("Races", "Race" + std::to_string(slot + 1), "Alkari.rac");
+  for (std::size_t slot = 0; slot < 13; ++slot)
+    settings.PutIniString("Races", "Race" + std::to_string(slot + 1), "Alkari.rac");
   Write(dir, "SettingsFuzz", "byte-order-mark.ini", Text("\xEF\xBB\xBF[Main]\nInstalled=1\n"));
   Write(dir, "SettingsFuzz", "older-windows-1252.ini", Text("[Main]\nGameDir=C:\\Jeux\\\xC9toiles\\\n"));
   Write(dir, "SettingsFuzz", "utf-8.ini", Text("[Main]\nGameDir=/home/\xD0\xB8\xD0\xB3\xD1\x80\xD0\xB0/MOO2/\n"));
   Write(dir, "SettingsFuzz", "hand-edited.ini",
-        Text("; comment\r\n[main]\r\n  installed = 70000 \r\nGameDir=\"D:\\Games\\MOO2\\\"\r\n\r\n[Races]\r\nRace5='x'\r\nRace1"));
+        Text("; comment\r\n[main]\r\n  installed = 70000 "
+             "\r\nGameDir=\"D:\\Games\\MOO2\\\"\r\n\r\n[Races]\r\nRace5='x'\r\nRace1"));
 }
 
 // Steam's library lists, the layout of today and the older one.
@@ -130,7 +133,8 @@ void ImportedImages(const fs::path& dir) {
     Bytes bytes = {static_cast<std::uint8_t>(width - 1), static_cast<std::uint8_t>((width - 1) >> 8),
                    static_cast<std::uint8_t>(height - 1), choices};
     const auto pattern = test::PatternImage(width, height);
-    for (const auto p : pattern.pixels) bytes.insert(bytes.end(), {p, static_cast<std::uint8_t>(255 - p), static_cast<std::uint8_t>(p * 3)});
+    for (const auto p : pattern.pixels)
+      bytes.insert(bytes.end(), {p, static_cast<std::uint8_t>(255 - p), static_cast<std::uint8_t>(p * 3)});
     return bytes;
   };
   Write(dir, "ImageImportFuzz", "small-fit.rgb", image(40, 50, 0));

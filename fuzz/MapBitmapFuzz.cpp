@@ -25,7 +25,8 @@ void CheckMapping(ByteView bitmap, ByteView mapped, std::uint8_t limit) {
   const auto out = ParseBitmapHeader(mapped);
   VH_FUZZ_CHECK(out.width == in.width && out.height == in.height && !out.topDown);
   VH_FUZZ_CHECK(out.infoSize == kBitmapInfoHeaderSize && out.pixelOffset == kStandardPixelOffset);
-  VH_FUZZ_CHECK(out.coloursUsed == kPaletteColours && mapped.size() == kStandardPixelOffset + out.rowLength * out.height);
+  VH_FUZZ_CHECK(out.coloursUsed == kPaletteColours &&
+                mapped.size() == kStandardPixelOffset + out.rowLength * out.height);
   VH_FUZZ_CHECK(ReadBitmapColours(mapped, out) == Palette());
   const auto table = MappingTable(ReadBitmapColours(bitmap, in), Palette(), limit);
   for (int y = 0; y < in.height; ++y) {

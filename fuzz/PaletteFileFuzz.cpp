@@ -15,7 +15,8 @@ void CheckPalette(ByteView file, const RawPalette& raw) {
   const auto game = ToGamePalette(raw);
   for (std::size_t k = 0; k < kPaletteColours; ++k) {
     const auto& c = game[k];
-    VH_FUZZ_CHECK(c.red == 4 * raw[k].red && c.green == 4 * raw[k].green && c.blue == 4 * raw[k].blue && c.reserved == 0);
+    VH_FUZZ_CHECK(c.red == 4 * raw[k].red && c.green == 4 * raw[k].green && c.blue == 4 * raw[k].blue &&
+                  c.reserved == 0);
     // Of the exact matches up to a limit, the highest wins: up to k that is k itself.
     VH_FUZZ_CHECK(NearestColour(game, c, static_cast<std::uint8_t>(k)) == k);
     const auto nearest = NearestColour(game, c, kSmallPictureLimit);

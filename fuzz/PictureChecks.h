@@ -32,7 +32,8 @@ inline void CheckStandardBitmap(ByteView bitmap, const IndexedImage& image) {
 inline void CheckPicture(ByteView picture, const IndexedImage& image) {
   const auto header = ParsePictureHeader(picture);
   VH_FUZZ_CHECK(header.width == image.width && header.height == image.height);
-  const auto frames = (static_cast<std::size_t>(image.width) + kLineHeaderSize) * static_cast<std::size_t>(image.height);
+  const auto frames =
+      (static_cast<std::size_t>(image.width) + kLineHeaderSize) * static_cast<std::size_t>(image.height);
   VH_FUZZ_CHECK(picture.size() == header.frameOffset + frames + 4);
   VH_FUZZ_CHECK(GetU32(picture, picture::FrameSize) == frames + 8);
   VH_FUZZ_CHECK(GetU16(picture, picture.size() - 4) == 0 && GetU16(picture, picture.size() - 2) == kEndMark);

@@ -52,7 +52,8 @@ void CheckTables(ByteView file, std::size_t n) {
   }
   if (Taken(TakeHomeStar, file, n, record)) {
     const auto star = ByteView(record.HomeworldName);
-    VH_FUZZ_CHECK(SameBytes(star.first(game_table::kHomeStarWidth), file.subspan(game_table::HomeStar(n), game_table::kHomeStarWidth)));
+    VH_FUZZ_CHECK(SameBytes(star.first(game_table::kHomeStarWidth),
+                            file.subspan(game_table::HomeStar(n), game_table::kHomeStarWidth)));
     VH_FUZZ_CHECK(record.HomeworldName.back() == before.HomeworldName.back());
   }
   if (Taken(TakeRulers, file, n, record)) {

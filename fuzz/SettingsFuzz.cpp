@@ -66,9 +66,11 @@ std::optional<std::size_t> Utf8Characters(std::string_view text) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size(); ++characters) {
     const auto lead = static_cast<unsigned char>(text[i++]);
-    const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
-                                                                      : lead >= 0xF0 && lead < 0xF8   ? 3
-                                                                                                      : -1;
+    const int extra = lead < 0x80                   ? 0
+                      : lead >= 0xC2 && lead < 0xE0 ? 1
+                      : lead >= 0xE0 && lead < 0xF0 ? 2
+                      : lead >= 0xF0 && lead < 0xF8 ? 3
+                                                    : -1;
     if (extra < 0) return std::nullopt;
     for (int k = 0; k < extra; ++k, ++i) {
       if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return std::nullopt;
@@ -78,7 +80,8 @@ std::optional<std::size_t> Utf8Characters(std::string_view text) {
 }
 
 void CheckSettings(const std::string& text) {
-  const auto path = WriteScratch("MOO2VxHl.ini", ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  const auto path =
+      WriteScratch("MOO2VxHl.ini", ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   const Settings settings(path);
   // Through the file, which each call reads and writes again: a key of each kind.
   for (const auto& name : {kKeys[0], kKeys[1], kKeys[5]}) {

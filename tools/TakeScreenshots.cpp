@@ -17,8 +17,8 @@
 #include "shell/Session.h"
 #include "shell/ui/AppIcon.h"
 #include "shell/ui/MainWindow.h"
-#include "shell/ui/StartUpSequence.h"
 #include "shell/ui/SplashWindow.h"
+#include "shell/ui/StartUpSequence.h"
 #include "techtree/ui/TechTreeEditorWindow.h"
 
 namespace {
@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
 
   bool ok = Save(*window, dir + "/main-window.png");
   {
-    vh::ui::RaceDesignerWindow designer(session.Designer(), ui, [](vh::TechTreeBlock&) {}, window.get());
+    vh::ui::RaceDesignerWindow designer(
+        session.Designer(), ui, [](vh::TechTreeBlock&) {}, window.get());
     designer.DisplayRaceFile("Psilon.rac");
     designer.show();
     QApplication::processEvents();
@@ -78,10 +79,12 @@ int main(int argc, char** argv) {
   }
   ok = SaveModal<vh::ui::TechTreeEditorWindow>(
            dir + "/tree-editor.png", [&] { window->TechCmd()->click(); },
-           [](vh::ui::TechTreeEditorWindow& editor) { editor.CancelCmd()->click(); }) && ok;
+           [](vh::ui::TechTreeEditorWindow& editor) { editor.CancelCmd()->click(); }) &&
+       ok;
   ok = SaveModal<vh::ui::SplashWindow>(
            dir + "/about.png", [&] { window->MenuHelpAbout()->trigger(); },
-           [](vh::ui::SplashWindow& about) { about.OKCmd()->click(); }) && ok;
+           [](vh::ui::SplashWindow& about) { about.OKCmd()->click(); }) &&
+       ok;
   QApplication::setPalette(QPalette(QColor(53, 53, 53)));  // light text on dark grey
   QApplication::processEvents();
   ok = Save(*window, dir + "/main-window-dark.png") && ok;

@@ -19,7 +19,7 @@ using MutableBytes = std::span<std::uint8_t>;
 
 // Thrown when a place to read or write lies beyond the data.
 class RangeError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -47,8 +47,7 @@ inline std::int16_t GetI16(ByteView data, std::size_t offset) {
 inline std::uint32_t GetU32(ByteView data, std::size_t offset) {
   CheckRange(data.size(), offset, 4);
   return static_cast<std::uint32_t>(data[offset]) | (static_cast<std::uint32_t>(data[offset + 1]) << 8) |
-         (static_cast<std::uint32_t>(data[offset + 2]) << 16) |
-         (static_cast<std::uint32_t>(data[offset + 3]) << 24);
+         (static_cast<std::uint32_t>(data[offset + 2]) << 16) | (static_cast<std::uint32_t>(data[offset + 3]) << 24);
 }
 
 inline std::int32_t GetI32(ByteView data, std::size_t offset) {

@@ -12,7 +12,7 @@ namespace vh {
 
 // Another run holds the lock. what() says so, naming the folder.
 class BusyError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -20,7 +20,7 @@ public:
 inline constexpr const char* kLockFileName = "varnex-holl.lock";
 
 class DataFolderLock {
-public:
+ public:
   // Takes the lock of the folder (made when missing), waiting a few seconds for
   // another run to let go of it; throws BusyError when it does not. A lock this
   // process holds already is taken again at once, and let go with the last holder.
@@ -29,7 +29,7 @@ public:
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-private:
+ private:
   std::filesystem::path file_;
 };
 

@@ -123,8 +123,8 @@ Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize) {
   // system calls a file, which counts when a whole library of race files is read.
   const auto size = FileSize(path);
   if (size > maxSize) {
-    throw FileError(path, "is " + std::to_string(size) + " bytes long, more than the " +
-                              std::to_string(maxSize) + " expected");
+    throw FileError(
+        path, "is " + std::to_string(size) + " bytes long, more than the " + std::to_string(maxSize) + " expected");
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError(path, "cannot be opened for reading: " + LastError());
@@ -209,8 +209,8 @@ void OverwriteFile(const fs::path& path, ByteView bytes) {
 void WriteInPlace(const fs::path& path, std::uintmax_t offset, ByteView bytes, bool allowGrowth) {
   const auto size = FileSize(path);
   if (!allowGrowth && (offset > size || bytes.size() > size - offset)) {
-    throw FileError(path, "is " + std::to_string(size) + " bytes long, too short for " +
-                              std::to_string(bytes.size()) + " bytes at offset " + std::to_string(offset));
+    throw FileError(path, "is " + std::to_string(size) + " bytes long, too short for " + std::to_string(bytes.size()) +
+                              " bytes at offset " + std::to_string(offset));
   }
   std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
   if (!out) throw FileError(path, "cannot be opened for writing: " + LastError());

@@ -18,13 +18,13 @@ namespace fs = std::filesystem;
 
 // A file that could not be opened, read or written. what() names the file and the cause.
 class FileError : public std::runtime_error {
-public:
+ public:
   FileError(const fs::path& path, const std::string& cause);
   const fs::path& path() const { return path_; }
   // What was wrong, without the file's name.
   const std::string& cause() const { return cause_; }
 
-private:
+ private:
   fs::path path_;
   std::string cause_;
 };

@@ -13,6 +13,7 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+
 #include <shellapi.h>
 #include <shlobj.h>
 #else
@@ -24,8 +25,8 @@
 #endif
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,10 +84,10 @@ fs::path AppDataBase() {
 // UTF-16, each time whole characters (a character cut by the end of a write
 // waits for its other bytes).
 class ConsoleBuffer : public std::streambuf {
-public:
+ public:
   explicit ConsoleBuffer(HANDLE console) : console_(console) {}
 
-protected:
+ protected:
   int_type overflow(int_type c) override {
     if (!traits_type::eq_int_type(c, traits_type::eof())) Append(std::string(1, traits_type::to_char_type(c)));
     return traits_type::not_eof(c);
@@ -100,7 +101,7 @@ protected:
     return 0;
   }
 
-private:
+ private:
   static constexpr std::size_t kBufferSize = 4096;
 
   void Append(const std::string& text) {
@@ -110,7 +111,8 @@ private:
   // The length of pending_ without a character its end cuts short.
   std::size_t WholeCharacters() const {
     std::size_t start = pending_.size();
-    while (start > 0 && pending_.size() - start < 4 && (static_cast<unsigned char>(pending_[start - 1]) & 0xC0) == 0x80) {
+    while (start > 0 && pending_.size() - start < 4 &&
+           (static_cast<unsigned char>(pending_[start - 1]) & 0xC0) == 0x80) {
       --start;
     }
     if (start == 0) return pending_.size();
@@ -133,11 +135,11 @@ private:
 
 // A registry key opened for reading, closed when it goes.
 class RegistryKey {
-public:
+ public:
   explicit RegistryKey(std::string_view path) {
     const auto slash = path.find('\\');
     const auto root = path.substr(0, slash);
-    const HKEY base = root == "HKEY_LOCAL_MACHINE" ? HKEY_LOCAL_MACHINE
+    const HKEY base = root == "HKEY_LOCAL_MACHINE"  ? HKEY_LOCAL_MACHINE
                       : root == "HKEY_CURRENT_USER" ? HKEY_CURRENT_USER
                                                     : nullptr;
     const auto sub = slash == std::string_view::npos ? std::wstring() : Wide(path.substr(slash + 1));
@@ -150,7 +152,7 @@ public:
   RegistryKey& operator=(const RegistryKey&) = delete;
   HKEY get() const { return key_; }
 
-private:
+ private:
   HKEY key_ = nullptr;
 };
 #elif !defined(__APPLE__)
@@ -281,8 +283,8 @@ int RunProgram(const fs::path& program, const std::vector<std::string>& args) {
     return -1;
   }
   DWORD status = 0;
-  const bool ended = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
-                     GetExitCodeProcess(process.hProcess, &status);
+  const bool ended =
+      WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &status);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return ended ? static_cast<int>(status) : -1;
@@ -397,14 +399,14 @@ std::wstring WindowsCommandLine(const std::vector<std::string>& args) {
 }
 #endif
 
-
 bool TakeOwnerOf(const fs::path& file, const fs::path& like) {
 #ifdef _WIN32
   (void)file;
   (void)like;
   return true;
 #else
-  struct stat wanted {}, now {};
+  struct stat wanted {
+  }, now{};
   if (stat(like.c_str(), &wanted) != 0 || stat(file.c_str(), &now) != 0) return false;
   if (wanted.st_uid == now.st_uid && wanted.st_gid == now.st_gid) return true;
   return chown(file.c_str(), wanted.st_uid, wanted.st_gid) == 0;

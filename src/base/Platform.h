@@ -90,7 +90,7 @@ bool TakeOwnerOf(const std::filesystem::path& file, const std::filesystem::path&
 // LockFileEx on Windows. It holds until the object goes or the process ends,
 // however it ends, so a killed run never leaves the lock behind.
 class FileLock {
-public:
+ public:
   // The lock of the file (made when missing); none when another process holds it.
   // Throws std::system_error when the file cannot be opened.
   static std::optional<FileLock> TryTake(const std::filesystem::path& file);
@@ -101,7 +101,7 @@ public:
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
 
-private:
+ private:
   explicit FileLock(std::intptr_t handle) : handle_(handle) {}
   std::intptr_t handle_;
 };

@@ -14,7 +14,7 @@
 namespace vh {
 
 class ProfileText {
-public:
+ public:
   // newLineEnding is used for lines added to a text that has none of its own.
   explicit ProfileText(std::string_view bytes, std::string_view newLineEnding = "\n");
 
@@ -31,7 +31,7 @@ public:
 
   std::string Text() const;
 
-private:
+ private:
   struct Line {
     std::string text;
     std::string ending;  // "\r\n", "\n", "\r", or "" for a last line without one

@@ -21,15 +21,14 @@ struct FileDialogRequest {
 };
 
 class UserInterface {
-public:
+ public:
   virtual ~UserInterface() = default;
 
   // A modal message box; the answer is the button pressed.
   virtual MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
                                 MessageButtons buttons = MessageButtons::Ok) = 0;
   // A modal text prompt with a default answer; Cancel gives "".
-  virtual std::string Prompt(const std::string& title, const std::string& text,
-                             const std::string& defaultAnswer) = 0;
+  virtual std::string Prompt(const std::string& title, const std::string& text, const std::string& defaultAnswer) = 0;
   // A text prompt for a directory; the desktop puts a "Browse..." button beside the
   // box that opens the folder chooser at the box's text. Cancel gives "". Where
   // there is no folder chooser (vh), it is the text prompt.
@@ -47,24 +46,20 @@ public:
   virtual void Beep() = 0;
 
   // A warning with one OK button: how a procedure reports a failure it handles.
-  void Warn(const std::string& title, const std::string& text) {
-    Message(MessageIcon::Warning, title, text);
-  }
+  void Warn(const std::string& title, const std::string& text) { Message(MessageIcon::Warning, title, text); }
   // A completion notice.
-  void Inform(const std::string& title, const std::string& text) {
-    Message(MessageIcon::Information, title, text);
-  }
+  void Inform(const std::string& title, const std::string& text) { Message(MessageIcon::Information, title, text); }
 };
 
 // The hourglass for the life of a scope, back to the arrow on every way out.
 class HourglassScope {
-public:
+ public:
   explicit HourglassScope(UserInterface& ui) : ui_(ui) { ui_.Hourglass(true); }
   ~HourglassScope() { ui_.Hourglass(false); }
   HourglassScope(const HourglassScope&) = delete;
   HourglassScope& operator=(const HourglassScope&) = delete;
 
-private:
+ private:
   UserInterface& ui_;
 };
 

@@ -10,8 +10,6 @@ std::filesystem::path Workspace::Resolve(std::string_view name) const {
   return workingDir / path;
 }
 
-std::filesystem::path Workspace::InDataDir(std::string_view name) const {
-  return dataDir / PathFromUtf8(name);
-}
+std::filesystem::path Workspace::InDataDir(std::string_view name) const { return dataDir / PathFromUtf8(name); }
 
 }  // namespace vh

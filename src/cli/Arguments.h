@@ -9,7 +9,7 @@
 namespace vh::cli {
 
 class Utf8Arguments {
-public:
+ public:
   Utf8Arguments(int argc, char** argv) : args_(ProgramArguments(argc, argv)) {
     for (auto& arg : args_) pointers_.push_back(arg.data());
     pointers_.push_back(nullptr);
@@ -17,7 +17,7 @@ public:
   int argc() const { return static_cast<int>(args_.size()); }
   char** argv() { return pointers_.data(); }
 
-private:
+ private:
   std::vector<std::string> args_;
   std::vector<char*> pointers_;
 };

@@ -19,7 +19,7 @@ struct CliContext {
   std::filesystem::path settingsPath;  // "MOO2VxHl.ini"
   std::ostream& out;
   TerminalUserInterface& ui;
-  int status = 0;  // the exit status a handler sets
+  int status = 0;                           // the exit status a handler sets
   std::optional<DataFolderLock> writing{};  // the data folder's lock, held from the session on
 };
 

@@ -29,8 +29,8 @@ void Describe(CliContext& context, const std::vector<std::string>& files, bool j
                   << ", \"summary\": " << JsonString(race.summary) << ", \"cost\": " << race.cost
                   << ", \"score\": " << race.score << "}";
     } else {
-      context.out << file << "\n  " << race.name << " (homeworld " << race.homeworld << ")\n  "
-                  << race.summary << "\n  cost " << race.cost << ", score " << race.score << "%\n";
+      context.out << file << "\n  " << race.name << " (homeworld " << race.homeworld << ")\n  " << race.summary
+                  << "\n  cost " << race.cost << ", score " << race.score << "%\n";
     }
     first = false;
   }

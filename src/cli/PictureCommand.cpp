@@ -23,7 +23,8 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   toBmp->add_option("OUT", options->out, "The bitmap to write")->required();
   AddPaletteOption(*toBmp, options->palette);
   toBmp->callback([&context, options] {
-    ConvertPictureToBitmap(context.ui, PathFromUtf8(options->in), PalettePath(context, options->palette), PathFromUtf8(options->out));
+    ConvertPictureToBitmap(context.ui, PathFromUtf8(options->in), PalettePath(context, options->palette),
+                           PathFromUtf8(options->out));
   });
 
   auto* fromBmp = picture->add_subcommand("from-bmp", "An 8-bit bitmap of game palette indexes as a game picture");
@@ -33,7 +34,8 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   AddPaletteOption(*fromBmp, options->palette);
   fromBmp->callback([&context, options] {
     const auto palettes = LoadPaletteFor(context, options->palette);
-    if (palettes) ConvertBitmapToPicture(context.ui, PathFromUtf8(options->in), palettes->raw, PathFromUtf8(options->out));
+    if (palettes)
+      ConvertBitmapToPicture(context.ui, PathFromUtf8(options->in), palettes->raw, PathFromUtf8(options->out));
   });
 
   struct ImportOptions {
@@ -50,12 +52,14 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   auto* small = importCommand->add_flag("--small", import->small, "A small race picture, 76 x 88");
   auto* large = importCommand->add_flag("--large", import->large, "A large race picture, 290 x 322 (colours 0 to 127)");
   small->excludes(large);
-  importCommand->add_flag("--fill", import->fill, "Fill the whole picture, cutting off what overflows (default: fit, "
-                                                  "with a border of the game's black)");
+  importCommand->add_flag("--fill", import->fill,
+                          "Fill the whole picture, cutting off what overflows (default: fit, "
+                          "with a border of the game's black)");
   importCommand->add_flag("--dither", import->dither, "Floyd-Steinberg dithering");
   AddPaletteOption(*importCommand, options->palette);
   importCommand->callback([&context, options, import] {
-    if (!import->small && !import->large) throw CLI::ValidationError("picture import", "--small or --large is required");
+    if (!import->small && !import->large)
+      throw CLI::ValidationError("picture import", "--small or --large is required");
     // Decoding every kind of picture needs Qt's image readers; a program of its own keeps them
     // out of every other vh command.
     std::vector<std::string> args = {options->in, options->out, import->large ? "--large" : "--small", "--palette",

@@ -18,8 +18,8 @@ void AddRestoreCommand(CLI::App& app, CliContext& context) {
     }
   });
 
-  auto* save = app.add_subcommand("restore-save",
-                                  "Put a saved game back as it was before the last \"apply\" to a saved game of its name");
+  auto* save = app.add_subcommand(
+      "restore-save", "Put a saved game back as it was before the last \"apply\" to a saved game of its name");
   auto game = std::make_shared<std::string>();
   save->add_option("GAME", *game, "The saved game (.gam) to put back")->required();
   save->callback([&context, game] {

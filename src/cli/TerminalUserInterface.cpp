@@ -22,8 +22,7 @@ MessageAnswer TerminalUserInterface::Message(MessageIcon icon, const std::string
   return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
-std::string TerminalUserInterface::Prompt(const std::string& title, const std::string& text,
-                                          const std::string&) {
+std::string TerminalUserInterface::Prompt(const std::string& title, const std::string& text, const std::string&) {
   // vh never asks: a question it would have to ask is missing information.
   WriteLine(err_, title + ": " + text);
   failed_ = true;

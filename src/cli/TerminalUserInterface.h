@@ -9,13 +9,12 @@
 namespace vh::cli {
 
 class TerminalUserInterface : public UserInterface {
-public:
+ public:
   TerminalUserInterface(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
   MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
                         MessageButtons buttons) override;
-  std::string Prompt(const std::string& title, const std::string& text,
-                     const std::string& defaultAnswer) override;
+  std::string Prompt(const std::string& title, const std::string& text, const std::string& defaultAnswer) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   void Hourglass(bool) override {}
@@ -25,7 +24,7 @@ public:
   // True once a warning was shown or a question went unanswered: the exit status is then non-zero.
   bool failed() const { return failed_; }
 
-private:
+ private:
   std::ostream& out_;
   std::ostream& err_;
   bool failed_ = false;

@@ -30,8 +30,7 @@ void EditCustomTree(RaceRecord& race, TechTreeBlock& editorTree, const EditTechT
 }
 
 FileDialogRequest DesignerFileRequest(std::string initialName) {
-  return {"", "MOO2 Races (*.rac)|*.rac|All Files (*.*)|*.*", std::string(kRaceFileExtension),
-          std::move(initialName)};
+  return {"", "MOO2 Races (*.rac)|*.rac|All Files (*.*)|*.*", std::string(kRaceFileExtension), std::move(initialName)};
 }
 
 std::optional<std::string> AskRaceToOpen(UserInterface& ui) {
@@ -67,9 +66,12 @@ void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::pa
 CloseChoice AskSaveBeforeClose(UserInterface& ui) {
   switch (ui.Message(MessageIcon::None, "Save Race?", "Do you want to save the current race before closing?",
                      MessageButtons::YesNoCancel)) {
-    case MessageAnswer::Yes: return CloseChoice::SaveThenClose;
-    case MessageAnswer::No: return CloseChoice::Close;
-    default: return CloseChoice::StayOpen;
+    case MessageAnswer::Yes:
+      return CloseChoice::SaveThenClose;
+    case MessageAnswer::No:
+      return CloseChoice::Close;
+    default:
+      return CloseChoice::StayOpen;
   }
 }
 

@@ -18,7 +18,7 @@
 namespace vh {
 
 // The most characters the boxes take, so that each field keeps its terminating zero.
-inline constexpr int kRaceNameChars = static_cast<int>(kRaceNameWidth) - 1;   // 20
+inline constexpr int kRaceNameChars = static_cast<int>(kRaceNameWidth) - 1;    // 20
 inline constexpr int kHomeworldChars = static_cast<int>(kHomeworldWidth) - 1;  // 15
 
 // The text of a box written into its field, zeros after it to the field's end. A text

@@ -16,35 +16,23 @@ const std::array<GradedFrame, 9> kGradedFrames = {{
     {"Spying", "SpyOpt", {"Normal", "-10%", "+10%", "+20%"}},
 }};
 
-const std::array<std::string_view, 4> kGovernmentCaptions = {"Feudal", "Dictatorship", "Democracy",
-                                                             "Unification"};
+const std::array<std::string_view, 4> kGovernmentCaptions = {"Feudal", "Dictatorship", "Democracy", "Unification"};
 
 const std::array<AttributeBox, 22> kAttributeBoxes = {{
-    {"LowGOpt", "Low-G Homeworld", 1},
-    {"HighGOpt", "High-G Homeworld", 1},
-    {"AquaOpt", "Aquatic", 2},
-    {"SubOpt", "Subterranean", 2},
-    {"LargeOpt", "Large Homeworld", 3},
-    {"RichOpt", "Rich Homeworld", 3},
-    {"PoorOpt", "Poor Homeworld", 3},
-    {"AncientOpt", "Ancient Artifacts", 4},
-    {"CyberOpt", "Cybernetic", 5},
-    {"LithoOpt", "Lithovore", 5},
-    {"RepulsOpt", "Repulsive", 6},
-    {"CharisOpt", "Charismatic", 6},
-    {"UncreativeOpt", "Uncreative", 7},
-    {"CreativeOpt", "Creative", 7},
-    {"TolOpt", "Tolerant", 8},
-    {"TraderOpt", "Fantastic Traders", 9},
-    {"TeleOpt", "Telepathic", 9},
-    {"LuckyOpt", "Lucky", 9},
-    {"OmniOpt", "Omniscient", 9},
-    {"StealthOpt", "Stealthy Ships", 9},
-    {"TransOpt", "Transdimensional", 9},
-    {"WarOpt", "Warlord", 9},
+    {"LowGOpt", "Low-G Homeworld", 1},   {"HighGOpt", "High-G Homeworld", 1},
+    {"AquaOpt", "Aquatic", 2},           {"SubOpt", "Subterranean", 2},
+    {"LargeOpt", "Large Homeworld", 3},  {"RichOpt", "Rich Homeworld", 3},
+    {"PoorOpt", "Poor Homeworld", 3},    {"AncientOpt", "Ancient Artifacts", 4},
+    {"CyberOpt", "Cybernetic", 5},       {"LithoOpt", "Lithovore", 5},
+    {"RepulsOpt", "Repulsive", 6},       {"CharisOpt", "Charismatic", 6},
+    {"UncreativeOpt", "Uncreative", 7},  {"CreativeOpt", "Creative", 7},
+    {"TolOpt", "Tolerant", 8},           {"TraderOpt", "Fantastic Traders", 9},
+    {"TeleOpt", "Telepathic", 9},        {"LuckyOpt", "Lucky", 9},
+    {"OmniOpt", "Omniscient", 9},        {"StealthOpt", "Stealthy Ships", 9},
+    {"TransOpt", "Transdimensional", 9}, {"WarOpt", "Warlord", 9},
 }};
 
-const std::array<std::string_view, 8> kPersonalityItems = {"(Default)", "Xenophobic", "Ruthless",  "Aggressive",
+const std::array<std::string_view, 8> kPersonalityItems = {"(Default)", "Xenophobic", "Ruthless",   "Aggressive",
                                                            "Erratic",   "Honorable",  "Pacifistic", "Dishonored"};
 const std::array<std::string_view, 7> kObjectiveItems = {"(Default)",    "Diplomat",      "Militarist", "Expansionist",
                                                          "Technologist", "Industrialist", "Ecologist"};
@@ -59,9 +47,7 @@ void StoreLevel(PicksBlock& picks, std::size_t frame, int level) {
   picks[kAbilities[frame].byte] = static_cast<std::uint8_t>(level);
 }
 
-void StoreGovernment(PicksBlock& picks, std::size_t option) {
-  picks[pick::Government] = kGovernments[option].value;
-}
+void StoreGovernment(PicksBlock& picks, std::size_t option) { picks[pick::Government] = kGovernments[option].value; }
 
 void StoreAttribute(PicksBlock& picks, std::size_t box, bool ticked, bool richTicked) {
   const auto& attribute = kAttributes[box];

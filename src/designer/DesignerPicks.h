@@ -22,8 +22,8 @@ inline constexpr int kLevelCount = 4;
 inline constexpr std::array<int, kLevelCount> kLevelsTopToBottom = {1, 0, 2, 3};
 
 struct GradedFrame {
-  std::string_view title;                            // "Population"
-  std::string_view optionName;                       // "PopOpt"
+  std::string_view title;                              // "Population"
+  std::string_view optionName;                         // "PopOpt"
   std::array<std::string_view, kLevelCount> captions;  // by level: "Normal", "-50% Growth", ...
 };
 // In the order of kAbilities: frame f edits byte kAbilities[f].byte.

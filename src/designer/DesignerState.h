@@ -12,12 +12,12 @@
 namespace vh {
 
 struct DesignerState {
-  const Workspace& ws;               // where race files and the default pictures are
-  RaceRecord& race;                  // the designer's record; outlives the designer window
+  const Workspace& ws;                // where race files and the default pictures are
+  RaceRecord& race;                   // the designer's record; outlives the designer window
   std::filesystem::path& raceFolder;  // the folder of its race file, from which picture paths are taken
-  const TechTreeBlock& defaultTree;  // copied into a race that takes the default tree
-  TechTreeBlock& editorTree;         // the tree editor's record
-  const GamePalette& palette;        // the previews' colours
+  const TechTreeBlock& defaultTree;   // copied into a race that takes the default tree
+  TechTreeBlock& editorTree;          // the tree editor's record
+  const GamePalette& palette;         // the previews' colours
 };
 
 }  // namespace vh

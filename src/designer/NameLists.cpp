@@ -21,8 +21,8 @@ std::span<Byte> UsedBytes(Record& race, NameList list, std::size_t box) {
 
 }  // namespace
 
-const std::array<std::string_view, 6> kShipClassNames = {"Frigates", "Destroyers", "Cruisers",
-                                                         "BattleShips", "Titans", "Doom Stars"};
+const std::array<std::string_view, 6> kShipClassNames = {"Frigates",    "Destroyers", "Cruisers",
+                                                         "BattleShips", "Titans",     "Doom Stars"};
 
 std::size_t NameBoxCount(NameList list) {
   return list == NameList::Rulers ? kUsedRulers : kUsedShipClasses * kUsedShips;

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kTitle = "Picture Importer";
 constexpr const char* kWrongPicture = "Picture is either in an old format or of the wrong size";
 
-
 const PicPath& PathField(const RaceRecord& race, RacePicture picture) {
   return picture == RacePicture::Small ? race.SmallPicPath : race.LargePicPath;
 }
@@ -50,8 +49,8 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
     ws.ui.Warn(kTitle, kWrongPicture);
     return "";
   }
-  const bool dither = Asked(ws.ui, "Dither the colours (smoother shades, a grainier look)?", MessageButtons::YesNo,
-                            MessageAnswer::Yes);
+  const bool dither =
+      Asked(ws.ui, "Dither the colours (smoother shades, a grainier look)?", MessageButtons::YesNo, MessageAnswer::Yes);
   auto target = ConvertedPicturePath(ws, race, picture);
   auto name = PathToUtf8(target);
   if ((std::filesystem::exists(target) || converter.pending.Find(target) != nullptr) &&

@@ -45,7 +45,7 @@ std::string GetUserPic(UserInterface& ui);
 // Pictures the importer has converted, held until its OK writes them to the files
 // the race names, so that Cancel leaves every file as it was.
 class PendingPictures {
-public:
+ public:
   void Keep(const std::filesystem::path& file, Bytes bitmap);
   // The bitmap waiting to become that file; none when there is none.
   const Bytes* Find(const std::filesystem::path& file) const;
@@ -53,7 +53,7 @@ public:
   // which has been reported ("Picture Importer").
   bool WriteNamed(const Workspace& ws, const RaceRecord& race) const;
 
-private:
+ private:
   std::map<std::filesystem::path, Bytes> pictures_;
 };
 

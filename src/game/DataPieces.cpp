@@ -66,7 +66,7 @@ std::string FingerprintOf(const fs::path& path) {
 // The record of which game files the pieces were made from ("DataPieces.ini" of
 // the working directory), read once and written back after each change.
 class PiecesRecord {
-public:
+ public:
   explicit PiecesRecord(const Workspace& ws) : path_(ws.Resolve(kDataPiecesRecord)) {
     if (!IsRegularFile(path_)) return;
     try {
@@ -79,12 +79,10 @@ public:
   std::string Get(std::string_view section, std::string_view key) const {
     return text_.Find(section, key).value_or("");
   }
-  void Set(std::string_view section, std::string_view key, std::string_view value) {
-    text_.Set(section, key, value);
-  }
+  void Set(std::string_view section, std::string_view key, std::string_view value) { text_.Set(section, key, value); }
   void Save() const { WritePiece(path_, AsBytes(text_.Text())); }
 
-private:
+ private:
   fs::path path_;
   ProfileText text_{""};
 };

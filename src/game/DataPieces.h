@@ -16,7 +16,7 @@ namespace vh {
 
 // Thrown for a game file that cannot give a piece; what() names the file.
 class DataPieceError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 

@@ -161,8 +161,8 @@ void BackupFile(const Workspace& ws, std::string_view path) {
 void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, std::string_view gameDir) {
   std::string cdPath;
   const auto askForCd = [&] {
-    cdPath = WithTrailingSeparator(
-        ws.ui.PromptDirectory("Copying CD Files", std::string(kCdPromptText), DefaultCdPath()));
+    cdPath =
+        WithTrailingSeparator(ws.ui.PromptDirectory("Copying CD Files", std::string(kCdPromptText), DefaultCdPath()));
   };
   try {
     if (!GameFileExists(gameDir, first)) {

@@ -26,8 +26,8 @@ namespace vh {
 inline constexpr std::array<std::string_view, 7> kRequiredGameFiles = {
     "estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx", "shipname.lbx", "racesel.lbx"};
 // The data files backed up at start-up, in this order, each beside itself as "*.bak".
-inline constexpr std::array<std::string_view, 4> kBackedUpGameFiles = {"estrings.lbx", "racename.lbx",
-                                                                       "racestuf.lbx", "races.lbx"};
+inline constexpr std::array<std::string_view, 4> kBackedUpGameFiles = {"estrings.lbx", "racename.lbx", "racestuf.lbx",
+                                                                       "races.lbx"};
 // The pairs of data files copied from the game CD when missing, one CD prompt at most per pair.
 inline constexpr std::array<std::array<std::string_view, 2>, 2> kCdGameFiles = {
     {{"starname.lbx", "shipname.lbx"}, {"races.lbx", "racesel.lbx"}}};
@@ -41,7 +41,7 @@ inline constexpr std::string_view kGameDirectoryQuestion =
 // Thrown when the user asks to end the program (Cancel at the "MOO2 Directory"
 // prompt). The caller ends the program at once, without a message.
 class ProgramEnd : public std::runtime_error {
-public:
+ public:
   ProgramEnd() : std::runtime_error("the user ended the program") {}
 };
 

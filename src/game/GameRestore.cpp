@@ -20,8 +20,8 @@ constexpr const char* kTitle = "Restore Game Files";
 std::string BackupName(std::string_view name) { return ChangeExtension(name, "bak"); }
 
 int RecordCount(const fs::path& archive) {
-  return LbxEntryCount(ReadFileRange(archive, 0, static_cast<std::size_t>(std::min<std::uintmax_t>(
-                                                     FileSize(archive), kLbxTableOffset))));
+  return LbxEntryCount(ReadFileRange(
+      archive, 0, static_cast<std::size_t>(std::min<std::uintmax_t>(FileSize(archive), kLbxTableOffset))));
 }
 
 // A backup to write back, read and checked before anything is restored.

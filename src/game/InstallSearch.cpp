@@ -21,9 +21,8 @@ namespace {
 bool HoldsGame(const fs::path& dir) {
   const auto gameDir = WithTrailingSeparator(PathToUtf8(dir));
   return std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(), [&](std::string_view name) {
-    const bool onCd = std::any_of(kCdGameFiles.begin(), kCdGameFiles.end(), [&](const auto& pair) {
-      return pair[0] == name || pair[1] == name;
-    });
+    const bool onCd = std::any_of(kCdGameFiles.begin(), kCdGameFiles.end(),
+                                  [&](const auto& pair) { return pair[0] == name || pair[1] == name; });
     return onCd || GameFileExists(gameDir, name);
   });
 }
@@ -61,15 +60,14 @@ void ExpandFolders(const fs::path& base, std::string_view relative, std::vector<
 
 // Where the game is usually installed, relative to the home folder.
 constexpr std::string_view kWinePrefixes[] = {
-    ".wine",                                          // Wine's default prefix
-    "Games/*",                                        // Lutris
-    "Games/Heroic/Prefixes/*",                        // Heroic
-    "Games/Heroic/Prefixes/default/*",                // Heroic, newer versions
+    ".wine",                                           // Wine's default prefix
+    "Games/*",                                         // Lutris
+    "Games/Heroic/Prefixes/*",                         // Heroic
+    "Games/Heroic/Prefixes/default/*",                 // Heroic, newer versions
     "Library/Application Support/CrossOver/Bottles/*"  // CrossOver on macOS
 };
 constexpr std::string_view kInPrefix[] = {
-    "drive_c/GOG Games/Master of Orion 2",
-    "drive_c/Program Files (x86)/GOG Galaxy/Games/Master of Orion 2",
+    "drive_c/GOG Games/Master of Orion 2", "drive_c/Program Files (x86)/GOG Galaxy/Games/Master of Orion 2",
     "drive_c/mps/orion2",  // the CD install's own default
 };
 constexpr std::string_view kNativeInstalls[] = {

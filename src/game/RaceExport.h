@@ -30,7 +30,7 @@ inline constexpr std::string_view kExportingNamesStatus = "Exporting Names...";
 
 // A failure that stops the export; what() names the file.
 class ExportError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 

@@ -33,7 +33,8 @@ void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
 void ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_view archive, int record,
                     const std::string& bitmapName) {
   const auto picture = ws.InDataDir(ChangeExtension(bitmapName, "lb"));
-  const bool converted = ExtractLbxRecordToFile(ws, ResolveGameFile(gameDir, archive), record, picture) && ConvertPictureToBitmap(ws, picture);
+  const bool converted = ExtractLbxRecordToFile(ws, ResolveGameFile(gameDir, archive), record, picture) &&
+                         ConvertPictureToBitmap(ws, picture);
   std::error_code ec;
   fs::remove(picture, ec);
   if (!converted) return;

@@ -22,8 +22,8 @@ Bytes RaceNameFromStrings(ByteView estrings, std::size_t n) {
     name.push_back(estrings[at]);
     if (estrings[at] == 0) return name;
     if (name.size() == kRaceNameWidth) {
-      throw GameTableError("race name " + std::to_string(n + 1) + " at offset " +
-                           std::to_string(at + 1 - name.size()) + " is longer than 20 characters");
+      throw GameTableError("race name " + std::to_string(n + 1) + " at offset " + std::to_string(at + 1 - name.size()) +
+                           " is longer than 20 characters");
     }
   }
 }

@@ -17,20 +17,20 @@ namespace vh {
 // Places of race n in the game's tables.
 namespace game_table {
 inline constexpr std::size_t RaceNames = 16263;  // "EStrings.lbx": the names, one after another, zero-ended
-inline std::size_t Picks(std::size_t n) { return 6288 + kPicksSize * n; }          // "RaceStuf.lbx"
+inline std::size_t Picks(std::size_t n) { return 6288 + kPicksSize * n; }  // "RaceStuf.lbx"
 inline constexpr std::size_t kHomeStarWidth = 15;
-inline std::size_t HomeStar(std::size_t n) { return 2052 + kHomeStarWidth * n; }    // "StarName.lbx"
-inline constexpr std::size_t kRulersWidth = kUsedRulers * kUsedRulerBytes;          // 160
-inline std::size_t Rulers(std::size_t n) { return 2052 + kRulersWidth * n; }         // "RaceName.lbx"
+inline std::size_t HomeStar(std::size_t n) { return 2052 + kHomeStarWidth * n; }            // "StarName.lbx"
+inline constexpr std::size_t kRulersWidth = kUsedRulers * kUsedRulerBytes;                  // 160
+inline std::size_t Rulers(std::size_t n) { return 2052 + kRulersWidth * n; }                // "RaceName.lbx"
 inline constexpr std::size_t kShipsWidth = kUsedShipClasses * kUsedShips * kUsedShipBytes;  // 768
-inline std::size_t Ships(std::size_t n) { return 2052 + kShipsWidth * n; }           // "ShipName.lbx"
-inline int SmallPictureRecord(std::size_t n) { return static_cast<int>(n) + 32; }    // "races.lbx"
-inline int LargePictureRecord(std::size_t n) { return static_cast<int>(n) + 15; }    // "racesel.lbx"
+inline std::size_t Ships(std::size_t n) { return 2052 + kShipsWidth * n; }                  // "ShipName.lbx"
+inline int SmallPictureRecord(std::size_t n) { return static_cast<int>(n) + 32; }           // "races.lbx"
+inline int LargePictureRecord(std::size_t n) { return static_cast<int>(n) + 15; }           // "racesel.lbx"
 }  // namespace game_table
 
 // A game table that does not hold what its place must hold.
 class GameTableError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 

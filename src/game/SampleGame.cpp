@@ -17,8 +17,8 @@
 namespace vh {
 namespace {
 
-constexpr std::size_t kRaceNamesOffset = game_table::RaceNames;  // ESTRINGS.LBX: thirteen zero-terminated names
-const std::size_t kPicksOffset = game_table::Picks(0);           // RACESTUF.LBX: 31 bytes a race
+constexpr std::size_t kRaceNamesOffset = game_table::RaceNames;     // ESTRINGS.LBX: thirteen zero-terminated names
+const std::size_t kPicksOffset = game_table::Picks(0);              // RACESTUF.LBX: 31 bytes a race
 const int kSmallPictureRecord = game_table::SmallPictureRecord(0);  // RACES.LBX: record n + 32
 const int kLargePictureRecord = game_table::LargePictureRecord(0);  // RACESEL.LBX: record n + 15
 
@@ -116,7 +116,8 @@ Bytes Races() {
 
 Bytes RaceSel() {
   std::vector<Bytes> records;
-  for (int i = 0; i < kLargePictureRecord; ++i) records.push_back(EncodePicture(SampleFillerPicture(100 + i, 60, 40), 0, {}));
+  for (int i = 0; i < kLargePictureRecord; ++i)
+    records.push_back(EncodePicture(SampleFillerPicture(100 + i, 60, 40), 0, {}));
   for (int n = 0; n < kSampleRaceCount; ++n) {
     records.push_back(PictureWithOwnPalette(SampleLargePicture(n), SampleLargePicturePalette(n)));
   }
@@ -124,9 +125,7 @@ Bytes RaceSel() {
   return BuildLbxArchive(records);
 }
 
-Bytes Fonts() {
-  return BuildLbxArchive({Filler(3000, 7), EncodePalette(SamplePalette()), Filler(1200, 8)});
-}
+Bytes Fonts() { return BuildLbxArchive({Filler(3000, 7), EncodePalette(SamplePalette()), Filler(1200, 8)}); }
 
 const SampleRace* RaceNamed(const std::vector<SampleRace>& races, std::string_view name) {
   for (const auto& race : races) {
@@ -169,9 +168,11 @@ std::string Upper(std::string text) {
 std::vector<SampleFile> SampleGameFiles() {
   const auto races = AllRaces();
   return {
-      {"ESTRINGS.LBX", EStrings(races)}, {"RACESTUF.LBX", RaceStuf(races)}, {"STARNAME.LBX", StarName(races)},
-      {"RACENAME.LBX", RulerNames(races)}, {"SHIPNAME.LBX", ShipNames(races)}, {"RACES.LBX", Races()},
-      {"RACESEL.LBX", RaceSel()},        {"FONTS.LBX", Fonts()},            {"SAVE1.GAM", SavedGame(races)},
+      {"ESTRINGS.LBX", EStrings(races)},  {"RACESTUF.LBX", RaceStuf(races)},
+      {"STARNAME.LBX", StarName(races)},  {"RACENAME.LBX", RulerNames(races)},
+      {"SHIPNAME.LBX", ShipNames(races)}, {"RACES.LBX", Races()},
+      {"RACESEL.LBX", RaceSel()},         {"FONTS.LBX", Fonts()},
+      {"SAVE1.GAM", SavedGame(races)},
   };
 }
 
@@ -183,7 +184,8 @@ void WriteSampleGame(const std::filesystem::path& dir) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     const auto name = Upper(PathToUtf8(entry.path().filename()));
     for (const auto& file : files) {
-      if (name == file.name) throw FileError(entry.path(), "exists already; the sample game is written only where there is none");
+      if (name == file.name)
+        throw FileError(entry.path(), "exists already; the sample game is written only where there is none");
     }
   }
   for (const auto& file : files) WriteFileAtomic(dir / file.name, file.bytes);

@@ -25,15 +25,15 @@ inline constexpr int kSampleRaceCount = 13;
 
 // The built-in races in slot order; their race files are Alkari.rac ... Trilaria.rac.
 inline constexpr std::array<std::string_view, kSampleRaceCount> kSampleRaceNames = {
-    "Alkari", "Bulrathi", "Darlok", "Elerian", "Gnolam", "Human", "Klackon",
-    "Meklar", "Mrrshan", "Psilon", "Sakkra", "Silicoid", "Trilarian"};
+    "Alkari", "Bulrathi", "Darlok", "Elerian", "Gnolam",   "Human",    "Klackon",
+    "Meklar", "Mrrshan",  "Psilon", "Sakkra",  "Silicoid", "Trilarian"};
 
 // What the sample's tables hold for built-in race n.
 struct SampleRace {
   std::string name;
-  std::string homeStar;                              // at most 14 characters
-  std::array<std::string, 8> rulers;                 // at most 19 characters each
-  std::array<std::array<std::string, 8>, 6> ships;   // at most 15 characters each
+  std::string homeStar;                             // at most 14 characters
+  std::array<std::string, 8> rulers;                // at most 19 characters each
+  std::array<std::array<std::string, 8>, 6> ships;  // at most 15 characters each
   PicksBlock picks{};
 };
 SampleRace SampleGameRace(int n);

@@ -40,7 +40,9 @@ RawPalette SamplePalette() {
   return palette;
 }
 
-void WriteSamplePaletteFile(const std::filesystem::path& path) { WriteFileAtomic(path, EncodePalette(SamplePalette())); }
+void WriteSamplePaletteFile(const std::filesystem::path& path) {
+  WriteFileAtomic(path, EncodePalette(SamplePalette()));
+}
 
 OwnPalette SampleBackgroundPalette() {
   const auto palette = SamplePalette();

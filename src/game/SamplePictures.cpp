@@ -21,12 +21,24 @@ BitmapColour Hsv(double hue, double saturation, double value) {
   const double x = c * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
   double r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+      r = c, g = x;
+      break;
+    case 1:
+      r = x, g = c;
+      break;
+    case 2:
+      g = c, b = x;
+      break;
+    case 3:
+      g = x, b = c;
+      break;
+    case 4:
+      r = x, b = c;
+      break;
+    default:
+      r = c, b = x;
+      break;
   }
   const double m = value - c;
   auto byte = [m](double v) { return static_cast<std::uint8_t>(std::lround((v + m) * 255)); };
@@ -35,7 +47,7 @@ BitmapColour Hsv(double hue, double saturation, double value) {
 
 std::array<BitmapColour, kInkCount> RaceInks(int n) {
   const double hue = n * 360.0 / kSampleRaceCount;
-  return {Hsv(hue + 180, 0.5, 0.25), Hsv(hue + 180, 0.4, 0.45), Hsv(hue, 0.7, 0.85), Hsv(hue, 0.7, 0.5),
+  return {Hsv(hue + 180, 0.5, 0.25), Hsv(hue + 180, 0.4, 0.45), Hsv(hue, 0.7, 0.85),      Hsv(hue, 0.7, 0.5),
           Hsv(60, 0.25, 1.0),        Hsv(0, 0, 0.05),           Hsv(hue + 60, 0.8, 0.95), Hsv(hue, 0.8, 0.2)};
 }
 
@@ -94,7 +106,8 @@ Ink PortraitInk(int n, double x, double y, int px, int py, int scale) {
   if (Ellipse(x, y, 0.5, 1.08, 0.46, 0.34) < 1.0) return SkinShade;
   // Backdrop: diagonal bands for even races, rings for odd ones.
   const int period = (5 + n % 4) * scale;
-  const int band = n % 2 == 0 ? (px + py) / period : static_cast<int>(std::sqrt((x - 0.5) * (x - 0.5) + (y - 0.45) * (y - 0.45)) * 40) / 2;
+  const int band = n % 2 == 0 ? (px + py) / period
+                              : static_cast<int>(std::sqrt((x - 0.5) * (x - 0.5) + (y - 0.45) * (y - 0.45)) * 40) / 2;
   return band % 2 == 0 ? Backdrop : BackdropLight;
 }
 

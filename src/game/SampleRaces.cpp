@@ -9,21 +9,21 @@
 namespace vh {
 namespace {
 
-constexpr std::string_view kSyllables[] = {"ka", "vor", "lin", "dra", "quel", "mo",  "tash", "ri",
-                                           "zen", "bo", "ul",  "thar", "ne",  "sko", "wy",   "ga",
-                                           "fen", "il", "cor", "ax",  "pel", "du",  "rok",  "se"};
+constexpr std::string_view kSyllables[] = {"ka",  "vor", "lin", "dra",  "quel", "mo",  "tash", "ri",
+                                           "zen", "bo",  "ul",  "thar", "ne",   "sko", "wy",   "ga",
+                                           "fen", "il",  "cor", "ax",   "pel",  "du",  "rok",  "se"};
 constexpr std::size_t kSyllableCount = std::size(kSyllables);
 
 // A small fixed sequence of numbers per seed (a linear congruential generator).
 class Sequence {
-public:
+ public:
   explicit Sequence(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
   std::uint32_t Next() {
     state_ = state_ * 1664525u + 1013904223u;
     return state_ >> 8;
   }
 
-private:
+ private:
   std::uint32_t state_;
 };
 

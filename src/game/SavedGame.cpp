@@ -17,7 +17,7 @@ std::span<const std::uint8_t> NameText(std::span<const std::uint8_t> field) {
 
 // Why a saved game is left alone before anything is written, for the "Apply" message.
 class SavedGameRefusal : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 

@@ -22,12 +22,12 @@ inline constexpr std::size_t kMaxPlayers = 8;
 
 // Places within a player record.
 namespace player_offset {
-inline constexpr std::size_t RaceName = 21;      // 21 bytes, zero-terminated
+inline constexpr std::size_t RaceName = 21;  // 21 bytes, zero-terminated
 inline constexpr std::size_t Personality = 39;
 inline constexpr std::size_t Objective = 40;
-inline constexpr std::size_t Technologies = 279; // 213 bytes, one per technology
-inline constexpr std::size_t Picks = 2207;       // 31 bytes in game units
-inline constexpr std::size_t SecondPicks = 2238; // the same with one ability added
+inline constexpr std::size_t Technologies = 279;  // 213 bytes, one per technology
+inline constexpr std::size_t Picks = 2207;        // 31 bytes in game units
+inline constexpr std::size_t SecondPicks = 2238;  // the same with one ability added
 }  // namespace player_offset
 static_assert(player_offset::SecondPicks == player_offset::Picks + kPicksSize);
 // Both copies of the picks, as WriteSavedPicks writes them.

@@ -13,8 +13,8 @@ constexpr int kMaxSide = std::numeric_limits<std::int16_t>::max();
 
 void Need(ByteView bitmap, std::uint64_t end, const std::string& what) {
   if (end > bitmap.size()) {
-    throw BitmapError(what + " ends at " + Str(static_cast<std::int64_t>(end)) +
-                      ", past the end of the file at " + Str(static_cast<std::int64_t>(bitmap.size())));
+    throw BitmapError(what + " ends at " + Str(static_cast<std::int64_t>(end)) + ", past the end of the file at " +
+                      Str(static_cast<std::int64_t>(bitmap.size())));
   }
 }
 
@@ -32,7 +32,8 @@ BitmapHeader ParseBitmapHeader(ByteView bitmap) {
   }
   BitmapHeader header;
   header.infoSize = GetU32(bitmap, bmp::InfoSize);
-  if (header.infoSize == kOldBitmapInfoHeaderSize) throw OldBitmapError("the information header has the old size of 12 bytes");
+  if (header.infoSize == kOldBitmapInfoHeaderSize)
+    throw OldBitmapError("the information header has the old size of 12 bytes");
   if (header.infoSize < kBitmapInfoHeaderSize) {
     throw BitmapError("the information header of " + Str(header.infoSize) + " bytes is shorter than 40");
   }
@@ -88,8 +89,7 @@ void CheckBitmapIsWhole(ByteView bitmap) {
   const std::uint64_t rowLength = (static_cast<std::uint64_t>(width < 0 ? -width : width) * bits + 31) / 32 * 4;
   const std::uint64_t pixelOffset = GetU32(bitmap, bmp::PixelOffset);
   if (pixelOffset < kBitmapFileHeaderSize + std::uint64_t{infoSize}) {
-    throw BitmapError("the pixel rows at " + Str(static_cast<std::int64_t>(pixelOffset)) +
-                      " begin inside the headers");
+    throw BitmapError("the pixel rows at " + Str(static_cast<std::int64_t>(pixelOffset)) + " begin inside the headers");
   }
   Need(bitmap, pixelOffset + rowLength * static_cast<std::uint64_t>(height < 0 ? -height : height),
        "the pixel rows from " + Str(static_cast<std::int64_t>(pixelOffset)));

@@ -48,12 +48,12 @@ inline constexpr std::size_t ColoursImportant = 50;
 struct BitmapHeader {
   std::uint32_t infoSize = 0;
   int width = 0;
-  int height = 0;         // number of rows, always positive
-  bool topDown = false;   // rows stored top row first (biHeight negative)
+  int height = 0;        // number of rows, always positive
+  bool topDown = false;  // rows stored top row first (biHeight negative)
   std::size_t colourTableOffset = 0;
   std::size_t coloursUsed = 0;  // entries in the colour table, 1 to 256
   std::size_t pixelOffset = 0;
-  std::size_t rowLength = 0;    // width rounded up to a multiple of 4
+  std::size_t rowLength = 0;  // width rounded up to a multiple of 4
 
   // Where the stored row holding picture row y (0 = top) begins.
   std::size_t RowOffset(int y) const;

@@ -23,15 +23,15 @@ namespace vh {
 namespace picture {
 inline constexpr std::size_t Width = 0;
 inline constexpr std::size_t Height = 2;
-inline constexpr std::size_t Reserved4 = 4;       // 0
-inline constexpr std::size_t FrameCount = 6;      // kOneFrame: the race pictures are single frames
-inline constexpr std::size_t Reserved8 = 8;       // 0
+inline constexpr std::size_t Reserved4 = 4;   // 0
+inline constexpr std::size_t FrameCount = 6;  // kOneFrame: the race pictures are single frames
+inline constexpr std::size_t Reserved8 = 8;   // 0
 inline constexpr std::size_t Flags = 10;
-inline constexpr std::size_t FrameOffset = 12;    // 32-bit
-inline constexpr std::size_t FrameSize = 16;      // 32-bit: the lines' bytes + kFrameSizeExtra
+inline constexpr std::size_t FrameOffset = 12;  // 32-bit
+inline constexpr std::size_t FrameSize = 16;    // 32-bit: the lines' bytes + kFrameSizeExtra
 inline constexpr std::size_t FirstOwnColour = 20;
 inline constexpr std::size_t OwnColourCount = 22;
-inline constexpr std::size_t OwnPalette = 24;     // kRawColourSize bytes an own colour
+inline constexpr std::size_t OwnPalette = 24;  // kRawColourSize bytes an own colour
 inline constexpr std::size_t HeaderSize = 24;
 inline constexpr std::size_t OwnColour(std::size_t i) { return OwnPalette + kRawColourSize * i; }
 }  // namespace picture
@@ -41,19 +41,19 @@ namespace picture_line {
 inline constexpr std::size_t FirstMarker = 0;  // kMarkerOn on the first line, kMarkerOff on every later one
 inline constexpr std::size_t LaterMarker = 2;  // kMarkerOff on the first line, kMarkerOn on every later one
 inline constexpr std::size_t Width = 4;
-inline constexpr std::size_t Reserved = 6;     // 0
+inline constexpr std::size_t Reserved = 6;  // 0
 inline constexpr std::size_t Pixels = 8;
 }  // namespace picture_line
 
 // Offsets within the end mark after the last line.
 namespace picture_end {
 inline constexpr std::size_t Reserved = 0;  // 0
-inline constexpr std::size_t Mark = 2;     // kEndMark
+inline constexpr std::size_t Mark = 2;      // kEndMark
 inline constexpr std::size_t Size = 4;
 }  // namespace picture_end
 
-inline constexpr int kWidePictureWidth = 100;              // from this width on a picture is wide
-inline constexpr std::size_t kNarrowFrameOffset = 20;      // over the header's last 4 bytes
+inline constexpr int kWidePictureWidth = 100;          // from this width on a picture is wide
+inline constexpr std::size_t kNarrowFrameOffset = 20;  // over the header's last 4 bytes
 inline constexpr std::size_t kLineHeaderSize = picture_line::Pixels;
 inline constexpr std::uint16_t kOneFrame = 1;
 inline constexpr std::uint16_t kNarrowFlags = 0x0400;

@@ -26,7 +26,7 @@ struct IndexedImage {
 
   bool operator==(const IndexedImage&) const = default;
 
-private:
+ private:
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
   }

@@ -17,7 +17,7 @@ inline constexpr std::size_t kLbxSignatureOffset = 2;
 inline constexpr std::uint8_t kLbxSignature[4] = {0xAD, 0xFE, 0x00, 0x00};
 inline constexpr std::size_t kLbxTableOffset = 8;
 inline constexpr std::size_t kLbxTableEntrySize = 4;  // a 32-bit record offset
-inline constexpr std::size_t kLbxDataOffset = 2048;  // where archives put their first record
+inline constexpr std::size_t kLbxDataOffset = 2048;   // where archives put their first record
 
 // A record holding a table, as the game's name archives keep theirs.
 namespace record_table {

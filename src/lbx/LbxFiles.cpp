@@ -43,7 +43,7 @@ void CheckLbxArchiveFile(const std::filesystem::path& archivePath) {
 }
 
 bool WriteLbxRecordFromFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
-             const std::filesystem::path& sourcePath) {
+                            const std::filesystem::path& sourcePath) {
   try {
     const auto place = PlaceInFile(archivePath, n);
     // Checked before the source is read, so that a huge source never fills memory.
@@ -63,7 +63,7 @@ bool WriteLbxRecordFromFile(const Workspace& ws, const std::filesystem::path& ar
 }
 
 bool ExtractLbxRecordToFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
-              const std::filesystem::path& destPath) {
+                            const std::filesystem::path& destPath) {
   try {
     CheckOutputFile(destPath, archivePath);
   } catch (const FileError& error) {

@@ -13,7 +13,7 @@ namespace vh {
 // Overwrites record n of the archive, in place, with all bytes of the source file,
 // when the source is not longer than the record; nothing else of the archive changes.
 bool WriteLbxRecordFromFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
-             const std::filesystem::path& sourcePath);
+                            const std::filesystem::path& sourcePath);
 
 // The bytes of record n of the archive file, read without the rest of the archive
 // (only its header and the record). Throws FileError (also for a record of more
@@ -26,6 +26,6 @@ void CheckLbxArchiveFile(const std::filesystem::path& archivePath);
 
 // Writes record n of the archive to the destination file, replacing it as a whole.
 bool ExtractLbxRecordToFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
-              const std::filesystem::path& destPath);
+                            const std::filesystem::path& destPath);
 
 }  // namespace vh

@@ -13,9 +13,9 @@
 namespace vh {
 
 inline constexpr std::size_t kPaletteColours = 256;
-inline constexpr std::size_t kRawColourSize = 4;  // flag, red, green, blue
+inline constexpr std::size_t kRawColourSize = 4;                                   // flag, red, green, blue
 inline constexpr std::size_t kPaletteFileSize = kRawColourSize * kPaletteColours;  // 1024
-inline constexpr std::uint8_t kMaxComponent = 63;                      // of a 6-bit component
+inline constexpr std::uint8_t kMaxComponent = 63;                                  // of a 6-bit component
 inline constexpr int kComponentScale = 4;  // a 6-bit component times this is the 8-bit one (63 to 252)
 
 // One entry of the palette file and of a game picture's own palette.
@@ -71,11 +71,11 @@ std::uint8_t NearestColour(const GamePalette& palette, BitmapColour colour, std:
 // all of them are worked out side by side (in vector registers) rather than one
 // entry after another.
 class ColourMatcher {
-public:
+ public:
   ColourMatcher(const GamePalette& palette, std::uint8_t limit);
   std::uint8_t Nearest(BitmapColour colour) const;
 
-private:
+ private:
   template <std::size_t Entries>
   std::uint8_t NearestOf(BitmapColour colour) const;
 

@@ -30,7 +30,7 @@ std::string UnsupportedText(const std::filesystem::path& path, const Unsupported
 // names is replaced only by the complete new one and otherwise left as it was;
 // it must be an ordinary file (or a link to one), and never the input itself.
 class ConversionOutput {
-public:
+ public:
   enum class Kind { Scratch, Named };
   ConversionOutput(const std::filesystem::path& path, Kind kind) : path_(path), kind_(kind) {}
   ConversionOutput(const ConversionOutput&) = delete;
@@ -54,7 +54,7 @@ public:
     written_ = true;
   }
 
-private:
+ private:
   const std::filesystem::path& path_;
   Kind kind_;
   bool written_ = false;
@@ -151,8 +151,8 @@ bool ConvertPictureToBitmap(const Workspace& ws, const std::filesystem::path& pi
   return ConvertToBitmap(ws.ui, picturePath, ws.Resolve(kPaletteFileName), output);
 }
 
-bool ConvertPictureToBitmap(UserInterface& ui, const std::filesystem::path& picturePath, const std::filesystem::path& palettePath,
-            const std::filesystem::path& bitmapPath) {
+bool ConvertPictureToBitmap(UserInterface& ui, const std::filesystem::path& picturePath,
+                            const std::filesystem::path& palettePath, const std::filesystem::path& bitmapPath) {
   ConversionOutput output(bitmapPath, OutputKind::Named);
   return ConvertToBitmap(ui, picturePath, palettePath, output);
 }
@@ -164,20 +164,20 @@ bool ConvertBitmapToPicture(const Workspace& ws, const std::filesystem::path& bi
 }
 
 bool ConvertBitmapToPicture(UserInterface& ui, const std::filesystem::path& bitmapPath, const RawPalette& palette,
-            const std::filesystem::path& picturePath) {
+                            const std::filesystem::path& picturePath) {
   ConversionOutput output(picturePath, OutputKind::Named);
   return ConvertToPicture(ui, bitmapPath, palette, output);
 }
 
 bool MapBitmapToPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, const GamePalette& palette,
-                std::uint8_t limit) {
+                        std::uint8_t limit) {
   const auto scratch = ws.InDataDir(kTempBitmapName);
   ConversionOutput output(scratch, OutputKind::Scratch);
   return MapToPalette(ws.ui, bitmapPath, palette, limit, output);
 }
 
 bool MapBitmapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
-                std::uint8_t limit, const std::filesystem::path& outPath) {
+                        std::uint8_t limit, const std::filesystem::path& outPath) {
   ConversionOutput output(outPath, OutputKind::Named);
   return MapToPalette(ui, bitmapPath, palette, limit, output);
 }

@@ -30,13 +30,13 @@ inline constexpr const char* kTempPictureName = "temp.lb";
 // when it goes, so that a command that uses them leaves neither behind, however
 // it ends.
 class ScratchFiles {
-public:
+ public:
   explicit ScratchFiles(const Workspace& ws) : ws_(ws) {}
   ~ScratchFiles();
   ScratchFiles(const ScratchFiles&) = delete;
   ScratchFiles& operator=(const ScratchFiles&) = delete;
 
-private:
+ private:
   const Workspace& ws_;
 };
 
@@ -53,23 +53,23 @@ Palettes LoadPalette(const Workspace& ws);
 // The game picture as a bitmap; true on success, otherwise a warning titled "LB2Bmp".
 // The colours come from the palette file, read afresh.
 bool ConvertPictureToBitmap(const Workspace& ws, const std::filesystem::path& picturePath);
-bool ConvertPictureToBitmap(UserInterface& ui, const std::filesystem::path& picturePath, const std::filesystem::path& palettePath,
-            const std::filesystem::path& bitmapPath);
+bool ConvertPictureToBitmap(UserInterface& ui, const std::filesystem::path& picturePath,
+                            const std::filesystem::path& palettePath, const std::filesystem::path& bitmapPath);
 
 // A bitmap of game palette indexes as a game picture; true on success, otherwise a
 // warning titled "Bmp2LB". Wide pictures take colours 0 to 127 of the palette as their own.
 bool ConvertBitmapToPicture(const Workspace& ws, const std::filesystem::path& bitmapPath, const RawPalette& palette);
 bool ConvertBitmapToPicture(UserInterface& ui, const std::filesystem::path& bitmapPath, const RawPalette& palette,
-            const std::filesystem::path& picturePath);
+                            const std::filesystem::path& picturePath);
 
 // The bitmap re-coloured to the palette's colours 0 to limit. A bitmap of the old
 // form or of a kind that cannot be mapped, and an output that cannot take it, give
 // a warning titled "MapPalette" and false; any other failure (a missing or damaged
 // file) is thrown to the caller.
 bool MapBitmapToPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, const GamePalette& palette,
-                std::uint8_t limit);
+                        std::uint8_t limit);
 bool MapBitmapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
-                std::uint8_t limit, const std::filesystem::path& outPath);
+                        std::uint8_t limit, const std::filesystem::path& outPath);
 
 // True when the file is a bitmap this program reads of exactly that size; never a message.
 bool CheckBitmap(const std::filesystem::path& path, int width, int height);

@@ -35,8 +35,8 @@ std::optional<std::string> PictureTextFor(const fs::path& raceFolder, const fs::
 
 bool MovePicturePaths(RaceRecord& race, const fs::path& from, const fs::path& to) {
   auto moved = race;
-  for (const auto& [flag, path] : {std::pair{race.SmallPicDefault, &moved.SmallPicPath},
-                                   std::pair{race.LargePicDefault, &moved.LargePicPath}}) {
+  for (const auto& [flag, path] :
+       {std::pair{race.SmallPicDefault, &moved.SmallPicPath}, std::pair{race.LargePicDefault, &moved.LargePicPath}}) {
     if (flag == kDefaultPicture) continue;
     const auto file = PicturePathFile(from, *path);
     if (!file) continue;

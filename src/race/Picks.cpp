@@ -101,8 +101,7 @@ PicksBlock PicksToGameValues(const PicksBlock& picks) {
   PicksBlock out = picks;
   for (const auto& ability : kAbilities) {
     const auto level = picks[ability.byte];
-    out[ability.byte] =
-        (level >= 1 && level <= 3) ? static_cast<std::uint8_t>(ability.levels[level - 1].gameValue) : 0;
+    out[ability.byte] = (level >= 1 && level <= 3) ? static_cast<std::uint8_t>(ability.levels[level - 1].gameValue) : 0;
   }
   return out;
 }

@@ -17,10 +17,10 @@ using PicksBlock = std::array<std::uint8_t, kPicksSize>;
 // Byte positions in the block.
 namespace pick {
 inline constexpr std::size_t Government = 0;
-inline constexpr std::size_t FirstAbility = 1;   // population growth
-inline constexpr std::size_t LastAbility = 9;    // spying
+inline constexpr std::size_t FirstAbility = 1;  // population growth
+inline constexpr std::size_t LastAbility = 9;   // spying
 inline constexpr std::size_t FirstAttribute = 10;
-inline constexpr std::size_t Richness = 15;      // 0 normal, 1 rich, 255 poor (the game's -1)
+inline constexpr std::size_t Richness = 15;  // 0 normal, 1 rich, 255 poor (the game's -1)
 inline constexpr std::size_t Cybernetic = 17;
 inline constexpr std::size_t FantasticTraders = 24;
 inline constexpr std::size_t StealthyShips = 28;
@@ -39,7 +39,7 @@ struct GovernmentChoice {
 struct AbilityLevel {
   std::string_view phrase;  // "+50% Pop, "
   int cost;
-  std::int8_t gameValue;    // the level in the game's own units
+  std::int8_t gameValue;  // the level in the game's own units
 };
 
 struct AbilityChoice {

@@ -31,7 +31,7 @@ void ParseRaceBytes(ByteView file, RaceLayout layout, RaceRecord& record);
 
 // Thrown by LoadRaceFile for a file that cannot be read or is not a race file.
 class RaceFileError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 

@@ -33,7 +33,9 @@ struct Writer {
   void Int16(std::size_t at, std::int16_t v) { PutI16(out, at, v); }
   void Byte(std::size_t at, std::uint8_t v) { PutU8(out, at, v); }
   template <std::size_t N>
-  void Block(std::size_t at, const std::array<std::uint8_t, N>& v) { PutBlock(out, at, v); }
+  void Block(std::size_t at, const std::array<std::uint8_t, N>& v) {
+    PutBlock(out, at, v);
+  }
 };
 
 struct Reader {
@@ -41,7 +43,9 @@ struct Reader {
   void Int16(std::size_t at, std::int16_t& v) { v = GetI16(in, at); }
   void Byte(std::size_t at, std::uint8_t& v) { v = GetU8(in, at); }
   template <std::size_t N>
-  void Block(std::size_t at, std::array<std::uint8_t, N>& v) { GetBlock(in, at, v); }
+  void Block(std::size_t at, std::array<std::uint8_t, N>& v) {
+    GetBlock(in, at, v);
+  }
 };
 
 }  // namespace

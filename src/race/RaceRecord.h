@@ -16,12 +16,12 @@ namespace vh {
 inline constexpr std::int16_t kRaceFileVersion = 952;
 
 inline constexpr std::size_t kRaceNameWidth = 21;
-inline constexpr std::size_t kRulerCount = 9;        // names 0 to 7 are used
-inline constexpr std::size_t kRulerNameWidth = 21;   // of which 20 bytes are used
+inline constexpr std::size_t kRulerCount = 9;       // names 0 to 7 are used
+inline constexpr std::size_t kRulerNameWidth = 21;  // of which 20 bytes are used
 inline constexpr std::size_t kHomeworldWidth = 16;
-inline constexpr std::size_t kShipClassCount = 7;    // classes 0 to 5 are used
-inline constexpr std::size_t kShipsPerClass = 9;     // names 0 to 7 are used
-inline constexpr std::size_t kShipNameWidth = 17;    // of which 16 bytes are used
+inline constexpr std::size_t kShipClassCount = 7;  // classes 0 to 5 are used
+inline constexpr std::size_t kShipsPerClass = 9;   // names 0 to 7 are used
+inline constexpr std::size_t kShipNameWidth = 17;  // of which 16 bytes are used
 inline constexpr std::size_t kPicPathWidth = 256;
 
 // Personality and objective value for "none chosen".
@@ -91,7 +91,7 @@ static_assert(LargePicPath == LargePicDefault + 2);
 static_assert(End == LargePicPath + kPicPathWidth);
 }  // namespace race_offset
 
-inline constexpr std::size_t kRaceRecordSize = race_offset::End;     // current layout
+inline constexpr std::size_t kRaceRecordSize = race_offset::End;                    // current layout
 inline constexpr std::size_t kVersion920RecordSize = race_offset::SmallPicDefault;  // 1627
 inline constexpr std::size_t kUnversionedRecordSize = 1328;
 

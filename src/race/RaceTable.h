@@ -21,8 +21,8 @@ using RaceFolders = std::array<std::filesystem::path, kSlotCount>;
 
 // The game's built-in races in slot order.
 inline constexpr std::array<std::string_view, kSlotCount> kBuiltInRaceNames = {
-    "Alkari", "Bulrathi", "Darlok", "Elerian", "Gnolam", "Human", "Klackon",
-    "Meklar", "Mrrshan", "Psilon", "Sakkra", "Silicoid", "Trilarian"};
+    "Alkari", "Bulrathi", "Darlok", "Elerian", "Gnolam",   "Human",    "Klackon",
+    "Meklar", "Mrrshan",  "Psilon", "Sakkra",  "Silicoid", "Trilarian"};
 
 // The settings key of a slot in section "Races": Race1 for slot 0 ... Race13 for slot 12.
 inline std::string RaceKey(std::size_t slot) { return "Race" + std::to_string(slot + 1); }

@@ -53,9 +53,8 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) 
 }
 
 bool SetGameDirectory(Session& session) {
-  const auto answer =
-      session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
-                                    session.gameDir);
+  const auto answer = session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle),
+                                                    std::string(kGameDirectoryQuestion), session.gameDir);
   if (answer.empty()) return false;
   UseGameDirectory(session, answer);
   return true;

@@ -185,8 +185,8 @@ void Settings::Store(std::string_view section, std::string_view key, std::string
   if (why.empty()) why = Unstorable("the key", key, "\r\n\0=[;"sv, true);
   if (why.empty()) why = Unstorable("the value", value, "\r\n\0"sv, false);
   const auto refused = [&](const std::string& reason) {
-    return SettingsError("Cannot store " + std::string(key) + "=" + std::string(value) + " in " + Quoted(file_) +
-                         ": " + reason);
+    return SettingsError("Cannot store " + std::string(key) + "=" + std::string(value) + " in " + Quoted(file_) + ": " +
+                         reason);
   };
   if (!why.empty()) throw refused(why);
   ProfileBytes old;

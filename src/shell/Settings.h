@@ -24,7 +24,7 @@ namespace vh {
 // A setting that cannot be read or stored. what() names the file, the key, the
 // value and the reason.
 class SettingsError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -44,7 +44,7 @@ using IntSetting = Setting<std::int16_t>;
 using TextSetting = Setting<std::string_view>;
 
 class Settings {
-public:
+ public:
   explicit Settings(std::filesystem::path file);
 
   const std::filesystem::path& path() const { return file_; }
@@ -85,7 +85,7 @@ public:
   void Store(const IntSetting& setting, std::int16_t value) const;
   void Store(const TextSetting& setting, std::string_view value) const;
 
-private:
+ private:
   // The stored value as UTF-8, cut as the platform's reader cuts it; no result
   // when the file, the section or the key is missing.
   std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;

@@ -15,7 +15,7 @@ namespace {
 
 // The user, except that every text prompt is answered with one given answer.
 class AnsweringUserInterface : public UserInterface {
-public:
+ public:
   AnsweringUserInterface(UserInterface& inner, std::string answer) : inner_(inner), answer_(std::move(answer)) {}
 
   MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
@@ -29,7 +29,7 @@ public:
   void Status(const std::string& text) override { inner_.Status(text); }
   void Beep() override { inner_.Beep(); }
 
-private:
+ private:
   UserInterface& inner_;
   std::string answer_;
 };
@@ -91,9 +91,7 @@ void LoadGamePalette(Session& session) {
 
 void EnsureRacePictures(Session& session) {
   const auto& ws = session.ws;
-  const auto present = [&](std::size_t n) {
-    return FileExists(PathToUtf8(ws.InDataDir(SmallDefaultBitmapName(n))));
-  };
+  const auto present = [&](std::size_t n) { return FileExists(PathToUtf8(ws.InDataDir(SmallDefaultBitmapName(n)))); };
   if (present(kSlotCount - 1) && present(0)) return;
   ws.ui.Status(std::string(kExtractingPicturesStatus));
   ExtractRacePictures(ws, session.gameDir);

@@ -10,9 +10,9 @@ namespace {
 // Tree files are 293 bytes; anything far larger is not one.
 constexpr std::uintmax_t kMaxTreeFileSize = 1u << 20;
 
-constexpr std::string_view kFixedTechs[] = {"No Tech",       "Hyper-Biology",      "Hyper-Power",
-                                            "Hyper-Physics", "Hyper-Construction", "Hyper-Fields",
-                                            "Hyper-Chemistry", "Hyper-Computers",  "Hyper-Sociology"};
+constexpr std::string_view kFixedTechs[] = {"No Tech",         "Hyper-Biology",      "Hyper-Power",
+                                            "Hyper-Physics",   "Hyper-Construction", "Hyper-Fields",
+                                            "Hyper-Chemistry", "Hyper-Computers",    "Hyper-Sociology"};
 
 bool IsFixedTech(std::string_view name) {
   for (const auto fixed : kFixedTechs) {
@@ -61,8 +61,8 @@ void SaveDefaultTechTree(const Workspace& ws, const TechTreeBlock& tree) {
   try {
     WriteFileAtomic(path, EncodeTechTree(tree));
   } catch (const FileError& e) {
-    ws.ui.Warn("Save Tech Tree", std::string("Error saving file ") + e.what() +
-                                     ".  The tree is kept in memory until the program ends.");
+    ws.ui.Warn("Save Tech Tree",
+               std::string("Error saving file ") + e.what() + ".  The tree is kept in memory until the program ends.");
   }
 }
 

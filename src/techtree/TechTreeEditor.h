@@ -29,7 +29,7 @@ struct TechListEntry {
 };
 
 class TechTreeEditor {
-public:
+ public:
   explicit TechTreeEditor(const TechTreeBlock& tree);
 
   const std::vector<TechListEntry>& OnList() const { return on_; }
@@ -57,7 +57,7 @@ public:
   // back; every other status byte, byte 212 included, as it was.
   TechTreeBlock OkCmd() const;
 
-private:
+ private:
   std::vector<TechListEntry>& Entries(TechList list) { return list == TechList::On ? on_ : off_; }
 
   TechTreeBlock tree_;

@@ -62,21 +62,20 @@ TEST_P(OverwriteFileTest, LeavesExactlyTheNewBytesInAnOrdinaryFile) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverwriteFileTest,
     testing::Values(OverwriteCase{"Nothing", [](const test::TempDir&, const fs::path&) {}},
-                    OverwriteCase{"ALongerFile", [](const test::TempDir& dir, const fs::path&) {
-                                    dir.Write("temp.bmp", Filled(95000, 1));
-                                  }},
-                    OverwriteCase{"AShorterFile", [](const test::TempDir& dir, const fs::path&) {
-                                    dir.Write("temp.bmp", Filled(10, 1));
-                                  }},
-                    OverwriteCase{"ALinkToAnotherFile", [](const test::TempDir& dir, const fs::path& path) {
+                    OverwriteCase{"ALongerFile", [](const test::TempDir& dir,
+                                                    const fs::path&) { dir.Write("temp.bmp", Filled(95000, 1)); }},
+                    OverwriteCase{"AShorterFile", [](const test::TempDir& dir,
+                                                     const fs::path&) { dir.Write("temp.bmp", Filled(10, 1)); }},
+                    OverwriteCase{"ALinkToAnotherFile",
+                                  [](const test::TempDir& dir, const fs::path& path) {
                                     fs::create_symlink(dir.Write("target", Filled(10, 1)), path);
                                   }},
-                    OverwriteCase{"AFileOfTwoNames", [](const test::TempDir& dir, const fs::path& path) {
+                    OverwriteCase{"AFileOfTwoNames",
+                                  [](const test::TempDir& dir, const fs::path& path) {
                                     fs::create_hard_link(dir.Write("target", Filled(10, 1)), path);
                                   }},
-                    OverwriteCase{"AnEmptyDirectory", [](const test::TempDir&, const fs::path& path) {
-                                    fs::create_directory(path);
-                                  }}),
+                    OverwriteCase{"AnEmptyDirectory",
+                                  [](const test::TempDir&, const fs::path& path) { fs::create_directory(path); }}),
     [](const testing::TestParamInfo<OverwriteCase>& info) { return std::string(info.param.name); });
 
 TEST(OverwriteFileTest, NeverWritesThroughToAnotherName) {
@@ -98,7 +97,6 @@ TEST(OverwriteFileTest, AFullDirectoryInTheWayIsAFailure) {
   EXPECT_THROW(OverwriteFile(dir / "temp.bmp", Filled(3, 2)), FileError);
   EXPECT_TRUE(fs::is_directory(dir / "temp.bmp" / "inside"));
 }
-
 
 }  // namespace
 }  // namespace vh

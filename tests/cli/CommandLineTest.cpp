@@ -19,11 +19,11 @@ TEST(CommandLineTest, VersionIsTheProgramsVersion) {
 
 TEST(CommandLineTest, WrongCommandLinesExitWithTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {},                                  // no command
-      {"bogus"},                           // an unknown command
-      {"describe"},                        // a missing argument
-      {"slot", "14", "x.rac"},             // a slot out of range
-      {"slots", "--bogus"},                // an unknown option
+      {},                                       // no command
+      {"bogus"},                                // an unknown command
+      {"describe"},                             // a missing argument
+      {"slot", "14", "x.rac"},                  // a slot out of range
+      {"slots", "--bogus"},                     // an unknown option
       {"picture", "import", "a.png", "b.bmp"},  // neither --small nor --large
   };
   test::TempDir home;

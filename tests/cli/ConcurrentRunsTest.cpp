@@ -9,8 +9,8 @@
 #include "base/ProfileText.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
-#include "support/RaceFixtures.h"
 #include "support/OtherRun.h"
+#include "support/RaceFixtures.h"
 #include "support/RunVh.h"
 #include "support/SampleInstall.h"
 #include "support/TempDir.h"
@@ -43,7 +43,7 @@ struct Home {
   }
   // Both commands started at once; their results.
   std::pair<test::VhResult, test::VhResult> Both(const std::vector<std::string>& a,
-                                                  const std::vector<std::string>& b) const {
+                                                 const std::vector<std::string>& b) const {
     auto first = std::async(std::launch::async, [&] { return Vh(a, "first"); });
     auto second = std::async(std::launch::async, [&] { return Vh(b, "second"); });
     return {first.get(), second.get()};

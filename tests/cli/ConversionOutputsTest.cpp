@@ -42,21 +42,29 @@ std::vector<std::string> WithPalette(std::vector<std::string> args, const std::s
 
 const Command kCommands[] = {
     {"Map", "small.bmp", "deep.bmp",
-     [](const std::string& in, const std::string& out) { return WithPalette({"map", in, out}, in); }},
+     [](const std::string& in, const std::string& out) {
+       return WithPalette({"map", in, out}, in);
+     }},
     {"PictureToBmp", "small.lb", "cut.lb",
-     [](const std::string& in, const std::string& out) { return WithPalette({"picture", "to-bmp", in, out}, in); }},
+     [](const std::string& in, const std::string& out) {
+       return WithPalette({"picture", "to-bmp", in, out}, in);
+     }},
     {"PictureFromBmp", "small.bmp", "deep.bmp",
-     [](const std::string& in, const std::string& out) { return WithPalette({"picture", "from-bmp", in, out}, in); }},
+     [](const std::string& in, const std::string& out) {
+       return WithPalette({"picture", "from-bmp", in, out}, in);
+     }},
     {"PictureImport", "small.bmp", "cut.bmp",
      [](const std::string& in, const std::string& out) {
        return WithPalette({"picture", "import", in, out, "--small"}, in);
      }},
     {"LbxExtract", "RACES.LBX", "empty.lbx",
-     [](const std::string& in, const std::string& out) { return std::vector<std::string>{"lbx", "extract", in, "32", out}; }},
+     [](const std::string& in, const std::string& out) {
+       return std::vector<std::string>{"lbx", "extract", in, "32", out};
+     }},
 };
 
 class ConversionOutputsTest : public testing::TestWithParam<Command> {
-protected:
+ protected:
   const Command& command = GetParam();
   test::TempDir dir;
 

@@ -16,7 +16,7 @@ std::string Json(const std::filesystem::path& path) {
 }
 
 class DescribeCommandTest : public testing::Test {
-protected:
+ protected:
   test::TempDir dir;
 };
 
@@ -30,10 +30,10 @@ TEST_F(DescribeCommandTest, DescribesEveryLayoutWithoutWriting) {
   const auto result = test::RunVh({"describe", "--json", current.string(), v930.string(), oldest.string()}, dir.path());
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
-  const std::string entry = R"("name": "Zorgon", "homeworld": "Zorg Prime", "summary": "Democracy, +100% Pop, Telepathic", "cost": 19, "score": 10})";
-  EXPECT_EQ(result.out, "[\n  {\"file\": \"" + Json(current) + "\", " + entry + ",\n  {\"file\": \"" +
-                            Json(v930) + "\", " + entry + ",\n  {\"file\": \"" + Json(oldest) + "\", " +
-                            entry + "\n]\n");
+  const std::string entry =
+      R"("name": "Zorgon", "homeworld": "Zorg Prime", "summary": "Democracy, +100% Pop, Telepathic", "cost": 19, "score": 10})";
+  EXPECT_EQ(result.out, "[\n  {\"file\": \"" + Json(current) + "\", " + entry + ",\n  {\"file\": \"" + Json(v930) +
+                            "\", " + entry + ",\n  {\"file\": \"" + Json(oldest) + "\", " + entry + "\n]\n");
   EXPECT_EQ(dir.Read("v930.rac"), old);
   EXPECT_EQ(dir.Read("oldest.rac"), test::UnversionedFile(race));
 }

@@ -41,7 +41,7 @@ PicksBlock WithOneAbility(PicksBlock values) {
 }
 
 class GameCommandsTest : public testing::Test {
-protected:
+ protected:
   GameCommandsTest() { WriteSampleGame(game); }
 
   test::VhResult Vh(std::vector<std::string> args) { return last = test::RunVh(args, home.path()); }

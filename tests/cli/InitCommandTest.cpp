@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/FixedText.h"
 #include "base/Platform.h"
 #include "base/ProfileText.h"
-#include "base/FixedText.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
 #include "support/RunVh.h"
@@ -24,7 +24,7 @@ std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.e
 
 // vh with its settings and data folder under home, which may have a name of any language.
 class InitCommandTest : public testing::Test {
-protected:
+ protected:
   void UseHome(const fs::path& folder) {
     home = folder;
     fs::create_directories(home);

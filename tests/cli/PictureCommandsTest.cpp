@@ -14,7 +14,7 @@ namespace {
 
 // Runs vh with its settings and data inside dir.
 class PictureCommandsTest : public testing::Test {
-protected:
+ protected:
   test::TempDir dir;
   test::VhResult last;
 

@@ -34,7 +34,7 @@ Bytes TrueColourBitmap(int width, int height) {
 }
 
 class PictureImportCommandTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
 #ifndef VH_PICTURE_IMPORT_BUILT
     GTEST_SKIP() << "vh-picture-import decodes pictures with Qt, which this build has not";
@@ -58,8 +58,8 @@ TEST_F(PictureImportCommandTest, MakesRacePicturesOfTheGamesSizeAndColours) {
   };
   for (const auto& c : cases) {
     const auto out = dir / (std::string(c.name) + ".bmp");
-    std::vector<std::string> args = {"picture", "import", in.string(), out.string(), "--palette",
-                                     (dir / "lbPal.rgb").string()};
+    std::vector<std::string> args = {"picture",    "import",    in.string(),
+                                     out.string(), "--palette", (dir / "lbPal.rgb").string()};
     args.insert(args.end(), c.flags.begin(), c.flags.end());
     const auto result = test::RunVh(args, dir.path());
     ASSERT_EQ(result.status, 0) << c.name << ": " << result.err;
@@ -75,14 +75,14 @@ TEST_F(PictureImportCommandTest, AFileThatIsNoPictureIsNamed) {
   test::TempDir dir;
   WriteSamplePaletteFile(dir / "lbPal.rgb");
   const auto in = dir.Write("notes.png", Bytes{'h', 'e', 'l', 'l', 'o'});
-  const auto result = test::RunVh(
-      {"picture", "import", in.string(), (dir / "o.bmp").string(), "--small", "--palette", (dir / "lbPal.rgb").string()},
-      dir.path());
+  const auto result = test::RunVh({"picture", "import", in.string(), (dir / "o.bmp").string(), "--small", "--palette",
+                                   (dir / "lbPal.rgb").string()},
+                                  dir.path());
   EXPECT_NE(result.status, 0);
-  EXPECT_NE(result.err.find("Picture Importer: Error importing '" + in.string() + "'"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("Picture Importer: Error importing '" + in.string() + "'"), std::string::npos)
+      << result.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "o.bmp"));
 }
-
 
 // What failed is named: the input that is damaged, or the output that cannot be written.
 TEST_F(PictureImportCommandTest, TheFileThatFailedIsNamedAndNothingIsWritten) {
@@ -92,9 +92,9 @@ TEST_F(PictureImportCommandTest, TheFileThatFailedIsNamedAndNothingIsWritten) {
   const auto cut = dir.Write("cut.bmp", Bytes(whole.begin(), whole.begin() + 3000));
   const auto good = dir.Write("good.bmp", whole);
   const auto import = [&](const std::filesystem::path& in, const std::filesystem::path& out) {
-    return test::RunVh({"picture", "import", in.string(), out.string(), "--large", "--palette",
-                        (dir / "lbPal.rgb").string()},
-                       dir.path());
+    return test::RunVh(
+        {"picture", "import", in.string(), out.string(), "--large", "--palette", (dir / "lbPal.rgb").string()},
+        dir.path());
   };
   auto result = import(cut, dir / "o.bmp");
   EXPECT_NE(result.status, 0);
@@ -105,8 +105,9 @@ TEST_F(PictureImportCommandTest, TheFileThatFailedIsNamedAndNothingIsWritten) {
 
   result = import(good, "/no/such/dir/x.bmp");
   EXPECT_NE(result.status, 0);
-  EXPECT_EQ(result.err, "Picture Importer: Error writing '/no/such/dir/x.bmp': cannot be written: No such file or "
-                        "directory\n");
+  EXPECT_EQ(result.err,
+            "Picture Importer: Error writing '/no/such/dir/x.bmp': cannot be written: No such file or "
+            "directory\n");
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(DesignerPicksTest, RichAndPoorStores) {
     std::uint8_t after;
   };
   const Case cases[] = {
-      {kRichBox, true, true, 255, 1},   {kRichBox, false, false, 255, 0}, {kPoorBox, true, true, 1, 255},
-      {kPoorBox, false, true, 255, 1},  {kPoorBox, false, false, 255, 0}, {4, true, false, 0, 1},
+      {kRichBox, true, true, 255, 1},  {kRichBox, false, false, 255, 0}, {kPoorBox, true, true, 1, 255},
+      {kPoorBox, false, true, 255, 1}, {kPoorBox, false, false, 255, 0}, {4, true, false, 0, 1},
       {4, false, false, 7, 0},
   };
   for (const auto& c : cases) {

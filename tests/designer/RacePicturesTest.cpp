@@ -11,7 +11,7 @@ namespace vh {
 namespace {
 
 class RacePicturesTest : public testing::Test {
-protected:
+ protected:
   test::TempDir dir;
   test::ScriptedUserInterface ui;
   Workspace ws{ui, dir.path(), dir.path()};

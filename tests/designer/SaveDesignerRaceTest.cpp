@@ -18,14 +18,15 @@ namespace fs = std::filesystem;
 // A race whose small picture lies in a folder beside its race file, under a home
 // folder whose name has no Windows-1252 code.
 class SaveDesignerRaceTest : public testing::Test {
-protected:
+ protected:
   SaveDesignerRaceTest() {
     fs::create_directories(folder / "pictures");
     race.SmallPicDefault = 0;
     SetPaddedText(race.SmallPicPath, "pictures/small.bmp");
   }
   void Save() {
-    SaveDesignerRace(ws, race, folder, "Zorgon", [] {}, [] {});
+    SaveDesignerRace(
+        ws, race, folder, "Zorgon", [] {}, [] {});
   }
 
   test::TempDir dir;

@@ -32,7 +32,8 @@ TEST(AnotherUsersGameFileTest, TheExportNamesTheFileAndChangesNothing) {
   ASSERT_EQ(outcome.status, 0);
   ASSERT_EQ(outcome.messages.size(), 1u);
   EXPECT_EQ(outcome.messages[0].title, "ExportRace");
-  EXPECT_EQ(outcome.messages[0].text, "Nothing was exported: " + Quoted(file) + ": cannot be written: Permission denied");
+  EXPECT_EQ(outcome.messages[0].text,
+            "Nothing was exported: " + Quoted(file) + ": cannot be written: Permission denied");
   EXPECT_TRUE(install.ChangedDataFiles().empty());
 }
 

@@ -28,7 +28,7 @@ struct Faults {
 };
 
 struct ChildOutcome {
-  int status = -1;  // the body's result as the child's exit status; -1 when it did not exit
+  int status = -1;                        // the body's result as the child's exit status; -1 when it did not exit
   std::vector<RecordedMessage> messages;  // what the child's user was told, in order
 };
 
@@ -51,7 +51,7 @@ VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args
 
 // vh started in a child under the faults, to be stopped from outside.
 class VhProcess {
-public:
+ public:
   VhProcess(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home);
   ~VhProcess();
   VhProcess(const VhProcess&) = delete;
@@ -60,7 +60,7 @@ public:
   // Kills it at once (SIGKILL) and waits for it; false when it had ended already.
   bool Kill();
 
-private:
+ private:
   int pid_ = -1;
 };
 

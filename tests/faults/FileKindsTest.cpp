@@ -45,33 +45,32 @@ TEST_P(WriteFileAtomicLinkTest, TheFileTheLinkLeadsToGetsTheBytesAndTheLinkStays
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WriteFileAtomicLinkTest,
-    testing::Values(LinkCase{"ALinkToAFile",
-                             [](const test::TempDir& dir, const fs::path& path) {
-                               const auto real = dir.Write("real/file", Filled(10, 1));
-                               fs::create_symlink(real, path);
-                               return real;
-                             }},
-                    LinkCase{"AChainOfRelativeLinks",
-                             [](const test::TempDir& dir, const fs::path& path) {
-                               const auto real = dir.Write("real/file", Filled(10, 1));
-                               fs::create_symlink("file", dir / "real" / "second");
-                               fs::create_symlink("real/second", path);
-                               return real;
-                             }},
-                    LinkCase{"ALinkToAFileNotThereYet",
-                             [](const test::TempDir& dir, const fs::path& path) {
-                               fs::create_symlink("real/new", path);
-                               return dir / "real" / "new";
-                             }},
-                    LinkCase{"AFileOfTwoNames",
-                             [](const test::TempDir& dir, const fs::path& path) {
-                               const auto real = dir.Write("real/file", Filled(10, 1));
-                               fs::create_hard_link(real, path);
-                               return real;
-                             }}),
-    [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WriteFileAtomicLinkTest,
+                         testing::Values(LinkCase{"ALinkToAFile",
+                                                  [](const test::TempDir& dir, const fs::path& path) {
+                                                    const auto real = dir.Write("real/file", Filled(10, 1));
+                                                    fs::create_symlink(real, path);
+                                                    return real;
+                                                  }},
+                                         LinkCase{"AChainOfRelativeLinks",
+                                                  [](const test::TempDir& dir, const fs::path& path) {
+                                                    const auto real = dir.Write("real/file", Filled(10, 1));
+                                                    fs::create_symlink("file", dir / "real" / "second");
+                                                    fs::create_symlink("real/second", path);
+                                                    return real;
+                                                  }},
+                                         LinkCase{"ALinkToAFileNotThereYet",
+                                                  [](const test::TempDir& dir, const fs::path& path) {
+                                                    fs::create_symlink("real/new", path);
+                                                    return dir / "real" / "new";
+                                                  }},
+                                         LinkCase{"AFileOfTwoNames",
+                                                  [](const test::TempDir& dir, const fs::path& path) {
+                                                    const auto real = dir.Write("real/file", Filled(10, 1));
+                                                    fs::create_hard_link(real, path);
+                                                    return real;
+                                                  }}),
+                         [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 
 // Anything at the path that is not an ordinary file is refused and left as it is.
 TEST(WriteFileAtomicTest, RefusesWhatIsNoOrdinaryFile) {
@@ -128,9 +127,8 @@ TEST(ReadFileBytesTest, AFifoIsRefusedWithoutWaiting) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const auto outcome = test::RunWithFaults({.seconds = 10}, dir.path(), [&](test::ScriptedUserInterface&) {
     int refused = 0;
-    for (const auto& read : std::vector<std::function<void()>>{[&] { ReadFileBytes(fifo); },
-                                                               [&] { ReadFileRange(fifo, 0, 1); },
-                                                               [&] { FileSize(fifo); }}) {
+    for (const auto& read : std::vector<std::function<void()>>{
+             [&] { ReadFileBytes(fifo); }, [&] { ReadFileRange(fifo, 0, 1); }, [&] { FileSize(fifo); }}) {
       try {
         read();
       } catch (const FileError& error) {

@@ -34,18 +34,19 @@ std::vector<std::string> FileNames(const std::filesystem::path& dir) {
 }
 
 class FullDiskTest : public ::testing::Test {
-protected:
+ protected:
   test::TempDir dir;
 
   // Runs write in a child with the limit; returns the child's outcome after checking
   // that the file is the old or the new bytes and that no other file appeared.
   test::ChildOutcome WriteWithLimit(std::uintmax_t limit, const std::string& name, const Bytes& oldBytes,
-                                    const Bytes& newBytes, const std::function<int(test::ScriptedUserInterface&)>& write) {
+                                    const Bytes& newBytes,
+                                    const std::function<int(test::ScriptedUserInterface&)>& write) {
     const auto before = FileNames(dir.path());
     const auto outcome = test::RunWithFaults({.fileSizeLimit = limit}, dir.path(), write);
     const auto after = dir.Read(name);
-    EXPECT_TRUE(after == oldBytes || after == newBytes) << name << " is " << after.size() << " bytes after a write with "
-                                                         << limit << " bytes of room";
+    EXPECT_TRUE(after == oldBytes || after == newBytes)
+        << name << " is " << after.size() << " bytes after a write with " << limit << " bytes of room";
     EXPECT_EQ(FileNames(dir.path()), before) << "with " << limit << " bytes of room";
     return outcome;
   }
@@ -66,7 +67,8 @@ TEST_F(FullDiskTest, RaceFileSaveIsWhollyOldOrNewAndReported) {
     ASSERT_EQ(outcome.status, 0);
     const bool saved = dir.Read("Zorgon.rac") == newBytes;
     EXPECT_EQ(saved, limit >= newBytes.size()) << limit;
-    const std::vector<RecordedMessage> reported = {{MessageIcon::Warning, "Save Race", "Error saving file 'Zorgon.rac'"}};
+    const std::vector<RecordedMessage> reported = {
+        {MessageIcon::Warning, "Save Race", "Error saving file 'Zorgon.rac'"}};
     EXPECT_EQ(outcome.messages, saved ? std::vector<RecordedMessage>{} : reported) << limit;
   }
 }
@@ -76,12 +78,13 @@ TEST_F(FullDiskTest, NewRaceFileIsWhollyWrittenOrNotThere) {
   const auto newBytes = EncodeRace(newRace);
   for (const auto limit : Limits(newBytes.size())) {
     std::filesystem::remove(dir / "Fresh.rac");
-    const auto outcome = test::RunWithFaults({.fileSizeLimit = limit}, dir.path(), [&](test::ScriptedUserInterface& ui) {
-      const Workspace ws{ui, dir.path(), dir.path()};
-      auto race = newRace;
-      SaveRace(ws, "Fresh.rac", race);
-      return 0;
-    });
+    const auto outcome =
+        test::RunWithFaults({.fileSizeLimit = limit}, dir.path(), [&](test::ScriptedUserInterface& ui) {
+          const Workspace ws{ui, dir.path(), dir.path()};
+          auto race = newRace;
+          SaveRace(ws, "Fresh.rac", race);
+          return 0;
+        });
     const bool saved = limit >= newBytes.size();
     EXPECT_EQ(FileNames(dir.path()), saved ? std::vector<std::string>{"Fresh.rac"} : std::vector<std::string>{})
         << limit;

@@ -39,8 +39,8 @@ std::string Lower(std::string text) {
 
 // Set up once for all cases: the sample game installed, and what an export writes into it.
 struct Installed {
-  Home fresh;    // the sample game alone
-  Home home;     // after vh init, slot 1 given its own race
+  Home fresh;          // the sample game alone
+  Home home;           // after vh init, slot 1 given its own race
   GameFiles exported;  // the data files after a complete export
 };
 const Installed& InstalledOnce() {
@@ -66,7 +66,9 @@ const Installed& InstalledOnce() {
 void Spoil(const fs::path& file, Damage damage) {
   auto bytes = test::ReadAll(file);
   switch (damage) {
-    case Damage::Missing: fs::remove(file); break;
+    case Damage::Missing:
+      fs::remove(file);
+      break;
     case Damage::ReadOnly:
     case Damage::OthersReadOnly:
       fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -79,7 +81,9 @@ void Spoil(const fs::path& file, Damage damage) {
       bytes.resize(bytes.size() / 2);
       test::WriteAll(file, bytes);
       break;
-    case Damage::Empty: test::WriteAll(file, {}); break;
+    case Damage::Empty:
+      test::WriteAll(file, {});
+      break;
   }
 }
 
@@ -126,7 +130,7 @@ void CheckCase(const Case& c) {
 
   test::Faults faults;
   if (damage == Damage::OthersReadOnly) faults.othersFiles = {path};
-  const auto run = command == Command::Init      ? home.Vh({"init", "--game", PathToUtf8(home.game)}, faults)
+  const auto run = command == Command::Init     ? home.Vh({"init", "--game", PathToUtf8(home.game)}, faults)
                    : command == Command::Export ? home.Vh({"export"}, faults)
                                                 : home.Vh({"extract"}, faults);
   SCOPED_TRACE(run.err);
@@ -144,8 +148,8 @@ void CheckCase(const Case& c) {
     return;
   }
   // The export rebuilds the string file from its first byte, whatever it held.
-  const bool rebuilt = command == Command::Export && file == "ESTRINGS.LBX" &&
-                       (damage == Damage::Half || damage == Damage::Empty);
+  const bool rebuilt =
+      command == Command::Export && file == "ESTRINGS.LBX" && (damage == Damage::Half || damage == Damage::Empty);
   if (damage == Damage::ReadOnly || !reads || rebuilt) {
     // Reading needs no write access; the preparation makes a read-only file writable.
     EXPECT_EQ(run.status, 0);

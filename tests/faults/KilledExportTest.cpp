@@ -41,7 +41,8 @@ TEST(KilledExportTest, BackupsStayWholeAndRestoreBringsTheGameBack) {
   }
 
   std::mt19937 random(20240601);
-  std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
+  std::uniform_int_distribution<long long> moment(0,
+                                                  std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
   int killed = 0;
   for (int trial = 0; trial < kTrials; ++trial) {
     SCOPED_TRACE(trial);

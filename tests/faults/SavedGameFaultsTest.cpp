@@ -1,6 +1,6 @@
 // "&Apply..." on a file that cannot take the update: too short, empty, not a saved
-// game at all (a race file, one of the game's archives), read-only, a directory, missing. Each gives the "Apply" warning and
-// leaves the file exactly as it was.
+// game at all (a race file, one of the game's archives), read-only, a directory, missing. Each gives the "Apply"
+// warning and leaves the file exactly as it was.
 #include <gtest/gtest.h>
 
 #include "faults/ChildProcess.h"
@@ -25,7 +25,7 @@ struct Case {
 };
 
 class SavedGameFaultsTest : public ::testing::TestWithParam<Case> {
-protected:
+ protected:
   test::TempDir dir;
 
   // Makes SAVE1.GAM damaged so; returns its bytes, none for a directory or a missing file.
@@ -34,19 +34,32 @@ protected:
     WriteSampleGame(sample.path());
     auto game = sample.Read("SAVE1.GAM");
     switch (damage) {
-      case Damage::None: break;
-      case Damage::Half: game.resize(game.size() / 2); break;
+      case Damage::None:
+        break;
+      case Damage::Half:
+        game.resize(game.size() / 2);
+        break;
       // The names of the first players are there; a later player's technologies are not.
       case Damage::UpToLastPlayerName:
         game.resize(kPlayerRecordsOffset + 3 * kPlayerRecordSize + player_offset::RaceName + kRaceNameWidth);
         break;
-      case Damage::Empty: game.clear(); break;
-      case Damage::RaceFile: game = EncodeRace(test::MakeRace()); break;
+      case Damage::Empty:
+        game.clear();
+        break;
+      case Damage::RaceFile:
+        game = EncodeRace(test::MakeRace());
+        break;
       // Long enough, but one of the game's archives: never written as if it were a saved game.
-      case Damage::Archive: game = sample.Read("RACESEL.LBX"); break;
-      case Damage::ReadOnly: break;
-      case Damage::Directory: std::filesystem::create_directory(dir / "SAVE1.GAM"); return {};
-      case Damage::Missing: return {};
+      case Damage::Archive:
+        game = sample.Read("RACESEL.LBX");
+        break;
+      case Damage::ReadOnly:
+        break;
+      case Damage::Directory:
+        std::filesystem::create_directory(dir / "SAVE1.GAM");
+        return {};
+      case Damage::Missing:
+        return {};
     }
     dir.Write("SAVE1.GAM", game);
     if (damage == Damage::ReadOnly) std::filesystem::permissions(dir / "SAVE1.GAM", std::filesystem::perms::owner_read);
@@ -77,8 +90,7 @@ TEST_P(SavedGameFaultsTest, ApplyWarnsAndLeavesTheFileAsItWas) {
   EXPECT_EQ(outcome.messages[0].icon, MessageIcon::Warning);
   EXPECT_EQ(outcome.messages[0].title, "Apply");
   const auto failure = "Error modifying saved game: '" + path + "'";
-  EXPECT_EQ(outcome.messages[0].text.substr(0, failure.size() + 8),
-            notASavedGame ? failure + ": it is " : failure);
+  EXPECT_EQ(outcome.messages[0].text.substr(0, failure.size() + 8), notASavedGame ? failure + ": it is " : failure);
   if (damage == Damage::Directory) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "SAVE1.GAM"));
   } else if (damage == Damage::Missing) {
@@ -92,9 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Damages, SavedGameFaultsTest,
                          ::testing::Values(Case{"Sound", Damage::None}, Case{"HalfOfIt", Damage::Half},
                                            Case{"CutInThePlayers", Damage::UpToLastPlayerName},
                                            Case{"Empty", Damage::Empty}, Case{"ARaceFile", Damage::RaceFile},
-                                           Case{"AnArchive", Damage::Archive},
-                                           Case{"ReadOnly", Damage::ReadOnly}, Case{"ADirectory", Damage::Directory},
-                                           Case{"Missing", Damage::Missing}),
+                                           Case{"AnArchive", Damage::Archive}, Case{"ReadOnly", Damage::ReadOnly},
+                                           Case{"ADirectory", Damage::Directory}, Case{"Missing", Damage::Missing}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,7 +27,8 @@ GameFiles VhHome::DataFiles() const {
 
 void VhHome::CopyTo(const VhHome& other) const {
   fs::copy(temp.path(), other.temp.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  if (fs::exists(other.settings)) Settings(other.settings).PutIniString("Main", "GameDir", PathToUtf8(other.game) + "/");
+  if (fs::exists(other.settings))
+    Settings(other.settings).PutIniString("Main", "GameDir", PathToUtf8(other.game) + "/");
 }
 
 void GiveSlotOneARaceOfItsOwn(const VhHome& home) {

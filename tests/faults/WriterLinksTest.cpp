@@ -96,7 +96,7 @@ Owner OwnerOf(const fs::path& path) {
 void GiveTo(const fs::path& path, uid_t user) { ASSERT_EQ(chown(path.c_str(), user, user), 0) << path; }
 
 class WriterLinksTest : public testing::TestWithParam<Writer> {
-protected:
+ protected:
   const Writer& writer = GetParam();
   test::TempDir dir;
   fs::path folder = dir / "named";  // where the writer is pointed
@@ -149,8 +149,7 @@ TEST_P(WriterLinksTest, AnotherUsersFileKeepsItsOwnerAndMode) {
   WriteHere();
   EXPECT_EQ(test::ReadAll(Named()), expected);
   EXPECT_EQ(OwnerOf(Named()).user, kNobody);
-  EXPECT_EQ(fs::status(Named()).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  EXPECT_EQ(fs::status(Named()).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 
 // An ordinary user may write root's file but not give a new one to root: the bytes go into the file.

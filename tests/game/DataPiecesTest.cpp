@@ -82,7 +82,7 @@ TEST(RacesScreenPaletteTest, ArchivesWithoutThePaletteAreRefused) {
 }
 
 class DataPiecesTest : public testing::Test, protected test::SampleGame {
-protected:
+ protected:
   const Workspace& ws = session.ws;
 };
 
@@ -117,8 +117,8 @@ TEST_F(DataPiecesTest, ThePiecesFollowTheGameFilesTheyWereMadeFrom) {
   MakeDataPieces(ws, gameDir);
   EXPECT_EQ(ReadFileBytes(data / "EStrings.1"), CutStringPieces(strings).head);
   EXPECT_EQ(ReadFileBytes(data / "EStrings.2"), CutStringPieces(strings).tail);
-  EXPECT_EQ(ReadFileBytes(data / "lbPal.rgb"), EncodePalette(WithRacesScreenColours(
-                                                   test::TestPalette(), SampleFile("RACES.LBX"))));
+  EXPECT_EQ(ReadFileBytes(data / "lbPal.rgb"),
+            EncodePalette(WithRacesScreenColours(test::TestPalette(), SampleFile("RACES.LBX"))));
   EXPECT_TRUE(ui.messages.empty());
 
   // Pieces of an older version, without the record, are made again.

@@ -44,7 +44,7 @@ bool IsWritableByOwner(const fs::path& path) {
 }
 
 class GameDirectoryTest : public testing::Test {
-protected:
+ protected:
   test::TempDir temp;
   test::ScriptedUserInterface ui;
   Workspace ws{ui, temp.path(), temp.path()};
@@ -53,8 +53,8 @@ protected:
   std::string gameDir = DirText(game);
 
   void WriteAllRequired() {
-    WriteGameFiles(game, {"estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx",
-                          "shipname.lbx", "racesel.lbx"});
+    WriteGameFiles(game, {"estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx", "shipname.lbx",
+                          "racesel.lbx"});
   }
 };
 
@@ -158,16 +158,17 @@ TEST_F(GameDirectoryTest, AMissingFileAsksForTheDirectoryUntilItIsRight) {
   WriteAllRequired();
   fs::remove(game / "RACESEL.LBX");
   const auto right = temp / "right";
-  WriteGameFiles(right, {"estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx",
-                         "shipname.lbx", "racesel.lbx"});
+  WriteGameFiles(right, {"estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx", "shipname.lbx",
+                         "racesel.lbx"});
   ui.promptAnswers = {PathToUtf8(right)};  // no trailing separator: one is added
   const auto asked = gameDir;
   EXPECT_FALSE(CheckGameFiles(ws, gameDir));
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.prompts[0].title, "MOO2 Directory");
-  EXPECT_EQ(ui.prompts[0].text, "One or more files required by Varnex Holl are missing from the specified game "
-                                "directory '" + asked +
-                                    "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.");
+  EXPECT_EQ(ui.prompts[0].text,
+            "One or more files required by Varnex Holl are missing from the specified game "
+            "directory '" +
+                asked + "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.");
   EXPECT_EQ(ui.prompts[0].defaultAnswer, DefaultGameDirectory());
   EXPECT_EQ(gameDir, DirText(right));
   EXPECT_TRUE(CheckGameFiles(ws, gameDir));
@@ -219,9 +220,9 @@ TEST_F(GameDirectoryTest, ABackupInAnyCaseCounts) {
 TEST_F(GameDirectoryTest, ABackupThatCannotBeMadeIsReportedAndStartUpGoesOn) {
   fs::create_directories(game);
   BackupFile(ws, gameDir + "estrings.lbx");
-  EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{
-                             {MessageIcon::Warning, "Backup",
-                              "Error backing up file '" + gameDir + "estrings.lbx' as 'estrings.bak'."}}));
+  EXPECT_EQ(ui.messages,
+            (std::vector<RecordedMessage>{{MessageIcon::Warning, "Backup",
+                                           "Error backing up file '" + gameDir + "estrings.lbx' as 'estrings.bak'."}}));
   EXPECT_FALSE(GameFileExists(gameDir, "estrings.bak"));
 }
 

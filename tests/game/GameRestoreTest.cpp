@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class GameRestoreTest : public testing::Test {
-protected:
+ protected:
   // Exports races with longer names, so that ESTRINGS.LBX grows, other tables and pictures.
   void ExportCustomRaces() {
     for (std::size_t n = 0; n < kSlotCount; ++n) {
@@ -116,7 +116,8 @@ Bytes LbxOfSameCount(ByteView archive) {
 }
 
 const DamagedBackup kDamagedBackups[] = {
-    {"Empty", "races.bak", "RACES.LBX", [](const test::SampleInstall&, const fs::path& backup) { test::WriteAll(backup, {}); }},
+    {"Empty", "races.bak", "RACES.LBX",
+     [](const test::SampleInstall&, const fs::path& backup) { test::WriteAll(backup, {}); }},
     {"CutShort", "races.bak", "RACES.LBX",
      [](const test::SampleInstall&, const fs::path& backup) {
        auto bytes = test::ReadAll(backup);
@@ -168,7 +169,9 @@ TEST_P(DamagedBackupTest, IsNamedAndNothingIsRestoredUntilThePlayerSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedBackupTest, testing::ValuesIn(kDamagedBackups),
-                         [](const testing::TestParamInfo<DamagedBackup>& info) { return std::string(info.param.fault); });
+                         [](const testing::TestParamInfo<DamagedBackup>& info) {
+                           return std::string(info.param.fault);
+                         });
 
 }  // namespace
 }  // namespace vh

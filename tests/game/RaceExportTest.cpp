@@ -61,11 +61,9 @@ RaceRecord FullWidthRace() {
 }
 
 class RaceExportTest : public testing::Test {
-protected:
+ protected:
   Session& session() { return install.session; }
-  void ExportAll() {
-    ExportRaces(ws(), session().gameDir, session().races, session().palettes, session().raceFolders);
-  }
+  void ExportAll() { ExportRaces(ws(), session().gameDir, session().races, session().palettes, session().raceFolders); }
   const Workspace& ws() { return install.session.ws; }
   const Bytes& Original(std::string_view name) const { return install.originals.find(name)->second; }
 
@@ -338,7 +336,6 @@ TEST_F(RaceExportTest, WithoutABackupTheDefaultBitmapIsConverted) {
     EXPECT_NE(std::string(error.what()).find(bitmap), std::string::npos) << error.what();
   }
 }
-
 
 // A backup that is no archive of its size is not the game's own: the default bitmap is converted instead.
 TEST_F(RaceExportTest, ABackupThatDisagreesWithItsSizeIsNotReliedOn) {

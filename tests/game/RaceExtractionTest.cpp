@@ -32,7 +32,7 @@ RaceRecord Marked() {
 }
 
 class RaceExtractionTest : public testing::Test, protected test::SampleGame {
-protected:
+ protected:
   void WriteGameFile(std::string_view name, ByteView bytes) const { test::WriteAll(game / name, bytes); }
   void WriteSamplePalette() const { WriteSamplePaletteFile(data / "lbPal.rgb"); }
 };

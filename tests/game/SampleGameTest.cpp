@@ -16,7 +16,7 @@ namespace vh {
 namespace {
 
 class SampleGameTest : public testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { files_ = new std::vector<SampleFile>(SampleGameFiles()); }
   static void TearDownTestSuite() { delete files_; }
 
@@ -88,7 +88,8 @@ TEST_F(SampleGameTest, TheRaceTablesHoldEachRaceWhereTheGameKeepsIt) {
 
     EXPECT_EQ(TextAt(stars, 2052 + 15 * std::size_t(n), 15), race.homeStar);
     ExpectInsideARecord(stars, 2052 + 15 * std::size_t(n), 15);
-    for (std::size_t r = 0; r < 8; ++r) EXPECT_EQ(TextAt(rulers, 2052 + 160 * std::size_t(n) + 20 * r, 20), race.rulers[r]);
+    for (std::size_t r = 0; r < 8; ++r)
+      EXPECT_EQ(TextAt(rulers, 2052 + 160 * std::size_t(n) + 20 * r, 20), race.rulers[r]);
     ExpectInsideARecord(rulers, 2052 + 160 * std::size_t(n), 160);
     for (std::size_t c = 0; c < 6; ++c) {
       for (std::size_t s = 0; s < 8; ++s) {

@@ -117,7 +117,7 @@ TEST(WriteSavedPicksTest, AddsTheFirstMissingAbilityToTheSecondCopy) {
 }
 
 class ApplyToSavedGameTest : public testing::Test {
-protected:
+ protected:
   test::TempDir dir;
   test::ScriptedUserInterface ui;
   Workspace ws{ui, dir.path(), dir.path()};
@@ -149,13 +149,14 @@ TEST_F(ApplyToSavedGameTest, UpdatesMatchingPlayersAndNothingElse) {
       p[pick::Warlord] = 1;
       return std::optional(p);
     };
-    const auto expected = Expect(human, {
-        {0, races[0].Personality, races[0].Objective, {5, 17}, picks(0), second(0)},
-        {1, races[5].Personality, races[5].Objective, {9, 211}, picks(5), second(5)},
-        {2, std::nullopt, 3, {5, 17}, picks(12), second(12)},
-        {3, std::nullopt, std::nullopt, {5, 17}, std::nullopt, std::nullopt},
-        {4, std::nullopt, std::nullopt, {5, 17}, std::nullopt, std::nullopt},
-    });
+    const auto expected =
+        Expect(human, {
+                          {0, races[0].Personality, races[0].Objective, {5, 17}, picks(0), second(0)},
+                          {1, races[5].Personality, races[5].Objective, {9, 211}, picks(5), second(5)},
+                          {2, std::nullopt, 3, {5, 17}, picks(12), second(12)},
+                          {3, std::nullopt, std::nullopt, {5, 17}, std::nullopt, std::nullopt},
+                          {4, std::nullopt, std::nullopt, {5, 17}, std::nullopt, std::nullopt},
+                      });
     const auto after = dir.Read("SAVE1.GAM");
     ASSERT_EQ(after.size(), expected.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
@@ -211,7 +212,6 @@ TEST_F(ApplyToSavedGameTest, ShortFileIsEnoughWhenNormalizationIsOff) {
   EXPECT_EQ(dir.Read("short.gam").size(), game.size());
 }
 
-
 // The saved game as it was before each update is kept, one per name, and put back on request.
 TEST_F(ApplyToSavedGameTest, AnUpdateIsUndoneByRestoringTheSavedGame) {
   const auto game = MakeSavedGame({"Race0", "Race5"});
@@ -230,9 +230,9 @@ TEST_F(ApplyToSavedGameTest, AnUpdateIsUndoneByRestoringTheSavedGame) {
   ui.messages.clear();
   RestoreSavedGame(ws, PathToUtf8(path));
   EXPECT_EQ(saves.Read("SAVE3.GAM"), once);
-  EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{
-                             {MessageIcon::Information, "Restore Saved Game",
-                              Quoted(path) + " is as it was before the last update again."}}));
+  EXPECT_EQ(ui.messages,
+            (std::vector<test::RecordedMessage>{{MessageIcon::Information, "Restore Saved Game",
+                                                 Quoted(path) + " is as it was before the last update again."}}));
 }
 
 TEST_F(ApplyToSavedGameTest, WithoutACopyThereIsNothingToRestore) {

@@ -108,8 +108,14 @@ TEST(GamePictureTest, EveryStoredFormOfABitmapGivesTheSamePicture) {
   const auto image = PatternImage(76, 88, 3);
   const auto plain = BitmapToPicture(MakeBitmap(image, kColours), kPalette);
   const test::BitmapForm forms[] = {
-      {.infoSize = 52}, {.infoSize = 56}, {.infoSize = 108}, {.infoSize = 124},
-      {.topDown = true}, {.infoSize = 124, .topDown = true}, {.coloursUsed = 16, .gap = 6}, {.rowFill = 0xAA},
+      {.infoSize = 52},
+      {.infoSize = 56},
+      {.infoSize = 108},
+      {.infoSize = 124},
+      {.topDown = true},
+      {.infoSize = 124, .topDown = true},
+      {.coloursUsed = 16, .gap = 6},
+      {.rowFill = 0xAA},
   };
   for (const auto& form : forms) {
     EXPECT_EQ(BitmapToPicture(MakeBitmap(image, kColours, form), kPalette), plain)
@@ -132,18 +138,24 @@ TEST_P(MalformedPictureTest, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, MalformedPictureTest,
-    testing::Values(
-        MalformedPicture{"ShorterThanTheHeader", [](Bytes& p) { p.resize(19); }},
-        MalformedPicture{"NegativeWidth", [](Bytes& p) { PutI16(p, 0, -290); }},
-        MalformedPicture{"NegativeHeight", [](Bytes& p) { PutI16(p, 2, -20); }},
-        MalformedPicture{"ZeroHeight", [](Bytes& p) { PutI16(p, 2, 0); }},
-        MalformedPicture{"FrameDataInsideTheHeader", [](Bytes& p) { PutU32(p, 12, 12); }},
-        MalformedPicture{"NegativeFrameOffset", [](Bytes& p) { PutI32(p, 12, -536); }},
-        MalformedPicture{"RowsPastTheEnd", [](Bytes& p) { p.resize(536 + 298 * 20 - 1); }},
-        MalformedPicture{"HugeHeight", [](Bytes& p) { PutI16(p, 2, 32767); }},
-        MalformedPicture{"OwnPaletteBeyondIndex256", [](Bytes& p) { PutU16(p, 20, 200); }},
-        MalformedPicture{"OwnPalettePastTheEnd", [](Bytes& p) { PutU16(p, 20, 0); PutU16(p, 22, 256); p.resize(600); PutU32(p, 12, 21); PutI16(p, 2, 1); }},
-        MalformedPicture{"OwnColourAbove63", [](Bytes& p) { p[24 + 4 * 5 + 2] = 64; }}),
+    testing::Values(MalformedPicture{"ShorterThanTheHeader", [](Bytes& p) { p.resize(19); }},
+                    MalformedPicture{"NegativeWidth", [](Bytes& p) { PutI16(p, 0, -290); }},
+                    MalformedPicture{"NegativeHeight", [](Bytes& p) { PutI16(p, 2, -20); }},
+                    MalformedPicture{"ZeroHeight", [](Bytes& p) { PutI16(p, 2, 0); }},
+                    MalformedPicture{"FrameDataInsideTheHeader", [](Bytes& p) { PutU32(p, 12, 12); }},
+                    MalformedPicture{"NegativeFrameOffset", [](Bytes& p) { PutI32(p, 12, -536); }},
+                    MalformedPicture{"RowsPastTheEnd", [](Bytes& p) { p.resize(536 + 298 * 20 - 1); }},
+                    MalformedPicture{"HugeHeight", [](Bytes& p) { PutI16(p, 2, 32767); }},
+                    MalformedPicture{"OwnPaletteBeyondIndex256", [](Bytes& p) { PutU16(p, 20, 200); }},
+                    MalformedPicture{"OwnPalettePastTheEnd",
+                                     [](Bytes& p) {
+                                       PutU16(p, 20, 0);
+                                       PutU16(p, 22, 256);
+                                       p.resize(600);
+                                       PutU32(p, 12, 21);
+                                       PutI16(p, 2, 1);
+                                     }},
+                    MalformedPicture{"OwnColourAbove63", [](Bytes& p) { p[24 + 4 * 5 + 2] = 64; }}),
     [](const testing::TestParamInfo<MalformedPicture>& info) { return std::string(info.param.fault); });
 
 // A bitmap damaged in one way, and the kind of error it must give.
@@ -159,8 +171,12 @@ TEST_P(MalformedBitmapTest, IsRefusedWithItsKindOfError) {
   auto bitmap = MakeBitmap(PatternImage(77, 9), kColours);
   GetParam().damage(bitmap);
   switch (GetParam().kind) {
-    case MalformedBitmap::Old: EXPECT_THROW(BitmapToPicture(bitmap, kPalette), OldBitmapError); break;
-    case MalformedBitmap::Unsupported: EXPECT_THROW(BitmapToPicture(bitmap, kPalette), UnsupportedBitmapError); break;
+    case MalformedBitmap::Old:
+      EXPECT_THROW(BitmapToPicture(bitmap, kPalette), OldBitmapError);
+      break;
+    case MalformedBitmap::Unsupported:
+      EXPECT_THROW(BitmapToPicture(bitmap, kPalette), UnsupportedBitmapError);
+      break;
     case MalformedBitmap::Damaged:
       try {
         BitmapToPicture(bitmap, kPalette);
@@ -178,9 +194,10 @@ TEST_P(MalformedBitmapTest, IsRefusedWithItsKindOfError) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, MalformedBitmapTest,
     testing::Values(
-        MalformedBitmap{"Empty", [](Bytes& b) { b.clear(); }},
-        MalformedBitmap{"NotBM", [](Bytes& b) { b[0] = 'P'; }},
-        MalformedBitmap{"OldTwelveByteHeader", [](Bytes& b) { b = MakeBitmap(PatternImage(4, 4), kColours, {.infoSize = 12}); }, MalformedBitmap::Old},
+        MalformedBitmap{"Empty", [](Bytes& b) { b.clear(); }}, MalformedBitmap{"NotBM", [](Bytes& b) { b[0] = 'P'; }},
+        MalformedBitmap{"OldTwelveByteHeader",
+                        [](Bytes& b) { b = MakeBitmap(PatternImage(4, 4), kColours, {.infoSize = 12}); },
+                        MalformedBitmap::Old},
         MalformedBitmap{"TwentyFourBitsPerPixel", [](Bytes& b) { PutU16(b, 28, 24); }, MalformedBitmap::Unsupported},
         MalformedBitmap{"FourBitsPerPixel", [](Bytes& b) { PutU16(b, 28, 4); }, MalformedBitmap::Unsupported},
         MalformedBitmap{"RunLengthCompressed", [](Bytes& b) { PutU32(b, 30, 1); }, MalformedBitmap::Unsupported},
@@ -199,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedBitmap{"PixelOffsetZero", [](Bytes& b) { PutU32(b, 10, 0); }},
         MalformedBitmap{"PixelOffsetAtTheColourTable", [](Bytes& b) { PutU32(b, 10, 54); }},
         MalformedBitmap{"PixelOffsetInsideTheColourTable", [](Bytes& b) { PutU32(b, 10, 1000); }},
-        MalformedBitmap{"PixelOffsetInsideAShortColourTable", [](Bytes& b) {
+        MalformedBitmap{"PixelOffsetInsideAShortColourTable",
+                        [](Bytes& b) {
                           PutU32(b, 46, 16);
                           PutU32(b, 10, 100);
                         }},

@@ -70,8 +70,8 @@ TEST(ImageImportTest, FitAndFillGiveTheRequiredSize) {
   ASSERT_EQ(fitted.width, 76);
   ASSERT_EQ(fitted.height, 88);
   EXPECT_EQ(fitted.at(38, 0), GameBlack(palette, 255));  // border above
-  EXPECT_EQ(fitted.at(38, 87), 7);                        // and below
-  EXPECT_EQ(fitted.at(0, 44), green);                     // the image spans the whole width
+  EXPECT_EQ(fitted.at(38, 87), 7);                       // and below
+  EXPECT_EQ(fitted.at(0, 44), green);                    // the image spans the whole width
   EXPECT_EQ(fitted.at(75, 44), green);
 
   const auto filled = ImportImage(wide, 290, 322, FitMode::Fill, palette, 127, true);

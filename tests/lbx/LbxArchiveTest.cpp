@@ -41,8 +41,7 @@ TEST(LbxBuilderTest, LaysOutCountSignatureTableAndRecords) {
   EXPECT_EQ(GetU32(archive, 12), 2098u);
   EXPECT_EQ(GetU32(archive, 16), 2178u);
   EXPECT_EQ(GetU32(archive, 20), 2208u);
-  EXPECT_EQ(ListLbxRecords(archive),
-            (std::vector<LbxRecordPlace>{{2048, 2098}, {2098, 2178}, {2178, 2208}}));
+  EXPECT_EQ(ListLbxRecords(archive), (std::vector<LbxRecordPlace>{{2048, 2098}, {2098, 2178}, {2178, 2208}}));
 }
 
 TEST(LbxBuilderTest, RecordTablesHoldCountSizeAndZeroFilledRecords) {
@@ -148,17 +147,22 @@ TEST_P(MalformedArchiveTest, TheArchiveFileFailsAlikeFromItsHeaderAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, MalformedArchiveTest,
-    testing::Values(
-        MalformedArchive{"HeaderShorterThan8Bytes", [](Bytes& a) { a.resize(7); }, 0},
-        MalformedArchive{"NegativeEntryCount", [](Bytes& a) { PutI16(a, 0, -2); }, 0},
-        MalformedArchive{"RecordNumberEqualToTheCount", [](Bytes&) {}, 3},
-        MalformedArchive{"NegativeRecordNumber", [](Bytes&) {}, -1},
-        MalformedArchive{"TablePastTheEndOfTheFile", [](Bytes& a) { PutI16(a, 0, 500); a.resize(30); }, 5},
-        MalformedArchive{"StartOutsideTheFile", [](Bytes& a) { PutU32(a, 12, static_cast<std::uint32_t>(a.size() + 1)); }, 1},
-        MalformedArchive{"EndOutsideTheFile", [](Bytes& a) { PutU32(a, 20, 0x7FFFFFF0); }, 2},
-        MalformedArchive{"NegativeStart", [](Bytes& a) { PutI32(a, 8, -100); }, 0},
-        MalformedArchive{"EndBeforeStart", [](Bytes& a) { PutU32(a, 12, 2000); }, 0, true},
-        MalformedArchive{"ZeroLength", [](Bytes& a) { PutU32(a, 12, 2048); }, 0, true}),
+    testing::Values(MalformedArchive{"HeaderShorterThan8Bytes", [](Bytes& a) { a.resize(7); }, 0},
+                    MalformedArchive{"NegativeEntryCount", [](Bytes& a) { PutI16(a, 0, -2); }, 0},
+                    MalformedArchive{"RecordNumberEqualToTheCount", [](Bytes&) {}, 3},
+                    MalformedArchive{"NegativeRecordNumber", [](Bytes&) {}, -1},
+                    MalformedArchive{"TablePastTheEndOfTheFile",
+                                     [](Bytes& a) {
+                                       PutI16(a, 0, 500);
+                                       a.resize(30);
+                                     },
+                                     5},
+                    MalformedArchive{"StartOutsideTheFile",
+                                     [](Bytes& a) { PutU32(a, 12, static_cast<std::uint32_t>(a.size() + 1)); }, 1},
+                    MalformedArchive{"EndOutsideTheFile", [](Bytes& a) { PutU32(a, 20, 0x7FFFFFF0); }, 2},
+                    MalformedArchive{"NegativeStart", [](Bytes& a) { PutI32(a, 8, -100); }, 0},
+                    MalformedArchive{"EndBeforeStart", [](Bytes& a) { PutU32(a, 12, 2000); }, 0, true},
+                    MalformedArchive{"ZeroLength", [](Bytes& a) { PutU32(a, 12, 2048); }, 0, true}),
     [](const testing::TestParamInfo<MalformedArchive>& info) { return std::string(info.param.fault); });
 
 TEST(LbxArchiveTest, TheHeaderAloneGivesEveryRecordsPlace) {
@@ -175,7 +179,7 @@ TEST(LbxArchiveTest, AnEmptyReplacementIsRefused) {
 }
 
 class LbxFilesTest : public testing::Test {
-protected:
+ protected:
   test::TempDir dir;
   test::ScriptedUserInterface ui;
   Workspace ws{ui, dir.path(), dir.path()};

@@ -172,7 +172,8 @@ TEST(MapBitmapTest, AShortColourTableBecomesTheWholePalette) {
   const auto palette = Greys();
   GamePalette colours{};
   colours[1] = palette[60];
-  const auto mapped = MapBitmap(MakeBitmap(test::ImageFromGrid({"01", "10"}), colours, {.coloursUsed = 2}), palette, 255);
+  const auto mapped =
+      MapBitmap(MakeBitmap(test::ImageFromGrid({"01", "10"}), colours, {.coloursUsed = 2}), palette, 255);
   EXPECT_EQ(GetU32(mapped, 46), 0u);
   EXPECT_EQ(GetU32(mapped, 10), 1078u);
   EXPECT_EQ(ReadBitmapPixels(mapped, ParseBitmapHeader(mapped)).pixels, (Bytes{0, 60, 60, 0}));

@@ -17,7 +17,7 @@ using test::PatternImage;
 
 // The data folder and the working directory apart, so that each file is looked for in its own.
 class PictureFilesTest : public testing::Test {
-protected:
+ protected:
   test::TempDir program;
   test::TempDir working;
   test::ScriptedUserInterface ui;

@@ -26,7 +26,7 @@ PicPath Path(std::string_view text) {
 
 // A race file's folder under a home folder whose name has no Windows-1252 code.
 class CustomPictureTest : public testing::Test {
-protected:
+ protected:
   CustomPictureTest() { fs::create_directories(races / "pictures"); }
   test::TempDir temp;
   fs::path races = temp.path() / PathFromUtf8("Игрок") / "Races";

@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"OpposedAttributesBothCount", With(Dictatorship(), {{10, 1}, {11, 1}}),
                     "Dictatorship, Low-G HW, High-G HW", 1, 190},
         SummaryCase{"RichnessTwoCountsNothing", With(Dictatorship(), {{15, 2}}), "Dictatorship", 0, 200},
-        SummaryCase{"AttributeByteTwoCountsAsOne", With(Dictatorship(), {{23, 2}}), "Dictatorship, Tolerant", 10,
-                    100},
+        SummaryCase{"AttributeByteTwoCountsAsOne", With(Dictatorship(), {{23, 2}}), "Dictatorship, Tolerant", 10, 100},
         SummaryCase{"LevelFourCountsNothing", With(Dictatorship(), {{1, 4}, {9, 200}}), "Dictatorship", 0, 200},
         SummaryCase{"Dearest", Dearest(),
                     "Democracy, +100% Pop, +2 Food, +2 industry, +2 Research, +1.0 Tax, +50 Ship Defense, "
@@ -82,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScoreCaptionTest, ShowsPicksLeftAndSignedScore) {
   const std::pair<int, const char*> cases[] = {
-      {0, "10 (+200%)"}, {10, "0 (+100%)"}, {13, "-3 (+70%)"},          {20, "-10 (+0%)"},
+      {0, "10 (+200%)"},  {10, "0 (+100%)"},      {13, "-3 (+70%)"},   {20, "-10 (+0%)"},
       {25, "-15 (-50%)"}, {148, "-138 (-1280%)"}, {-46, "56 (+660%)"},
   };
   for (const auto& [cost, caption] : cases) {

@@ -93,15 +93,20 @@ TEST(FixedTextTest, PaddedFieldsAreBlankFilled) {
 
 TEST(RaceFileNameTest, TakesEightLettersAndDigits) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Star Fleet 2", "StarFlee.rac"}, {"Mrrshan", "Mrrshan.rac"},   {"Trilarian", "Trilaria.rac"},
-      {"!!! ---", ".rac"},              {"", ".rac"},                 {"Zoë's Kin", "ZosKin.rac"},
-      {"Mighty Warriors", "MightyWa.rac"}, {"Sss'ra 2", "Sssra2.rac"},
+      {"Star Fleet 2", "StarFlee.rac"},
+      {"Mrrshan", "Mrrshan.rac"},
+      {"Trilarian", "Trilaria.rac"},
+      {"!!! ---", ".rac"},
+      {"", ".rac"},
+      {"Zoë's Kin", "ZosKin.rac"},
+      {"Mighty Warriors", "MightyWa.rac"},
+      {"Sss'ra 2", "Sssra2.rac"},
   };
   for (const auto& [name, file] : cases) EXPECT_EQ(RaceFileName(name), file) << name;
 }
 
 class RaceFileTest : public testing::Test {
-protected:
+ protected:
   test::TempDir dir;
   test::ScriptedUserInterface ui;
   Workspace ws{ui, dir.path(), dir.path()};
@@ -175,12 +180,12 @@ TEST_F(RaceFileTest, Version930FileIsConvertedOnDisk) {
 
 TEST_F(RaceFileTest, UnversionedFileGetsDefaultsAndKeepsTheTargetsOtherBytes) {
   auto source = MakeRace();
-  source.RaceName[20] = 'X';                       // 21st byte: never taken
-  source.RulerNames[8][0] = 'Y';                   // ruler 8: never taken
-  source.ShipNames[6][0][0] = 'Z';                 // class 6: never taken
+  source.RaceName[20] = 'X';        // 21st byte: never taken
+  source.RulerNames[8][0] = 'Y';    // ruler 8: never taken
+  source.ShipNames[6][0][0] = 'Z';  // class 6: never taken
   dir.Write("oldest.rac", test::UnversionedFile(source));
   RaceRecord target;
-  target.CustomTree.Status[3] = 9;                 // kept: the oldest layout has no tree
+  target.CustomTree.Status[3] = 9;  // kept: the oldest layout has no tree
   target.RulerNames[8][0] = 'q';
   ReadRace(ws, "oldest.rac", target);
   EXPECT_EQ(FixedTextToString(target.RaceName), "Zorgon");
@@ -206,12 +211,14 @@ TEST_F(RaceFileTest, ForeignAndShortFilesAreNeverWritten) {
       {"Bitmap", bitmap},
       {"TruncatedCurrent", Bytes(race.begin(), race.begin() + 2142)},
       {"TruncatedVersion920", Bytes(race.begin(), race.begin() + 1000)},
-      {"UnversionedOneByteShort", [] {
+      {"UnversionedOneByteShort",
+       [] {
          auto b = test::UnversionedFile(MakeRace());
          b.pop_back();
          return b;
        }()},
-      {"UnversionedTooLong", [] {
+      {"UnversionedTooLong",
+       [] {
          auto b = test::UnversionedFile(MakeRace());
          b.push_back(0);
          return b;
@@ -242,8 +249,7 @@ TEST_F(RaceFileTest, MissingOrUnnamedFileGivesTheReadMessage) {
   ReadRace(ws, "nowhere.rac", record);
   EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{
                              {MessageIcon::Warning, "Read Race", "Error reading file '': no file is named"},
-                             {MessageIcon::Warning, "Read Race",
-                              "Error reading file 'nowhere.rac': does not exist"}}));
+                             {MessageIcon::Warning, "Read Race", "Error reading file 'nowhere.rac': does not exist"}}));
   EXPECT_EQ(record, RaceRecord{});
 }
 
@@ -256,16 +262,17 @@ TEST_F(RaceFileTest, ReadOnlyOldFileLoadsButReportsTheSave) {
   ReadRace(ws, "locked.rac", record);
   EXPECT_EQ(FixedTextToString(record.RaceName), "Zorgon");
   EXPECT_EQ(record.Version, 952);
-  EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{
-                             {MessageIcon::Warning, "Save Race", "Error saving file 'locked.rac'"}}));
+  EXPECT_EQ(ui.messages,
+            (std::vector<RecordedMessage>{{MessageIcon::Warning, "Save Race", "Error saving file 'locked.rac'"}}));
   EXPECT_EQ(dir.Read("locked.rac"), old);
 }
 
 TEST_F(RaceFileTest, SaveIntoMissingDirectoryIsReported) {
   auto race = MakeRace();
   SaveRace(ws, "no/such/dir/race.rac", race);
-  EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{
-                             {MessageIcon::Warning, "Save Race", "Error saving file 'no/such/dir/race.rac'"}}));
+  EXPECT_EQ(
+      ui.messages,
+      (std::vector<RecordedMessage>{{MessageIcon::Warning, "Save Race", "Error saving file 'no/such/dir/race.rac'"}}));
 }
 
 TEST_F(RaceFileTest, LoadRaceFileNeverWrites) {

@@ -48,7 +48,8 @@ TEST_F(MainWindowTest, LoadAllRacesReadsEverySlotFromTheSettings) {
   EXPECT_EQ(RaceName(12), "Krell");
   // Slots 1 to 11 name no file: each gives the read message and is shown as it was.
   ASSERT_EQ(ui.Warnings().size(), 11u);
-  EXPECT_EQ(ui.Warnings()[0], (test::RecordedMessage{MessageIcon::Warning, "Read Race", "Error reading file '': no file is named"}));
+  EXPECT_EQ(ui.Warnings()[0],
+            (test::RecordedMessage{MessageIcon::Warning, "Read Race", "Error reading file '': no file is named"}));
   EXPECT_EQ(shown.size(), 13u);
   EXPECT_EQ(RaceName(1), "");
   EXPECT_EQ(session.settings.GetIniString("Races", "Race5", "x"), "");  // every read leaves its key

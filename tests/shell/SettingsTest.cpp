@@ -28,7 +28,7 @@ std::string Made(std::string_view lines) {
 }
 
 class SettingsTest : public testing::Test {
-protected:
+ protected:
   test::TempDir dir;
   // A folder that does not exist yet, as on a first start.
   Settings settings{dir / "varnex-holl" / "MOO2VxHl.ini"};
@@ -65,9 +65,17 @@ TEST_F(SettingsTest, ReadsIntegersAsThePlatformDoesAndWritesThemBack) {
     const char* writtenBack;
   };
   const Case cases[] = {
-      {"1", 1, "1"},         {"  42  ", 42, "42"},        {"12abc", 12, "12"},        {"abc", 0, "0"},
-      {"-5", -5, "-5"},      {"+7", 7, "7"},              {"", 9, "9"},  // empty: the default
-      {"32767", 32767, "32767"}, {"-32768", -32768, "-32768"}, {"007", 7, "7"},     {"- 3", 0, "0"},
+      {"1", 1, "1"},
+      {"  42  ", 42, "42"},
+      {"12abc", 12, "12"},
+      {"abc", 0, "0"},
+      {"-5", -5, "-5"},
+      {"+7", 7, "7"},
+      {"", 9, "9"},  // empty: the default
+      {"32767", 32767, "32767"},
+      {"-32768", -32768, "-32768"},
+      {"007", 7, "7"},
+      {"- 3", 0, "0"},
   };
   for (const auto& c : cases) {
     WriteFile(std::string("[Options]\nNormalize=") + c.stored + "\n");

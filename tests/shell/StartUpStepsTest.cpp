@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class StartUpTest : public testing::Test, protected test::SampleGame {
-protected:
+ protected:
   // The first run and the steps up to the pieces or the palette, as a start with all files in place goes.
   void StartUpTo(std::string_view lastStep) {
     RunFirstRun(session, PathToUtf8(game));

@@ -12,11 +12,11 @@
 namespace vh::test {
 
 class OtherRun {
-public:
+ public:
   explicit OtherRun(const std::filesystem::path& dataFolder);
   void Release() { lock_.reset(); }
 
-private:
+ private:
   std::optional<FileLock> lock_;
 };
 

@@ -12,7 +12,8 @@ IndexedImage ImageFromGrid(std::initializer_list<std::string_view> rows) {
   int y = 0;
   for (const auto row : rows) {
     for (int x = 0; x < image.width; ++x) {
-      image.at(x, y) = static_cast<std::uint8_t>(std::stoi(std::string(1, row.at(static_cast<std::size_t>(x))), nullptr, 16));
+      image.at(x, y) =
+          static_cast<std::uint8_t>(std::stoi(std::string(1, row.at(static_cast<std::size_t>(x))), nullptr, 16));
     }
     ++y;
   }

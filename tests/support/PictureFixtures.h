@@ -20,13 +20,13 @@ RawPalette TestPalette();
 
 // How a bitmap is stored.
 struct BitmapForm {
-  std::uint32_t infoSize = 40;     // 12, 40, 52, 56, 108, 124 ...
-  bool topDown = false;            // negative biHeight
-  std::uint32_t coloursUsed = 0;   // biClrUsed; 0 writes 256 colours
+  std::uint32_t infoSize = 40;    // 12, 40, 52, 56, 108, 124 ...
+  bool topDown = false;           // negative biHeight
+  std::uint32_t coloursUsed = 0;  // biClrUsed; 0 writes 256 colours
   std::uint16_t bitCount = 8;
   std::uint32_t compression = 0;
-  std::size_t gap = 0;             // bytes between the colour table and the pixels
-  std::uint8_t rowFill = 0;        // the bytes that pad each row to a multiple of 4
+  std::size_t gap = 0;       // bytes between the colour table and the pixels
+  std::uint8_t rowFill = 0;  // the bytes that pad each row to a multiple of 4
 };
 
 // A bitmap of the image with the colour table (its first coloursUsed entries).

@@ -36,8 +36,8 @@ HANDLE OpenInherited(const std::filesystem::path& path, DWORD access, DWORD disp
 // is told where they are instead.
 int Run(const std::vector<std::string>& args, const std::filesystem::path& home, const std::filesystem::path& out,
         const std::filesystem::path& err) {
-  std::vector<std::string> all{VH_CLI_PATH, "--settings", PathToUtf8(home / "config" / "varnex-holl" / "MOO2VxHl.ini"), "--data",
-                               PathToUtf8(home / "data" / "varnex-holl")};
+  std::vector<std::string> all{VH_CLI_PATH, "--settings", PathToUtf8(home / "config" / "varnex-holl" / "MOO2VxHl.ini"),
+                               "--data", PathToUtf8(home / "data" / "varnex-holl")};
   all.insert(all.end(), args.begin(), args.end());
   auto command = WindowsCommandLine(all);
 

@@ -18,7 +18,6 @@ struct VhResult {
 // XDG_DATA_HOME point there; on Windows vh's --settings and --data), so a real
 // user's files are never touched. Line ends in out and err are "\n" everywhere.
 // Runs at the same time need tags of their own, which name the files of their output.
-VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home,
-               const std::string& tag = "vh");
+VhResult RunVh(const std::vector<std::string>& args, const std::filesystem::path& home, const std::string& tag = "vh");
 
 }  // namespace vh::test

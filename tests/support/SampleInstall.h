@@ -25,7 +25,7 @@ inline constexpr std::string_view kSampleDataFiles[] = {"ESTRINGS.LBX", "RACESTU
 void ExpectSampleRace(const RaceRecord& record, int n);
 
 class SampleGame {
-public:
+ public:
   SampleGame();
 
   // The current bytes of a file of the game directory.
@@ -43,7 +43,7 @@ public:
 };
 
 class SampleInstall : public SampleGame {
-public:
+ public:
   SampleInstall();
 };
 

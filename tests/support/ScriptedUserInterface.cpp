@@ -2,8 +2,8 @@
 
 namespace vh::test {
 
-MessageAnswer ScriptedUserInterface::Message(MessageIcon icon, const std::string& title,
-                                             const std::string& text, MessageButtons buttons) {
+MessageAnswer ScriptedUserInterface::Message(MessageIcon icon, const std::string& title, const std::string& text,
+                                             MessageButtons buttons) {
   messages.push_back({icon, title, text});
   if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
   if (messageAnswers.empty()) return MessageAnswer::Cancel;

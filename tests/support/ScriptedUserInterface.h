@@ -27,11 +27,10 @@ struct RecordedPrompt {
 };
 
 class ScriptedUserInterface : public UserInterface {
-public:
+ public:
   MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
                         MessageButtons buttons) override;
-  std::string Prompt(const std::string& title, const std::string& text,
-                     const std::string& defaultAnswer) override;
+  std::string Prompt(const std::string& title, const std::string& text, const std::string& defaultAnswer) override;
   std::string PromptDirectory(const std::string& title, const std::string& text,
                               const std::string& defaultAnswer) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;

@@ -10,7 +10,7 @@
 namespace vh::test {
 
 class TempDir {
-public:
+ public:
   TempDir();
   ~TempDir();
   TempDir(const TempDir&) = delete;
@@ -23,7 +23,7 @@ public:
   std::filesystem::path Write(std::string_view name, ByteView bytes) const;
   Bytes Read(std::string_view name) const;
 
-private:
+ private:
   std::filesystem::path path_;
 };
 

@@ -42,9 +42,9 @@ TEST(TechNamesTest, HoldsTheGamesTechnologiesByNumber) {
   EXPECT_EQ(distinct.size(), kTechCount);
   EXPECT_TRUE(TechNames[212].empty());
   const std::pair<std::size_t, std::string_view> samples[] = {
-      {0, "No Tech"},           {16, "Planet Construction"}, {56, "Reinforced Hull"},
-      {89, "Megafluxers"},      {103, "Marrine Barracks"},   {133, "Ground Batteries"},
-      {203, "Zortrium Armor"},  {204, "Hyper-Biology"},      {211, "Hyper-Sociology"},
+      {0, "No Tech"},          {16, "Planet Construction"}, {56, "Reinforced Hull"},
+      {89, "Megafluxers"},     {103, "Marrine Barracks"},   {133, "Ground Batteries"},
+      {203, "Zortrium Armor"}, {204, "Hyper-Biology"},      {211, "Hyper-Sociology"},
   };
   for (const auto& [t, name] : samples) {
     EXPECT_EQ(TechNames[t], name);
@@ -65,7 +65,7 @@ Bytes ExpectedDefaultTreeFile() {
 }
 
 class DefaultTechTreeTest : public testing::Test {
-protected:
+ protected:
   test::TempDir dir;
   test::ScriptedUserInterface ui;
   Workspace ws{ui, dir.path(), dir.path()};
@@ -157,9 +157,8 @@ TEST(TechTreeEditorTest, ListsTheDefaultTreeWithoutItsFixedTechnologies) {
   const auto names = Names(editor.OnList());
   EXPECT_EQ(names.front(), "Achilles Targeting Unit");
   EXPECT_EQ(names.back(), "Zortrium Armor");
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return LessIgnoringCase(a, b);
-  }));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                             [](const std::string& a, const std::string& b) { return LessIgnoringCase(a, b); }));
   EXPECT_EQ(editor.Comment(), "Default Tech Tree" + std::string(63, ' '));
 }
 

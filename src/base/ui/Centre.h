@@ -19,10 +19,10 @@ void CentreOnParent(QWidget* window);
 // a dialog that has no parent in a corner of the screen.
 template <typename Dialog>
 class Centred : public Dialog {
-public:
+ public:
   using Dialog::Dialog;
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override {
     Dialog::showEvent(event);
     CentreOnParent(this);

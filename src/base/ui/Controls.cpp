@@ -16,7 +16,7 @@ namespace {
 
 // Refuses text with a character that has no Windows-1252 code: it could not be stored.
 class AnsiValidator : public QValidator {
-public:
+ public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
     return IsAnsiEncodable(FromQString(input)) ? Acceptable : Invalid;
@@ -91,9 +91,8 @@ void ElidedLabel::Elide() {
   auto visible = fullText_;
   while (visible.endsWith(' ')) visible.chop(1);
   const int width = contentsRect().width();
-  setText(fontMetrics().horizontalAdvance(visible) <= width
-              ? fullText_
-              : fontMetrics().elidedText(visible, Qt::ElideRight, width));
+  setText(fontMetrics().horizontalAdvance(visible) <= width ? fullText_
+                                                            : fontMetrics().elidedText(visible, Qt::ElideRight, width));
 }
 
 QString IndexedName(const char* name, std::size_t index) { return QString("%1_%2").arg(name).arg(index); }

@@ -16,7 +16,7 @@ namespace vh::ui {
 class TextInput : public QLineEdit {
   Q_OBJECT
 
-public:
+ public:
   // At most maxChars characters, each of them one Windows-1252 can encode.
   TextInput(const QString& objectName, int maxChars, QWidget* parent = nullptr);
 
@@ -24,26 +24,26 @@ public:
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-signals:
+ signals:
   // The box lost the focus: the moment its text reaches the record.
   void LostFocus();
 
-protected:
+ protected:
   void focusOutEvent(QFocusEvent* event) override;
 };
 
 class OptionButton : public QRadioButton {
   Q_OBJECT
 
-public:
+ public:
   OptionButton(const QString& caption, const QString& objectName, QWidget* parent = nullptr);
 
-signals:
+ signals:
   // A mouse button, any of them, was released over the option, also when it was
   // already selected. Keyboard choices never report this.
   void MouseUp();
 
-protected:
+ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
@@ -55,7 +55,7 @@ QPushButton* MakeButton(const QString& caption, const QString& objectName, bool 
 class ElidedLabel : public QLabel {
   Q_OBJECT
 
-public:
+ public:
   explicit ElidedLabel(const QString& objectName, QWidget* parent = nullptr);
 
   void SetFullText(const QString& text);
@@ -64,10 +64,10 @@ public:
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-protected:
+ protected:
   void resizeEvent(QResizeEvent* event) override;
 
-private:
+ private:
   void Elide();
 
   QString fullText_;

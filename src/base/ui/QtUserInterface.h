@@ -12,13 +12,12 @@
 namespace vh::ui {
 
 class QtUserInterface : public UserInterface {
-public:
+ public:
   explicit QtUserInterface(QWidget* parent = nullptr) : parent_(parent) {}
 
   MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
                         MessageButtons buttons) override;
-  std::string Prompt(const std::string& title, const std::string& text,
-                     const std::string& defaultAnswer) override;
+  std::string Prompt(const std::string& title, const std::string& text, const std::string& defaultAnswer) override;
   std::string PromptDirectory(const std::string& title, const std::string& text,
                               const std::string& defaultAnswer) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
@@ -32,7 +31,7 @@ public:
   // The label that status lines go to (the splash's or the export status window's); null for none.
   void SetStatusLabel(QLabel* label) { statusLabel_ = label; }
 
-private:
+ private:
   QPointer<QWidget> parent_;
   QPointer<QLabel> statusLabel_;
   bool hourglass_ = false;
@@ -47,13 +46,13 @@ void SetDialogParent(UserInterface& ui, QWidget* parent);
 // window, for the life of a scope; afterwards the lines go nowhere and dialogs
 // belong to the window given as next.
 class StatusRoute {
-public:
+ public:
   StatusRoute(UserInterface& ui, QLabel* label, QWidget* window, QWidget* next);
   ~StatusRoute();
   StatusRoute(const StatusRoute&) = delete;
   StatusRoute& operator=(const StatusRoute&) = delete;
 
-private:
+ private:
   UserInterface& ui_;
   QPointer<QWidget> next_;
 };
@@ -62,7 +61,9 @@ private:
 // "MOO2 Race Files (*.rac);;All Files (*)".
 QString QtFileFilter(const std::string& filter);
 
-inline QString ToQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+inline QString ToQString(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 inline std::string FromQString(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace vh::ui

@@ -14,9 +14,8 @@ namespace vh::ui {
 class TextPrompt : public QDialog {
   Q_OBJECT
 
-public:
-  TextPrompt(QWidget* parent, const QString& title, const QString& text, const QString& defaultAnswer,
-             bool directory);
+ public:
+  TextPrompt(QWidget* parent, const QString& title, const QString& text, const QString& defaultAnswer, bool directory);
 
   QString Answer() const;
 
@@ -25,10 +24,10 @@ public:
   // Null unless the prompt asks for a directory.
   QPushButton* BrowseCmd() const { return browseCmd_; }
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
 
-private:
+ private:
   void Browse();
 
   QLabel* textLabel_;

@@ -23,8 +23,8 @@ struct ArgumentDoc {
   std::string valueName;  // the option's value as its help shows it ("FILE"); empty for a flag
   std::string description;
   bool required = false;
-  bool repeats = false;              // an argument that takes one value or more
-  std::vector<std::string> excludes; // options that may not be given with this one
+  bool repeats = false;               // an argument that takes one value or more
+  std::vector<std::string> excludes;  // options that may not be given with this one
   Completion completion;
 };
 

@@ -18,11 +18,14 @@ std::string Join(const std::vector<std::string>& words) {
 // A value's completion in the bash script's words: @file, @dir, @none, @numbers:1:13.
 std::string BashKind(const Completion& completion) {
   switch (completion.kind) {
-    case Completion::Kind::File: return "@file";
-    case Completion::Kind::Directory: return "@dir";
+    case Completion::Kind::File:
+      return "@file";
+    case Completion::Kind::Directory:
+      return "@dir";
     case Completion::Kind::Numbers:
       return "@numbers:" + std::to_string(completion.first) + ":" + std::to_string(completion.last);
-    case Completion::Kind::Nothing: break;
+    case Completion::Kind::Nothing:
+      break;
   }
   return "@none";
 }
@@ -79,11 +82,14 @@ std::string FishQuoted(const std::string& text) {
 
 std::string FishValues(const Completion& completion) {
   switch (completion.kind) {
-    case Completion::Kind::File: return " -F";
-    case Completion::Kind::Directory: return " -a '(__fish_complete_directories (commandline -ct))'";
+    case Completion::Kind::File:
+      return " -F";
+    case Completion::Kind::Directory:
+      return " -a '(__fish_complete_directories (commandline -ct))'";
     case Completion::Kind::Numbers:
       return " -a '(seq " + std::to_string(completion.first) + " " + std::to_string(completion.last) + ")'";
-    case Completion::Kind::Nothing: break;
+    case Completion::Kind::Nothing:
+      break;
   }
   return "";
 }

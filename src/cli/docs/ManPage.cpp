@@ -205,8 +205,8 @@ std::string ManPage(const CLI::App& app, std::string_view version, std::string_v
        << ".TH VH 1 " << date << " \"Varnex Holl " << RoffText(version) << "\" \"User Commands\"\n"
        << ".SH NAME\nvh \\- " << RoffText(app.get_description().substr(app.get_description().find(": ") + 2))
        << "\n.SH SYNOPSIS\n"
-       << Bold("vh") << " " << Italic("command") << " [" << Italic("option") << " .\\|.\\|.] ["
-       << Italic("argument") << " .\\|.\\|.]\n.br\n"
+       << Bold("vh") << " " << Italic("command") << " [" << Italic("option") << " .\\|.\\|.] [" << Italic("argument")
+       << " .\\|.\\|.]\n.br\n"
        << Bold("vh") << " " << Bold("--help") << " | " << Bold("--version") << "\n"
        << kDescription << kOptionsIntro;
   WriteItems(page, vh);

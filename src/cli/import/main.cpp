@@ -40,9 +40,9 @@ void ImportPicture(vh::UserInterface& ui, const std::string& in, const std::stri
     return;
   }
   try {
-    vh::WriteFileAtomic(output, vh::ImportedPictureBitmap(image, large ? vh::kLargeRacePicture : vh::kSmallRacePicture,
-                                                          fill ? vh::FitMode::Fill : vh::FitMode::Fit, palettes.game,
-                                                          dither));
+    vh::WriteFileAtomic(output,
+                        vh::ImportedPictureBitmap(image, large ? vh::kLargeRacePicture : vh::kSmallRacePicture,
+                                                  fill ? vh::FitMode::Fill : vh::FitMode::Fit, palettes.game, dither));
   } catch (const vh::FileError& error) {
     ui.Warn("Picture Importer", std::string("Error writing ") + error.what());
   } catch (const std::exception& error) {

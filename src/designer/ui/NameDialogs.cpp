@@ -21,10 +21,7 @@ constexpr std::size_t kOptionsPerColumn = 7;
 }  // namespace
 
 NameListDialog::NameListDialog(NameList list, const Workspace& ws, RaceRecord& race, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      list_(list),
-      ws_(ws),
-      race_(race) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), list_(list), ws_(ws), race_(race) {
   UseClassicColours(this);
 
   defaultNames_ = MakeFrame("Default Names", 9.75);

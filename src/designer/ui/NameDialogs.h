@@ -21,7 +21,7 @@ class TextInput;
 class NameListDialog : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   OptionButton* RaceOpt(std::size_t index) const { return raceOpt_[index]; }
   TextInput* NameInput(std::size_t box) const { return inputs_[box]; }
   QPushButton* OKCmd() const { return okCmd_; }
@@ -32,7 +32,7 @@ public:
   // Copies the names of built-in race option (0 to 12) into the race.
   void DefaultToRace(std::size_t option);
 
-protected:
+ protected:
   NameListDialog(NameList list, const Workspace& ws, RaceRecord& race, QWidget* parent);
   ~NameListDialog() override;
 
@@ -44,7 +44,7 @@ protected:
 
   void reject() override;
 
-private:
+ private:
   void RaceOptClick(std::size_t option);
   void StoreName(std::size_t box);
   void OkClick();
@@ -68,7 +68,7 @@ private:
 class RulerNamesDialog : public NameListDialog {
   Q_OBJECT
 
-public:
+ public:
   RulerNamesDialog(const Workspace& ws, RaceRecord& race, QWidget* parent = nullptr);
   TextInput* RulerInput(std::size_t box) const { return NameInput(box); }
 };
@@ -77,12 +77,12 @@ public:
 class ShipNamesDialog : public NameListDialog {
   Q_OBJECT
 
-public:
+ public:
   ShipNamesDialog(const Workspace& ws, RaceRecord& race, QWidget* parent = nullptr);
   TextInput* ShipNameInput(std::size_t box) const { return NameInput(box); }
   QGroupBox* ShipFrame(std::size_t shipClass) const { return frames_[shipClass]; }
 
-private:
+ private:
   std::array<QGroupBox*, kUsedShipClasses> frames_{};
 };
 

@@ -21,7 +21,7 @@ class OptionButton;
 class PictureImporter : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   PictureImporter(const Workspace& ws, RaceRecord& race, const GamePalette& palette, QWidget* parent = nullptr);
 
   // Brings both pairs of picture boxes, both flags and both option groups into line with the race.
@@ -36,13 +36,13 @@ public:
   QPushButton* OKCmd() const { return okCmd_; }
   QPushButton* CancelCmd() const { return cancelCmd_; }
 
-protected:
+ protected:
   // OK: the converted pictures the race names reach their files; the dialog stays
   // open when one cannot be written.
   void accept() override;
   void reject() override;
 
-private:
+ private:
   struct PictureControls {
     std::array<OptionButton*, 2> options{};  // "Default", "Custom..."
     QLabel* actual = nullptr;

@@ -75,7 +75,8 @@ void SelectOption(QButtonGroup* group, std::optional<int> id) {
 
 }  // namespace
 
-RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface& ui, EditTechTree editTree, QWidget* parent)
+RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface& ui, EditTechTree editTree,
+                                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
       ws_{ui, state.ws.dataDir, state.ws.workingDir},
@@ -376,9 +377,7 @@ void RaceDesignerWindow::DisplayRaceRecord() {
   RecalcScore();
 }
 
-void RaceDesignerWindow::RecalcScore() {
-  scoreLabel_->setText(ToQString(ScoreCaption(TotalCost(state_.race.Picks))));
-}
+void RaceDesignerWindow::RecalcScore() { scoreLabel_->setText(ToQString(ScoreCaption(TotalCost(state_.race.Picks)))); }
 
 // ---- The controls' stores ----
 
@@ -393,8 +392,7 @@ void RaceDesignerWindow::GovClick(std::size_t index) {
 }
 
 void RaceDesignerWindow::AttributeClick(std::size_t box) {
-  StoreAttribute(state_.race.Picks, box, attributeOpt_[box]->isChecked(),
-                 attributeOpt_[kRichBox]->isChecked());
+  StoreAttribute(state_.race.Picks, box, attributeOpt_[box]->isChecked(), attributeOpt_[kRichBox]->isChecked());
   RecalcScore();
 }
 

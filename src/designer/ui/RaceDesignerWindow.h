@@ -28,7 +28,7 @@ class TextInput;
 class RaceDesignerWindow : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   // Works on state.race, reads state.defaultTree, edits trees in
   // state.editorTree with editTree, talks to the user through ui.
   RaceDesignerWindow(const DesignerState& state, UserInterface& ui, EditTechTree editTree, QWidget* parent = nullptr);
@@ -64,13 +64,13 @@ public:
   QCheckBox* AttributeOpt(std::size_t box) const { return attributeOpt_[box]; }
   QLabel* AttributeCostLabel(std::size_t box) const { return attributeCost_[box]; }
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
 
-private:
+ private:
   struct GradedControls {
     QButtonGroup* group = nullptr;
     std::array<OptionButton*, kLevelCount> options{};

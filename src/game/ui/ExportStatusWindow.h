@@ -15,19 +15,19 @@ namespace vh::ui {
 class ExportStatusWindow : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   explicit ExportStatusWindow(QWidget* parent = nullptr);
 
   QLabel* StatusLabel() const { return statusLabel_; }
 
-private:
+ private:
   QLabel* statusLabel_;
 };
 
 // The status window for the life of a scope: shown at once and made the target of
 // the user interface's status lines; closed and detached on every way out.
 class ExportStatus {
-public:
+ public:
   ExportStatus(QWidget* parent, UserInterface& ui);
   ~ExportStatus();
   ExportStatus(const ExportStatus&) = delete;
@@ -35,7 +35,7 @@ public:
 
   ExportStatusWindow& window() { return window_; }
 
-private:
+ private:
   ExportStatusWindow window_;
   StatusRoute route_;
 };

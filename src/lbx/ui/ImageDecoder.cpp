@@ -25,7 +25,7 @@ constexpr std::uintmax_t kMaxPictureFileSize = 256u << 20;
 // as a warning of their logging category, and return a picture all the same:
 // caught while the reader runs, such a warning refuses the picture.
 class DecoderWarnings {
-public:
+ public:
   DecoderWarnings() {
     first_.clear();
     previous_ = qInstallMessageHandler(&DecoderWarnings::Handle);
@@ -37,7 +37,7 @@ public:
   // The first warning of a picture reader, empty when there was none.
   const std::string& first() const { return first_; }
 
-private:
+ private:
   static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool reader = context.category != nullptr && std::strncmp(context.category, "qt.gui.imageio", 14) == 0;
     if (reader && (type == QtWarningMsg || type == QtCriticalMsg)) {
@@ -63,8 +63,8 @@ RgbImage DecodeImageFile(const std::filesystem::path& path) {
       throw FileError(path, std::string("is damaged: ") + error.what());
     }
   }
-  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                            static_cast<qsizetype>(bytes.size()));
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);

@@ -27,10 +27,10 @@ namespace {
 constexpr const char* kHowToUseTopic = "Using Help";
 
 class HelpKey : public QObject {
-public:
+ public:
   using QObject::QObject;
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -150,8 +150,7 @@ void HelpWindow::GoToTopic(int index, const QString& word) {
   }
   text_->setTextCursor(cursor);
   const auto heading = document->findBlock(topic.position);
-  text_->verticalScrollBar()->setValue(
-      static_cast<int>(document->documentLayout()->blockBoundingRect(heading).top()));
+  text_->verticalScrollBar()->setValue(static_cast<int>(document->documentLayout()->blockBoundingRect(heading).top()));
 }
 
 void HelpWindow::ShowSearchResults() {

@@ -19,7 +19,7 @@ namespace vh::ui {
 class HelpWindow : public QWidget {
   Q_OBJECT
 
-public:
+ public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
   // "&Contents", "&Search for Help on...", "&How to Use Help".
@@ -39,7 +39,7 @@ public:
   QLineEdit* SearchInput() const { return searchInput_; }
   QListWidget* SearchResults() const { return results_; }
 
-private:
+ private:
   struct Topic {
     QString title;
     int position = 0;  // where the heading starts in the document

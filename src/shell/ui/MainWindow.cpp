@@ -277,9 +277,7 @@ DisplaySlot MainWindow::Rows() {
   return [this](std::size_t slot) { DisplayRace(slot); };
 }
 
-void MainWindow::LoadAllRaces() {
-  vh::LoadAllRaces(session_, Rows());
-}
+void MainWindow::LoadAllRaces() { vh::LoadAllRaces(session_, Rows()); }
 
 void MainWindow::DisplayRace(std::size_t slot) {
   const auto& race = session_.races.at(slot);

@@ -24,7 +24,7 @@ class HelpWindow;
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
-public:
+ public:
   // The window loads hidden: centred, the default tree's comment shown, the
   // normalization check mark set from the session.
   explicit MainWindow(Session& session, QWidget* parent = nullptr);
@@ -58,13 +58,13 @@ public:
   QAction* MenuHelpHow() const { return menuHelpHow_; }
   QAction* MenuHelpAbout() const { return menuHelpAbout_; }
 
-signals:
+ signals:
   void SelectRaceClicked(std::size_t slot);
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
 
-private:
+ private:
   struct Row {
     QPushButton* select = nullptr;
     QLabel* portrait = nullptr;

@@ -91,7 +91,8 @@ SplashWindow::SplashWindow(QWidget* parent)
   okCmd_->setVisible(false);
   connect(okCmd_, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* notice = new QLabel("A race designer for Master of Orion II. Free software under the GNU GPL v3 or later.", this);
+  auto* notice =
+      new QLabel("A race designer for Master of Orion II. Free software under the GNU GPL v3 or later.", this);
   notice->setObjectName("Label1");
   notice->setFont(SansFont(7));
   notice->setWordWrap(true);

@@ -14,7 +14,7 @@ namespace vh::ui {
 class SplashWindow : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   explicit SplashWindow(QWidget* parent = nullptr);
 
   QLabel* StatusLabel() const { return statusLabel_; }
@@ -30,10 +30,10 @@ public:
   // The About box: no status line, an OK button, modal until OK.
   void ShowAsAbout();
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   QPixmap background_;
   QLabel* statusLabel_;
   QLabel* verLabel_;

@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dataDir, error);
   if (!error) std::filesystem::current_path(dataDir, error);
   if (error) {
-    QMessageBox::warning(nullptr, "Start Up",
-                         vh::ui::ToQString("Varnex Holl cannot use its data folder " + vh::Quoted(dataDir) + ": " +
-                                           error.message()));
+    QMessageBox::warning(
+        nullptr, "Start Up",
+        vh::ui::ToQString("Varnex Holl cannot use its data folder " + vh::Quoted(dataDir) + ": " + error.message()));
     return 1;
   }
 

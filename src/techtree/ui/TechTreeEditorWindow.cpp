@@ -117,9 +117,8 @@ void TechTreeEditorWindow::Move(TechList from) {
 
 void TechTreeEditorWindow::Ok() {
   if (!editor_.SetComment(FromQString(commentInput_->text()))) {
-    ui_.Warn("Technology Tree Editor",
-             "The comment '" + FromQString(commentInput_->text()) +
-                 "' has a character that a tree file cannot hold; please change it.");
+    ui_.Warn("Technology Tree Editor", "The comment '" + FromQString(commentInput_->text()) +
+                                           "' has a character that a tree file cannot hold; please change it.");
     return;
   }
   editorTree_ = editor_.OkCmd();

@@ -23,7 +23,7 @@ namespace vh::ui {
 class TechTreeEditorWindow : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   // Edits editorTree: OK writes the edit into it, Cancel (or Esc) leaves it as it was.
   TechTreeEditorWindow(QWidget* parent, UserInterface& ui, TechTreeBlock& editorTree);
 
@@ -35,7 +35,7 @@ public:
   QPushButton* OKCmd() const { return okCmd_; }
   QPushButton* CancelCmd() const { return cancelCmd_; }
 
-private:
+ private:
   void Move(TechList from);
   void Ok();
   // Hands the lists' selections to the model, and shows the model's lists.

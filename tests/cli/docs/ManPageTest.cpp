@@ -12,7 +12,7 @@ namespace vh::cli {
 namespace {
 
 class ManPageTest : public testing::Test {
-protected:
+ protected:
   // The text of the page from the heading of a command to the next heading.
   std::string Section(const std::string& command) const {
     const auto heading = ".SS \"" + RoffText(command) + "\"\n";
@@ -63,14 +63,9 @@ TEST(RoffTextTest, EscapesWhatRoffWouldTakeOtherwise) {
     const char* text;
     const char* roff;
   } cases[] = {
-      {"--small", "\\-\\-small"},
-      {"C:\\MPS", "C:\\eMPS"},
-      {".rac files", "\\&.rac files"},
-      {"'quoted'", "\\&'quoted'"},
-      {"a\n.b", "a\n\\&.b"},
-      {"76 \xC3\x97 88", "76 \\[u00D7] 88"},
-      {"\xE2\x80\x94", "\\[u2014]"},
-      {"\xFF", "\\[uFFFD]"},
+      {"--small", "\\-\\-small"},    {"C:\\MPS", "C:\\eMPS"}, {".rac files", "\\&.rac files"},
+      {"'quoted'", "\\&'quoted'"},   {"a\n.b", "a\n\\&.b"},   {"76 \xC3\x97 88", "76 \\[u00D7] 88"},
+      {"\xE2\x80\x94", "\\[u2014]"}, {"\xFF", "\\[uFFFD]"},
   };
   for (const auto& c : cases) EXPECT_EQ(RoffText(c.text), c.roff) << c.text;
 }

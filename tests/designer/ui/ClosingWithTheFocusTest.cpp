@@ -10,14 +10,14 @@
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/RaceDesignerWindow.h"
 #include "designer/ui/NameDialogs.h"
+#include "designer/ui/RaceDesignerWindow.h"
 
 namespace vh::ui {
 namespace {
 
 class ClosingWithTheFocusTest : public test::DesignerTest {
-protected:
+ protected:
   template <class Frm>
   static void ShowActive(Frm& window) {
     window.show();

@@ -10,10 +10,10 @@
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/RaceDesignerWindow.h"
 #include "designer/ui/NameDialogs.h"
-#include "designer/ui/PictureImporter.h"
 #include "designer/ui/OpenRaceDesigner.h"
+#include "designer/ui/PictureImporter.h"
+#include "designer/ui/RaceDesignerWindow.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
@@ -48,7 +48,7 @@ void Retype(QLineEdit* box, const char* text) {
 constexpr std::size_t kSlot = 3;  // stands for the Elerians
 
 class DesignedRaceInTheGameTest : public test::DesignerTest {
-protected:
+ protected:
   DesignedRaceInTheGameTest() : gameDir(PathToUtf8(dir / "game") + kPathSeparator) {
     WriteSampleGame(dir / "game");
     RunFirstRun(session, gameDir);
@@ -97,8 +97,7 @@ protected:
 };
 
 TEST_F(DesignedRaceInTheGameTest, ReachesTheGamesTablesAndPictures) {
-  const auto smallBitmap =
-      test::MakeBitmap(test::PatternImage(76, 88, 5), ToGamePalette(test::TestPalette()));
+  const auto smallBitmap = test::MakeBitmap(test::PatternImage(76, 88, 5), ToGamePalette(test::TestPalette()));
   dir.Write("zorgS.bmp", smallBitmap);
   const auto racesBefore = GameFile("races.lbx");
   const auto largeBefore = ExtractLbxRecord(GameFile("racesel.lbx"), LargePictureRecord(kSlot));

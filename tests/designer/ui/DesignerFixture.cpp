@@ -44,7 +44,8 @@ bool ShowsWholeText(QLineEdit* box) {
   const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
   box->setCursorPosition(static_cast<int>(box->text().size()));
   box->repaint();
-  return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() - start == box->fontMetrics().horizontalAdvance(box->text());
+  return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() - start ==
+         box->fontMetrics().horizontalAdvance(box->text());
 }
 
 void DesignerTest::WriteBuiltInRaceFiles() const {

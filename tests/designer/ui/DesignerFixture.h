@@ -24,7 +24,7 @@ namespace vh::test {
 RaceRecord BuiltInRace(int n);
 
 class DesignerTest : public testing::Test {
-protected:
+ protected:
   DesignerTest();
 
   // Writes the race files of the thirteen built-in races into the data directory.

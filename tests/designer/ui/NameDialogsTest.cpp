@@ -16,7 +16,7 @@ namespace vh::ui {
 namespace {
 
 class NameListDialogTest : public test::DesignerTest {
-protected:
+ protected:
   NameListDialogTest() { WriteBuiltInRaceFiles(); }
 
   template <class Frm>
@@ -184,8 +184,8 @@ TEST_F(NameListDialogTest, AMissingRaceFileIsReportedAndEmptiesTheNames) {
   race.RulerNames[0][0] = 'R';
   auto dialog = Show<RulerNamesDialog>();
   dialog->RaceOpt(9)->click();
-  EXPECT_EQ(ui.Warnings(), (std::vector<test::RecordedMessage>{
-                               {MessageIcon::Warning, "Read Race", "Error reading file 'Psilon.rac': does not exist"}}));
+  EXPECT_EQ(ui.Warnings(), (std::vector<test::RecordedMessage>{{MessageIcon::Warning, "Read Race",
+                                                                "Error reading file 'Psilon.rac': does not exist"}}));
   for (std::size_t r = 0; r < kUsedRulers; ++r) EXPECT_EQ(Ruler(r), "") << r;
   EXPECT_TRUE(dialog->isVisible());
 }

@@ -8,8 +8,8 @@
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/RaceDesignerWindow.h"
 #include "designer/ui/OpenRaceDesigner.h"
+#include "designer/ui/RaceDesignerWindow.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
 
@@ -19,7 +19,7 @@ namespace {
 using test::WhenModal;
 
 class RaceDesignerTest : public test::DesignerTest {
-protected:
+ protected:
   // Closes the designer once it shows, after look has seen it; "No" to the save question.
   void CloseWhenShown(std::function<void(RaceDesignerWindow&)> look) {
     WhenModal<RaceDesignerWindow>([look](RaceDesignerWindow& designer) {

@@ -30,7 +30,7 @@ QSet<QRgb> ColoursOf(const QLabel* box) {
 }
 
 class PictureImporterTest : public test::DesignerTest {
-protected:
+ protected:
   PictureImporterTest() {
     race.SmallPicDefault = kDefaultPicture;
     race.LargePicDefault = kDefaultPicture;
@@ -124,7 +124,7 @@ TEST_F(PictureImporterTest, ABitmapOfTheWrongSizeIsRefusedWhenNotConverted) {
 TEST_F(PictureImporterTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
   SetFixedText(race.RaceName, "Mighty Warriors");
   ui.fileAnswers = {WriteBitmap("wide.bmp", 300, 100), WriteBitmap("wide.bmp", 300, 100)};
-  ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No,                       // fit, no dithering
+  ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No,                      // fit, no dithering
                        MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::No};  // fill, dither, keep the first
   auto dialog = Show();
   ClickWithMouse(dialog->SPicOpt(1));
@@ -140,9 +140,9 @@ TEST_F(PictureImporterTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
   EXPECT_EQ(ui.messages[ui.messages.size() - 2].text, "'" + saved + "' exists already.  Replace it?");
   EXPECT_EQ(ui.fileDialogs.back().title, "Save Converted Picture");
   EXPECT_EQ(ui.fileDialogs.back().initialName, saved);
-  EXPECT_EQ(ui.messages.back(), (test::RecordedMessage{MessageIcon::Information, "Picture Importer",
-                                                       "Nothing was imported: '" + PathToUtf8(dir / "wide.bmp") +
-                                                           "' was not converted."}));
+  EXPECT_EQ(ui.messages.back(),
+            (test::RecordedMessage{MessageIcon::Information, "Picture Importer",
+                                   "Nothing was imported: '" + PathToUtf8(dir / "wide.bmp") + "' was not converted."}));
   dialog->OKCmd()->click();
   EXPECT_TRUE(CheckBitmap(PathFromUtf8(saved), 76, 88));
   EXPECT_TRUE(ui.Warnings().empty());
@@ -269,7 +269,8 @@ TEST_F(PictureImporterTest, APathTheRaceFileCannotHoldIsRefused) {
   // Its path from the race file's folder has characters without a Windows-1252 code.
   const auto folder = dir.path() / PathFromUtf8("Картинки");
   std::filesystem::create_directories(folder);
-  test::WriteAll(folder / "small.bmp", test::MakeBitmap(test::PatternImage(76, 88), ToGamePalette(test::TestPalette())));
+  test::WriteAll(folder / "small.bmp",
+                 test::MakeBitmap(test::PatternImage(76, 88), ToGamePalette(test::TestPalette())));
   ui.fileAnswers = {PathToUtf8(folder / "small.bmp")};
   auto dialog = Show();
   ClickWithMouse(dialog->SPicOpt(1));

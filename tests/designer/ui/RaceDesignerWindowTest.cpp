@@ -11,8 +11,8 @@
 #include "base/ui/QtUserInterface.h"
 #include "designer/NameLists.h"
 #include "designer/ui/DesignerFixture.h"
-#include "designer/ui/RaceDesignerWindow.h"
 #include "designer/ui/NameDialogs.h"
+#include "designer/ui/RaceDesignerWindow.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
 
@@ -32,7 +32,7 @@ void TypeText(QWidget* widget, const QString& text) {
 }
 
 class RaceDesignerWindowTest : public test::DesignerTest {
-protected:
+ protected:
   std::unique_ptr<RaceDesignerWindow> OpenDesigner(EditTechTree edit = {}) {
     auto designer = std::make_unique<RaceDesignerWindow>(session.Designer(), ui, std::move(edit));
     designer->show();
@@ -116,12 +116,14 @@ TEST_F(RaceDesignerWindowTest, CaptionsAndCostsOfEveryPick) {
   const std::array<const char*, 4> governmentCosts = {"-4", "0", "+7", "+6"};
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(designer->GovCostLabel(i)->text(), governmentCosts[i]);
   const std::array<std::pair<const char*, const char*>, 22> attributes = {{
-      {"Low-G Homeworld", "-5"}, {"High-G Homeworld", "+6"}, {"Aquatic", "+5"},        {"Subterranean", "+6"},
-      {"Large Homeworld", "+1"}, {"Rich Homeworld", "+2"},   {"Poor Homeworld", "-1"}, {"Ancient Artifacts", "+3"},
-      {"Cybernetic", "+4"},      {"Lithovore", "+10"},       {"Repulsive", "-6"},      {"Charismatic", "+3"},
-      {"Uncreative", "-4"},      {"Creative", "+8"},         {"Tolerant", "+10"},      {"Fantastic Traders", "+4"},
-      {"Telepathic", "+6"},      {"Lucky", "+3"},            {"Omniscient", "+3"},     {"Stealthy Ships", "+4"},
-      {"Transdimensional", "+5"}, {"Warlord", "+4"},
+      {"Low-G Homeworld", "-5"},   {"High-G Homeworld", "+6"},  {"Aquatic", "+5"},
+      {"Subterranean", "+6"},      {"Large Homeworld", "+1"},   {"Rich Homeworld", "+2"},
+      {"Poor Homeworld", "-1"},    {"Ancient Artifacts", "+3"}, {"Cybernetic", "+4"},
+      {"Lithovore", "+10"},        {"Repulsive", "-6"},         {"Charismatic", "+3"},
+      {"Uncreative", "-4"},        {"Creative", "+8"},          {"Tolerant", "+10"},
+      {"Fantastic Traders", "+4"}, {"Telepathic", "+6"},        {"Lucky", "+3"},
+      {"Omniscient", "+3"},        {"Stealthy Ships", "+4"},    {"Transdimensional", "+5"},
+      {"Warlord", "+4"},
   }};
   for (std::size_t i = 0; i < attributes.size(); ++i) {
     EXPECT_EQ(designer->AttributeOpt(i)->text(), attributes[i].first);
@@ -137,12 +139,12 @@ TEST_F(RaceDesignerWindowTest, TickingPicksUpdatesTheRunningTotal) {
   EXPECT_EQ(Race().Picks[23], 1);
   EXPECT_EQ(Race().Picks[18], 1);
 
-  ClickWithMouse(designer->GovOpt(2));          // Democracy +7
-  ClickWithMouse(designer->LevelOpt(0, 3));     // +100% Growth +6
+  ClickWithMouse(designer->GovOpt(2));       // Democracy +7
+  ClickWithMouse(designer->LevelOpt(0, 3));  // +100% Growth +6
   EXPECT_EQ(Race().Picks[pick::Government], 4);
   EXPECT_EQ(Race().Picks[1], 3);
   EXPECT_EQ(Score(*designer), "-23 (-130%)");
-  ClickWithMouse(designer->AttributeOpt(14));   // Tolerant off again
+  ClickWithMouse(designer->AttributeOpt(14));  // Tolerant off again
   EXPECT_EQ(Race().Picks[23], 0);
   EXPECT_EQ(Score(*designer), "-13 (-30%)");
 }
@@ -334,9 +336,10 @@ TEST_F(RaceDesignerWindowTest, AFileThatCannotBeReadIsReportedAndTheDesignerStay
   ui.fileAnswers = {PathOf("Missing.rac")};
   auto designer = OpenDesigner();
   designer->TemplateCmd()->click();
-  EXPECT_EQ(ui.Warnings(), (std::vector<test::RecordedMessage>{
-                               {MessageIcon::Warning, "Read Race",
-                                "Error reading file '" + PathOf("Missing.rac") + "': does not exist"}}));
+  EXPECT_EQ(
+      ui.Warnings(),
+      (std::vector<test::RecordedMessage>{
+          {MessageIcon::Warning, "Read Race", "Error reading file '" + PathOf("Missing.rac") + "': does not exist"}}));
   EXPECT_TRUE(designer->isVisible());
   // A cancelled dialog changes nothing and says nothing.
   designer->TemplateCmd()->click();
@@ -379,9 +382,9 @@ TEST_F(RaceDesignerWindowTest, SaveWithoutRulerNamesShowsTheRulerDialogAndStopsW
   });
   designer->SaveCmd()->click();
   EXPECT_TRUE(shown);
-  EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{
-                             {MessageIcon::Warning, "Enter Ruler Names",
-                              "There are currently no ruler names associated with this race!"}}));
+  EXPECT_EQ(ui.messages,
+            (std::vector<test::RecordedMessage>{{MessageIcon::Warning, "Enter Ruler Names",
+                                                 "There are currently no ruler names associated with this race!"}}));
   EXPECT_TRUE(ui.fileDialogs.empty());
 }
 

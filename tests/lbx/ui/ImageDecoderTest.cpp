@@ -39,7 +39,7 @@ struct CutPicture {
 };
 
 class ImageDecoderTest : public testing::TestWithParam<CutPicture> {
-protected:
+ protected:
   test::TempDir dir;
 };
 
@@ -48,7 +48,8 @@ TEST_P(ImageDecoderTest, APictureCutShortIsRefusedAndAWholeOneDecodes) {
   const auto image = DecodeImageFile(dir.Write("whole", whole));
   EXPECT_EQ(image.width, 290);
   EXPECT_EQ(image.height, 322);
-  const auto cut = dir.Write("cut", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
+  const auto cut =
+      dir.Write("cut", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
   try {
     DecodeImageFile(cut);
     ADD_FAILURE() << "accepted";
@@ -75,7 +76,8 @@ std::uint32_t Crc32(ByteView bytes) {
 }
 
 void PutBigEndian(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
 }
 
 TEST(ImageDecoderSizeTest, APictureLargerThanTheImporterTakesSaysSoAndTheLimit) {
@@ -91,8 +93,9 @@ TEST(ImageDecoderSizeTest, APictureLargerThanTheImporterTakesSaysSoAndTheLimit) 
     DecodeImageFile(path);
     ADD_FAILURE() << "accepted";
   } catch (const FileError& error) {
-    EXPECT_EQ(std::string(error.what()), Quoted(path) + ": is a picture of 10000 x 10000 pixels, larger than the "
-                                                        "importer takes (at most 50 million pixels)");
+    EXPECT_EQ(std::string(error.what()), Quoted(path) +
+                                             ": is a picture of 10000 x 10000 pixels, larger than the "
+                                             "importer takes (at most 50 million pixels)");
   }
 }
 

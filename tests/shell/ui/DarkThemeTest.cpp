@@ -2,14 +2,14 @@
 // readable against its own background, measured on the pixels the window draws.
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -18,10 +18,10 @@
 
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
-#include "designer/ui/DesignerFixture.h"
 #include "designer/NameLists.h"
-#include "designer/ui/RaceDesignerWindow.h"
+#include "designer/ui/DesignerFixture.h"
 #include "designer/ui/NameDialogs.h"
+#include "designer/ui/RaceDesignerWindow.h"
 #include "shell/ui/MainWindow.h"
 
 namespace vh::ui {
@@ -29,13 +29,13 @@ namespace {
 
 // A dark colour scheme as a platform theme sets it: light text on dark grey.
 class DarkTheme {
-public:
+ public:
   DarkTheme() : saved_(QApplication::palette()) { QApplication::setPalette(QPalette(QColor(53, 53, 53))); }
   ~DarkTheme() { QApplication::setPalette(saved_); }
   DarkTheme(const DarkTheme&) = delete;
   DarkTheme& operator=(const DarkTheme&) = delete;
 
-private:
+ private:
   QPalette saved_;
 };
 
@@ -91,8 +91,8 @@ TEST_F(DarkThemeTest, TheMainWindowsTextStaysReadable) {
   window.DisplayRace(0);
   const auto picture = Picture(window);
   const std::map<std::string, const QWidget*> texts = {
-      {"race name", window.RaceNameLabel(0)}, {"attributes", window.RaceAttrLabel(0)},
-      {"score", window.ScoreLabel(0)},        {"tree comment", window.DefTechLabel()},
+      {"race name", window.RaceNameLabel(0)},   {"attributes", window.RaceAttrLabel(0)},
+      {"score", window.ScoreLabel(0)},          {"tree comment", window.DefTechLabel()},
       {"slot button", window.SelectRaceCmd(0)}, {"export button", window.ExportCmd()},
       {"close button", window.CloseCmd()}};
   for (const auto& [what, widget] : texts) EXPECT_GE(TextContrast(picture, &window, widget), kReadable) << what;

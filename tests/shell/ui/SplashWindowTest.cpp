@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "shell/ui/StartUpBenchmarkHook.h"
 #include "shell/ui/SplashWindow.h"
+#include "shell/ui/StartUpBenchmarkHook.h"
 
 namespace vh::ui {
 namespace {

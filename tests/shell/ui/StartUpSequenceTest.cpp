@@ -16,8 +16,8 @@
 #include "race/Picks.h"
 #include "shell/Session.h"
 #include "shell/ui/MainWindow.h"
-#include "shell/ui/StartUpSequence.h"
 #include "shell/ui/SplashWindow.h"
+#include "shell/ui/StartUpSequence.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -64,8 +64,11 @@ TEST_F(StartUpTest, FirstStartAsksForTheGameAndShowsItsRaces) {
   EXPECT_EQ(session.settings.GetIniInt("Main", "Installed", 0), 1);
   EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
 
-  const std::vector<std::string> steps = {"Extracting Races...", "Backing up files...", "Copying files from CD...",
-                                          "Loading MOO2 palette...", "Extracting & converting race pics...",
+  const std::vector<std::string> steps = {"Extracting Races...",
+                                          "Backing up files...",
+                                          "Copying files from CD...",
+                                          "Loading MOO2 palette...",
+                                          "Extracting & converting race pics...",
                                           "Reading race files..."};
   auto at = ui.statuses.begin();
   for (const auto& step : steps) {

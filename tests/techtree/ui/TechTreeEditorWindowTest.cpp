@@ -31,7 +31,8 @@ void SelectNamed(QListWidget* list, const QStringList& names) {
 }
 
 // Runs the editor modally on tree; act drives the window once it is up.
-void EditModally(test::ScriptedUserInterface& ui, TechTreeBlock& tree, const std::function<void(TechTreeEditorWindow&)>& act) {
+void EditModally(test::ScriptedUserInterface& ui, TechTreeBlock& tree,
+                 const std::function<void(TechTreeEditorWindow&)>& act) {
   QTimer::singleShot(0, [&] {
     auto* editor = qobject_cast<TechTreeEditorWindow*>(QApplication::activeModalWidget());
     ASSERT_NE(editor, nullptr);
