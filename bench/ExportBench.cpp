@@ -17,13 +17,12 @@ struct ExportSetUp {
   ExportSetUp() {
     vh::WriteSampleGame(game);
     std::filesystem::create_directories(data);
-    vh::BackUpExportedFiles(ws, gameDir);
+    vh::BackUpExportedFiles(ws, game);
   }
   vh::test::TempDir dir;
   vh::test::ScriptedUserInterface ui;
   std::filesystem::path game = dir / "game";
   std::filesystem::path data = dir / "data";
-  std::string gameDir = vh::PathToUtf8(game) + "/";
   vh::Workspace ws{ui, data, data};
   vh::Palettes palettes{vh::SamplePalette(), vh::ToGamePalette(vh::SamplePalette())};
 };
@@ -43,7 +42,7 @@ void ExportRace(benchmark::State& state) {
   const ExportSetUp setUp;
   const bool custom = state.range(0) != 0;
   const auto race = custom ? CustomRace(setUp, 4) : vh::bench::LibraryRace(4);
-  for (auto _ : state) vh::ExportRace(setUp.ws, setUp.gameDir, setUp.palettes, 4, race);
+  for (auto _ : state) vh::ExportRace(setUp.ws, setUp.game, setUp.palettes, 4, race);
   if (!setUp.ui.messages.empty()) state.SkipWithError("ExportRace reported a failure");
 }
 BENCHMARK(ExportRace)->ArgName("custom")->Arg(1)->Arg(0);

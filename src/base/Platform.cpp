@@ -164,14 +164,6 @@ fs::path XdgBase(const char* variable, const char* fallback) {
 
 }  // namespace
 
-bool IsPathSeparator(char c) {
-#ifdef _WIN32
-  return c == '\\' || c == '/';
-#else
-  return c == '/';
-#endif
-}
-
 fs::path SpelledAsOnDisk(const fs::path& path) {
 #ifdef _WIN32
   const auto name = path.filename().wstring();
@@ -217,32 +209,6 @@ fs::path UserDataBase() {
   return HomeDir() / "Library" / "Application Support";
 #else
   return XdgBase("XDG_DATA_HOME", ".local/share");
-#endif
-}
-
-std::optional<std::string> InstallerGameDirectory() {
-#ifdef _WIN32
-  return "c:\\mps\\orion2\\";
-#else
-  return std::nullopt;
-#endif
-}
-
-std::vector<fs::path> FixedInstallFolders() {
-#ifdef _WIN32
-  return {fs::path(L"C:\\GOG Games\\Master of Orion 2")};
-#else
-  return {};
-#endif
-}
-
-std::string DefaultCdPath() {
-#if defined(_WIN32)
-  return "E:\\";
-#elif defined(__APPLE__)
-  return "/Volumes/";
-#else
-  return "/media/cdrom/";
 #endif
 }
 

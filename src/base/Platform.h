@@ -12,17 +12,19 @@
 
 namespace vh {
 
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-inline constexpr std::string_view kNativeLineEnding = "\r\n";
+enum class OperatingSystem { Windows, MacOs, OtherUnix };
+
+#if defined(_WIN32)
+inline constexpr OperatingSystem kOperatingSystem = OperatingSystem::Windows;
+#elif defined(__APPLE__)
+inline constexpr OperatingSystem kOperatingSystem = OperatingSystem::MacOs;
 #else
-inline constexpr char kPathSeparator = '/';
-inline constexpr std::string_view kNativeLineEnding = "\n";
+inline constexpr OperatingSystem kOperatingSystem = OperatingSystem::OtherUnix;
 #endif
 
-// True for the characters that end a folder name in a path typed by the user:
-// '/' everywhere, '\' on Windows too.
-bool IsPathSeparator(char c);
+inline constexpr bool kOnWindows = kOperatingSystem == OperatingSystem::Windows;
+inline constexpr char kPathSeparator = kOnWindows ? '\\' : '/';
+inline constexpr std::string_view kNativeLineEnding = kOnWindows ? "\r\n" : "\n";
 
 // The path of an existing file or folder with its last name spelled as the file
 // system has it, where names match without regard to case (Windows: "estrings.lbx"
@@ -38,18 +40,6 @@ std::filesystem::path HomeDir();
 // which holds even where %APPDATA% is missing or stale) and macOS.
 std::filesystem::path UserConfigBase();
 std::filesystem::path UserDataBase();
-
-// The game directory the game's own installer proposes where the platform has
-// one ("c:\mps\orion2\" on Windows); none where the install must be searched for.
-std::optional<std::string> InstallerGameDirectory();
-
-// Folders where the game's installers put it by default, other than the CD
-// install's own ("C:\GOG Games\Master of Orion 2" on Windows); none elsewhere.
-std::vector<std::filesystem::path> FixedInstallFolders();
-
-// The answer the CD prompt proposes: "E:\" on Windows, "/media/cdrom/" on Linux,
-// "/Volumes/" on macOS.
-std::string DefaultCdPath();
 
 // The folder of the running program; empty when the platform cannot tell.
 std::filesystem::path OwnProgramDirectory();

@@ -21,8 +21,8 @@ constexpr int kMainPaletteRecord = 1;      // "fonts.lbx"
 constexpr int kRacesBackgroundRecord = 0;  // "races.lbx"
 
 // The game's own file: its backup when there is one, else the file itself.
-fs::path GameOwnFile(std::string_view gameDir, std::string_view name) {
-  const auto backup = ResolveGameFile(gameDir, ChangeExtension(name, "bak"));
+fs::path GameOwnFile(const fs::path& gameDir, std::string_view name) {
+  const auto backup = ResolveGameFile(gameDir, BackupName(name));
   return IsRegularFile(backup) ? backup : ResolveGameFile(gameDir, name);
 }
 
@@ -94,7 +94,7 @@ constexpr std::string_view kMade = "Made";      // the palette file's as this pr
 constexpr std::string_view kOwn = "Own";        // "1": a palette of the player's own, kept
 
 // Makes both string pieces again unless they are there and were cut from the game's file as it is.
-void MakeStringPieces(const Workspace& ws, std::string_view gameDir, PiecesRecord& record) {
+void MakeStringPieces(const Workspace& ws, const fs::path& gameDir, PiecesRecord& record) {
   const auto head = ws.Resolve(kStringsHeadPiece);
   const auto tail = ws.Resolve(kStringsTailPiece);
   const auto source = GameOwnFile(gameDir, "estrings.lbx");
@@ -108,11 +108,11 @@ void MakeStringPieces(const Workspace& ws, std::string_view gameDir, PiecesRecor
 }
 
 // The fingerprints of the game files the palette is made from.
-std::string PaletteSource(std::string_view gameDir) {
+std::string PaletteSource(const fs::path& gameDir) {
   return FingerprintOf(ResolveGameFile(gameDir, "fonts.lbx")) + ", " + FingerprintOf(GameOwnFile(gameDir, "races.lbx"));
 }
 
-Bytes PaletteFromGame(std::string_view gameDir) {
+Bytes PaletteFromGame(const fs::path& gameDir) {
   const auto main = FromGameFile(ResolveGameFile(gameDir, "fonts.lbx"), MainPalette);
   return EncodePalette(FromGameFile(GameOwnFile(gameDir, "races.lbx"),
                                     [&](ByteView races) { return WithRacesScreenColours(main, races); }));
@@ -127,7 +127,7 @@ void KeepOwnPalette(const Workspace& ws, PiecesRecord& record, const fs::path& p
 }
 
 // The palette of the game in use, unless the player has put a palette of their own there.
-void MakePalettePiece(const Workspace& ws, std::string_view gameDir, PiecesRecord& record) {
+void MakePalettePiece(const Workspace& ws, const fs::path& gameDir, PiecesRecord& record) {
   const auto path = ws.Resolve(kPaletteFileName);
   const auto made = record.Get(kPalette, kMade);
   std::optional<Bytes> fromGame;
@@ -184,7 +184,7 @@ RawPalette WithRacesScreenColours(RawPalette palette, ByteView races) {
   return palette;
 }
 
-void MakeDataPieces(const Workspace& ws, std::string_view gameDir) {
+void MakeDataPieces(const Workspace& ws, const fs::path& gameDir) {
   PiecesRecord record(ws);
   MakeStringPieces(ws, gameDir, record);
   MakePalettePiece(ws, gameDir, record);

@@ -13,7 +13,7 @@ namespace vh {
 
 // The data files of the game directory that have a backup, in the order they are
 // checked, each spelled as on disk.
-std::vector<std::string> GameFilesWithBackups(std::string_view gameDir);
+std::vector<std::string> GameFilesWithBackups(const std::filesystem::path& gameDir);
 
 // Throws FileError naming the backup unless it can be the backup of the data file:
 // an LBX archive whose header agrees with its size, holding as many records as the
@@ -28,6 +28,6 @@ void CheckBackup(const std::filesystem::path& backup, const std::filesystem::pat
 // the others. Reports what it restored ("Restore Game Files", information icon),
 // or a warning naming each file that could not be restored, or that there were no
 // backups.
-void RestoreGameFiles(const Workspace& ws, std::string_view gameDir);
+void RestoreGameFiles(const Workspace& ws, const std::filesystem::path& gameDir);
 
 }  // namespace vh

@@ -32,7 +32,7 @@ constexpr GameTable kRulersTable{"racename.lbx", game_table::Rulers, game_table:
 constexpr GameTable kShipsTable{"shipname.lbx", game_table::Ships, game_table::kShipsWidth};
 constexpr GameTable kTables[] = {kPicksTable, kHomeStarTable, kRulersTable, kShipsTable};
 
-void WriteTable(std::string_view gameDir, const GameTable& table, std::size_t n, ByteView bytes) {
+void WriteTable(const fs::path& gameDir, const GameTable& table, std::size_t n, ByteView bytes) {
   try {
     WriteInPlace(ResolveGameFile(gameDir, table.file), table.place(n), bytes);
   } catch (const FileError& error) {
@@ -49,7 +49,7 @@ void CheckSlotsHoldRaces(const RaceTable& races) {
 }
 
 // Refuses a table too short for the place of the last slot before anything is written.
-void CheckTableRoom(std::string_view gameDir) {
+void CheckTableRoom(const fs::path& gameDir) {
   for (const auto& table : kTables) {
     const auto path = ResolveGameFile(gameDir, table.file);
     std::error_code ec;
@@ -70,8 +70,8 @@ struct PictureBackups {
   std::optional<fs::path> large;  // of "racesel.lbx"
 };
 
-std::optional<fs::path> UsableBackup(std::string_view gameDir, std::string_view archive) {
-  const auto backup = ResolveGameFile(gameDir, ChangeExtension(archive, "bak"));
+std::optional<fs::path> UsableBackup(const fs::path& gameDir, std::string_view archive) {
+  const auto backup = ResolveGameFile(gameDir, BackupName(archive));
   if (!IsRegularFile(backup)) return std::nullopt;
   try {
     CheckBackup(backup, ResolveGameFile(gameDir, archive));
@@ -81,7 +81,7 @@ std::optional<fs::path> UsableBackup(std::string_view gameDir, std::string_view 
   }
 }
 
-PictureBackups CheckPictureBackups(std::string_view gameDir) {
+PictureBackups CheckPictureBackups(const fs::path& gameDir) {
   return {UsableBackup(gameDir, "races.lbx"), UsableBackup(gameDir, "racesel.lbx")};
 }
 
@@ -115,7 +115,7 @@ std::optional<Bytes> GameOwnPicture(const PictureKind& kind) {
   }
 }
 
-void ExportPicture(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, const PictureKind& kind) {
+void ExportPicture(const Workspace& ws, const fs::path& gameDir, const Palettes& palettes, const PictureKind& kind) {
   const auto archive = ResolveGameFile(gameDir, kind.archive);
   const auto temp = ws.InDataDir(kTempPictureName);
   auto bitmap = CustomBitmap(ws, kind);
@@ -138,7 +138,7 @@ void ExportPicture(const Workspace& ws, std::string_view gameDir, const Palettes
   WriteLbxRecordFromFile(ws, archive, kind.record, temp);
 }
 
-void ExportSlot(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
+void ExportSlot(const Workspace& ws, const fs::path& gameDir, const Palettes& palettes, std::size_t n,
                 const RaceRecord& record, const fs::path& raceFolder, const PictureBackups& backups) {
   const auto& folder = raceFolder.empty() ? ws.workingDir : raceFolder;
   ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" + std::to_string(kSlotCount) +
@@ -157,7 +157,7 @@ void ExportSlot(const Workspace& ws, std::string_view gameDir, const Palettes& p
 
 }  // namespace
 
-bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races) {
+bool ExportNames(const Workspace& ws, const fs::path& gameDir, const RaceTable& races) {
   ws.ui.Status(std::string(kExportingNamesStatus));
   try {
     const auto names = NamesBuffer(races);
@@ -179,21 +179,21 @@ bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
   }
 }
 
-void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
+void ExportRace(const Workspace& ws, const fs::path& gameDir, const Palettes& palettes, std::size_t n,
                 const RaceRecord& record, const fs::path& raceFolder) {
   ExportSlot(ws, gameDir, palettes, n, record, raceFolder, CheckPictureBackups(gameDir));
 }
 
-bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir) {
+bool BackUpExportedFiles(const Workspace& ws, const fs::path& gameDir) {
   bool all = true;
   for (const auto name : kExportedGameFiles) {
-    BackupFile(ws, std::string(gameDir) + std::string(name));
-    all = all && GameFileExists(gameDir, ChangeExtension(name, "bak"));
+    BackupFile(ws, gameDir, name);
+    all = all && GameFileExists(gameDir, BackupName(name));
   }
   return all;
 }
 
-void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes,
+void ExportRaces(const Workspace& ws, const fs::path& gameDir, const RaceTable& races, const Palettes& palettes,
                  const RaceFolders& folders) {
   HourglassScope hourglass(ws.ui);
   const ScratchFiles scratch(ws);
@@ -208,8 +208,8 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
     return;
   }
   if (!BackUpExportedFiles(ws, gameDir)) {
-    ws.ui.Warn("ExportRace",
-               "Nothing was exported: the game's files in " + Quoted(gameDir) + " could not all be backed up.");
+    ws.ui.Warn("ExportRace", "Nothing was exported: the game's files in " + Quoted(DirectoryText(gameDir)) +
+                                 " could not all be backed up.");
     return;
   }
   try {
@@ -233,7 +233,8 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
     if (name == "estrings.lbx" && !namesWritten) continue;
     files += (files.empty() ? "" : ", ") + PathToUtf8(ResolveGameFile(gameDir, name).filename());
   }
-  ws.ui.Inform("ExportRace", "The races of the 13 slots were written into " + Quoted(gameDir) + ": " + files + ".");
+  ws.ui.Inform("ExportRace",
+               "The races of the 13 slots were written into " + Quoted(DirectoryText(gameDir)) + ": " + files + ".");
 }
 
 }  // namespace vh

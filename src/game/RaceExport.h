@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,7 +40,7 @@ class ExportError : public std::runtime_error {
 // never shortened (it grows when the names are longer). Any failure is reported
 // ("Export Names", "Error exporting race names"); a race name that fills its whole
 // field is found before the file is touched. True when the names were written.
-bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races);
+bool ExportNames(const Workspace& ws, const std::filesystem::path& gameDir, const RaceTable& races);
 
 // Writes record into the game as race n (0 to 12): the four tables, then the
 // small and the large picture. A custom picture (race/CustomPicture.h: a relative
@@ -52,12 +53,12 @@ bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
 // skipped. Throws ExportError for a table that cannot be written (a game file too
 // short for the place is refused before anything is written to it) and for a
 // bitmap that cannot be read; what was written before stays.
-void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
+void ExportRace(const Workspace& ws, const std::filesystem::path& gameDir, const Palettes& palettes, std::size_t n,
                 const RaceRecord& record, const std::filesystem::path& raceFolder = {});
 
 // Backs up each data file that the export changes and that has no backup yet.
 // False when a backup could not be made (it was reported).
-bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
+bool BackUpExportedFiles(const Workspace& ws, const std::filesystem::path& gameDir);
 
 // "E&xport Races!": under the hourglass, backs up the data files, then
 // ExportNames and ExportRace for slots 0 to 12 in order, each showing its status
@@ -69,7 +70,7 @@ bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
 // reported ("ExportRace") naming the file or the slot. A complete
 // export ends with a notice ("ExportRace") naming the game directory and the
 // files written, as they are spelled there. No scratch file is left behind.
-void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes,
-                 const RaceFolders& folders = {});
+void ExportRaces(const Workspace& ws, const std::filesystem::path& gameDir, const RaceTable& races,
+                 const Palettes& palettes, const RaceFolders& folders = {});
 
 }  // namespace vh

@@ -14,9 +14,9 @@
 
 namespace vh {
 
-FileDialogRequest SavedGameDialog(const std::string& folder) {
+FileDialogRequest SavedGameDialog(const std::filesystem::path& folder) {
   return {"Open Saved Game", "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*", ".gam",
-          folder.empty() ? "*.gam" : WithTrailingSeparator(folder) + "*.gam"};
+          folder.empty() ? "*.gam" : DirectoryText(folder) + "*.gam"};
 }
 
 void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display) {
@@ -53,17 +53,16 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) 
 }
 
 bool SetGameDirectory(Session& session) {
-  const auto answer = session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle),
-                                                    std::string(kGameDirectoryQuestion), session.gameDir);
+  const auto answer = session.ws.ui.PromptDirectory(
+      std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion), DirectoryText(session.gameDir));
   if (answer.empty()) return false;
-  UseGameDirectory(session, answer);
+  UseGameDirectory(session, DirectoryFromText(answer));
   return true;
 }
 
-void UseGameDirectory(Session& session, const std::string& directory) {
-  const auto gameDir = WithTrailingSeparator(directory);
-  session.settings.Store(setting::kGameDir, gameDir);
-  session.gameDir = gameDir;
+void UseGameDirectory(Session& session, const std::filesystem::path& directory) {
+  session.settings.Store(setting::kGameDir, DirectoryText(directory));
+  session.gameDir = directory;
 }
 
 void ExportRacesCommand(Session& session) {
@@ -96,7 +95,7 @@ namespace {
 std::optional<std::string> ChooseSavedGame(Session& session) {
   const auto chosen = session.ws.ui.OpenFile(
       SavedGameDialog(session.savedGameFolder.empty() ? session.gameDir : session.savedGameFolder));
-  if (chosen) session.savedGameFolder = PathToUtf8(PathFromUtf8(*chosen).parent_path());
+  if (chosen) session.savedGameFolder = PathFromUtf8(*chosen).parent_path();
   return chosen;
 }
 
@@ -120,7 +119,7 @@ void RestoreGameFilesCommand(Session& session) {
     std::string list;
     for (const auto& file : files) list += "\n    " + file;
     const auto answer = ui.Message(MessageIcon::Question, "Restore Game Files",
-                                   "Replace these game files in " + Quoted(session.gameDir) +
+                                   "Replace these game files in " + Quoted(DirectoryText(session.gameDir)) +
                                        " with the backups made before the first export?" + list,
                                    MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;

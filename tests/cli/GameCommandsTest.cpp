@@ -92,8 +92,7 @@ TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNot
   ASSERT_EQ(Vh({"export"}).status, 0) << last.err;
   EXPECT_NE(last.out.find("Exporting Names...\nAlkari (1/13)\n"), std::string::npos) << last.out;
   EXPECT_NE(last.out.find("Trilarian (13/13)\n"), std::string::npos) << last.out;
-  EXPECT_EQ(last.err, "ExportRace: The races of the 13 slots were written into " +
-                          Quoted(WithTrailingSeparator(PathToUtf8(game))) +
+  EXPECT_EQ(last.err, "ExportRace: The races of the 13 slots were written into " + Quoted(DirectoryText(game)) +
                           ": ESTRINGS.LBX, RACESTUF.LBX, STARNAME.LBX, RACENAME.LBX, SHIPNAME.LBX, RACES.LBX, "
                           "RACESEL.LBX.\n")
       << "the desktop's notice, on one line";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/DataFolderLock.h"
+#include "base/Files.h"
 #include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
 #include "shell/Session.h"
@@ -21,7 +22,7 @@ namespace {
 // Everything between showing the splash and holding it: the first run, the game
 // directory, the data pieces, the palette, the race pictures and the slots.
 std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
-  if (!IsInstalled(session)) RunFirstRun(session, AskGameDirectory(session));
+  if (!IsInstalled(session)) RunFirstRun(session, DirectoryFromText(AskGameDirectory(session)));
   ReadGameSettings(session);
   PrepareGameDirectory(session);
   MakeDataPieces(session);
