@@ -20,5 +20,5 @@ if(TARGET varnex-holl)
   endif()
 endif()
 
-# The known folders, the wide command line and the registry (base/Platform.cpp).
+# The known folders, the wide command line and the registry (base/platform/Windows.cpp).
 target_link_libraries(vhcore PUBLIC shell32 ole32 uuid advapi32)

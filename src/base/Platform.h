@@ -1,6 +1,8 @@
 // Everything that differs between Windows, macOS and the other Unix systems.
-// The rest of the program asks these functions and never tests the platform
-// itself, so a port touches this header and Platform.cpp only.
+// The rest of the program asks these functions and kOperatingSystem and never
+// tests the platform itself: a port touches this header and a file of its own in
+// base/platform/ (Posix.cpp, Windows.cpp; the build picks one). No fact about the
+// game lives here (its install folders are game/InstallSearch's).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vh {
@@ -85,8 +88,11 @@ class FileLock {
   // Throws std::system_error when the file cannot be opened.
   static std::optional<FileLock> TryTake(const std::filesystem::path& file);
 
-  FileLock(FileLock&& other) noexcept;
-  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+  FileLock& operator=(FileLock&& other) noexcept {
+    std::swap(handle_, other.handle_);
+    return *this;
+  }
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
