@@ -30,8 +30,14 @@ void AddExtractCommand(CLI::App& app, CliContext& context) {
   command->callback([&context] {
     auto session = OpenInstalledSession(context, "Extract Races");
     if (!session) return;
+    SettingsTransaction settings(session->settings);
     LoadSlotsQuietly(*session);
     ExtractRacesCommand(*session);
+    try {
+      settings.Commit();
+    } catch (const SettingsError& error) {
+      context.ui.Warn("Extract Races", error.what());
+    }
   });
 }
 

@@ -63,19 +63,25 @@ bool SetUpGameDirectory(CliContext& context, Session& session, const InitOptions
 }
 
 // The first-run and preparation steps of the start-up, answered from the options.
-void Init(CliContext& context, const InitOptions& options) {
-  auto session = MakeSession(context);
-  if (!SetUpGameDirectory(context, *session, options)) return;
+void SetUp(CliContext& context, Session& session, const InitOptions& options) {
+  if (!SetUpGameDirectory(context, session, options)) return;
   try {
-    if (!options.palette.empty()) InstallPaletteFile(session->ws, ArgumentPath(options.palette));
-    MakeDataPieces(*session);
-    LoadGamePalette(*session);
+    if (!options.palette.empty()) InstallPaletteFile(session.ws, ArgumentPath(options.palette));
+    MakeDataPieces(session);
+    LoadGamePalette(session);
   } catch (const std::runtime_error& error) {
     context.ui.Warn("Init", error.what());
     return;
   }
-  session->ws.ui.Status(std::string(kExtractingPicturesStatus));
-  ExtractRacePictures(session->ws, session->gameDir);
+  session.ws.ui.Status(std::string(kExtractingPicturesStatus));
+  ExtractRacePictures(session.ws, session.gameDir);
+}
+
+void Init(CliContext& context, const InitOptions& options) {
+  auto session = MakeSession(context);
+  SettingsTransaction settings(session->settings);  // the command's settings, written once at its end
+  SetUp(context, *session, options);
+  settings.Commit();
 }
 
 }  // namespace

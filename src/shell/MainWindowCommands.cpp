@@ -79,7 +79,13 @@ RaceFileSaved StoreSlotRaceFile(Session& session) {
 }
 
 void ExtractRacesCommand(Session& session) {
+  SettingsTransaction settings(session.settings);  // thirteen slots, one write
   ExtractRacesCommand(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
+  try {
+    settings.Commit();
+  } catch (const SettingsError& error) {
+    session.ws.ui.Warn("Extract Races", error.what());
+  }
 }
 
 bool ToggleNormalize(Session& session) {

@@ -48,9 +48,11 @@ std::string AskGameDirectory(Session& session) {
 }
 
 void RunFirstRun(Session& session, const std::filesystem::path& gameDir) {
+  SettingsTransaction settings(session.settings);  // fifteen values, one write
   UseGameDirectory(session, gameDir);
   ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
   session.settings.Store(setting::kInstalled, 1);
+  settings.Commit();
 }
 
 void ReadGameSettings(Session& session) {
