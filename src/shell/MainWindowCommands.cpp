@@ -57,8 +57,8 @@ void RereadSettings(Session& session, const DisplaySlot& display) {
   std::array<std::string, kSlotCount> files;
   {
     const auto writing = session.ws.Writing();
-    const auto& settings = session.settings;
-    if (settings.Has(setting::kGameDir)) session.gameDir = WithTrailingSeparator(settings.GetWhole(setting::kGameDir));
+    auto& settings = session.settings;
+    if (settings.Has(setting::kGameDir)) session.gameDir = DirectoryFromText(settings.GetWhole(setting::kGameDir));
     if (settings.Has(setting::kNormalize)) session.normalize = settings.Get(setting::kNormalize);
     // A key that is not there is not written by this reading: nothing was asked.
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
@@ -108,12 +108,8 @@ bool SetGameDirectory(Session& session) {
   const auto answer = session.ws.ui.PromptDirectory(
       std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion), DirectoryText(session.gameDir));
   if (answer.empty()) return false;
-<<<<<<< HEAD
-  UseGameDirectory(session, DirectoryFromText(answer));
-=======
   const auto writing = session.ws.Writing();
-  UseGameDirectory(session, answer);
->>>>>>> main
+  UseGameDirectory(session, DirectoryFromText(answer));
   return true;
 }
 
@@ -137,11 +133,8 @@ RaceFileSaved StoreSlotRaceFile(Session& session) {
 }
 
 void ExtractRacesCommand(Session& session) {
-<<<<<<< HEAD
-  SettingsTransaction settings(session.settings);  // thirteen slots, one write
-=======
   const auto writing = session.ws.Writing();
->>>>>>> main
+  SettingsTransaction settings(session.settings);  // thirteen slots, one write
   ExtractRacesCommand(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
   try {
     settings.Commit();

@@ -74,13 +74,8 @@ void PrepareGameDirectory(Session& session, const std::optional<std::filesystem:
   for (const auto name : kBackedUpGameFiles) BackupFile(ws, session.gameDir, name);
   ws.ui.Status(std::string(kCopyingFromCdStatus));
   if (cdPath) {
-<<<<<<< HEAD
     AnsweringUserInterface answering(ws.ui, DirectoryText(*cdPath));
-    CopyFromCd(Workspace{answering, ws.dataDir, ws.workingDir}, session.gameDir);
-=======
-    AnsweringUserInterface answering(ws.ui, *cdPath);
     CopyFromCd(Workspace{answering, ws.dataDir, ws.workingDir, ws.lockWait}, session.gameDir);
->>>>>>> main
   } else {
     CopyFromCd(ws, session.gameDir);
   }
