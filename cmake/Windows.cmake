@@ -21,4 +21,4 @@ if(TARGET varnex-holl)
 endif()
 
 # The known folders, the wide command line and the registry (base/platform/Windows.cpp).
-target_link_libraries(vhcore PUBLIC shell32 ole32 uuid advapi32)
+target_link_libraries(vh_base PUBLIC shell32 ole32 uuid advapi32)
