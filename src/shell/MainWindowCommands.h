@@ -28,11 +28,20 @@ void LoadRace(Session& session, std::size_t slot, const std::string& fileName, c
 // Reloads every slot from the race file the settings name for it (key Race1 ... Race13).
 void LoadAllRaces(Session& session, const DisplaySlot& display = {});
 
+// What the settings hold now, another run's changes (vh slot, a second window)
+// included: the game directory and the normalization flag where the settings
+// name them, then every slot from its race file (LoadAllRaces).
+void RereadSettings(Session& session, const DisplaySlot& display = {});
+
 // A slot button: the race file chosen in CDialog goes into the slot, is shown, and
 // its full path is stored for the slot, also when it could not be read. Cancel
 // changes nothing; a path the settings cannot store is reported ("Select Race")
 // and the slot keeps its race; any other failure ends the command without a message.
 void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display);
+
+// What a slot button does with the file chosen: the race library's "use in slot"
+// and a race file dropped onto a slot row take this way too.
+void PutRaceInSlot(Session& session, std::size_t slot, const std::string& file, const DisplaySlot& display);
 
 // "Set &Game Directory...": the directory prompt with the current directory as its
 // answer; a separator is added when missing and the answer stored under GameDir.

@@ -1,19 +1,26 @@
 #include "shell/ui/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <filesystem>
 
-#include "base/DataFolderLock.h"
+#include "base/Files.h"
 #include "base/FixedText.h"
 #include "base/ui/Centre.h"
 #include "base/ui/Colours.h"
@@ -30,6 +37,7 @@
 #include "shell/Session.h"
 #include "shell/SlotPortrait.h"
 #include "shell/ui/HelpWindow.h"
+#include "shell/ui/RaceLibraryWindow.h"
 #include "shell/ui/SplashWindow.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/ui/TechTreeEditorWindow.h"
@@ -78,6 +86,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   layout->addLayout(bottom);
   setCentralWidget(central);
   BuildMenus();
+  setAcceptDrops(true);
 
   ConnectCommands();
   InstallHelpKey();
@@ -86,6 +95,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   CentreOnScreen(this);
   defTechLabel_->SetFullText(ToQString(TechComment(session_.defaultTree)));
   menuOptionsNormalize_->setChecked(session_.normalize != 0);
+  WatchSettings();
 }
 
 void MainWindow::ConnectCommands() {
@@ -100,6 +110,8 @@ void MainWindow::ConnectCommands() {
   connect(menuFileRestoreSave_, &QAction::triggered, this,
           [this] { RunCommand("Restore Saved Game", [this] { RestoreChosenSavedGame(session_); }); });
   connect(exportCmd_, &QPushButton::clicked, this, &MainWindow::ExportRaces);
+  connect(menuFileLibrary_, &QAction::triggered, this, &MainWindow::OpenLibrary);
+  connect(libraryCmd_, &QPushButton::clicked, this, &MainWindow::OpenLibrary);
   connect(designCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&DesignNewRace); });
   connect(editCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&EditExistingRace); });
   connect(menuOptionsNormalize_, &QAction::triggered, this, [this] {
@@ -117,10 +129,50 @@ void MainWindow::ConnectCommands() {
   connect(menuFileExit_, &QAction::triggered, this, &QWidget::close);
 }
 
+void MainWindow::Reread() {
+  if (rereading_) return;  // a warning of the last reading is still up
+  rereading_ = true;
+  try {
+    RereadSettings(session_, Rows());
+    menuOptionsNormalize_->setChecked(session_.normalize != 0);
+  } catch (const std::exception& e) {
+    session_.ws.ui.Warn("Settings", e.what());
+  }
+  rereading_ = false;
+}
+
+// The file is replaced by a rename when written: the folder is watched too, and
+// the file is watched again after each change.
+void MainWindow::WatchSettings() {
+  const auto file = ToQString(PathToUtf8(session_.settings.path()));
+  const auto folder = ToQString(PathToUtf8(session_.settings.path().parent_path()));
+  settingsWatcher_ = new QFileSystemWatcher(this);
+  const auto watch = [this, file, folder] {
+    if (!settingsWatcher_->files().contains(file) && std::filesystem::exists(session_.settings.path())) {
+      settingsWatcher_->addPath(file);
+    }
+    if (!settingsWatcher_->directories().contains(folder)) settingsWatcher_->addPath(folder);
+  };
+  watch();
+  // Many changes at once (a command's writes) are read once, after they are done.
+  auto* settle = new QTimer(this);
+  settle->setSingleShot(true);
+  settle->setInterval(0);
+  connect(settle, &QTimer::timeout, this, [this, watch] {
+    watch();
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr) return;  // the next command reads them
+    Reread();
+    emit SettingsFileRead();
+  });
+  connect(settingsWatcher_, &QFileSystemWatcher::fileChanged, settle, qOverload<>(&QTimer::start));
+  connect(settingsWatcher_, &QFileSystemWatcher::directoryChanged, settle, qOverload<>(&QTimer::start));
+}
+
 void MainWindow::RunCommand(const char* title, const std::function<void()>& work) {
   try {
-    const DataFolderLock writing(session_.ws.dataDir);  // vh or another window may be at work
-    work();
+    RereadSettings(session_, Rows());
+    menuOptionsNormalize_->setChecked(session_.normalize != 0);
+    work();  // each command takes the data folder's lock once the player has answered
   } catch (const std::exception& e) {
     session_.ws.ui.Hourglass(false);
     session_.ws.ui.Warn(title, e.what());
@@ -153,12 +205,76 @@ void MainWindow::ExtractRaces() {
 
 void MainWindow::RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*)) {
   RunCommand("Race Designer", [&] { open(session_.Designer(), session_.ws.ui, TreeEditor(), this); });
-  // Reading the slots can write to the settings (a missing key gets its default),
-  // so it holds the lock as well.
-  RunCommand("Race Designer", [this] { LoadAllRaces(); });
+  Reread();  // a race saved there may be one that a slot uses
 }
 
 HelpWindow* MainWindow::Help() const { return help_; }
+
+RaceLibraryWindow* MainWindow::OpenLibrary() {
+  if (!library_) {
+    RaceLibraryActions actions{[this](std::size_t slot, const std::string& file) { UseRaceFile(slot, file); },
+                               [this](const std::string& file) { EditRaceFile(file); },
+                               [this](const char* title, const std::function<void()>& work) {
+                                 RunCommand(title, [&] {
+                                   const auto writing = session_.ws.Writing();
+                                   work();
+                                 });
+                               }};
+    library_ = new RaceLibraryWindow(session_, std::move(actions), this);
+  }
+  library_->show();
+  library_->raise();
+  library_->activateWindow();
+  return library_;
+}
+
+void MainWindow::UseRaceFile(std::size_t slot, const std::string& file) {
+  RunCommand("Select Race", [&] { PutRaceInSlot(session_, slot, file, Rows()); });
+}
+
+void MainWindow::EditRaceFile(const std::string& file) {
+  RunCommand("Race Designer",
+             [&] { vh::ui::EditRaceFile(session_.Designer(), session_.ws.ui, TreeEditor(), this, file); });
+  Reread();  // a race saved there may be one that a slot uses
+}
+
+std::optional<std::size_t> MainWindow::SlotAt(const QPoint& pos) const {
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    const auto& row = rows_[slot];
+    QRect area;
+    for (const QWidget* widget :
+         {static_cast<const QWidget*>(row.select), static_cast<const QWidget*>(row.portrait),
+          static_cast<const QWidget*>(row.name), static_cast<const QWidget*>(row.replaces),
+          static_cast<const QWidget*>(row.attributes), static_cast<const QWidget*>(row.score)}) {
+      area = area.united(QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()));
+    }
+    if (area.contains(pos)) return slot;
+  }
+  return std::nullopt;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedRaceFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (SlotAt(event->position().toPoint()) && !DraggedRaceFiles(event->mimeData()).empty()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const auto slot = SlotAt(event->position().toPoint());
+  const auto files = DraggedRaceFiles(event->mimeData());
+  if (!slot || files.empty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  UseRaceFile(*slot, files.front());
+}
 
 HelpWindow& MainWindow::OpenHelp() {
   help_ = &HelpOf(this);
@@ -174,6 +290,7 @@ void MainWindow::ShowAbout() {
 // and the help window goes with it.
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (help_) help_->close();
+  if (library_) library_->close();
   event->accept();
 }
 
@@ -222,6 +339,8 @@ QWidget* MainWindow::BuildRacesFrame() {
   exportCmd_ = MakeButton("E&xport Races!", "ExportCmd", true);
   buttons->addWidget(designCmd_);
   buttons->addWidget(editCmd_);
+  libraryCmd_ = MakeButton("Race &Library...", "LibraryCmd");
+  buttons->addWidget(libraryCmd_);
   buttons->addWidget(exportCmd_);
   auto* layout = new QVBoxLayout(frame);
   layout->addLayout(grid);
@@ -254,6 +373,7 @@ void MainWindow::BuildMenus() {
   auto* file = menuBar()->addMenu("&File");
   menuFileGameDir_ = item(file, "Set &Game Directory...", "MenuFileGameDir");
   menuFileExtract_ = item(file, "&Extract Races", "MenuFileExtract");
+  menuFileLibrary_ = item(file, "Race &Library...", "MenuFileLibrary");
   menuFileRestore_ = item(file, "&Restore Game Files...", "MenuFileRestore");
   menuFileRestoreSave_ = item(file, "Restore &Saved Game...", "MenuFileRestoreSave");
   file->addSeparator();

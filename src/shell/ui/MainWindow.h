@@ -7,12 +7,15 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "race/RaceTable.h"
 #include "shell/MainWindowCommands.h"
 #include "techtree/DefaultTechTree.h"
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
 
@@ -20,6 +23,7 @@ namespace vh::ui {
 
 class ElidedLabel;
 class HelpWindow;
+class RaceLibraryWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -33,9 +37,21 @@ class MainWindow : public QMainWindow {
   void DisplayRace(std::size_t slot);
   // Reloads all thirteen slots from the race files the settings name.
   void LoadAllRaces();
+  // Shows what the settings hold now (RereadSettings): run before every command
+  // and whenever the settings file changes.
+  void Reread();
 
   // The help window, once a Help command has opened it.
   HelpWindow* Help() const;
+
+  // "Race &Library...": shows the race library window, opening it when it is not open.
+  RaceLibraryWindow* OpenLibrary();
+  // The slot button's command with the file already chosen (the race library, a drop).
+  void UseRaceFile(std::size_t slot, const std::string& file);
+  // The race designer on the race file, then every slot reloaded.
+  void EditRaceFile(const std::string& file);
+  // The slot whose row is at pos (in the window's coordinates); none between rows.
+  std::optional<std::size_t> SlotAt(const QPoint& pos) const;
 
   QPushButton* SelectRaceCmd(std::size_t slot) const { return rows_[slot].select; }
   // The slot's small portrait, as the export will write it (empty when there is none).
@@ -60,9 +76,15 @@ class MainWindow : public QMainWindow {
 
  signals:
   void SelectRaceClicked(std::size_t slot);
+  // The rows show what a change of the settings file made them.
+  void SettingsFileRead();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A race file dragged onto a slot row (from the library or a file manager) goes into that slot.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   struct Row {
@@ -81,7 +103,9 @@ class MainWindow : public QMainWindow {
   // What the core calls to refresh a row.
   DisplaySlot Rows();
   // Runs a command's work; a failure that its procedures pass up is reported under the title.
+  // The settings are read again first, so the command works on what they hold now.
   void RunCommand(const char* title, const std::function<void()>& work);
+  void WatchSettings();
   void ModifyTree();
   void ExportRaces();
   void ExtractRaces();
@@ -95,17 +119,22 @@ class MainWindow : public QMainWindow {
 
   Session& session_;
   QPointer<HelpWindow> help_;
+  QPointer<RaceLibraryWindow> library_;
+  QFileSystemWatcher* settingsWatcher_ = nullptr;
+  bool rereading_ = false;
 
   std::array<Row, kSlotCount> rows_;
   ElidedLabel* defTechLabel_ = nullptr;
   QPushButton* designCmd_ = nullptr;
   QPushButton* editCmd_ = nullptr;
+  QPushButton* libraryCmd_ = nullptr;
   QPushButton* exportCmd_ = nullptr;
   QPushButton* techCmd_ = nullptr;
   QPushButton* applyCmd_ = nullptr;
   QPushButton* closeCmd_ = nullptr;
   QAction* menuFileGameDir_ = nullptr;
   QAction* menuFileExtract_ = nullptr;
+  QAction* menuFileLibrary_ = nullptr;
   QAction* menuFileRestore_ = nullptr;
   QAction* menuFileRestoreSave_ = nullptr;
   QAction* menuFileExit_ = nullptr;
