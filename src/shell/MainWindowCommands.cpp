@@ -1,12 +1,16 @@
 #include "shell/MainWindowCommands.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "base/Files.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
+#include "game/RaceExtraction.h"
 #include "game/SavedGame.h"
 #include "game/SavedGameBackup.h"
 #include "race/RaceFile.h"
@@ -80,6 +84,25 @@ RaceFileSaved StoreSlotRaceFile(Session& session) {
 }
 
 void ExtractRacesCommand(Session& session) {
+  auto& ui = session.ws.ui;
+  std::vector<std::string> changed;
+  try {
+    HourglassScope hourglass(ui);
+    changed = RaceFilesExtractionWouldChange(session.ws, session.gameDir, session.races);
+  } catch (const std::runtime_error&) {
+    // The extraction itself reports what cannot be read.
+  }
+  if (!changed.empty()) {
+    std::string list;
+    for (const auto& file : changed) list += "\n    " + file;
+    const auto answer = ui.Message(MessageIcon::Question, "Extract Races",
+                                   "The game's own races will replace these race files, which hold races of their "
+                                   "own; each is kept in " +
+                                       Quoted(session.ws.workingDir / PathFromUtf8(kReplacedRacesFolder)) +
+                                       " first. Extract the races?" + list,
+                                   MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+  }
   ExtractRacesCommand(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
 }
 
@@ -110,7 +133,21 @@ void ApplyToChosenSavedGame(Session& session) {
 
 void RestoreChosenSavedGame(Session& session) {
   const auto chosen = ChooseSavedGame(session);
-  if (chosen) RestoreSavedGame(session.ws, *chosen);
+  if (!chosen) return;
+  std::optional<SavedGameCopy> copy;
+  try {
+    copy = NewestSavedGameCopy(session.ws, session.ws.Resolve(*chosen));
+  } catch (const FileError&) {
+    // RestoreSavedGame looks again and names the folder that cannot be read.
+  }
+  if (copy) {
+    const auto answer = session.ws.ui.Message(
+        MessageIcon::Question, "Restore Saved Game",
+        "Replace " + Quoted(*chosen) + " with its copy from before the update of " + copy->takenAt + "?",
+        MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+  }
+  RestoreSavedGame(session.ws, *chosen);
 }
 
 void RestoreGameFilesCommand(Session& session) {
