@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <streambuf>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -410,6 +412,41 @@ bool TakeOwnerOf(const fs::path& file, const fs::path& like) {
   if (stat(like.c_str(), &wanted) != 0 || stat(file.c_str(), &now) != 0) return false;
   if (wanted.st_uid == now.st_uid && wanted.st_gid == now.st_gid) return true;
   return chown(file.c_str(), wanted.st_uid, wanted.st_gid) == 0;
+#endif
+}
+
+void FlushFileToDisk(const fs::path& file) {
+#if defined(_WIN32)
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) throw FileError(file, "cannot be opened to flush it to the disk");
+  const bool flushed = FlushFileBuffers(handle) != 0;
+  CloseHandle(handle);
+  if (!flushed) throw FileError(file, "cannot be flushed to the disk");
+#else
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError(file, std::string("cannot be opened to flush it to the disk: ") + std::strerror(errno));
+#if defined(__APPLE__)
+  bool flushed = fcntl(fd, F_FULLFSYNC) == 0 || fsync(fd) == 0;
+#else
+  bool flushed = fsync(fd) == 0;
+#endif
+  const auto cause = errno;
+  close(fd);
+  if (!flushed) throw FileError(file, std::string("cannot be flushed to the disk: ") + std::strerror(cause));
+#endif
+}
+
+void FlushFolderToDisk(const fs::path& folder) {
+#if defined(_WIN32)
+  (void)folder;
+#else
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;  // a folder that cannot be opened cannot be flushed either; the rename stands
+  const bool flushed = fsync(fd) == 0 || errno == EINVAL;  // some file systems flush no folders
+  const auto cause = errno;
+  close(fd);
+  if (!flushed) throw FileError(folder, std::string("cannot be flushed to the disk: ") + std::strerror(cause));
 #endif
 }
 

@@ -1,5 +1,6 @@
 #include "shell/StartUpSteps.h"
 
+#include <string>
 #include <utility>
 
 #include "base/Files.h"
@@ -39,6 +40,22 @@ void CopyFromCd(const Workspace& ws, const std::string& gameDir) {
 }
 
 }  // namespace
+
+void FinishUnfinishedWrites(const Workspace& ws) {
+  KeepPendingWritesIn(ws.dataDir);
+  const auto outcome = FinishPendingWrites(ws.dataDir);
+  if (!outcome.finished.empty()) {
+    std::string files;
+    for (const auto& file : outcome.finished) files += (files.empty() ? "" : ", ") + Quoted(file);
+    ws.ui.Inform("Unfinished Writes",
+                 "A run that ended before it had finished writing these files left a whole copy of their new "
+                 "content; they hold it now: " +
+                     files);
+  }
+  for (const auto& failure : outcome.failures) {
+    ws.ui.Warn("Unfinished Writes", "An unfinished write cannot be finished: " + failure);
+  }
+}
 
 bool IsInstalled(Session& session) { return session.settings.Get(setting::kInstalled) != 0; }
 

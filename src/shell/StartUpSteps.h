@@ -29,6 +29,13 @@ inline constexpr std::string_view kLoadingPaletteStatus = "Loading MOO2 palette.
 inline constexpr std::string_view kExtractingPicturesStatus = "Extracting & converting race pics...";
 inline constexpr std::string_view kReadingRaceFilesStatus = "Reading race files...";
 
+// Whole-file writes of this run keep their pending copies in the data folder
+// (KeepPendingWritesIn), and the writes a run before left unfinished are finished
+// from theirs, each told ("Unfinished Writes": the files finished, or a warning
+// naming a copy that cannot be finished, which stays). Run under the data
+// folder's lock, before anything else is read.
+void FinishUnfinishedWrites(const Workspace& ws);
+
 // True when the first-run set-up was done (settings Main/Installed non-zero).
 bool IsInstalled(Session& session);
 

@@ -39,6 +39,7 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session) {
   auto& ui = session.ws.ui;
   try {
     auto writing = std::make_unique<DataFolderLock>(session.ws.dataDir);  // until the slots are read
+    FinishUnfinishedWrites(session.ws);
     session.defaultTree = LoadDefaultTechTree(session.ws);
     InstallHelpKey();  // also for the questions of the start-up
     SplashWindow splash;
