@@ -39,7 +39,9 @@ std::optional<std::string> SettingsFileProblem(const std::filesystem::path& file
 
 void HoldDataFolder(CliContext& context) {
   if (context.writing) return;
-  context.writing.emplace(context.dataDir);
+  auto wait = context.lockWait;
+  if (!wait.waiting) wait.waiting = [&context](const std::string& text) { context.ui.Note(text); };
+  context.writing.emplace(context.dataDir, wait);
   FinishUnfinishedWrites(Workspace{context.ui, context.dataDir, context.dataDir});
 }
 
@@ -48,7 +50,9 @@ std::unique_ptr<Session> MakeSession(CliContext& context) {
   std::filesystem::create_directories(context.dataDir, ec);
   if (ec) throw FileError(context.dataDir, "cannot be made: " + ec.message());
   HoldDataFolder(context);  // every session may write the settings, the race files or the game
-  return std::make_unique<Session>(context.ui, context.dataDir, context.settingsPath);
+  auto session = std::make_unique<Session>(context.ui, context.dataDir, context.settingsPath);
+  session->ws.lockWait = context.lockWait;
+  return session;
 }
 
 std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title) {
