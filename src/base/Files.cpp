@@ -286,9 +286,19 @@ bool IsSameFile(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, ec) && !ec;
 }
 
-void CheckOutputFile(const fs::path& output, const fs::path& input) {
+void CheckOutputFile(const fs::path& output, const fs::path& input) { CheckOutputFile(output, {input}); }
+
+void CheckOutputFile(const fs::path& output, std::initializer_list<fs::path> inputs) {
   if (!KindAt(output)) return;
-  if (IsSameFile(output, input)) throw FileError(output, "is the input itself; the output must be another file");
+  bool first = true;
+  for (const auto& input : inputs) {
+    if (IsSameFile(output, input)) {
+      throw FileError(output,
+                      first ? "is the input itself; the output must be another file"
+                            : "is " + Quoted(input) + ", an input of the command; the output must be another file");
+    }
+    first = false;
+  }
   CheckOrdinaryFile(output);
 }
 

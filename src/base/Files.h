@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +56,8 @@ bool IsSameFile(const fs::path& a, const fs::path& b);
 // is the input itself (by another name or through a link), or it is there and is
 // not an ordinary file. Checked before the input is read, so that neither changes.
 void CheckOutputFile(const fs::path& output, const fs::path& input);
+// The same for a command of several inputs (a picture and its palette): the output is none of them.
+void CheckOutputFile(const fs::path& output, std::initializer_list<fs::path> inputs);
 
 // The whole file; fails when it is larger than maxSize bytes or no ordinary file.
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize = 64u << 20);
