@@ -3,6 +3,7 @@
 // (shell/MainWindowCommands.h and the game, tree and designer procedures).
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -144,6 +145,9 @@ class MainWindow : public QMainWindow {
   QAction* menuHelpHow_ = nullptr;
   QAction* menuHelpAbout_ = nullptr;
 };
+
+// The colour of the "(Alkari)" ... "(Trilarian)" labels.
+inline const QColor kReplacedRaceGreen(0, 90, 0);
 
 // The captions of the slot buttons: "&1" ... "&9", "&A" ... "&D".
 QString SelectRaceCaption(std::size_t slot);
