@@ -16,8 +16,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "base/Workspace.h"
+#include "lbx/FormatErrors.h"
 #include "lbx/Palette.h"
 
 namespace vh {
@@ -70,6 +72,10 @@ bool MapBitmapToPalette(const Workspace& ws, const std::filesystem::path& bitmap
                         std::uint8_t limit);
 bool MapBitmapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
                         std::uint8_t limit, const std::filesystem::path& outPath);
+
+// The warnings of the conversions for a bitmap of the old form and for one of a kind that cannot be mapped.
+std::string OldBitmapText(const std::filesystem::path& path);
+std::string UnsupportedBitmapText(const std::filesystem::path& path, const UnsupportedBitmapError& error);
 
 // True when the file is a bitmap this program reads of exactly that size; never a message.
 bool CheckBitmap(const std::filesystem::path& path, int width, int height);
