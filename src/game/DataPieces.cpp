@@ -22,9 +22,9 @@ constexpr int kMainPaletteRecord = 1;      // "fonts.lbx"
 constexpr int kRacesBackgroundRecord = 0;  // "races.lbx"
 
 // The game's own file: its backup when there is one, else the file itself.
-fs::path GameOwnFile(std::string_view gameDir, std::string_view name) {
-  const auto backup = ResolveGameFile(gameDir, ChangeExtension(name, "bak"));
-  return IsRegularFile(backup) ? backup : ResolveGameFile(gameDir, name);
+fs::path GameOwnFile(const GameDirectoryListing& files, std::string_view name) {
+  const auto backup = files.Resolve(ChangeExtension(name, "bak"));
+  return IsRegularFile(backup) ? backup : files.Resolve(name);
 }
 
 // The bytes of a game file, given to make; any failure names the file.
@@ -123,10 +123,10 @@ constexpr std::string_view kMade = "Made";      // the palette file's as this pr
 constexpr std::string_view kOwn = "Own";        // "1": a palette of the player's own, kept
 
 // Makes both string pieces again unless they are there and were cut from the game's file as it is.
-void MakeStringPieces(const Workspace& ws, std::string_view gameDir, PiecesRecord& record) {
+void MakeStringPieces(const Workspace& ws, const GameDirectoryListing& files, PiecesRecord& record) {
   const auto head = ws.Resolve(kStringsHeadPiece);
   const auto tail = ws.Resolve(kStringsTailPiece);
-  const auto source = GameOwnFile(gameDir, "estrings.lbx");
+  const auto source = GameOwnFile(files, "estrings.lbx");
   const auto fingerprint = record.FingerprintOf(source);
   if (IsRegularFile(head) && IsRegularFile(tail) && record.Get(kStrings, kSource) == fingerprint) return;
   const auto pieces = FromGameFile(source, CutStringPieces);
@@ -137,14 +137,14 @@ void MakeStringPieces(const Workspace& ws, std::string_view gameDir, PiecesRecor
 }
 
 // The fingerprints of the game files the palette is made from.
-std::string PaletteSource(std::string_view gameDir, PiecesRecord& record) {
-  return record.FingerprintOf(ResolveGameFile(gameDir, "fonts.lbx")) + ", " +
-         record.FingerprintOf(GameOwnFile(gameDir, "races.lbx"));
+std::string PaletteSource(const GameDirectoryListing& files, PiecesRecord& record) {
+  return record.FingerprintOf(files.Resolve("fonts.lbx")) + ", " +
+         record.FingerprintOf(GameOwnFile(files, "races.lbx"));
 }
 
-Bytes PaletteFromGame(std::string_view gameDir) {
-  const auto main = FromGameFile(ResolveGameFile(gameDir, "fonts.lbx"), MainPalette);
-  return EncodePalette(FromGameFile(GameOwnFile(gameDir, "races.lbx"),
+Bytes PaletteFromGame(const GameDirectoryListing& files) {
+  const auto main = FromGameFile(files.Resolve("fonts.lbx"), MainPalette);
+  return EncodePalette(FromGameFile(GameOwnFile(files, "races.lbx"),
                                     [&](ByteView races) { return WithRacesScreenColours(main, races); }));
 }
 
@@ -157,7 +157,7 @@ void KeepOwnPalette(const Workspace& ws, PiecesRecord& record, const fs::path& p
 }
 
 // The palette of the game in use, unless the player has put a palette of their own there.
-void MakePalettePiece(const Workspace& ws, std::string_view gameDir, PiecesRecord& record) {
+void MakePalettePiece(const Workspace& ws, const GameDirectoryListing& files, PiecesRecord& record) {
   const auto path = ws.Resolve(kPaletteFileName);
   const auto made = record.Get(kPalette, kMade);
   std::optional<Bytes> fromGame;
@@ -167,17 +167,17 @@ void MakePalettePiece(const Workspace& ws, std::string_view gameDir, PiecesRecor
     const auto present = record.FingerprintOf(path);
     if (!made.empty() && present != made) return KeepOwnPalette(ws, record, path);  // replaced by the player
     if (present == made) {
-      source = PaletteSource(gameDir, record);
+      source = PaletteSource(files, record);
       if (record.Get(kPalette, kSource) == source) return;
     }
     if (made.empty()) {
       // A palette put there before the record was kept: the player's own unless it is the game's.
-      fromGame = PaletteFromGame(gameDir);
+      fromGame = PaletteFromGame(files);
       if (present != Fingerprint(*fromGame)) return KeepOwnPalette(ws, record, path);
     }
   }
-  if (!fromGame) fromGame = PaletteFromGame(gameDir);
-  if (source.empty()) source = PaletteSource(gameDir, record);
+  if (!fromGame) fromGame = PaletteFromGame(files);
+  if (source.empty()) source = PaletteSource(files, record);
   WritePiece(path, *fromGame);
   record.Set(kPalette, kOwn, "0");
   record.Set(kPalette, kMade, Fingerprint(*fromGame));
@@ -216,8 +216,9 @@ RawPalette WithRacesScreenColours(RawPalette palette, ByteView races) {
 
 void MakeDataPieces(const Workspace& ws, std::string_view gameDir) {
   PiecesRecord record(ws);
-  MakeStringPieces(ws, gameDir, record);
-  MakePalettePiece(ws, gameDir, record);
+  const GameDirectoryListing files(gameDir);  // read once for all the lookups
+  MakeStringPieces(ws, files, record);
+  MakePalettePiece(ws, files, record);
   record.SaveWhenChanged();
 }
 

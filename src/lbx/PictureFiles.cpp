@@ -79,8 +79,8 @@ bool ConvertToBitmap(UserInterface& ui, const std::filesystem::path& picturePath
     }
     output.Write(PictureToBitmap(picture, palette.raw));
     return true;
-  } catch (const std::runtime_error&) {
-    ui.Warn("LB2Bmp", "Error converting " + Quoted(picturePath) + " to BMP format");
+  } catch (const std::runtime_error& error) {
+    ui.Warn("LB2Bmp", "Error converting " + Quoted(picturePath) + " to BMP format: " + error.what());
     return false;
   }
 }
@@ -95,8 +95,8 @@ bool ConvertToPicture(UserInterface& ui, const std::filesystem::path& bitmapPath
     ui.Warn("Bmp2LB", OldBitmapText(bitmapPath));
   } catch (const UnsupportedBitmapError& error) {
     ui.Warn("Bmp2LB", UnsupportedBitmapText(bitmapPath, error));
-  } catch (const std::runtime_error&) {
-    ui.Warn("Bmp2LB", "Error converting " + Quoted(bitmapPath) + " to MOO2 picture format");
+  } catch (const std::runtime_error& error) {
+    ui.Warn("Bmp2LB", "Error converting " + Quoted(bitmapPath) + " to MOO2 picture format: " + error.what());
   }
   return false;
 }
