@@ -158,8 +158,6 @@ void MainWindow::RunDesigner(void (*open)(const DesignerState&, UserInterface&, 
   RunCommand("Race Designer", [this] { LoadAllRaces(); });
 }
 
-HelpWindow* MainWindow::Help() const { return help_; }
-
 HelpWindow& MainWindow::OpenHelp() {
   help_ = &HelpOf(this);
   return *help_;

@@ -34,30 +34,6 @@ class MainWindow : public QMainWindow {
   // Reloads all thirteen slots from the race files the settings name.
   void LoadAllRaces();
 
-  // The help window, once a Help command has opened it.
-  HelpWindow* Help() const;
-
-  QPushButton* SelectRaceCmd(std::size_t slot) const { return rows_[slot].select; }
-  // The slot's small portrait, as the export will write it (empty when there is none).
-  QLabel* PortraitPic(std::size_t slot) const { return rows_[slot].portrait; }
-  QLabel* RaceNameLabel(std::size_t slot) const { return rows_[slot].name; }
-  QLabel* ReplLabel(std::size_t slot) const { return rows_[slot].replaces; }
-  QLabel* RaceAttrLabel(std::size_t slot) const { return rows_[slot].attributes; }
-  QLabel* ScoreLabel(std::size_t slot) const { return rows_[slot].score; }
-  ElidedLabel* DefTechLabel() const { return defTechLabel_; }
-  QPushButton* DesignCmd() const { return designCmd_; }
-  QPushButton* ExportCmd() const { return exportCmd_; }
-  QPushButton* TechCmd() const { return techCmd_; }
-  QPushButton* CloseCmd() const { return closeCmd_; }
-  QAction* MenuFileGameDir() const { return menuFileGameDir_; }
-  QAction* MenuFileExtract() const { return menuFileExtract_; }
-  QAction* MenuFileRestoreSave() const { return menuFileRestoreSave_; }
-  QAction* MenuOptionsNormalize() const { return menuOptionsNormalize_; }
-  QAction* MenuHelpContents() const { return menuHelpContents_; }
-  QAction* MenuHelpSearch() const { return menuHelpSearch_; }
-  QAction* MenuHelpHow() const { return menuHelpHow_; }
-  QAction* MenuHelpAbout() const { return menuHelpAbout_; }
-
  signals:
   void SelectRaceClicked(std::size_t slot);
 

@@ -18,9 +18,6 @@ class SplashWindow : public QDialog {
   explicit SplashWindow(QWidget* parent = nullptr);
 
   QLabel* StatusLabel() const { return statusLabel_; }
-  QLabel* VerLabel() const { return verLabel_; }
-  QPushButton* OKCmd() const { return okCmd_; }
-  QTimer* StartupTimer() const { return startupTimer_; }
 
   // Starts the 2000 ms hold and processes events until its timer has fired. The
   // start-up probe of a benchmark build runs first (shell/ui/StartUpBenchmarkHook.h).
