@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,6 +33,7 @@
 #include "shell/Session.h"
 #include "shell/SlotPortrait.h"
 #include "shell/ui/HelpWindow.h"
+#include "shell/ui/RaceLibraryWindow.h"
 #include "shell/ui/SplashWindow.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/ui/TechTreeEditorWindow.h"
@@ -78,6 +82,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   layout->addLayout(bottom);
   setCentralWidget(central);
   BuildMenus();
+  setAcceptDrops(true);
 
   ConnectCommands();
   InstallHelpKey();
@@ -100,6 +105,8 @@ void MainWindow::ConnectCommands() {
   connect(menuFileRestoreSave_, &QAction::triggered, this,
           [this] { RunCommand("Restore Saved Game", [this] { RestoreChosenSavedGame(session_); }); });
   connect(exportCmd_, &QPushButton::clicked, this, &MainWindow::ExportRaces);
+  connect(menuFileLibrary_, &QAction::triggered, this, &MainWindow::OpenLibrary);
+  connect(libraryCmd_, &QPushButton::clicked, this, &MainWindow::OpenLibrary);
   connect(designCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&DesignNewRace); });
   connect(editCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&EditExistingRace); });
   connect(menuOptionsNormalize_, &QAction::triggered, this, [this] {
@@ -158,6 +165,68 @@ void MainWindow::RunDesigner(void (*open)(const DesignerState&, UserInterface&, 
   RunCommand("Race Designer", [this] { LoadAllRaces(); });
 }
 
+RaceLibraryWindow* MainWindow::OpenLibrary() {
+  if (!library_) {
+    RaceLibraryActions actions{
+        [this](std::size_t slot, const std::string& file) { UseRaceFile(slot, file); },
+        [this](const std::string& file) { EditRaceFile(file); },
+        [this](const char* title, const std::function<void()>& work) { RunCommand(title, work); }};
+    library_ = new RaceLibraryWindow(session_, std::move(actions), this);
+  }
+  library_->show();
+  library_->raise();
+  library_->activateWindow();
+  return library_;
+}
+
+void MainWindow::UseRaceFile(std::size_t slot, const std::string& file) {
+  RunCommand("Select Race", [&] { PutRaceInSlot(session_, slot, file, Rows()); });
+}
+
+void MainWindow::EditRaceFile(const std::string& file) {
+  RunCommand("Race Designer",
+             [&] { vh::ui::EditRaceFile(session_.Designer(), session_.ws.ui, TreeEditor(), this, file); });
+  RunCommand("Race Designer", [this] { LoadAllRaces(); });
+}
+
+std::optional<std::size_t> MainWindow::SlotAt(const QPoint& pos) const {
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    const auto& row = rows_[slot];
+    QRect area;
+    for (const QWidget* widget :
+         {static_cast<const QWidget*>(row.select), static_cast<const QWidget*>(row.portrait),
+          static_cast<const QWidget*>(row.name), static_cast<const QWidget*>(row.replaces),
+          static_cast<const QWidget*>(row.attributes), static_cast<const QWidget*>(row.score)}) {
+      area = area.united(QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()));
+    }
+    if (area.contains(pos)) return slot;
+  }
+  return std::nullopt;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedRaceFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (SlotAt(event->position().toPoint()) && !DraggedRaceFiles(event->mimeData()).empty()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const auto slot = SlotAt(event->position().toPoint());
+  const auto files = DraggedRaceFiles(event->mimeData());
+  if (!slot || files.empty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  UseRaceFile(*slot, files.front());
+}
+
 HelpWindow& MainWindow::OpenHelp() {
   help_ = &HelpOf(this);
   return *help_;
@@ -172,6 +241,7 @@ void MainWindow::ShowAbout() {
 // and the help window goes with it.
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (help_) help_->close();
+  if (library_) library_->close();
   event->accept();
 }
 
@@ -220,6 +290,8 @@ QWidget* MainWindow::BuildRacesFrame() {
   exportCmd_ = MakeButton("E&xport Races!", "ExportCmd", true);
   buttons->addWidget(designCmd_);
   buttons->addWidget(editCmd_);
+  libraryCmd_ = MakeButton("Race &Library...", "LibraryCmd");
+  buttons->addWidget(libraryCmd_);
   buttons->addWidget(exportCmd_);
   auto* layout = new QVBoxLayout(frame);
   layout->addLayout(grid);
@@ -252,6 +324,7 @@ void MainWindow::BuildMenus() {
   auto* file = menuBar()->addMenu("&File");
   menuFileGameDir_ = item(file, "Set &Game Directory...", "MenuFileGameDir");
   menuFileExtract_ = item(file, "&Extract Races", "MenuFileExtract");
+  menuFileLibrary_ = item(file, "Race &Library...", "MenuFileLibrary");
   menuFileRestore_ = item(file, "&Restore Game Files...", "MenuFileRestore");
   menuFileRestoreSave_ = item(file, "Restore &Saved Game...", "MenuFileRestoreSave");
   file->addSeparator();
