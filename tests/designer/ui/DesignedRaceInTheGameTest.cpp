@@ -37,12 +37,9 @@ using game_table::LargePictureRecord;
 using game_table::SmallPictureRecord;
 using test::AttributeOpt;
 using test::Child;
+using test::ClickWithMouse;
 using test::LevelOpt;
 using test::WhenModal;
-
-void ClickWithMouse(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
 
 void Retype(QLineEdit* box, const char* text) {
   box->setFocus();

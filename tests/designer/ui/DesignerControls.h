@@ -1,14 +1,22 @@
-// The race designer's pick controls found by the object names their tables give them.
+// The designer's controls as the tests reach them: the pick controls found by the
+// object names their tables give them, and a click where a player clicks.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QTest>
 #include <string>
 
 #include "designer/DesignerPicks.h"
 #include "support/ui/Child.h"
 
 namespace vh::test {
+
+// A click on the option's indicator, where a player clicks.
+inline void ClickWithMouse(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
 
 // The option of a level in graded frame f (in the order of kGradedFrames): "PopOpt_2".
 inline ui::OptionButton* LevelOpt(const QObject& designer, std::size_t frame, int level) {

@@ -8,6 +8,7 @@
 
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
+#include "designer/ui/DesignerControls.h"
 #include "designer/ui/DesignerFixture.h"
 #include "designer/ui/PictureImporter.h"
 #include "support/PictureFixtures.h"
@@ -17,10 +18,7 @@ namespace vh::ui {
 namespace {
 
 using test::Child;
-
-void ClickWithMouse(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
+using test::ClickWithMouse;
 
 // The colours of a picture box's bitmap.
 QSet<QRgb> ColoursOf(const QLabel* box) {

@@ -24,14 +24,10 @@ namespace {
 using test::AttributeCostLabel;
 using test::AttributeOpt;
 using test::Child;
+using test::ClickWithMouse;
 using test::LevelCostLabel;
 using test::LevelOpt;
 using test::WhenModal;
-
-// A click on the option's indicator, where a player clicks.
-void ClickWithMouse(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
 
 // Typing any characters, also those without a key of their own.
 void TypeText(QWidget* widget, const QString& text) {
