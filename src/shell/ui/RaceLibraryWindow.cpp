@@ -230,7 +230,8 @@ RaceLibraryWindow::RaceLibraryWindow(Session& session, RaceLibraryActions action
   raceList_->verticalHeader()->setDefaultSectionSize(kPortraitSize.height() + 4);
   raceList_->setIconSize(kPortraitSize);
   raceList_->horizontalHeader()->setStretchLastSection(true);
-  raceList_->setColumnWidth(static_cast<int>(LibraryColumn::Portrait), kPortraitSize.width() + 16);
+  raceList_->setColumnWidth(static_cast<int>(LibraryColumn::Portrait),
+                            raceList_->horizontalHeader()->fontMetrics().horizontalAdvance("Portrait") + 24);
   raceList_->setColumnWidth(static_cast<int>(LibraryColumn::Name), 150);
   raceList_->setColumnWidth(static_cast<int>(LibraryColumn::Summary), 320);
 
@@ -262,6 +263,8 @@ RaceLibraryWindow::RaceLibraryWindow(Session& session, RaceLibraryActions action
   auto* below = new QSplitter(Qt::Horizontal);
   below->addWidget(compare);
   below->addWidget(unreadable);
+  below->setStretchFactor(0, 3);
+  below->setStretchFactor(1, 2);
   auto* split = new QSplitter(Qt::Vertical);
   split->addWidget(raceList_);
   split->addWidget(below);
@@ -303,7 +306,7 @@ RaceLibraryWindow::RaceLibraryWindow(Session& session, RaceLibraryActions action
           &RaceLibraryWindow::ShowComparison);
   connect(raceList_, &QAbstractItemView::activated, this, &RaceLibraryWindow::UseSelected);
 
-  resize(1100, 650);
+  resize(1200, 700);
   CentreOnScreen(this);
   ShowComparison();
   Rescan();
@@ -471,7 +474,10 @@ void RaceLibraryWindow::FolderChanged(const QString& text) {
 
 void RaceLibraryWindow::ShowFolders() {
   folderList_->clear();
-  for (const auto& folder : sources_.folders) folderList_->addItem(PathText(folder));
+  for (const auto& folder : sources_.folders) {
+    folderList_->addItem(PathText(folder));
+    folderList_->item(folderList_->count() - 1)->setToolTip(PathText(folder));
+  }
   removeFolderCmd_->setEnabled(false);
 }
 

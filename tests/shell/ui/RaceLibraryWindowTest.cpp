@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "shell/RaceLibrary.h"
 #include "shell/Session.h"
 #include "shell/SettingKeys.h"
+#include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/RaceLibraryWindow.h"
 #include "support/PictureFixtures.h"
@@ -285,6 +287,13 @@ TEST_F(RaceLibraryWindowTest, ClosingTheWindowMidScanStopsTheWorker) {
   // A new window reads everything again.
   auto* again = OpenLibrary();
   EXPECT_EQ(Count(again), "3003 races");
+}
+
+TEST_F(RaceLibraryWindowTest, TheManualHasASectionWithAPictureOfTheWindow) {
+  const auto manual = HelpManual();
+  EXPECT_TRUE(manual.contains("## The race library"));
+  EXPECT_TRUE(manual.contains("(qrc:/help/race-library.png)"));
+  EXPECT_TRUE(QFile::exists(":/help/race-library.png"));
 }
 
 }  // namespace
