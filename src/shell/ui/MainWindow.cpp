@@ -1,9 +1,11 @@
 #include "shell/ui/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,11 +14,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <filesystem>
 
-#include "base/DataFolderLock.h"
+#include "base/Files.h"
 #include "base/FixedText.h"
 #include "base/ui/Centre.h"
 #include "base/ui/Colours.h"
@@ -91,6 +95,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   CentreOnScreen(this);
   defTechLabel_->SetFullText(ToQString(TechComment(session_.defaultTree)));
   menuOptionsNormalize_->setChecked(session_.normalize != 0);
+  WatchSettings();
 }
 
 void MainWindow::ConnectCommands() {
@@ -124,10 +129,50 @@ void MainWindow::ConnectCommands() {
   connect(menuFileExit_, &QAction::triggered, this, &QWidget::close);
 }
 
+void MainWindow::Reread() {
+  if (rereading_) return;  // a warning of the last reading is still up
+  rereading_ = true;
+  try {
+    RereadSettings(session_, Rows());
+    menuOptionsNormalize_->setChecked(session_.normalize != 0);
+  } catch (const std::exception& e) {
+    session_.ws.ui.Warn("Settings", e.what());
+  }
+  rereading_ = false;
+}
+
+// The file is replaced by a rename when written: the folder is watched too, and
+// the file is watched again after each change.
+void MainWindow::WatchSettings() {
+  const auto file = ToQString(PathToUtf8(session_.settings.path()));
+  const auto folder = ToQString(PathToUtf8(session_.settings.path().parent_path()));
+  settingsWatcher_ = new QFileSystemWatcher(this);
+  const auto watch = [this, file, folder] {
+    if (!settingsWatcher_->files().contains(file) && std::filesystem::exists(session_.settings.path())) {
+      settingsWatcher_->addPath(file);
+    }
+    if (!settingsWatcher_->directories().contains(folder)) settingsWatcher_->addPath(folder);
+  };
+  watch();
+  // Many changes at once (a command's writes) are read once, after they are done.
+  auto* settle = new QTimer(this);
+  settle->setSingleShot(true);
+  settle->setInterval(0);
+  connect(settle, &QTimer::timeout, this, [this, watch] {
+    watch();
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr) return;  // the next command reads them
+    Reread();
+    emit SettingsFileRead();
+  });
+  connect(settingsWatcher_, &QFileSystemWatcher::fileChanged, settle, qOverload<>(&QTimer::start));
+  connect(settingsWatcher_, &QFileSystemWatcher::directoryChanged, settle, qOverload<>(&QTimer::start));
+}
+
 void MainWindow::RunCommand(const char* title, const std::function<void()>& work) {
   try {
-    const DataFolderLock writing(session_.ws.dataDir);  // vh or another window may be at work
-    work();
+    RereadSettings(session_, Rows());
+    menuOptionsNormalize_->setChecked(session_.normalize != 0);
+    work();  // each command takes the data folder's lock once the player has answered
   } catch (const std::exception& e) {
     session_.ws.ui.Hourglass(false);
     session_.ws.ui.Warn(title, e.what());
@@ -160,17 +205,19 @@ void MainWindow::ExtractRaces() {
 
 void MainWindow::RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*)) {
   RunCommand("Race Designer", [&] { open(session_.Designer(), session_.ws.ui, TreeEditor(), this); });
-  // Reading the slots can write to the settings (a missing key gets its default),
-  // so it holds the lock as well.
-  RunCommand("Race Designer", [this] { LoadAllRaces(); });
+  Reread();  // a race saved there may be one that a slot uses
 }
 
 RaceLibraryWindow* MainWindow::OpenLibrary() {
   if (!library_) {
-    RaceLibraryActions actions{
-        [this](std::size_t slot, const std::string& file) { UseRaceFile(slot, file); },
-        [this](const std::string& file) { EditRaceFile(file); },
-        [this](const char* title, const std::function<void()>& work) { RunCommand(title, work); }};
+    RaceLibraryActions actions{[this](std::size_t slot, const std::string& file) { UseRaceFile(slot, file); },
+                               [this](const std::string& file) { EditRaceFile(file); },
+                               [this](const char* title, const std::function<void()>& work) {
+                                 RunCommand(title, [&] {
+                                   const auto writing = session_.ws.Writing();
+                                   work();
+                                 });
+                               }};
     library_ = new RaceLibraryWindow(session_, std::move(actions), this);
   }
   library_->show();
@@ -186,7 +233,7 @@ void MainWindow::UseRaceFile(std::size_t slot, const std::string& file) {
 void MainWindow::EditRaceFile(const std::string& file) {
   RunCommand("Race Designer",
              [&] { vh::ui::EditRaceFile(session_.Designer(), session_.ws.ui, TreeEditor(), this, file); });
-  RunCommand("Race Designer", [this] { LoadAllRaces(); });
+  Reread();  // a race saved there may be one that a slot uses
 }
 
 std::optional<std::size_t> MainWindow::SlotAt(const QPoint& pos) const {

@@ -15,6 +15,7 @@
 #include "techtree/DefaultTechTree.h"
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
 
@@ -36,6 +37,9 @@ class MainWindow : public QMainWindow {
   void DisplayRace(std::size_t slot);
   // Reloads all thirteen slots from the race files the settings name.
   void LoadAllRaces();
+  // Shows what the settings hold now (RereadSettings): run before every command
+  // and whenever the settings file changes.
+  void Reread();
 
   // "Race &Library...": shows the race library window, opening it when it is not open.
   RaceLibraryWindow* OpenLibrary();
@@ -48,6 +52,8 @@ class MainWindow : public QMainWindow {
 
  signals:
   void SelectRaceClicked(std::size_t slot);
+  // The rows show what a change of the settings file made them.
+  void SettingsFileRead();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,7 +79,9 @@ class MainWindow : public QMainWindow {
   // What the core calls to refresh a row.
   DisplaySlot Rows();
   // Runs a command's work; a failure that its procedures pass up is reported under the title.
+  // The settings are read again first, so the command works on what they hold now.
   void RunCommand(const char* title, const std::function<void()>& work);
+  void WatchSettings();
   void ModifyTree();
   void ExportRaces();
   void ExtractRaces();
@@ -88,6 +96,8 @@ class MainWindow : public QMainWindow {
   Session& session_;
   QPointer<HelpWindow> help_;
   QPointer<RaceLibraryWindow> library_;
+  QFileSystemWatcher* settingsWatcher_ = nullptr;
+  bool rereading_ = false;
 
   std::array<Row, kSlotCount> rows_;
   ElidedLabel* defTechLabel_ = nullptr;

@@ -12,8 +12,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "base/DataFolderLock.h"
 #include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/Platform.h"
 #include "base/ui/Controls.h"
 #include "base/ui/QtUserInterface.h"
 #include "base/ui/TextPrompt.h"
@@ -21,6 +23,8 @@
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
 #include "shell/Session.h"
+#include "shell/SettingKeys.h"
+#include "shell/Settings.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
@@ -378,7 +382,16 @@ TEST_F(MainWindowTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChanges
   MainWindow window(session);
   // vh, or a second desktop application, at work in the same data folder.
   test::OtherRun other(dir.path());
-  Child<QAction>(window, "MenuFileExtract")->trigger();  // waits a few seconds for the other first
+  std::vector<std::string> told;
+  std::chrono::milliseconds waited{0};
+  session.ws.lockWait.waiting = [&](const std::string& text) { told.push_back(text); };
+  session.ws.lockWait.pause = [&](std::chrono::milliseconds time) {
+    waited += time;
+    return true;
+  };
+  Child<QAction>(window, "MenuFileExtract")->trigger();
+  EXPECT_EQ(told, std::vector<std::string>{LockWaitText(dir.path())});
+  EXPECT_EQ(waited, kLockWaitLimit);
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
   EXPECT_NE(ui.Warnings()[0].text.find("Another Varnex Holl is at work"), std::string::npos) << ui.Warnings()[0].text;
@@ -387,6 +400,72 @@ TEST_F(MainWindowTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChanges
   other.Release();
   Child<QAction>(window, "MenuFileExtract")->trigger();
   EXPECT_TRUE(std::filesystem::exists(dir / "Alkari.rac"));
+}
+
+// The player may take all the time they like over a question or the designer:
+// another run can write meanwhile, and this one takes the lock only to write.
+TEST_F(MainWindowTest, TheDataFolderIsFreeWhileTheWindowWaitsForThePlayer) {
+  WriteSampleGame(dir / "game");
+  session.gameDir = PathToUtf8(dir / "game") + kPathSeparator;
+  MainWindow window(session);
+  std::vector<std::string> heldWhileAsking;
+  ui.asking = [&](const std::string& title) {
+    if (!FileLock::TryTake(dir / kLockFileName)) heldWhileAsking.push_back(title);
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> commands = {
+      {"a slot button", [&] { Child<QPushButton>(window, "SelectRaceCmd", 2)->click(); }},
+      {"Set Game Directory", [&] { Child<QAction>(window, "MenuFileGameDir")->trigger(); }},
+      {"Apply", [&] { window.findChild<QPushButton*>("ApplyCmd")->click(); }},
+      {"Restore Saved Game", [&] { Child<QAction>(window, "MenuFileRestoreSave")->trigger(); }},
+      {"Edit an Existing Race", [&] { window.findChild<QPushButton*>("EditCmd")->click(); }},
+  };
+  for (const auto& [name, run] : commands) {
+    SCOPED_TRACE(name);
+    run();
+  }
+  EXPECT_EQ(ui.fileDialogs.size() + ui.prompts.size(), 4u + 1u) << "each command asked";
+  EXPECT_TRUE(heldWhileAsking.empty()) << heldWhileAsking[0];
+
+  bool freeWhileDesigning = false;
+  ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
+  WhenModal<QDialog>([&](QDialog& designer) {
+    freeWhileDesigning = FileLock::TryTake(dir / kLockFileName).has_value();
+    designer.findChild<QPushButton*>("CloseCmd")->click();
+  });
+  Child<QPushButton>(window, "DesignCmd")->click();
+  EXPECT_TRUE(freeWhileDesigning);
+  EXPECT_TRUE(heldWhileAsking.empty()) << heldWhileAsking[0];
+}
+
+// What another run (vh slot, vh init, a second window) changed in the settings
+// is what the next command works on.
+TEST_F(MainWindowTest, EveryCommandWorksOnWhatTheSettingsHoldNow) {
+  MainWindow window(session);
+  ASSERT_EQ(session.normalize, 1);
+  const Settings other(session.settings.path());
+  other.Store(setting::Race(2), SaveRaceFile("Zorgon", 2));
+  other.Store(setting::kNormalize, 0);
+  Child<QAction>(window, "MenuOptionsNormalize")->trigger();
+  EXPECT_EQ(session.normalize, 1) << "turned on from the 0 stored by the other";
+  EXPECT_TRUE(Child<QAction>(window, "MenuOptionsNormalize")->isChecked());
+  EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 2)->text(), "Zorgon");
+  EXPECT_EQ(FixedTextToString(session.races[2].RaceName), "Zorgon");
+
+  // The race file changed on disk: read again. An unchanged one is not read again.
+  SaveRaceFile("Zorgon", 4);
+  Child<QAction>(window, "MenuOptionsNormalize")->trigger();
+  EXPECT_EQ(Child<QLabel>(window, "RaceAttrLabel", 2)->text(), "Democracy");
+  EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
+}
+
+TEST_F(MainWindowTest, TheRowsFollowTheSettingsFileWhileTheWindowIsUp) {
+  MainWindow window(session);
+  session.settings.Store(setting::kNormalize, 1);  // the file is there to be watched
+  window.show();
+  QSignalSpy read(&window, &MainWindow::SettingsFileRead);
+  Settings(session.settings.path()).Store(setting::Race(4), SaveRaceFile("Krell"));
+  ASSERT_TRUE(read.wait(5000));
+  EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 4)->text(), "Krell");
 }
 
 TEST_F(MainWindowTest, TheRowsAreReloadedWhenTheDesignerCloses) {
