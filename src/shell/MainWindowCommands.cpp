@@ -74,7 +74,9 @@ void RereadSettings(Session& session, const DisplaySlot& display) {
 void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) {
   std::optional<std::string> chosen;
   try {
-    chosen = session.ws.ui.OpenFile(OpenRaceRequest());
+    auto request = OpenRaceRequest();
+    request.title += " for Slot " + std::to_string(slot + 1) + " (" + std::string(kBuiltInRaceNames.at(slot)) + ")";
+    chosen = session.ws.ui.OpenFile(request);
   } catch (const std::exception&) {
     return;  // a slot button reports nothing but ReadRace's own message
   }

@@ -75,11 +75,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BuildTechFrame(), 1);
   auto* commands = new QVBoxLayout;
-  applyCmd_ = MakeButton("&Apply...", "ApplyCmd", true);
+  // Alt+A is the slot button "&A"'s, as the slot keys Alt+1 ... Alt+D are meant to work.
+  applyCmd_ = MakeButton("A&pply...", "ApplyCmd", true);
   closeCmd_ = MakeButton("Close", "CloseCmd");
-  // "&Apply..." and the slot button "&A" share Alt+A, which Qt would then give to neither:
-  // the slot button keeps it, as the slot keys Alt+1 ... Alt+D are meant to work.
-  applyCmd_->setShortcut(QKeySequence());
   commands->addWidget(applyCmd_);
   commands->addWidget(closeCmd_);
   bottom->addLayout(commands);
@@ -208,6 +206,11 @@ void MainWindow::RunDesigner(void (*open)(const DesignerState&, UserInterface&, 
   Reread();  // a race saved there may be one that a slot uses
 }
 
+// Opened by a Help command or by F1.
+HelpWindow* MainWindow::Help() const {
+  return help_ ? help_.data() : findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 RaceLibraryWindow* MainWindow::OpenLibrary() {
   if (!library_) {
     RaceLibraryActions actions{[this](std::size_t slot, const std::string& file) { UseRaceFile(slot, file); },
@@ -287,7 +290,7 @@ void MainWindow::ShowAbout() {
 // Exit, Close and the close box end the program at once: nothing is saved, nothing is asked,
 // and the help window goes with it.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (help_) help_->close();
+  if (auto* help = Help()) help->close();
   if (library_) library_->close();
   event->accept();
 }
@@ -314,7 +317,8 @@ QWidget* MainWindow::BuildRacesFrame() {
         QFontMetrics(row.name->font()).horizontalAdvance(QString(static_cast<int>(kRaceNameWidth) - 1, 'W')));
     row.replaces = MakeLabel("(" + ToQString(std::string(kBuiltInRaceNames[n])) + ")", IndexedName("ReplLabel", n),
                              SansFont(8.25));
-    SetTextColour(row.replaces, QColor(0, 128, 0));
+    // The classic green (0, 128, 0) reads at 2.8:1 on the grey; this one at 4.6:1.
+    SetTextColour(row.replaces, kReplacedRaceGreen);
     row.attributes = MakeLabel("Race Attributes", IndexedName("RaceAttrLabel", n), ArialFont(6.75));
     row.attributes->setWordWrap(true);
     row.attributes->setFixedWidth(380);
@@ -384,7 +388,6 @@ void MainWindow::BuildMenus() {
 
   auto* help = menuBar()->addMenu("&Help");
   menuHelpContents_ = item(help, "&Contents", "MenuHelpContents");
-  menuHelpContents_->setShortcut(QKeySequence(Qt::Key_F1));
   menuHelpSearch_ = item(help, "&Search for Help on...", "MenuHelpSearch");
   menuHelpHow_ = item(help, "&How to Use Help", "MenuHelpHow");
   help->addSeparator();
@@ -399,6 +402,15 @@ void MainWindow::LoadAllRaces() { vh::LoadAllRaces(session_, Rows()); }
 
 void MainWindow::DisplayRace(std::size_t slot) {
   const auto& race = session_.races.at(slot);
+  auto& shown = rows_[slot];
+  if (race.Version == 0 && race.RaceName[0] == 0) {
+    // No race was ever read into the slot: nothing to show, rather than the picks of an empty record.
+    shown.name->clear();
+    shown.attributes->clear();
+    shown.score->clear();
+    shown.portrait->clear();
+    return;
+  }
   std::int16_t score = 0;
   const auto summary = DescribePicks(race.Picks, score);
   auto& row = rows_[slot];

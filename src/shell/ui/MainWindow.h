@@ -3,6 +3,7 @@
 // (shell/MainWindowCommands.h and the game, tree and designer procedures).
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -91,6 +92,8 @@ class MainWindow : public QMainWindow {
   // Shows the tree editor modally on a tree, over this window.
   EditTechTree TreeEditor();
   HelpWindow& OpenHelp();
+  // The window's help window, once a Help command or F1 has opened it.
+  HelpWindow* Help() const;
   void ShowAbout();
 
   Session& session_;
@@ -120,6 +123,9 @@ class MainWindow : public QMainWindow {
   QAction* menuHelpHow_ = nullptr;
   QAction* menuHelpAbout_ = nullptr;
 };
+
+// The colour of the "(Alkari)" ... "(Trilarian)" labels.
+inline const QColor kReplacedRaceGreen(0, 90, 0);
 
 // The captions of the slot buttons: "&1" ... "&9", "&A" ... "&D".
 QString SelectRaceCaption(std::size_t slot);

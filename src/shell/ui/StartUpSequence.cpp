@@ -27,6 +27,10 @@ std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
   }();
   if (!installed) {
     const auto answer = AskGameDirectory(session);
+    if (answer.empty()) {
+      session.ws.ui.Inform("Start Up", std::string(kNoGameDirectoryGiven));
+      throw ProgramEnd();
+    }
     const auto writing = session.ws.Writing();
     RunFirstRun(session, answer);
   }

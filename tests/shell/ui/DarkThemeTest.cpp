@@ -101,8 +101,13 @@ TEST_F(DarkThemeTest, TheMainWindowsTextStaysReadable) {
                                                        {"tree comment", Child<ElidedLabel>(window, "DefTechLabel")},
                                                        {"slot button", Child<QPushButton>(window, "SelectRaceCmd", 0)},
                                                        {"export button", Child<QPushButton>(window, "ExportCmd")},
-                                                       {"close button", Child<QPushButton>(window, "CloseCmd")}};
+                                                       {"close button", Child<QPushButton>(window, "CloseCmd")},
+                                                       {"replaced race", Child<QLabel>(window, "ReplLabel", 0)}};
   for (const auto& [what, widget] : texts) EXPECT_GE(TextContrast(picture, &window, widget), kReadable) << what;
+}
+
+TEST_F(DarkThemeTest, TheReplacedRacesGreenReadsOnTheGrey) {
+  EXPECT_GE(Contrast(kReplacedRaceGreen.rgb(), QColor(192, 192, 192).rgb()), kReadable);
 }
 
 TEST_F(DarkThemeTest, TheDesignersTextStaysReadable) {

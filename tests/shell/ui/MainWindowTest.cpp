@@ -154,6 +154,7 @@ TEST_F(MainWindowTest, EachRowShowsItsPortraitOrAnEmptyFrame) {
   session.palettes.raw = test::TestPalette();
   session.palettes.game = ToGamePalette(session.palettes.raw);
   dir.Write("RaceS6.bmp", test::MakeBitmap(test::PatternImage(76, 88), session.palettes.game));
+  for (const std::size_t slot : {6, 7}) SetFixedText(session.races[slot].RaceName, "Zorgon");  // races in both
   MainWindow window(session);
   window.DisplayRace(6);
   window.DisplayRace(7);
@@ -278,18 +279,21 @@ TEST_F(MainWindowTest, ARowHoldsTwentyWideCharacters) {
   EXPECT_GE(name->contentsRect().width(), name->fontMetrics().horizontalAdvance(QString(20, 'W')));
 }
 
-// F1 opens the help at its contents from the main window and from a modal window
-// over it, whose help stays usable while it is up; Ctrl+Q quits as Close does.
+// F1 opens the help at the window's topic from the main window and from a modal
+// window over it, whose help stays usable while it is up; Esc closes the help;
+// Ctrl+Q quits as Close does.
 TEST_F(MainWindowTest, TheUsualKeys) {
   MainWindow window(session);
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  EXPECT_EQ(Child<QAction>(window, "MenuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
   QTest::keyClick(&window, Qt::Key_F1);
   ASSERT_NE(OwnHelp(window), nullptr);
   EXPECT_TRUE(OwnHelp(window)->isVisible());
-  OwnHelp(window)->close();
+  ASSERT_NE(Child<QListWidget>(*OwnHelp(window), "ContentsList")->currentItem(), nullptr);
+  EXPECT_EQ(Child<QListWidget>(*OwnHelp(window), "ContentsList")->currentItem()->text(), "The main window");
+  QTest::keyClick(Child<QListWidget>(*OwnHelp(window), "ContentsList"), Qt::Key_Escape);
+  EXPECT_FALSE(OwnHelp(window)->isVisible()) << "Esc closes the help";
 
   HelpWindow* designerHelp = nullptr;
   ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
@@ -298,6 +302,8 @@ TEST_F(MainWindowTest, TheUsualKeys) {
     designerHelp = designer.findChild<HelpWindow*>();
     ASSERT_NE(designerHelp, nullptr);
     EXPECT_TRUE(designerHelp->isVisible());
+    ASSERT_NE(Child<QListWidget>(*designerHelp, "ContentsList")->currentItem(), nullptr);
+    EXPECT_EQ(Child<QListWidget>(*designerHelp, "ContentsList")->currentItem()->text(), "The race designer");
     // A modal window blocks all others but its own child windows.
     EXPECT_EQ(designerHelp->parentWidget(), &designer) << "the help can be read and used";
     designer.findChild<QPushButton*>("CloseCmd")->click();
@@ -337,6 +343,9 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheManual) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->Topics().contains("The main window"));
   EXPECT_TRUE(help->Topics().contains("Using Help"));
+  for (const auto* name : {"MOO2MainFrm", "MOO2RaceFrm", "RulerFrm", "ShipFrm", "PicFrm", "TechTreeFrm"}) {
+    EXPECT_TRUE(help->Topics().contains(HelpTopicOf(name))) << name << ": its F1 topic is in the manual";
+  }
   ASSERT_NE(help->findChild<QTabWidget*>(), nullptr);
   EXPECT_EQ(help->findChild<QTabWidget*>()->count(), 2);
   EXPECT_TRUE(HelpManual().contains("The help window has two tabs")) << "\"Using Help\" says what the window has";
@@ -466,6 +475,18 @@ TEST_F(MainWindowTest, TheRowsFollowTheSettingsFileWhileTheWindowIsUp) {
   Settings(session.settings.path()).Store(setting::Race(4), SaveRaceFile("Krell"));
   ASSERT_TRUE(read.wait(5000));
   EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 4)->text(), "Krell");
+}
+
+TEST_F(MainWindowTest, ASlotWithoutARaceShowsEmpty) {
+  MainWindow window(session);
+  session.settings.Store(setting::Race(1), PathToUtf8(dir / "gone.rac"));
+  window.LoadAllRaces();
+  ASSERT_FALSE(ui.Warnings().empty()) << "the missing file is reported";
+  for (const std::size_t slot : {0, 1}) {
+    EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", slot)->text(), "") << slot;
+    EXPECT_EQ(Child<QLabel>(window, "RaceAttrLabel", slot)->text(), "") << slot;
+    EXPECT_EQ(Child<QLabel>(window, "ScoreLabel", slot)->text(), "") << slot;
+  }
 }
 
 TEST_F(MainWindowTest, TheRowsAreReloadedWhenTheDesignerCloses) {

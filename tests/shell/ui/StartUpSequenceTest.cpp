@@ -15,6 +15,8 @@
 #include "game/SampleGame.h"
 #include "race/Picks.h"
 #include "shell/Session.h"
+#include "shell/SettingKeys.h"
+#include "shell/StartUpSteps.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/StartUpBenchmarkHook.h"
@@ -139,6 +141,19 @@ TEST_F(StartUpTest, TheSplashIsHeldAfterTheLastStepAndBeforeTheMainWindow) {
   EXPECT_FALSE(atTheHold->mainWindowShown);
   EXPECT_EQ(ui.statuses.back(), "Reading race files...");
   EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(StartUpTest, CancelAtTheFirstRunPromptEndsTheStartPlainlyAndStoresNothing) {
+  test::ScriptedUserInterface ui;  // no answer: Cancel
+  Session session(ui, data, settings);
+  EXPECT_EQ(RunStartUp(session, kNoHold), nullptr);
+  ASSERT_EQ(ui.prompts.size(), 1u);
+  EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back(),
+            (test::RecordedMessage{MessageIcon::Information, "Start Up", std::string(kNoGameDirectoryGiven)}));
+  EXPECT_FALSE(session.settings.Has(setting::kGameDir));
+  EXPECT_NE(session.settings.Get(setting::kInstalled), 1);
 }
 
 TEST_F(StartUpTest, CancelWhenTheGameFilesAreMissingEndsTheProgram) {
