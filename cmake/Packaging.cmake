@@ -10,7 +10,7 @@ if(NOT WIN32)
   set(VH_DOCS_DIR ${CMAKE_CURRENT_BINARY_DIR}/docs)
 
   add_executable(vh-write-docs src/cli/docs/main.cpp)
-  target_link_libraries(vh-write-docs PRIVATE vhcli)
+  target_link_libraries(vh-write-docs PRIVATE vh_cli vh_cli_docs)
   add_custom_command(OUTPUT ${VH_DOCS_DIR}/vh.1 ${VH_DOCS_DIR}/vh.bash ${VH_DOCS_DIR}/vh.fish
     COMMAND vh-write-docs ${VH_DOCS_DIR}
     DEPENDS vh-write-docs

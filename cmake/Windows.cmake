@@ -20,5 +20,5 @@ if(TARGET varnex-holl)
   endif()
 endif()
 
-# The known folders, the wide command line and the registry (base/Platform.cpp).
-target_link_libraries(vhcore PUBLIC shell32 ole32 uuid advapi32)
+# The known folders, the wide command line and the registry (base/Platform).
+target_link_libraries(vh_base PUBLIC shell32 ole32 uuid advapi32)
