@@ -64,16 +64,16 @@ TEST_F(NameListDialogTest, TabFollowsTheRows) {
   RaceRecord named = test::BuiltInRace(3);
   race = named;
   auto dialog = Show<RulerNamesDialog>();
-  ASSERT_TRUE(dialog->RaceOpt(kCustomNamesOption)->isChecked());
-  dialog->RaceOpt(kCustomNamesOption)->setFocus();
-  QWidget* at = dialog->RaceOpt(kCustomNamesOption);
+  ASSERT_TRUE(Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption)->isChecked());
+  Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption)->setFocus();
+  QWidget* at = Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption);
   for (std::size_t r = 0; r < kUsedRulers; ++r) {
     QTest::keyClick(at, Qt::Key_Tab);
-    EXPECT_EQ(dialog->focusWidget(), dialog->RulerInput(r)) << r;
+    EXPECT_EQ(dialog->focusWidget(), Child<TextInput>(*dialog, "RulerInput", r)) << r;
     at = dialog->focusWidget();
   }
   QTest::keyClick(at, Qt::Key_Tab);
-  EXPECT_EQ(dialog->focusWidget(), dialog->OKCmd());
+  EXPECT_EQ(dialog->focusWidget(), Child<QPushButton>(*dialog, "OKCmd"));
 }
 
 TEST_F(NameListDialogTest, TrilarianNamesComeFromTrilariaRac) {
