@@ -25,7 +25,16 @@ std::string PathToUtf8(const fs::path& path) {
 
 std::string Quoted(const fs::path& path) { return Quoted(PathToUtf8(path)); }
 
-std::string Quoted(std::string_view path) { return "'" + std::string(path) + "'"; }
+// Appended piece by piece: GCC 12 at -O3 takes "'" + std::string(path) for an
+// overlapping copy (-Wrestrict).
+std::string Quoted(std::string_view path) {
+  std::string quoted;
+  quoted.reserve(path.size() + 2);
+  quoted += '\'';
+  quoted += path;
+  quoted += '\'';
+  return quoted;
+}
 
 namespace {
 

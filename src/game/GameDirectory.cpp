@@ -194,7 +194,10 @@ void ReportSeveralSpellings(const Workspace& ws, std::string_view gameDir) {
     const auto spellings = GameFileSpellings(gameDir, name);
     if (spellings.size() < 2) continue;
     list += "\n   ";
-    for (const auto& spelling : spellings) list += " " + Quoted(spelling.filename());
+    for (const auto& spelling : spellings) {
+      list += ' ';
+      list += Quoted(spelling.filename());
+    }
   }
   if (list.empty()) return;
   ws.ui.Inform("Game Files", "The game directory " + Quoted(gameDir) +

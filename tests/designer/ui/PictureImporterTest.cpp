@@ -180,7 +180,7 @@ TEST_F(PictureImporterTest, CancelAfterAConversionLeavesTheFileAsItWas) {
   {
     auto dialog = Show();
     ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));
-    EXPECT_EQ(ui.messages.back().text, "'" + PathToUtf8(saved) + "' exists already.  Replace it?");
+    EXPECT_EQ(ui.messages.back().text, Quoted(saved) + " exists already.  Replace it?");
     Child<QPushButton>(*dialog, "CancelCmd")->click();
   }
   EXPECT_EQ(test::ReadAll(saved), bytes);

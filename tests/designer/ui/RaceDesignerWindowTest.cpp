@@ -353,6 +353,7 @@ TEST_F(RaceDesignerWindowTest, AFileThatCannotBeReadIsReportedAndTheDesignerStay
 }
 
 struct ProposedName {
+  const char* name;  // of the case
   const char* typed;
   const char* proposed;
 };
@@ -375,8 +376,10 @@ TEST_P(ProposedNameTest, SaveProposesTheFileNameOfTheTypedName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ProposedNameTest,
-                         testing::Values(ProposedName{"Mighty Warriors", "MightyWa.rac"},
-                                         ProposedName{"Sss'ra 2", "Sssra2.rac"}, ProposedName{"!?", ".rac"}));
+                         testing::Values(ProposedName{"FirstEightLetters", "Mighty Warriors", "MightyWa.rac"},
+                                         ProposedName{"LettersAndDigitsOnly", "Sss'ra 2", "Sssra2.rac"},
+                                         ProposedName{"NoLetterAtAll", "!?", ".rac"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaceDesignerWindowTest, SaveWithoutRulerNamesShowsTheRulerDialogAndStopsWhenStillNone) {
   WriteBuiltInRaceFiles();
@@ -430,6 +433,7 @@ TEST_F(RaceDesignerWindowTest, AFirstRaceSavedWithoutPicturesHasTheDefaultPictur
 }
 
 struct CloseCase {
+  const char* name;  // of the case
   MessageAnswer answer;
   bool saveDialog;
   bool closes;
@@ -450,9 +454,10 @@ TEST_P(CloseQuestionTest, CloseAsksWhetherToSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
-                         testing::Values(CloseCase{MessageAnswer::Yes, true, true},
-                                         CloseCase{MessageAnswer::No, false, true},
-                                         CloseCase{MessageAnswer::Cancel, false, false}));
+                         testing::Values(CloseCase{"YesSaves", MessageAnswer::Yes, true, true},
+                                         CloseCase{"NoClosesWithoutSaving", MessageAnswer::No, false, true},
+                                         CloseCase{"CancelStaysOpen", MessageAnswer::Cancel, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaceDesignerWindowTest, CustomTreeOpensTheEditorOnlyForTheMouse) {
   int edits = 0;
