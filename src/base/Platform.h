@@ -79,6 +79,15 @@ std::wstring WindowsCommandLine(const std::vector<std::string>& args);
 // nothing to keep.
 bool TakeOwnerOf(const std::filesystem::path& file, const std::filesystem::path& like);
 
+// Asks the system to put what was written into the file (or, for a folder, its
+// list of names: a rename into it) on the disk before returning, so that a power
+// cut afterwards keeps it: fsync on Linux and macOS (F_FULLFSYNC where the disk
+// has it), FlushFileBuffers on Windows, where a folder's names are kept by the
+// file system's own journal and need nothing. Throws FileError when the disk
+// reports a failure.
+void FlushFileToDisk(const std::filesystem::path& file);
+void FlushFolderToDisk(const std::filesystem::path& folder);
+
 // An advisory lock on a file, taken exclusively: flock on Linux and macOS,
 // LockFileEx on Windows. It holds until the object goes or the process ends,
 // however it ends, so a killed run never leaves the lock behind.

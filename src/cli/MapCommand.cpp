@@ -26,11 +26,15 @@ void AddMapCommand(CLI::App& app, CliContext& context) {
       ->check(CLI::Range(0, 255));
   AddPaletteOption(*map, options->palette);
   map->callback([&context, options] {
+    if (!OutputIsNoInput(context, "MapPalette", PathFromUtf8(options->out),
+                         {PathFromUtf8(options->in), PalettePath(context, options->palette)})) {
+      return;
+    }
     const auto palettes = LoadPaletteFor(context, options->palette);
     if (!palettes) return;
     try {
-      MapBitmapToPalette(context.ui, PathFromUtf8(options->in), palettes->game,
-                         static_cast<std::uint8_t>(options->limit), PathFromUtf8(options->out));
+      static_cast<void>(MapBitmapToPalette(context.ui, PathFromUtf8(options->in), palettes->game,  // told
+                                           static_cast<std::uint8_t>(options->limit), PathFromUtf8(options->out)));
     } catch (const std::runtime_error& error) {
       context.ui.Warn("MapPalette", error.what());
     }

@@ -113,6 +113,31 @@ fs::path ResolveGameFile(const fs::path& gameDir, std::string_view name) {
   return FindEntry(gameDir, name, false).value_or(gameDir / PathFromUtf8(name));
 }
 
+GameDirectoryListing::GameDirectoryListing(const fs::path& gameDir) : dir_(gameDir) {
+  if (!dir_.is_absolute()) return;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) entries_.push_back(it->path());
+  std::sort(entries_.begin(), entries_.end());
+}
+
+fs::path GameDirectoryListing::Resolve(std::string_view name) const {
+  // Of the spellings of a name, the one in capitals sorts first, as ResolveGameFile takes it.
+  for (const auto& entry : entries_) {
+    if (EqualsIgnoringCase(PathToUtf8(entry.filename()), name) && IsRegularFile(entry)) return entry;
+  }
+  return dir_ / PathFromUtf8(name);
+}
+
+std::vector<fs::path> GameDirectoryListing::Spellings(std::string_view name) const {
+  std::vector<fs::path> found;
+  for (const auto& entry : entries_) {
+    if (EqualsIgnoringCase(PathToUtf8(entry.filename()), name) && IsRegularFile(entry)) found.push_back(entry);
+  }
+  return found;
+}
+
+bool GameDirectoryListing::Exists(std::string_view name) const { return IsFileAt(Resolve(name)); }
+
 std::optional<fs::path> FindFolderIgnoringCase(const fs::path& dir, std::string_view name) {
   return FindEntry(dir, name, true);
 }
@@ -164,12 +189,12 @@ std::vector<fs::path> GameFileSpellings(const fs::path& gameDir, std::string_vie
 namespace {
 
 // Says once which game files, or backups of them, have more than one spelling.
-void ReportSeveralSpellings(const Workspace& ws, const fs::path& gameDir) {
+void ReportSeveralSpellings(const Workspace& ws, const fs::path& gameDir, const GameDirectoryListing& files) {
   std::vector<std::string> names(kRequiredGameFiles.begin(), kRequiredGameFiles.end());
   for (const auto name : kRequiredGameFiles) names.push_back(BackupName(name));
   std::string list;
   for (const auto& name : names) {
-    const auto spellings = GameFileSpellings(gameDir, name);
+    const auto spellings = files.Spellings(name);
     if (spellings.size() < 2) continue;
     list += "\n   ";
     for (const auto& spelling : spellings) {
@@ -187,12 +212,13 @@ void ReportSeveralSpellings(const Workspace& ws, const fs::path& gameDir) {
 }  // namespace
 
 bool CheckGameFiles(const Workspace& ws, fs::path& gameDir) {
+  const GameDirectoryListing listing(gameDir);
   const bool present = std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
-                                   [&](std::string_view name) { return GameFileExists(gameDir, name); });
+                                   [&](std::string_view name) { return listing.Exists(name); });
   if (present) {
-    ReportSeveralSpellings(ws, gameDir);
+    ReportSeveralSpellings(ws, gameDir, listing);
     std::vector<fs::path> files;
-    for (const auto name : kRequiredGameFiles) files.push_back(ResolveGameFile(gameDir, name));
+    for (const auto name : kRequiredGameFiles) files.push_back(listing.Resolve(name));
     std::string unwritable;
     for (const auto& file : files) {
       try {

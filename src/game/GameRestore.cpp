@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
+#include "game/InterruptedExport.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxFiles.h"
@@ -28,18 +29,20 @@ struct Restoration {
   Bytes bytes;
 };
 
+void CheckStringsBackup(const fs::path& backup, ByteView bytes) {
+  try {
+    CutStringPieces(bytes);
+  } catch (const std::runtime_error& error) {
+    throw FileError(backup, std::string("does not hold the game's strings: ") + error.what());
+  }
+}
+
 Restoration CheckedRestoration(const fs::path& gameDir, std::string_view name) {
   const auto file = ResolveGameFile(gameDir, name);
   const auto backup = ResolveGameFile(gameDir, BackupName(name));
   CheckBackup(backup, file);
   auto bytes = ReadFileBytes(backup);
-  if (EqualsIgnoringCase(name, "estrings.lbx")) {
-    try {
-      CutStringPieces(bytes);
-    } catch (const std::runtime_error& error) {
-      throw FileError(backup, std::string("does not hold the game's strings: ") + error.what());
-    }
-  }
+  if (EqualsIgnoringCase(name, "estrings.lbx")) CheckStringsBackup(backup, bytes);
   return {file, std::move(bytes)};
 }
 
@@ -106,6 +109,11 @@ void CheckBackup(const fs::path& backup, const fs::path& file) {
   }
 }
 
+void CheckBackupForRestore(std::string_view name, const fs::path& backup, const fs::path& file) {
+  CheckBackup(backup, file);
+  if (EqualsIgnoringCase(name, "estrings.lbx")) CheckStringsBackup(backup, ReadFileBytes(backup));
+}
+
 void RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
   const auto names = GameFilesWithBackups(gameDir);
   if (names.empty()) {
@@ -134,6 +142,13 @@ void RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
   if (!restored.empty()) {
     ws.ui.Inform(
         kTitle, "Restored from their backups in " + Quoted(DirectoryText(gameDir)) + ": " + Join(restored, ", ") + ".");
+  }
+  // Every file is whole again: an interrupted export into this directory is repaired.
+  const auto interrupted = FindInterruptedExport(ws);
+  if (interrupted && refused.empty() && restored.size() == checked.size() &&
+      (interrupted->gameDir.empty() || interrupted->gameDir == gameDir) && !ForgetInterruptedExport(ws)) {
+    ws.ui.Warn(kTitle, "The record of the interrupted export " +
+                           Quoted(ws.InDataDir(std::string(kExportUnderwayRecord))) + " cannot be removed.");
   }
 }
 

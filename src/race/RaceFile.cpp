@@ -8,9 +8,6 @@
 namespace vh {
 namespace {
 
-// Race files are small; anything far larger is not one.
-constexpr std::uintmax_t kMaxRaceFileSize = 1u << 20;
-
 // Where the parts that an old layout has lie in its bytes.
 struct OldLayoutOffsets {
   std::size_t raceName, picks, rulerNames, homeworldName, shipNames;
@@ -139,8 +136,8 @@ void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
       if (old.size() > bytes.size()) bytes.insert(bytes.end(), old.begin() + kRaceRecordSize, old.end());
     }
     WriteFileAtomic(target, bytes);
-  } catch (const std::exception&) {
-    ws.ui.Warn("Save Race", "Error saving file " + Quoted(path));
+  } catch (const std::exception& error) {
+    ws.ui.Warn("Save Race", "Error saving file " + Quoted(path) + ": " + error.what());
   }
 }
 

@@ -2,13 +2,17 @@
 
 #include <array>
 #include <exception>
+#include <stdexcept>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "base/Files.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
+#include "game/RaceExtraction.h"
 #include "game/SavedGame.h"
 #include "game/SavedGameBackup.h"
 #include "race/RaceFile.h"
@@ -38,8 +42,8 @@ void LoadRace(Session& session, std::size_t slot, const std::string& fileName, c
     ReadRace(session.ws, fileName, session.races.at(slot));
     session.raceFolders.at(slot) = session.ws.Resolve(fileName).parent_path();
     if (display) display(slot);
-  } catch (const std::exception&) {
-    session.ws.ui.Warn("Load Race", "Error loading race file " + Quoted(fileName));
+  } catch (const std::exception& error) {
+    session.ws.ui.Warn("Load Race", "Error loading race file " + Quoted(fileName) + ": " + error.what());
   }
 }
 
@@ -133,6 +137,25 @@ RaceFileSaved StoreSlotRaceFile(Session& session) {
 }
 
 void ExtractRacesCommand(Session& session) {
+  auto& ui = session.ws.ui;
+  std::vector<std::string> changed;
+  try {
+    HourglassScope hourglass(ui);
+    changed = RaceFilesExtractionWouldChange(session.ws, session.gameDir, session.races);
+  } catch (const std::runtime_error&) {
+    // The extraction itself reports what cannot be read.
+  }
+  if (!changed.empty()) {
+    std::string list;
+    for (const auto& file : changed) list += "\n    " + file;
+    const auto answer = ui.Message(MessageIcon::Question, "Extract Races",
+                                   "The game's own races will replace these race files, which hold races of their "
+                                   "own; each is kept in " +
+                                       Quoted(session.ws.workingDir / PathFromUtf8(kReplacedRacesFolder)) +
+                                       " first. Extract the races?" + list,
+                                   MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+  }
   const auto writing = session.ws.Writing();
   SettingsTransaction settings(session.settings);  // thirteen slots, one write
   ExtractRacesCommand(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
@@ -173,6 +196,19 @@ void ApplyToChosenSavedGame(Session& session) {
 void RestoreChosenSavedGame(Session& session) {
   const auto chosen = ChooseSavedGame(session);
   if (!chosen) return;
+  std::optional<SavedGameCopy> copy;
+  try {
+    copy = NewestSavedGameCopy(session.ws, session.ws.Resolve(*chosen));
+  } catch (const FileError&) {
+    // RestoreSavedGame looks again and names the folder that cannot be read.
+  }
+  if (copy) {
+    const auto answer = session.ws.ui.Message(
+        MessageIcon::Question, "Restore Saved Game",
+        "Replace " + Quoted(*chosen) + " with its copy from before the update of " + copy->takenAt + "?",
+        MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+  }
   const auto writing = session.ws.Writing();
   RestoreSavedGame(session.ws, *chosen);
 }

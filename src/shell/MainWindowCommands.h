@@ -64,6 +64,8 @@ RaceFileSaved StoreSlotRaceFile(Session& session);
 
 // "&Extract Races": every slot becomes the game's own race of its number, saved
 // as a race file that its settings key names (ExtractRacesCommand of the game).
+// When race files that hold races of their own would be written over, it asks
+// first (Yes/No, naming them); No changes nothing.
 void ExtractRacesCommand(Session& session);
 
 // "Race &Normalization": the flag turned off when on and on when off, then stored
@@ -82,9 +84,9 @@ void RestoreGameFilesCommand(Session& session);
 void ApplyToChosenSavedGame(Session& session);
 
 // "Restore &Saved Game...": the saved game chosen in SDialog (opening as for
-// "&Apply...") is put back as it was
-// before the last update (RestoreSavedGame, which reports the outcome). Cancel ends
-// the command.
+// "&Apply...") is put back as its newest copy holds it, after a Yes/No naming the
+// file and the copy's time (RestoreSavedGame, which reports the outcome). Cancel
+// or No ends the command.
 void RestoreChosenSavedGame(Session& session);
 
 }  // namespace vh

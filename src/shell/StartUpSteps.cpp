@@ -1,11 +1,15 @@
 #include "shell/StartUpSteps.h"
 
+#include <string>
 #include <utility>
 
 #include "base/Files.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
+#include "game/GameRestore.h"
 #include "game/InstallSearch.h"
+#include "game/InterruptedExport.h"
+#include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/SettingKeys.h"
@@ -39,6 +43,22 @@ void CopyFromCd(const Workspace& ws, const std::filesystem::path& gameDir) {
 }
 
 }  // namespace
+
+void FinishUnfinishedWrites(const Workspace& ws) {
+  KeepPendingWritesIn(ws.dataDir);
+  const auto outcome = FinishPendingWrites(ws.dataDir);
+  if (!outcome.finished.empty()) {
+    std::string files;
+    for (const auto& file : outcome.finished) files += (files.empty() ? "" : ", ") + Quoted(file);
+    ws.ui.Inform("Unfinished Writes",
+                 "A run that ended before it had finished writing these files left a whole copy of their new "
+                 "content; they hold it now: " +
+                     files);
+  }
+  for (const auto& failure : outcome.failures) {
+    ws.ui.Warn("Unfinished Writes", "An unfinished write cannot be finished: " + failure);
+  }
+}
 
 bool IsInstalled(Session& session) { return session.settings.Get(setting::kInstalled) != 0; }
 
@@ -88,6 +108,26 @@ void MakeDataPieces(Session& session) { MakeDataPieces(session.ws, session.gameD
 void LoadGamePalette(Session& session) {
   session.ws.ui.Status(std::string(kLoadingPaletteStatus));
   session.palettes = LoadPalette(session.ws);
+}
+
+void RepairInterruptedExport(Session& session) {
+  const auto underway = FindInterruptedExport(session.ws);
+  if (!underway) return;
+  auto& ws = session.ws;
+  const auto answer = ws.ui.Message(MessageIcon::Warning, kInterruptedExportTitle,
+                                    InterruptedExportText(*underway) +
+                                        "\nYes exports the slots' races into the game again.  No restores the "
+                                        "game's files from their backups.  Cancel leaves them as they are until "
+                                        "the next start.",
+                                    MessageButtons::YesNoCancel);
+  const auto gameDir = underway->gameDir.empty() ? session.gameDir : underway->gameDir;
+  if (answer == MessageAnswer::Yes) {
+    MakeDataPieces(ws, gameDir);
+    session.palettes = LoadPalette(ws);
+    ExportRaces(ws, gameDir, session.races, session.palettes, session.raceFolders);
+  } else if (answer == MessageAnswer::No) {
+    RestoreGameFiles(ws, gameDir);
+  }
 }
 
 void EnsureRacePictures(Session& session) {

@@ -9,6 +9,7 @@
 //   EnsureRacePictures                                     the default race bitmaps
 //   (status kReadingRaceFilesStatus; the main window loads)
 //   LoadAllRaces (shell/MainWindowCommands.h)                      the thirteen slots
+//   RepairInterruptedExport                                an export that was interrupted
 //
 // Each step shows its status line through the session's user interface. A
 // failure a step does not handle is thrown; at start-up it ends the program
@@ -29,6 +30,13 @@ inline constexpr std::string_view kCopyingFromCdStatus = "Copying files from CD.
 inline constexpr std::string_view kLoadingPaletteStatus = "Loading MOO2 palette...";
 inline constexpr std::string_view kExtractingPicturesStatus = "Extracting & converting race pics...";
 inline constexpr std::string_view kReadingRaceFilesStatus = "Reading race files...";
+
+// Whole-file writes of this run keep their pending copies in the data folder
+// (KeepPendingWritesIn), and the writes a run before left unfinished are finished
+// from theirs, each told ("Unfinished Writes": the files finished, or a warning
+// naming a copy that cannot be finished, which stays). Run under the data
+// folder's lock, before anything else is read.
+void FinishUnfinishedWrites(const Workspace& ws);
 
 // True when the first-run set-up was done (settings Main/Installed non-zero).
 bool IsInstalled(Session& session);
@@ -65,6 +73,12 @@ void MakeDataPieces(Session& session);
 
 // Reads "lbPal.rgb" into the session's palettes. Throws FileError or PaletteError.
 void LoadGamePalette(Session& session);
+
+// When the last export was interrupted (game/InterruptedExport.h), tells the
+// player and asks ("Interrupted Export"): Yes exports the slots' races into
+// that game directory again, No restores its files from their backups, Cancel
+// leaves them as they are (and the question comes again at the next start).
+void RepairInterruptedExport(Session& session);
 
 // Extracts the race pictures when RaceS0.bmp or RaceS12.bmp is missing from the
 // data folder.

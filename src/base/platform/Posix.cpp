@@ -10,9 +10,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <system_error>
 #include <utility>
 
+#include "base/Files.h"
 #include "base/Platform.h"
 
 #if defined(__APPLE__)
@@ -114,6 +117,28 @@ bool TakeOwnerOf(const fs::path& file, const fs::path& like) {
   if (stat(like.c_str(), &wanted) != 0 || stat(file.c_str(), &now) != 0) return false;
   if (wanted.st_uid == now.st_uid && wanted.st_gid == now.st_gid) return true;
   return chown(file.c_str(), wanted.st_uid, wanted.st_gid) == 0;
+}
+
+void FlushFileToDisk(const fs::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError(file, std::string("cannot be opened to flush it to the disk: ") + std::strerror(errno));
+#if defined(__APPLE__)
+  const bool flushed = fcntl(fd, F_FULLFSYNC) == 0 || fsync(fd) == 0;
+#else
+  const bool flushed = fsync(fd) == 0;
+#endif
+  const auto cause = errno;
+  close(fd);
+  if (!flushed) throw FileError(file, std::string("cannot be flushed to the disk: ") + std::strerror(cause));
+}
+
+void FlushFolderToDisk(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;  // a folder that cannot be opened cannot be flushed either; the rename stands
+  const bool flushed = fsync(fd) == 0 || errno == EINVAL;  // some file systems flush no folders
+  const auto cause = errno;
+  close(fd);
+  if (!flushed) throw FileError(folder, std::string("cannot be flushed to the disk: ") + std::strerror(cause));
 }
 
 void KeepFreedMemoryForReuse() {

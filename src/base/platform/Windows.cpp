@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <streambuf>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -271,6 +273,18 @@ bool TakeOwnerOf(const fs::path&, const fs::path&) { return true; }
 
 // The allocator has no knob for it.
 void KeepFreedMemoryForReuse() {}
+
+void FlushFileToDisk(const fs::path& file) {
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) throw FileError(file, "cannot be opened to flush it to the disk");
+  const bool flushed = FlushFileBuffers(handle) != 0;
+  CloseHandle(handle);
+  if (!flushed) throw FileError(file, "cannot be flushed to the disk");
+}
+
+// A folder's names are kept by the file system's own journal.
+void FlushFolderToDisk(const fs::path&) {}
 
 std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
   const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,

@@ -46,6 +46,7 @@ std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
   session.ws.ui.Status(std::string(kReadingRaceFilesStatus));
   auto window = std::make_unique<MainWindow>(session);
   window->LoadAllRaces();
+  RepairInterruptedExport(session);
   return window;
 }
 
@@ -56,6 +57,7 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session, std::chrono::millisecon
   try {
     session.defaultTree = [&] {
       const auto writing = session.ws.Writing();  // made on the first start
+      FinishUnfinishedWrites(session.ws);
       return LoadDefaultTechTree(session.ws);
     }();
     InstallHelpKey();  // also for the questions of the start-up
