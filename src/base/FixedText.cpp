@@ -7,10 +7,10 @@
 namespace vh {
 namespace {
 
-bool SetField(std::span<std::uint8_t> field, std::string_view utf8, std::uint8_t fill) {
+bool SetField(std::span<std::uint8_t> field, std::string_view utf8, std::uint8_t fill, std::size_t maxChars) {
   const auto encoded = EncodeAnsi(utf8);
   if (!encoded) return false;
-  const auto count = std::min(encoded->size(), field.size());
+  const auto count = std::min({encoded->size(), field.size(), maxChars});
   std::copy_n(reinterpret_cast<const std::uint8_t*>(encoded->data()), count, field.begin());
   std::fill(field.begin() + static_cast<std::ptrdiff_t>(count), field.end(), fill);
   return true;
@@ -23,7 +23,9 @@ std::string FixedTextToString(std::span<const std::uint8_t> field) {
   return DecodeAnsi(field.first(static_cast<std::size_t>(end - field.begin())));
 }
 
-bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8) { return SetField(field, utf8, 0); }
+bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8, std::size_t maxChars) {
+  return SetField(field, utf8, 0, maxChars);
+}
 
 std::string PaddedTextToString(std::span<const std::uint8_t> field) {
   auto used = field.size();
@@ -31,6 +33,8 @@ std::string PaddedTextToString(std::span<const std::uint8_t> field) {
   return DecodeAnsi(field.first(used));
 }
 
-bool SetPaddedText(std::span<std::uint8_t> field, std::string_view utf8) { return SetField(field, utf8, ' '); }
+bool SetPaddedText(std::span<std::uint8_t> field, std::string_view utf8) {
+  return SetField(field, utf8, ' ', SIZE_MAX);
+}
 
 }  // namespace vh

@@ -1,18 +1,18 @@
 #include "designer/DesignerCommands.h"
 
 #include "base/Files.h"
-#include "designer/BoxText.h"
+#include "base/FixedText.h"
 #include "race/CustomPicture.h"
 #include "race/RaceFile.h"
 
 namespace vh {
 
 bool StoreRaceName(RaceRecord& race, std::string_view text) {
-  return StoreBoxText(race.RaceName, kRaceNameChars, text);
+  return SetFixedText(race.RaceName, text, kRaceNameChars);
 }
 
 bool StoreHomeworld(RaceRecord& race, std::string_view text) {
-  return StoreBoxText(race.HomeworldName, kHomeworldChars, text);
+  return SetFixedText(race.HomeworldName, text, kHomeworldChars);
 }
 
 void ChooseDefaultTree(RaceRecord& race, const TechTreeBlock& defaultTree) {
