@@ -368,7 +368,7 @@ TEST_P(ProposedNameTest, SaveProposesTheFileNameOfTheTypedName) {
   QTest::keyClicks(name, GetParam().typed);
   // Saved with its access key while the box still has the focus.
   QTest::keyClick(designer.get(), Qt::Key_S, Qt::AltModifier);
-  for (int i = 0; i < 50 && ui.fileDialogs.empty(); ++i) QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.fileDialogs.empty(); }));
   ASSERT_EQ(ui.fileDialogs.size(), 1u);
   EXPECT_EQ(ui.fileDialogs[0].initialName, GetParam().proposed);
   EXPECT_EQ(ui.fileDialogs[0].defaultExtension, ".rac");
