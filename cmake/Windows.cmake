@@ -20,5 +20,5 @@ if(TARGET varnex-holl)
   endif()
 endif()
 
-# The known folders, the wide command line and the registry (base/Platform).
+# The known folders, the wide command line and the registry (base/platform/Windows.cpp).
 target_link_libraries(vh_base PUBLIC shell32 ole32 uuid advapi32)

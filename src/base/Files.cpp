@@ -25,6 +25,21 @@ std::string PathToUtf8(const fs::path& path) {
   return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
+namespace {
+
+// '/' ends a folder's name everywhere, '\' on Windows too.
+std::string WithSeparator(std::string text) {
+  constexpr char kPreferred = static_cast<char>(fs::path::preferred_separator);
+  if (text.empty() || (text.back() != '/' && text.back() != kPreferred)) text += kPreferred;
+  return text;
+}
+
+}  // namespace
+
+fs::path DirectoryFromText(std::string_view text) { return PathFromUtf8(WithSeparator(std::string(text))); }
+
+std::string DirectoryText(const fs::path& dir) { return WithSeparator(PathToUtf8(dir)); }
+
 std::string Quoted(const fs::path& path) { return Quoted(PathToUtf8(path)); }
 
 // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string(path) for an

@@ -36,6 +36,13 @@ class FileError : public std::runtime_error {
 fs::path PathFromUtf8(std::string_view utf8);
 std::string PathToUtf8(const fs::path& path);
 
+// A folder as the player types it, the settings keep it and messages show it:
+// UTF-8 text ending in a separator. Both add the platform's separator where the
+// text lacks one, so that "C:" names the root of drive C rather than its current
+// folder and an empty text the root.
+fs::path DirectoryFromText(std::string_view text);
+std::string DirectoryText(const fs::path& dir);
+
 // A file as messages name it: its path between single quotes.
 std::string Quoted(const fs::path& path);
 std::string Quoted(std::string_view path);

@@ -31,9 +31,15 @@ void AddExtractCommand(CLI::App& app, CliContext& context) {
   command->callback([&context] {
     auto session = OpenInstalledSession(context, "Extract Races");
     if (!session) return;
+    SettingsTransaction settings(session->settings);
     LoadSlotsQuietly(*session);
     // vh never asks: the race files it replaces are kept in "Replaced Races" and named.
     ExtractRacesCommand(session->ws, session->gameDir, session->races, StoreSlotRaceFile(*session));
+    try {
+      settings.Commit();
+    } catch (const SettingsError& error) {
+      context.ui.Warn("Extract Races", error.what());
+    }
   });
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 // The bytes of a game data file, handed to take; any failure names the file.
 template <class Take>
-void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
+void FromGameFile(const fs::path& gameDir, std::string_view name, Take take) {
   const auto path = ResolveGameFile(gameDir, name);
   try {
     take(ByteView(ReadFileBytes(path)));
@@ -36,9 +36,9 @@ void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
 }
 
 // One picture record to a default bitmap, through the fixed "temp.bmp"; true when written.
-bool ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_view archive, int record,
+bool ExtractPicture(const Workspace& ws, const fs::path& gameDir, std::string_view archive, int record,
                     const std::string& bitmapName) {
-  const auto picture = ws.InDataDir(ChangeExtension(bitmapName, "lb"));
+  const auto picture = ws.InDataDir(PathToUtf8(PathFromUtf8(bitmapName).replace_extension("lb")));
   const bool converted = ExtractLbxRecordToFile(ws, ResolveGameFile(gameDir, archive), record, picture) &&
                          ConvertPictureToBitmap(ws, picture);
   std::error_code ec;
@@ -109,7 +109,7 @@ std::string NextFreeRaceFileName(const std::string& name, const std::set<std::st
 std::string SmallDefaultBitmapName(std::size_t n) { return "RaceS" + std::to_string(n) + ".bmp"; }
 std::string LargeDefaultBitmapName(std::size_t n) { return "RaceL" + std::to_string(n) + ".bmp"; }
 
-void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record) {
+void ReadGameRace(const fs::path& gameDir, std::size_t n, RaceRecord& record) {
   record.Version = kRaceFileVersion;
   record.Personality = kNoneChosen;
   record.Objective = kNoneChosen;
@@ -136,7 +136,7 @@ std::vector<std::string> ExtractedRaceFileNames(const RaceTable& races) {
   return names;
 }
 
-std::vector<std::string> RaceFilesExtractionWouldChange(const Workspace& ws, std::string_view gameDir,
+std::vector<std::string> RaceFilesExtractionWouldChange(const Workspace& ws, const fs::path& gameDir,
                                                         const RaceTable& races) {
   auto extracted = races;
   for (std::size_t n = 0; n < extracted.size(); ++n) ReadGameRace(gameDir, n, extracted[n]);
@@ -149,7 +149,7 @@ std::vector<std::string> RaceFilesExtractionWouldChange(const Workspace& ws, std
   return changed;
 }
 
-void ExtractRaces(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved) {
+void ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races, const RaceFileSaved& saved) {
   ws.ui.Status(std::string(kExtractingRacesStatus));
   std::string replaced;
   const auto tellReplaced = [&] {
@@ -188,7 +188,7 @@ void ExtractRaces(const Workspace& ws, std::string_view gameDir, RaceTable& race
   tellReplaced();
 }
 
-void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved) {
+void ExtractRacesCommand(const Workspace& ws, const fs::path& gameDir, RaceTable& races, const RaceFileSaved& saved) {
   HourglassScope hourglass(ws.ui);
   try {
     ExtractRaces(ws, gameDir, races, saved);
@@ -197,7 +197,7 @@ void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTabl
   }
 }
 
-void ExtractRacePictures(const Workspace& ws, std::string_view gameDir) {
+void ExtractRacePictures(const Workspace& ws, const fs::path& gameDir) {
   const ScratchFiles scratch(ws);
   std::vector<fs::path> extracted;
   const auto extract = [&](std::string_view archive, int record, const std::string& name) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -31,7 +32,7 @@ std::string LargeDefaultBitmapName(std::size_t n);
 // objective chosen, default pictures, the default tree. Every other byte of the
 // record keeps its value. Throws GameTableError naming the file when a data file
 // cannot be read or does not hold the race; the record is then partly filled.
-void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record);
+void ReadGameRace(const std::filesystem::path& gameDir, std::size_t n, RaceRecord& record);
 
 // Told of each race file the extraction has saved, so that the caller can point
 // the slot's settings key RaceN at it.
@@ -48,7 +49,7 @@ std::vector<std::string> ExtractedRaceFileNames(const RaceTable& races);
 
 // The race files (full paths) that an extraction would write over while they hold
 // something else: a player's edits. Reads the game; throws GameTableError as ReadGameRace.
-std::vector<std::string> RaceFilesExtractionWouldChange(const Workspace& ws, std::string_view gameDir,
+std::vector<std::string> RaceFilesExtractionWouldChange(const Workspace& ws, const std::filesystem::path& gameDir,
                                                         const RaceTable& races);
 
 // Replaces every slot of the race table with the game's built-in race of the
@@ -63,16 +64,18 @@ std::vector<std::string> RaceFilesExtractionWouldChange(const Workspace& ws, std
 // which ones were replaced and where the old ones were kept ("Extract Races"),
 // also after a failure. A failure to read the game (GameTableError) ends the
 // extraction at that slot and is passed on; the slots and files already done stay.
-void ExtractRaces(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved);
+void ExtractRaces(const Workspace& ws, const std::filesystem::path& gameDir, RaceTable& races,
+                  const RaceFileSaved& saved);
 
 // "&Extract Races": ExtractRaces under the hourglass; a failure it passes up is
 // reported ("Extract Races") and the slots already replaced stay.
-void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved);
+void ExtractRacesCommand(const Workspace& ws, const std::filesystem::path& gameDir, RaceTable& races,
+                         const RaceFileSaved& saved);
 
 // Writes the small and large picture of each of the thirteen races as the default
 // bitmaps into the data folder, replacing older ones. A picture that
 // fails is reported (by ExtractLbxRecordToFile, ConvertPictureToBitmap, or "Extract Race Pictures") and the
 // extraction goes on with the next; no temporary file is left behind.
-void ExtractRacePictures(const Workspace& ws, std::string_view gameDir);
+void ExtractRacePictures(const Workspace& ws, const std::filesystem::path& gameDir);
 
 }  // namespace vh

@@ -138,7 +138,7 @@ void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
   if (*layout != RaceLayout::Current) SaveRace(ws, path, record);
 }
 
-void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) {
+bool SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) {
   record.Version = kRaceFileVersion;
   auto bytes = EncodeRace(record);
   try {
@@ -150,8 +150,10 @@ void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
       if (old.size() > bytes.size()) bytes.insert(bytes.end(), old.begin() + kRaceRecordSize, old.end());
     }
     WriteFileAtomic(target, bytes);
+    return true;
   } catch (const std::exception& error) {
     ws.ui.Warn("Save Race", "Error saving file " + Quoted(path) + ": " + error.what());
+    return false;
   }
 }
 

@@ -20,9 +20,9 @@
 
 namespace vh {
 
-FileDialogRequest SavedGameDialog(const std::string& folder) {
+FileDialogRequest SavedGameDialog(const std::filesystem::path& folder) {
   return {"Open Saved Game", "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*", ".gam",
-          folder.empty() ? "*.gam" : WithTrailingSeparator(folder) + "*.gam"};
+          folder.empty() ? "*.gam" : DirectoryText(folder) + "*.gam"};
 }
 
 namespace {
@@ -61,8 +61,8 @@ void RereadSettings(Session& session, const DisplaySlot& display) {
   std::array<std::string, kSlotCount> files;
   {
     const auto writing = session.ws.Writing();
-    const auto& settings = session.settings;
-    if (settings.Has(setting::kGameDir)) session.gameDir = WithTrailingSeparator(settings.GetWhole(setting::kGameDir));
+    auto& settings = session.settings;
+    if (settings.Has(setting::kGameDir)) session.gameDir = DirectoryFromText(settings.GetWhole(setting::kGameDir));
     if (settings.Has(setting::kNormalize)) session.normalize = settings.Get(setting::kNormalize);
     // A key that is not there is not written by this reading: nothing was asked.
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
@@ -109,18 +109,17 @@ void PutRaceInSlot(Session& session, std::size_t slot, const std::string& file, 
 }
 
 bool SetGameDirectory(Session& session) {
-  const auto answer = session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle),
-                                                    std::string(kGameDirectoryQuestion), session.gameDir);
+  const auto answer = session.ws.ui.PromptDirectory(
+      std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion), DirectoryText(session.gameDir));
   if (answer.empty()) return false;
   const auto writing = session.ws.Writing();
-  UseGameDirectory(session, answer);
+  UseGameDirectory(session, DirectoryFromText(answer));
   return true;
 }
 
-void UseGameDirectory(Session& session, const std::string& directory) {
-  const auto gameDir = WithTrailingSeparator(directory);
-  session.settings.Store(setting::kGameDir, gameDir);
-  session.gameDir = gameDir;
+void UseGameDirectory(Session& session, const std::filesystem::path& directory) {
+  session.settings.Store(setting::kGameDir, DirectoryText(directory));
+  session.gameDir = directory;
 }
 
 void ExportRacesCommand(Session& session) {
@@ -158,7 +157,13 @@ void ExtractRacesCommand(Session& session) {
     if (answer != MessageAnswer::Yes) return;
   }
   const auto writing = session.ws.Writing();
+  SettingsTransaction settings(session.settings);  // thirteen slots, one write
   ExtractRacesCommand(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
+  try {
+    settings.Commit();
+  } catch (const SettingsError& error) {
+    session.ws.ui.Warn("Extract Races", error.what());
+  }
 }
 
 bool ToggleNormalize(Session& session) {
@@ -175,7 +180,7 @@ namespace {
 std::optional<std::string> ChooseSavedGame(Session& session) {
   const auto chosen = session.ws.ui.OpenFile(
       SavedGameDialog(session.savedGameFolder.empty() ? session.gameDir : session.savedGameFolder));
-  if (chosen) session.savedGameFolder = PathToUtf8(PathFromUtf8(*chosen).parent_path());
+  if (chosen) session.savedGameFolder = PathFromUtf8(*chosen).parent_path();
   return chosen;
 }
 
@@ -215,7 +220,7 @@ void RestoreGameFilesCommand(Session& session) {
     std::string list;
     for (const auto& file : files) list += "\n    " + file;
     const auto answer = ui.Message(MessageIcon::Question, "Restore Game Files",
-                                   "Replace these game files in " + Quoted(session.gameDir) +
+                                   "Replace these game files in " + Quoted(DirectoryText(session.gameDir)) +
                                        " with the backups made before the first export?" + list,
                                    MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,7 +19,7 @@ using DisplaySlot = std::function<void(std::size_t slot)>;
 
 // The open-file dialog of "&Apply..." (SDialog), opening in the folder given;
 // CDialog is OpenRaceRequest.
-FileDialogRequest SavedGameDialog(const std::string& folder);
+FileDialogRequest SavedGameDialog(const std::filesystem::path& folder);
 
 // Reads the race file into the slot (ReadRace reports an unreadable file and keeps
 // the record) and shows the slot. Any other failure is reported ("Load Race") and
@@ -44,14 +45,14 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display);
 void PutRaceInSlot(Session& session, std::size_t slot, const std::string& file, const DisplaySlot& display);
 
 // "Set &Game Directory...": the directory prompt with the current directory as its
-// answer; a separator is added when missing and the answer stored under GameDir.
+// answer; the answer becomes the game directory (UseGameDirectory).
 // An empty answer (Cancel) changes nothing. True when the directory changed. A
 // directory that cannot be stored throws SettingsError and changes nothing.
 bool SetGameDirectory(Session& session);
 
-// The directory, with a separator added when missing, stored under GameDir and
-// made the session's. Throws SettingsError, changing nothing, when it cannot be stored.
-void UseGameDirectory(Session& session, const std::string& directory);
+// The directory stored under GameDir, as text ending in the platform's separator,
+// and made the session's. Throws SettingsError, changing nothing, when it cannot be stored.
+void UseGameDirectory(Session& session, const std::filesystem::path& directory);
 
 // "E&xport Races!": the slots' races into the session's game directory (ExportRaces),
 // with the data pieces and the palette of that directory (MakeDataPieces, which

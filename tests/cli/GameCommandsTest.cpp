@@ -96,7 +96,7 @@ TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNot
   EXPECT_NE(last.err.find("Exporting Names...\nAlkari (1/13)\n"), std::string::npos) << last.err;
   EXPECT_NE(last.err.find("Trilarian (13/13)\n"), std::string::npos) << last.err;
   EXPECT_TRUE(last.err.ends_with("\nExportRace: The races of the 13 slots were written into " +
-                                 Quoted(WithTrailingSeparator(PathToUtf8(game))) +
+                                 Quoted(DirectoryText(game)) +
                                  ": ESTRINGS.LBX, RACESTUF.LBX, STARNAME.LBX, RACENAME.LBX, SHIPNAME.LBX, RACES.LBX, "
                                  "RACESEL.LBX.\n"))
       << "the desktop's notice, on one line: " << last.err;

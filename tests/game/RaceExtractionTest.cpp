@@ -4,6 +4,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Files.h"
 #include "base/FixedText.h"
@@ -235,6 +237,42 @@ TEST_F(RaceExtractionTest, AFailureEndsTheExtractionAndKeepsTheSlotsAlreadyDone)
   EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
   EXPECT_NE(ui.Warnings()[0].text.find(PathToUtf8(game / "SHIPNAME.LBX")), std::string::npos);
   EXPECT_FALSE(ui.hourglass);
+}
+
+// A user who looks at the settings file whenever a message comes; the extraction's
+// last message says which race files it replaced, after the thirteenth.
+class SettingsWatchingUserInterface : public test::ScriptedUserInterface {
+ public:
+  explicit SettingsWatchingUserInterface(fs::path file) : file_(std::move(file)) {}
+  MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
+                        MessageButtons buttons) override {
+    seen.push_back(test::ReadAll(file_));
+    return ScriptedUserInterface::Message(icon, title, text, buttons);
+  }
+  std::vector<Bytes> seen;
+
+ private:
+  fs::path file_;
+};
+
+TEST(ExtractRacesCommandTest, TheSettingsAreWrittenOnceAfterTheLastRace) {
+  test::TempDir temp;
+  WriteSampleGame(temp / "game");
+  fs::create_directories(temp / "data");
+  test::WriteAll(temp / "data" / "Human.rac", EncodeRace(RaceRecord{}));  // so that the extraction tells of it
+  const auto settingsFile = temp / "MOO2VxHl.ini";
+  const std::string before = "[Main]\nInstalled=1\n";
+  test::WriteAll(settingsFile, Bytes(before.begin(), before.end()));
+  SettingsWatchingUserInterface ui(settingsFile);
+  Session session{ui, temp / "data", settingsFile};
+  session.gameDir = temp / "game";
+  ui.messageAnswers = {MessageAnswer::Yes};
+  ExtractRacesCommand(session);
+  ASSERT_EQ(ui.seen.size(), 2u) << "the question, then the message of the replaced race file";
+  EXPECT_EQ(ui.seen[1], Bytes(before.begin(), before.end())) << "nothing written while the slots were extracted";
+  EXPECT_TRUE(ui.Warnings().empty());
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race1", ""), "Alkari.rac");
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race13", ""), "Trilaria.rac");
 }
 
 TEST_F(RaceExtractionTest, ExtractRacePicturesWritesTheTwentySixBitmapsAndNoTemporaryFile) {

@@ -126,8 +126,8 @@ TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   EXPECT_EQ(ui.prompts[0].text, "Enter the directory name for the location of 'Master of Orion II'.");
   EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/old/");
   EXPECT_TRUE(ui.prompts[0].directory) << "with Browse... on the desktop";
-  EXPECT_EQ(session.gameDir, WithTrailingSeparator("/games/orion2"));
-  EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), session.gameDir);
+  EXPECT_EQ(DirectoryText(session.gameDir), DirectoryText("/games/orion2"));
+  EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), DirectoryText(session.gameDir));
 }
 
 TEST(ExportAfterSetGameDirectoryTest, TheExportUsesThePiecesOfTheNewGame) {
@@ -181,13 +181,13 @@ TEST_F(MainWindowTest, ApplyAsksForASavedGame) {
 
 // Saved games live in the game directory: the dialog opens there, then where the last one was found.
 TEST_F(MainWindowTest, ApplysDialogOpensInTheGameDirectoryThenTheLastFolder) {
-  session.gameDir = WithTrailingSeparator(PathToUtf8(dir / "game"));
+  session.gameDir = dir / "game";
   ApplyToChosenSavedGame(session);  // cancelled
-  EXPECT_EQ(ui.fileDialogs.back().initialName, session.gameDir + "*.gam");
+  EXPECT_EQ(ui.fileDialogs.back().initialName, DirectoryText(dir / "game") + "*.gam");
   ui.fileAnswers.push_back(PathToUtf8(dir / "saves" / "SAVE1.GAM"));
   ApplyToChosenSavedGame(session);
   ApplyToChosenSavedGame(session);
-  EXPECT_EQ(ui.fileDialogs.back().initialName, WithTrailingSeparator(PathToUtf8(dir / "saves")) + "*.gam");
+  EXPECT_EQ(ui.fileDialogs.back().initialName, DirectoryText(dir / "saves") + "*.gam");
 }
 
 TEST_F(MainWindowTest, RestoreSavedGameAsksForTheSavedGameAndPutsItBack) {
