@@ -441,9 +441,10 @@ struct CloseCase {
 
 class CloseQuestionTest : public RaceDesignerWindowTest, public testing::WithParamInterface<CloseCase> {};
 
-TEST_P(CloseQuestionTest, CloseAsksWhetherToSave) {
+TEST_P(CloseQuestionTest, CloseAsksWhetherToSaveAChangedRace) {
   Race() = test::MakeRace();
   auto designer = OpenDesigner();
+  ClickWithMouse(AttributeOpt(*designer, 16));
   ui.messageAnswers = {GetParam().answer};
   Child<QPushButton>(*designer, "CloseCmd")->click();  // the save dialog, if any, is cancelled
   ASSERT_EQ(ui.messages.size(), 1u);
