@@ -1,16 +1,17 @@
 #include "base/FixedText.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/Ansi.h"
 
 namespace vh {
 namespace {
 
-bool SetField(std::span<std::uint8_t> field, std::string_view utf8, std::uint8_t fill) {
+bool SetField(std::span<std::uint8_t> field, std::string_view utf8, std::uint8_t fill, std::size_t maxChars) {
   const auto encoded = EncodeAnsi(utf8);
   if (!encoded) return false;
-  const auto count = std::min(encoded->size(), field.size());
+  const auto count = std::min({encoded->size(), field.size(), maxChars});
   std::copy_n(reinterpret_cast<const std::uint8_t*>(encoded->data()), count, field.begin());
   std::fill(field.begin() + static_cast<std::ptrdiff_t>(count), field.end(), fill);
   return true;
@@ -23,7 +24,20 @@ std::string FixedTextToString(std::span<const std::uint8_t> field) {
   return DecodeAnsi(field.first(static_cast<std::size_t>(end - field.begin())));
 }
 
-bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8) { return SetField(field, utf8, 0); }
+std::optional<std::string> NameFieldProblem(std::span<const std::uint8_t> field) {
+  const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
+  if (end == field.end()) return "holds no zero byte in its " + std::to_string(field.size()) + " bytes";
+  // Control characters (0x01 to 0x1F and 0x7F) are never part of a name.
+  const auto control = std::find_if(field.begin(), end, [](std::uint8_t c) { return c < 0x20 || c == 0x7F; });
+  if (control == end) return std::nullopt;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  return "holds the control character 0x" + std::string{kHex[*control >> 4], kHex[*control & 0xF]} + " at byte " +
+         std::to_string(control - field.begin());
+}
+
+bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8, std::size_t maxChars) {
+  return SetField(field, utf8, 0, maxChars);
+}
 
 std::string PaddedTextToString(std::span<const std::uint8_t> field) {
   auto used = field.size();
@@ -31,6 +45,8 @@ std::string PaddedTextToString(std::span<const std::uint8_t> field) {
   return DecodeAnsi(field.first(used));
 }
 
-bool SetPaddedText(std::span<std::uint8_t> field, std::string_view utf8) { return SetField(field, utf8, ' '); }
+bool SetPaddedText(std::span<std::uint8_t> field, std::string_view utf8) {
+  return SetField(field, utf8, ' ', SIZE_MAX);
+}
 
 }  // namespace vh

@@ -3,7 +3,9 @@
 // comment, the picture paths).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,10 +15,16 @@ namespace vh {
 // The field's bytes up to its first zero byte (all of them when it has none), as UTF-8.
 std::string FixedTextToString(std::span<const std::uint8_t> field);
 
+// Why a zero-terminated field holds no name, in words for the player: no zero byte
+// within its width, or a control character before the zero. None when it holds a
+// name, the empty one included.
+std::optional<std::string> NameFieldProblem(std::span<const std::uint8_t> field);
+
 // Sets a zero-terminated field: the text's Windows-1252 bytes, cut to the field's
-// width, then zeros. False (and the field unchanged) when the text has a character
+// width or to maxChars of them (what a designer's box holds), then zeros to the
+// field's end. False (and the field unchanged) when the text has a character
 // without a Windows-1252 code.
-bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8);
+bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8, std::size_t maxChars = SIZE_MAX);
 
 // The text of a blank-padded field without the blanks that fill it up, as UTF-8.
 std::string PaddedTextToString(std::span<const std::uint8_t> field);
