@@ -53,6 +53,8 @@ std::unique_ptr<Session> MakeSession(CliContext& context) {
   HoldDataFolder(context);  // every session may write the settings, the race files or the game
   auto session = std::make_unique<Session>(context.ui, context.dataDir, context.settingsPath);
   session->ws.lockWait = context.lockWait;
+  auto& waiting = session->ws.lockWait.waiting;  // for the game directory's lock
+  if (!waiting) waiting = [&context](const std::string& text) { context.ui.Note(text); };
   return session;
 }
 

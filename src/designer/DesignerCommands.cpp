@@ -1,7 +1,7 @@
 #include "designer/DesignerCommands.h"
 
 #include "base/Files.h"
-#include "designer/BoxText.h"
+#include "base/FixedText.h"
 #include "designer/PictureCopies.h"
 #include "race/CustomPicture.h"
 #include "race/RaceFile.h"
@@ -9,11 +9,11 @@
 namespace vh {
 
 bool StoreRaceName(RaceRecord& race, std::string_view text) {
-  return StoreBoxText(race.RaceName, kRaceNameChars, text);
+  return SetFixedText(race.RaceName, text, kRaceNameChars);
 }
 
 bool StoreHomeworld(RaceRecord& race, std::string_view text) {
-  return StoreBoxText(race.HomeworldName, kHomeworldChars, text);
+  return SetFixedText(race.HomeworldName, text, kHomeworldChars);
 }
 
 void ChooseDefaultTree(RaceRecord& race, const TechTreeBlock& defaultTree) {
