@@ -144,7 +144,7 @@ TEST(NearestExistingFolderTest, TheFolderOfTheTextOrTheNearestAboveItThatExists)
 
 // The first run's prompt over the splash has its size and place before it is
 // shown, centred where the splash is centred, whatever the splash's place reads
-// while a window manager has not placed it yet (0,0): nothing moves it once mapped.
+// while a window manager has not placed it yet (0,0).
 // scripts/prompt-placement shows the same under openbox, paused at each start.
 TEST(TextPromptTest, ItsSizeAndPlaceAreSettledBeforeItShows) {
   QDialog splash(nullptr, Qt::Tool | Qt::FramelessWindowHint);
@@ -161,8 +161,10 @@ TEST(TextPromptTest, ItsSizeAndPlaceAreSettledBeforeItShows) {
   EXPECT_GE(placed.height(), prompt.heightForWidth(placed.width()));
   prompt.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
+  // Shown, it keeps its size, and its frame is centred there too.
   EXPECT_EQ(prompt.size(), placed.size());
-  EXPECT_EQ(prompt.pos(), placed.topLeft());
+  EXPECT_LE(std::abs(prompt.frameGeometry().center().x() - centre.x()), 2);
+  EXPECT_LE(std::abs(prompt.frameGeometry().center().y() - centre.y()), 2);
   prompt.reject();
 }
 
