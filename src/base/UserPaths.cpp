@@ -8,4 +8,6 @@ std::filesystem::path DefaultSettingsPath() { return UserConfigBase() / "varnex-
 
 std::filesystem::path DefaultDataDir() { return UserDataBase() / "varnex-holl"; }
 
+std::filesystem::path GameLockFolder() { return UserCacheBase() / "varnex-holl" / "game-locks"; }
+
 }  // namespace vh

@@ -15,4 +15,8 @@ std::filesystem::path DefaultSettingsPath();
 // (~/.local/share/varnex-holl/ when unset) on Linux; the per-user application-data folder elsewhere.
 std::filesystem::path DefaultDataDir();
 
+// Where the locks of game directories are kept: "varnex-holl/game-locks" in the
+// user's cache folder, which the user may write wherever the game lies.
+std::filesystem::path GameLockFolder();
+
 }  // namespace vh

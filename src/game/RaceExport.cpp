@@ -1,5 +1,7 @@
 #include "game/RaceExport.h"
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,20 +40,18 @@ bool BackUp(const Workspace& ws, const fs::path& gameDir, std::optional<GameDire
   return true;
 }
 
-// The plan's writes, one file open at a time; false after a failure was reported.
+// The plan's writes, each file opened once; false after a failure was reported.
 bool WriteGameFiles(const Workspace& ws, const fs::path& gameDir, const ExportPlan& plan) {
-  for (const auto& write : plan.writes) {
-    try {
-      MakeGameFileWrite(write);
-    } catch (const FileError& error) {
-      ws.ui.Warn(kTitle, std::string("The export stopped: ") + error.what() + "\nThe game's files in " +
-                             Quoted(DirectoryText(gameDir)) +
-                             " may now hold old and new races mixed: export again, or restore them from their "
-                             "backups.");
-      return false;
-    }
+  try {
+    MakeGameFileWrites(plan.writes);
+    return true;
+  } catch (const FileError& error) {
+    ws.ui.Warn(kTitle, std::string("The export stopped: ") + error.what() + "\nThe game's files in " +
+                           Quoted(DirectoryText(gameDir)) +
+                           " may now hold old and new races mixed: export again, or restore them from their "
+                           "backups.");
+    return false;
   }
-  return true;
 }
 
 std::string Notice(const fs::path& gameDir, const ExportPlan& plan) {
@@ -97,6 +97,12 @@ bool BackUpExportedFiles(const Workspace& ws, const fs::path& gameDir) {
 void ExportRaces(const Workspace& ws, const fs::path& gameDir, const RaceTable& races, const Palettes& palettes,
                  const RaceFolders& folders) {
   HourglassScope hourglass(ws.ui);
+  std::optional<GameDirectoryLock> writing;  // runs of other data folders may share the game
+  try {
+    writing.emplace(gameDir, ws.lockWait);
+  } catch (const std::runtime_error& error) {
+    return Refuse(ws, error.what());
+  }
   std::optional<GameDirectoryListing> files(std::in_place, gameDir);
   try {
     CheckExportable(*files, races);
@@ -119,6 +125,7 @@ void ExportRaces(const Workspace& ws, const fs::path& gameDir, const RaceTable& 
         ws, std::string("the record that lets an interrupted export be repaired cannot be written: ") + error.what());
   }
   if (!WriteGameFiles(ws, gameDir, plan)) return;
+  writing.reset();
   if (!ForgetInterruptedExport(ws)) {
     ws.ui.Warn(kTitle, "The export is complete, but its record " +
                            Quoted(ws.InDataDir(std::string(kExportUnderwayRecord))) +
