@@ -125,8 +125,10 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
 
 // A text box loses the focus also while the base class destroys it, when this
 // window is gone already: none of this window's handlers may run then.
+// Nor may the undo stack's signals, which it sends as it clears itself.
 RaceDesignerWindow::~RaceDesignerWindow() {
   for (auto* box : findChildren<TextInput*>()) box->disconnect(this);
+  undoStack_->disconnect();
 }
 
 TextInput* RaceDesignerWindow::MakeTextBox(const QString& name, int maxChars, const QString& text) {
@@ -230,11 +232,11 @@ void RaceDesignerWindow::AddUndoControls() {
   redoCmd_->setEnabled(false);
   connect(undoStack_, &QUndoStack::canUndoChanged, undoCmd_, &QPushButton::setEnabled);
   connect(undoStack_, &QUndoStack::canRedoChanged, redoCmd_, &QPushButton::setEnabled);
-  connect(undoStack_, &QUndoStack::undoTextChanged, undoCmd_, [this](const QString& what) {
-    undoCmd_->setToolTip(what.isEmpty() ? QString() : "Undo " + what + " (Ctrl+Z)");
+  connect(undoStack_, &QUndoStack::undoTextChanged, undoCmd_, [button = undoCmd_](const QString& what) {
+    button->setToolTip(what.isEmpty() ? QString() : "Undo " + what + " (Ctrl+Z)");
   });
-  connect(undoStack_, &QUndoStack::redoTextChanged, redoCmd_, [this](const QString& what) {
-    redoCmd_->setToolTip(what.isEmpty() ? QString() : "Redo " + what + " (Ctrl+Shift+Z)");
+  connect(undoStack_, &QUndoStack::redoTextChanged, redoCmd_, [button = redoCmd_](const QString& what) {
+    button->setToolTip(what.isEmpty() ? QString() : "Redo " + what + " (Ctrl+Shift+Z)");
   });
   connect(undoCmd_, &QPushButton::clicked, this, [this] {
     CommitTypedText();
