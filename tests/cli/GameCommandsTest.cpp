@@ -243,10 +243,10 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
 TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItReplaced) {
   Init();
   auto alkari = LoadRaceFile(data / "Alkari.rac");
-  SetPaddedText(alkari.CustomTree.Comment, "Birds only");
+  EXPECT_TRUE(SetPaddedText(alkari.CustomTree.Comment, "Birds only"));
   alkari.CustomTree.Status[7] = 0;
   alkari.SmallPicDefault = 0;
-  SetPaddedText(alkari.SmallPicPath, "AlkariS.bmp");
+  EXPECT_TRUE(SetPaddedText(alkari.SmallPicPath, "AlkariS.bmp"));
   alkari.Picks[2] ^= 1;  // the game's own picks come back
   test::WriteAll(data / "Alkari.rac", EncodeRace(alkari));
 
