@@ -11,6 +11,7 @@
 #include "base/Files.h"
 #include "base/ProgramInfo.h"
 #include "base/UserPaths.h"
+#include "base/ui/Colours.h"
 #include "base/ui/LockWaitWindow.h"
 #include "base/ui/QtUserInterface.h"
 #include "shell/Session.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Varnex Holl");
   QApplication::setDesktopFileName(vh::kAppId);
   QApplication::setWindowIcon(vh::ui::AppIcon());
+  vh::ui::UseClassicColoursEverywhere();
 
   const auto dataDir = vh::DefaultDataDir();
   std::error_code error;
