@@ -148,9 +148,9 @@ TEST_F(GameCommandsTest, SlotConvertsAnOldRaceFileOntoTheSlotsRecordAsTheDesktop
   Init();
   auto elerian = LoadRaceFile(data / "Elerian.rac");
   elerian.UseDefaultTree = 0;
-  SetPaddedText(elerian.CustomTree.Comment, "Elves' own tree");
+  EXPECT_TRUE(SetPaddedText(elerian.CustomTree.Comment, "Elves' own tree"));
   elerian.CustomTree.Status[40] = 0;
-  SetFixedText(elerian.RulerNames[8], "Unused ninth");
+  EXPECT_TRUE(SetFixedText(elerian.RulerNames[8], "Unused ninth"));
   test::WriteAll(data / "Elerian.rac", EncodeRace(elerian));
   const auto old = test::UnversionedFile(test::MakeRace("Oldtimer"));
   test::WriteAll(home / "old.rac", old);
