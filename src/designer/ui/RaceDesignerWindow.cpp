@@ -123,10 +123,12 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
   TakeAsOpened();
 }
 
-// A text box loses the focus also while the base class destroys it, when this
-// window is gone already: none of this window's handlers may run then.
+// A text box loses the focus, and the undo stack tells of its emptied texts,
+// also while the base class destroys them, when this window is gone already:
+// none of this window's handlers may run then.
 RaceDesignerWindow::~RaceDesignerWindow() {
   for (auto* box : findChildren<TextInput*>()) box->disconnect(this);
+  undoStack_->disconnect();
 }
 
 TextInput* RaceDesignerWindow::MakeTextBox(const QString& name, int maxChars, const QString& text) {
