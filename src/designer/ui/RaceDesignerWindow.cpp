@@ -519,11 +519,14 @@ void RaceDesignerWindow::ObjectiveClick(int position) {
 void RaceDesignerWindow::StoreTypedText(TextInput* box) {
   if (closing_) return;
   const auto text = FromQString(box->text());
+  bool stored = true;
   if (box == raceNameInput_) {
-    Step("Race Name", [&] { StoreRaceName(state_.race, text); });
+    Step("Race Name", [&] { stored = StoreRaceName(state_.race, text); });
   } else {
-    Step("Homeworld", [&] { StoreHomeworld(state_.race, text); });
+    Step("Homeworld", [&] { stored = StoreHomeworld(state_.race, text); });
   }
+  if (!stored)
+    ws_.ui.Warn(FromQString(windowTitle()), "The name '" + text + "' has a character that a race file cannot hold.");
 }
 
 void RaceDesignerWindow::CommitEditedText() {
