@@ -3,6 +3,7 @@
 #include "base/Platform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -26,6 +27,16 @@ std::string PathToUtf8(const fs::path& path) {
 }
 
 namespace {
+
+std::atomic<bool> writesWaitForTheDisk{true};
+
+void FlushFile(const fs::path& file) {
+  if (writesWaitForTheDisk) FlushFileToDisk(file);
+}
+
+void FlushFolder(const fs::path& folder) {
+  if (writesWaitForTheDisk) FlushFolderToDisk(folder);
+}
 
 // '/' ends a folder's name everywhere, '\' on Windows too.
 std::string WithSeparator(std::string text) {
@@ -144,7 +155,7 @@ void ReserveSpace(const fs::path& path, const fs::path& named, std::uintmax_t ol
     throw FileError(named, "cannot take the " + std::to_string(newSize - oldSize) + " more bytes of its new content (" +
                                cause + "); it is left as it was");
   }
-  FlushFileToDisk(path);
+  FlushFile(path);
   Tell(InPlaceWriteStep::SpaceReserved);
 }
 
@@ -176,11 +187,11 @@ void WriteWholeInPlace(const fs::path& path, const fs::path& named, ByteView byt
   std::error_code ec;
   fs::resize_file(path, bytes.size(), ec);
   if (ec) throw FileError(named, "cannot be cut to " + std::to_string(bytes.size()) + " bytes: " + ec.message());
-  FlushFileToDisk(path);
+  FlushFile(path);
   Tell(InPlaceWriteStep::Written);
   if (pending) {
     fs::remove(*pending, ec);
-    FlushFolderToDisk(pending->parent_path());
+    FlushFolder(pending->parent_path());
   }
 }
 
@@ -196,7 +207,7 @@ bool WriteTempFile(const fs::path& temp, const fs::path& named, ByteView bytes) 
       out.close();
       if (out) {
         try {
-          FlushFileToDisk(temp);
+          FlushFile(temp);
           return true;
         } catch (const FileError& error) {
           std::error_code ec;
@@ -289,7 +300,7 @@ std::optional<fs::path> KeepPendingCopy(const fs::path& path, ByteView bytes) {
     throw FileError(
         path, "is left as it was: the copy of its new content cannot be kept in " + Quoted(copy) + ": " + ec.message());
   }
-  FlushFolderToDisk(folder);
+  FlushFolder(folder);
   Tell(InPlaceWriteStep::CopyKept);
   return copy;
 }
@@ -397,7 +408,7 @@ void WriteFileAtomic(const fs::path& path, ByteView bytes) {
     throw FileError(path, "cannot be replaced: " + ec.message());
   }
   // The rename itself on the disk too: a power cut then leaves the new file, not the old or none.
-  FlushFolderToDisk(file.parent_path());
+  FlushFolder(file.parent_path());
 }
 
 void WriteRecordFile(const fs::path& path, ByteView bytes) {
@@ -493,5 +504,7 @@ PendingWritesOutcome FinishPendingWrites(const fs::path& folder) {
   PendingFolder() = kept;
   return outcome;
 }
+
+void SetWritesWaitForTheDisk(bool wait) { writesWaitForTheDisk = wait; }
 
 }  // namespace vh

@@ -125,6 +125,12 @@ enum class InPlaceWriteStep { SpaceReserved, CopyKept, PieceWritten, Written };
 using InPlaceWriteProbe = std::function<void(InPlaceWriteStep)>;
 void SetInPlaceWriteProbe(InPlaceWriteProbe probe);
 
+// Whether the writes above wait for the disk (FlushFileToDisk, FlushFolderToDisk):
+// always in the program. The tests' own processes turn it off, since their
+// temporary files need not outlive a power cut and the waits took a third of the
+// suite's time; the vh they run as a child waits as a player's does.
+void SetWritesWaitForTheDisk(bool wait);
+
 // Writes the file whole, over the one that is there: its blocks are reused and it
 // is cut to the new length. Meant for the program's own scratch files ("temp.bmp",
 // "temp.lb"), which an export rewrites fifty times: removing a file and making a
