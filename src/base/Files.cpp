@@ -2,6 +2,7 @@
 
 #include "base/Platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -20,12 +21,18 @@ fs::path PathFromUtf8(std::string_view utf8) {
 
 std::string PathToUtf8(const fs::path& path) {
   const auto text = path.u8string();
-  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+  return NativePathText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+}
+
+std::string NativePathText(std::string_view path) {
+  std::string text(path);
+  std::replace(text.begin(), text.end(), '/', kPathSeparator);
+  return text;
 }
 
 std::string Quoted(const fs::path& path) { return Quoted(PathToUtf8(path)); }
 
-std::string Quoted(std::string_view path) { return "'" + std::string(path) + "'"; }
+std::string Quoted(std::string_view path) { return "'" + NativePathText(path) + "'"; }
 
 namespace {
 

@@ -106,6 +106,7 @@ std::string_view DirectoryPart(std::string_view path) {
 }  // namespace
 
 std::string WithTrailingSeparator(std::string directory) {
+  directory = NativePathText(directory);
   if (directory.empty() || !IsPathSeparator(directory.back())) directory += kPathSeparator;
   return directory;
 }
