@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "base/Workspace.h"
+#include "base/ui/QtUserInterface.h"
 #include "designer/DesignerPicks.h"
 #include "designer/DesignerState.h"
 #include "techtree/DefaultTechTree.h"
@@ -109,6 +110,7 @@ class RaceDesignerWindow : public QDialog {
 
   DesignerState state_;
   Workspace ws_;
+  DialogOwner dialogOwner_{ws_.ui, this};  // the designer's questions come up over it
   EditTechTree editTree_;
   bool closing_ = false;
   bool shown_ = false;

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "base/UserPaths.h"
+
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
@@ -68,7 +70,8 @@ HelpWindow& HelpOf(QWidget* window);
 // do nothing.
 void InstallHelpKey();
 
-// The manual, in Markdown, as bundled with the program.
-QString HelpManual();
+// The manual, in Markdown, as bundled with the program, naming the folders given
+// (the help window names those of the running program, as the platform writes them).
+QString HelpManual(const UserFolders& folders);
 
 }  // namespace vh::ui

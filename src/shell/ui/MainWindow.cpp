@@ -1,7 +1,9 @@
 #include "shell/ui/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,11 +11,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <exception>
 
 #include "base/DataFolderLock.h"
+#include "base/Files.h"
 #include "base/FixedText.h"
 #include "base/ui/Centre.h"
 #include "base/ui/Colours.h"
@@ -112,6 +116,7 @@ void MainWindow::ConnectCommands() {
   connect(menuHelpContents_, &QAction::triggered, this, [this] { OpenHelp().ShowContents(); });
   connect(menuHelpSearch_, &QAction::triggered, this, [this] { OpenHelp().ShowSearch(); });
   connect(menuHelpHow_, &QAction::triggered, this, [this] { OpenHelp().ShowHowToUse(); });
+  connect(menuHelpDataFolder_, &QAction::triggered, this, &MainWindow::OpenDataFolder);
   connect(menuHelpAbout_, &QAction::triggered, this, &MainWindow::ShowAbout);
   connect(closeCmd_, &QPushButton::clicked, this, &QWidget::close);
   connect(menuFileExit_, &QAction::triggered, this, &QWidget::close);
@@ -128,7 +133,12 @@ void MainWindow::RunCommand(const char* title, const std::function<void()>& work
 }
 
 EditTechTree MainWindow::TreeEditor() {
-  return [this](TechTreeBlock& tree) { EditTechTreeModal(this, session_.ws.ui, tree); };
+  // The editor belongs to the window it is opened from: the designer, modal over
+  // this one, asks for it for a race's own tree.
+  return [this](TechTreeBlock& tree) {
+    auto* modal = QApplication::activeModalWidget();
+    EditTechTreeModal(modal != nullptr ? modal : this, session_.ws.ui, tree);
+  };
 }
 
 void MainWindow::ModifyTree() {
@@ -156,6 +166,14 @@ void MainWindow::RunDesigner(void (*open)(const DesignerState&, UserInterface&, 
   // Reading the slots can write to the settings (a missing key gets its default),
   // so it holds the lock as well.
   RunCommand("Race Designer", [this] { LoadAllRaces(); });
+}
+
+void MainWindow::OpenDataFolder() {
+  const auto& folder = session_.ws.dataDir;
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(PathToUtf8(folder))))) {
+    session_.ws.ui.Warn("Open Data Folder",
+                        "The file manager could not be started to show the data folder " + Quoted(folder) + ".");
+  }
 }
 
 HelpWindow* MainWindow::Help() const { return help_; }
@@ -258,7 +276,9 @@ void MainWindow::BuildMenus() {
   menuFileRestoreSave_ = item(file, "Restore &Saved Game...", "MenuFileRestoreSave");
   file->addSeparator();
   menuFileExit_ = item(file, "E&xit", "MenuFileExit");
-  menuFileExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  // Each platform's own keys: Ctrl+Q on Linux and macOS; none on Windows, whose
+  // windows close on Alt+F4.
+  menuFileExit_->setShortcuts(QKeySequence::Quit);
 
   auto* options = menuBar()->addMenu("&Options");
   menuOptionsNormalize_ = item(options, "Race &Normalization", "MenuOptionsNormalize");
@@ -266,9 +286,10 @@ void MainWindow::BuildMenus() {
 
   auto* help = menuBar()->addMenu("&Help");
   menuHelpContents_ = item(help, "&Contents", "MenuHelpContents");
-  menuHelpContents_->setShortcut(QKeySequence(Qt::Key_F1));
+  menuHelpContents_->setShortcuts(QKeySequence::HelpContents);
   menuHelpSearch_ = item(help, "&Search for Help on...", "MenuHelpSearch");
   menuHelpHow_ = item(help, "&How to Use Help", "MenuHelpHow");
+  menuHelpDataFolder_ = item(help, "Open &Data Folder", "MenuHelpDataFolder");
   help->addSeparator();
   menuHelpAbout_ = item(help, "&About Varnex Holl", "MenuHelpAbout");
 }

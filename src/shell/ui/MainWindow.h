@@ -92,6 +92,8 @@ class MainWindow : public QMainWindow {
   EditTechTree TreeEditor();
   HelpWindow& OpenHelp();
   void ShowAbout();
+  // Shows the data folder in the system's file manager (on Windows in the hidden AppData).
+  void OpenDataFolder();
 
   Session& session_;
   QPointer<HelpWindow> help_;
@@ -113,6 +115,7 @@ class MainWindow : public QMainWindow {
   QAction* menuHelpContents_ = nullptr;
   QAction* menuHelpSearch_ = nullptr;
   QAction* menuHelpHow_ = nullptr;
+  QAction* menuHelpDataFolder_ = nullptr;
   QAction* menuHelpAbout_ = nullptr;
 };
 

@@ -1,11 +1,13 @@
-// varnex-holl: the desktop application. It works in the user's data directory,
-// which it creates and makes its current directory, with the user's settings file.
+// varnex-holl: the desktop application. It works in the user's data directory (a
+// portable copy's beside it), which it creates and makes its current directory,
+// with the user's settings file.
 #include <QApplication>
 #include <QMessageBox>
 #include <filesystem>
 #include <system_error>
 
 #include "base/Files.h"
+#include "base/Platform.h"
 #include "base/ProgramInfo.h"
 #include "base/UserPaths.h"
 #include "base/ui/QtUserInterface.h"
@@ -20,7 +22,8 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(vh::kAppId);
   QApplication::setWindowIcon(vh::ui::AppIcon());
 
-  const auto dataDir = vh::DefaultDataDir();
+  const auto folders = vh::UserFoldersFor(vh::OwnProgramDirectory());
+  const auto& dataDir = folders.dataDir;
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);
   if (!error) std::filesystem::current_path(dataDir, error);
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
   }
 
   vh::ui::QtUserInterface ui;
-  vh::Session session(ui, dataDir, vh::DefaultSettingsPath());
+  vh::Session session(ui, dataDir, folders.settingsFile);
   const auto window = vh::ui::RunStartUp(session);
   if (!window) return 0;
   return QApplication::exec();
