@@ -10,6 +10,7 @@
 #include "race/Picks.h"
 #include "race/RaceFile.h"
 #include "race/RaceSummary.h"
+#include "shell/RaceLibrary.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -111,5 +112,34 @@ void SaveRace(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(SaveRace);
+
+// What the race library's worker does with a folder: every file listed, read and made a row.
+void ScanRaceLibrary(benchmark::State& state) {
+  const RaceFiles files;
+  vh::LibrarySources sources;
+  sources.folders = {files.dir.path()};
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    vh::ScanRaceLibrary(sources, [&](vh::LibraryItem item) { rows += item.index() == 0 ? 1 : 0; });
+  }
+  if (rows != static_cast<std::size_t>(state.iterations()) * kRaces) state.SkipWithError("a file was not a race");
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRaces);
+}
+BENCHMARK(ScanRaceLibrary);
+
+// The library window's refresh after a batch: the filter and the sort over every row.
+void VisibleRaces(benchmark::State& state) {
+  vh::LibrarySources sources;
+  std::vector<vh::LibraryRace> races;
+  for (int n = 0; n < 10000; ++n) {
+    races.push_back(
+        vh::MakeLibraryRace("/library/r" + std::to_string(n) + ".rac", RaceOf(static_cast<std::size_t>(n)), sources));
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(vh::VisibleRaces(races, "Telepathic", vh::LibraryColumn::Score, true));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 10000);
+}
+BENCHMARK(VisibleRaces);
 
 }  // namespace

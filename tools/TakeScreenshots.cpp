@@ -1,11 +1,15 @@
 // Starts the program as a player would (the user's data directory and settings,
 // as the environment names them) and saves pictures of its windows as PNG files
-// into DIR: main-window.png, designer.png, tree-editor.png, about.png, and
-// main-window-dark.png under a dark colour scheme such as a platform theme sets.
+// into DIR: main-window.png, race-library.png (two races compared), designer.png,
+// tree-editor.png, about.png, and main-window-dark.png under a dark colour scheme
+// such as a platform theme sets.
 // scripts/screenshots runs it on the sample game, so the README's pictures can be
 // made again.
 #include <QApplication>
+#include <QEventLoop>
+#include <QItemSelectionModel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include "shell/Session.h"
 #include "shell/ui/AppIcon.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/RaceLibraryWindow.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/StartUpSequence.h"
 #include "techtree/ui/TechTreeEditorWindow.h"
@@ -40,6 +45,25 @@ bool SaveModal(const QString& file, const std::function<void()>& command, const 
     close(*window);
   });
   command();
+  return saved;
+}
+
+// The race library once it has read its folders, with its first two races compared.
+bool SaveLibrary(vh::ui::MainWindow& window, const QString& file) {
+  auto* library = window.OpenLibrary();
+  if (library->Scanning()) {
+    QEventLoop wait;
+    QObject::connect(library, &vh::ui::RaceLibraryWindow::ScanFinished, &wait, &QEventLoop::quit);
+    wait.exec();
+  }
+  auto* list = library->findChild<QTableView*>("RaceList");
+  for (const int row : {0, 1}) {
+    list->selectionModel()->select(list->model()->index(row, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  QApplication::processEvents();
+  const bool saved = Save(*library, file);
+  library->close();
   return saved;
 }
 
@@ -69,6 +93,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
 
   bool ok = Save(*window, dir + "/main-window.png");
+  ok = SaveLibrary(*window, dir + "/race-library.png") && ok;
   {
     vh::ui::RaceDesignerWindow designer(
         session.Designer(), ui, [](vh::TechTreeBlock&) {}, window.get());

@@ -33,6 +33,7 @@ void DefineCommandLine(CLI::App& app, CliContext& context) {
   AddExportCommand(app, context);
   AddApplyCommand(app, context);
   AddRestoreCommand(app, context);
+  AddRacesCommand(app, context);
 }
 
 }  // namespace vh::cli

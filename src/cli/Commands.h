@@ -36,5 +36,6 @@ void AddExtractCommand(CLI::App& app, CliContext& context);
 void AddExportCommand(CLI::App& app, CliContext& context);
 void AddApplyCommand(CLI::App& app, CliContext& context);
 void AddRestoreCommand(CLI::App& app, CliContext& context);
+void AddRacesCommand(CLI::App& app, CliContext& context);
 
 }  // namespace vh::cli

@@ -36,15 +36,23 @@ void LoadAllRaces(Session& session, const DisplaySlot& display) {
 }
 
 void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) {
+  std::optional<std::string> chosen;
   try {
-    const auto chosen = session.ws.ui.OpenFile(OpenRaceRequest());
-    if (!chosen) return;
+    chosen = session.ws.ui.OpenFile(OpenRaceRequest());
+  } catch (const std::exception&) {
+    return;  // a slot button reports nothing but ReadRace's own message
+  }
+  if (chosen) PutRaceInSlot(session, slot, *chosen, display);
+}
+
+void PutRaceInSlot(Session& session, std::size_t slot, const std::string& file, const DisplaySlot& display) {
+  try {
     auto record = session.races.at(slot);
-    ReadRace(session.ws, *chosen, record);
-    session.settings.Store(setting::Race(slot), *chosen);
+    ReadRace(session.ws, file, record);
+    session.settings.Store(setting::Race(slot), file);
     session.races.at(slot) = record;
-    session.raceFolders.at(slot) = session.ws.Resolve(*chosen).parent_path();
-    display(slot);
+    session.raceFolders.at(slot) = session.ws.Resolve(file).parent_path();
+    if (display) display(slot);
   } catch (const SettingsError& error) {
     session.ws.ui.Warn("Select Race", error.what());
   } catch (const std::exception&) {

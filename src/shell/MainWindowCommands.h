@@ -34,6 +34,10 @@ void LoadAllRaces(Session& session, const DisplaySlot& display = {});
 // and the slot keeps its race; any other failure ends the command without a message.
 void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display);
 
+// What a slot button does with the file chosen: the race library's "use in slot"
+// and a race file dropped onto a slot row take this way too.
+void PutRaceInSlot(Session& session, std::size_t slot, const std::string& file, const DisplaySlot& display);
+
 // "Set &Game Directory...": the directory prompt with the current directory as its
 // answer; a separator is added when missing and the answer stored under GameDir.
 // An empty answer (Cancel) changes nothing. True when the directory changed. A

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "race/RaceTable.h"
 #include "shell/Settings.h"
@@ -18,5 +19,9 @@ inline const IntSetting kNormalize{"Options", "Normalize", 1};
 
 // The race file of a slot: Race1 for slot 0 ... Race13 for slot 12.
 inline TextSetting Race(std::size_t slot) { return {"Races", RaceKey(slot), ""}; }
+
+// The folders the player added to the race library: Folder1 for the first, ...;
+// the first missing or empty key ends the list.
+inline TextSetting LibraryFolder(std::size_t index) { return {"Library", "Folder" + std::to_string(index + 1), ""}; }
 
 }  // namespace vh::setting

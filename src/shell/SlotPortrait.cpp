@@ -26,10 +26,13 @@ std::filesystem::path SmallPortraitBitmap(const Workspace& ws, std::size_t slot,
 
 std::optional<IndexedImage> SlotPortrait(const Workspace& ws, const GamePalette& palette, std::size_t slot,
                                          const RaceRecord& race, const std::filesystem::path& raceFolder) {
+  return PortraitOfBitmap(palette, SmallPortraitBitmap(ws, slot, race, raceFolder));
+}
+
+std::optional<IndexedImage> PortraitOfBitmap(const GamePalette& palette, const std::filesystem::path& bitmap) {
   try {
-    const auto path = SmallPortraitBitmap(ws, slot, race, raceFolder);
-    if (!IsRegularFile(path)) return std::nullopt;
-    const auto mapped = MapBitmap(ReadFileBytes(path, kMaxPortraitFileSize), palette, kSmallPictureLimit);
+    if (!IsRegularFile(bitmap)) return std::nullopt;
+    const auto mapped = MapBitmap(ReadFileBytes(bitmap, kMaxPortraitFileSize), palette, kSmallPictureLimit);
     return ReadBitmapPixels(mapped, ParseBitmapHeader(mapped));
   } catch (const std::runtime_error&) {
     return std::nullopt;

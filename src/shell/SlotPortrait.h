@@ -26,4 +26,7 @@ std::filesystem::path SmallPortraitBitmap(const Workspace& ws, std::size_t slot,
 std::optional<IndexedImage> SlotPortrait(const Workspace& ws, const GamePalette& palette, std::size_t slot,
                                          const RaceRecord& race, const std::filesystem::path& raceFolder = {});
 
+// A small picture's bitmap mapped so; none, as for SlotPortrait, when it cannot be.
+std::optional<IndexedImage> PortraitOfBitmap(const GamePalette& palette, const std::filesystem::path& bitmap);
+
 }  // namespace vh

@@ -24,9 +24,14 @@ void DesignNewRace(const DesignerState& state, UserInterface& ui, const EditTech
 void EditExistingRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
   const auto path = ui.OpenFile(OpenRaceRequest(LastEditedRaceFile()));
   if (!path) return;
-  LastEditedRaceFile() = *path;
+  EditRaceFile(state, ui, editTree, parent, *path);
+}
+
+void EditRaceFile(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent,
+                  const std::string& path) {
+  LastEditedRaceFile() = path;
   RaceDesignerWindow designer(state, ui, editTree, parent);
-  designer.DisplayRaceFile(*path);
+  designer.DisplayRaceFile(path);
   designer.exec();
 }
 

@@ -3,6 +3,8 @@
 // race files (LoadAllRaces), since the designer may have rewritten one of them.
 #pragma once
 
+#include <string>
+
 #include "designer/DesignerState.h"
 #include "techtree/DefaultTechTree.h"
 
@@ -20,5 +22,10 @@ void DesignNewRace(const DesignerState& state, UserInterface& ui, const EditTech
 // ends the command silently; a file that cannot be read is reported and the designer
 // is shown all the same.
 void EditExistingRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent);
+
+// The designer on the race file at path (the race library's "Edit"), as after
+// choosing it in "&Edit an Existing Race...".
+void EditRaceFile(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent,
+                  const std::string& path);
 
 }  // namespace vh::ui

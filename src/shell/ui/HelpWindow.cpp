@@ -71,6 +71,8 @@ QString HelpManual(const UserFolders& folders) {
       .replace("{settings folder}", ToQString(PathToUtf8(folders.settingsFile.parent_path())));
 }
 
+QString HelpManual() { return HelpManual(UserFoldersFor(OwnProgramDirectory())); }
+
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       tabs_(new QTabWidget),
@@ -87,7 +89,7 @@ HelpWindow::HelpWindow(QWidget* parent)
   results_->setObjectName("SearchResults");
   text_->setObjectName("HelpText");
   text_->setOpenExternalLinks(false);
-  text_->setMarkdown(HelpManual(UserFoldersFor(OwnProgramDirectory())));
+  text_->setMarkdown(HelpManual());
   IndexTopics();
 
   for (const auto& topic : topics_) contents_->addItem(topic.title);

@@ -71,7 +71,8 @@ HelpWindow& HelpOf(QWidget* window);
 void InstallHelpKey();
 
 // The manual, in Markdown, as bundled with the program, naming the folders given
-// (the help window names those of the running program, as the platform writes them).
+// as the platform writes them; without, those of the running program.
 QString HelpManual(const UserFolders& folders);
+QString HelpManual();
 
 }  // namespace vh::ui

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -34,6 +37,7 @@
 #include "shell/Session.h"
 #include "shell/SlotPortrait.h"
 #include "shell/ui/HelpWindow.h"
+#include "shell/ui/RaceLibraryWindow.h"
 #include "shell/ui/SplashWindow.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/ui/TechTreeEditorWindow.h"
@@ -82,6 +86,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   layout->addLayout(bottom);
   setCentralWidget(central);
   BuildMenus();
+  setAcceptDrops(true);
 
   ConnectCommands();
   InstallHelpKey();
@@ -104,6 +109,8 @@ void MainWindow::ConnectCommands() {
   connect(menuFileRestoreSave_, &QAction::triggered, this,
           [this] { RunCommand("Restore Saved Game", [this] { RestoreChosenSavedGame(session_); }); });
   connect(exportCmd_, &QPushButton::clicked, this, &MainWindow::ExportRaces);
+  connect(menuFileLibrary_, &QAction::triggered, this, &MainWindow::OpenLibrary);
+  connect(libraryCmd_, &QPushButton::clicked, this, &MainWindow::OpenLibrary);
   connect(designCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&DesignNewRace); });
   connect(editCmd_, &QPushButton::clicked, this, [this] { RunDesigner(&EditExistingRace); });
   connect(menuOptionsNormalize_, &QAction::triggered, this, [this] {
@@ -178,6 +185,75 @@ void MainWindow::OpenDataFolder() {
 
 HelpWindow* MainWindow::Help() const { return help_; }
 
+RaceLibraryWindow* MainWindow::OpenLibrary() {
+  if (!library_) {
+    // What the library asks for is answered over the library.
+    const auto owner = [this]() -> QWidget* { return library_ ? static_cast<QWidget*>(library_) : this; };
+    RaceLibraryActions actions{[this, owner](std::size_t slot, const std::string& file) {
+                                 const DialogOwner dialogs(session_.ws.ui, owner());
+                                 UseRaceFile(slot, file);
+                               },
+                               [this](const std::string& file) { EditRaceFile(file); },
+                               [this, owner](const char* title, const std::function<void()>& work) {
+                                 const DialogOwner dialogs(session_.ws.ui, owner());
+                                 RunCommand(title, work);
+                               }};
+    library_ = new RaceLibraryWindow(session_, std::move(actions), this);
+  }
+  library_->show();
+  library_->raise();
+  library_->activateWindow();
+  return library_;
+}
+
+void MainWindow::UseRaceFile(std::size_t slot, const std::string& file) {
+  RunCommand("Select Race", [&] { PutRaceInSlot(session_, slot, file, Rows()); });
+}
+
+void MainWindow::EditRaceFile(const std::string& file) {
+  RunCommand("Race Designer",
+             [&] { vh::ui::EditRaceFile(session_.Designer(), session_.ws.ui, TreeEditor(), this, file); });
+  RunCommand("Race Designer", [this] { LoadAllRaces(); });
+}
+
+std::optional<std::size_t> MainWindow::SlotAt(const QPoint& pos) const {
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    const auto& row = rows_[slot];
+    QRect area;
+    for (const QWidget* widget :
+         {static_cast<const QWidget*>(row.select), static_cast<const QWidget*>(row.portrait),
+          static_cast<const QWidget*>(row.name), static_cast<const QWidget*>(row.replaces),
+          static_cast<const QWidget*>(row.attributes), static_cast<const QWidget*>(row.score)}) {
+      area = area.united(QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()));
+    }
+    if (area.contains(pos)) return slot;
+  }
+  return std::nullopt;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedRaceFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (SlotAt(event->position().toPoint()) && !DraggedRaceFiles(event->mimeData()).empty()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const auto slot = SlotAt(event->position().toPoint());
+  const auto files = DraggedRaceFiles(event->mimeData());
+  if (!slot || files.empty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  UseRaceFile(*slot, files.front());
+}
+
 HelpWindow& MainWindow::OpenHelp() {
   help_ = &HelpOf(this);
   return *help_;
@@ -192,6 +268,7 @@ void MainWindow::ShowAbout() {
 // and the help window goes with it.
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (help_) help_->close();
+  if (library_) library_->close();
   event->accept();
 }
 
@@ -240,6 +317,8 @@ QWidget* MainWindow::BuildRacesFrame() {
   exportCmd_ = MakeButton("E&xport Races!", "ExportCmd", true);
   buttons->addWidget(designCmd_);
   buttons->addWidget(editCmd_);
+  libraryCmd_ = MakeButton("Race &Library...", "LibraryCmd");
+  buttons->addWidget(libraryCmd_);
   buttons->addWidget(exportCmd_);
   auto* layout = new QVBoxLayout(frame);
   layout->addLayout(grid);
@@ -272,6 +351,7 @@ void MainWindow::BuildMenus() {
   auto* file = menuBar()->addMenu("&File");
   menuFileGameDir_ = item(file, "Set &Game Directory...", "MenuFileGameDir");
   menuFileExtract_ = item(file, "&Extract Races", "MenuFileExtract");
+  menuFileLibrary_ = item(file, "Race &Library...", "MenuFileLibrary");
   menuFileRestore_ = item(file, "&Restore Game Files...", "MenuFileRestore");
   menuFileRestoreSave_ = item(file, "Restore &Saved Game...", "MenuFileRestoreSave");
   file->addSeparator();

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "race/RaceTable.h"
 #include "shell/MainWindowCommands.h"
@@ -20,6 +22,7 @@ namespace vh::ui {
 
 class ElidedLabel;
 class HelpWindow;
+class RaceLibraryWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -36,6 +39,15 @@ class MainWindow : public QMainWindow {
 
   // The help window, once a Help command has opened it.
   HelpWindow* Help() const;
+
+  // "Race &Library...": shows the race library window, opening it when it is not open.
+  RaceLibraryWindow* OpenLibrary();
+  // The slot button's command with the file already chosen (the race library, a drop).
+  void UseRaceFile(std::size_t slot, const std::string& file);
+  // The race designer on the race file, then every slot reloaded.
+  void EditRaceFile(const std::string& file);
+  // The slot whose row is at pos (in the window's coordinates); none between rows.
+  std::optional<std::size_t> SlotAt(const QPoint& pos) const;
 
   QPushButton* SelectRaceCmd(std::size_t slot) const { return rows_[slot].select; }
   // The slot's small portrait, as the export will write it (empty when there is none).
@@ -63,6 +75,10 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A race file dragged onto a slot row (from the library or a file manager) goes into that slot.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   struct Row {
@@ -97,17 +113,20 @@ class MainWindow : public QMainWindow {
 
   Session& session_;
   QPointer<HelpWindow> help_;
+  QPointer<RaceLibraryWindow> library_;
 
   std::array<Row, kSlotCount> rows_;
   ElidedLabel* defTechLabel_ = nullptr;
   QPushButton* designCmd_ = nullptr;
   QPushButton* editCmd_ = nullptr;
+  QPushButton* libraryCmd_ = nullptr;
   QPushButton* exportCmd_ = nullptr;
   QPushButton* techCmd_ = nullptr;
   QPushButton* applyCmd_ = nullptr;
   QPushButton* closeCmd_ = nullptr;
   QAction* menuFileGameDir_ = nullptr;
   QAction* menuFileExtract_ = nullptr;
+  QAction* menuFileLibrary_ = nullptr;
   QAction* menuFileRestore_ = nullptr;
   QAction* menuFileRestoreSave_ = nullptr;
   QAction* menuFileExit_ = nullptr;

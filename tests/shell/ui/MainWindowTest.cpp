@@ -337,7 +337,7 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheManual) {
   EXPECT_TRUE(help->Topics().contains("Using Help"));
   ASSERT_NE(help->findChild<QTabWidget*>(), nullptr);
   EXPECT_EQ(help->findChild<QTabWidget*>()->count(), 2);
-  EXPECT_TRUE(HelpManual({}).contains("The help window has two tabs")) << "\"Using Help\" says what the window has";
+  EXPECT_TRUE(HelpManual().contains("The help window has two tabs")) << "\"Using Help\" says what the window has";
   EXPECT_TRUE(help->Search("normaliz").contains("The Options menu"));
   EXPECT_TRUE(help->Search("NORMALIZ").contains("Applying races to a saved game"));
   EXPECT_TRUE(help->Search("zzqx").isEmpty());

@@ -1,0 +1,129 @@
+// The race library window: every race file of the data folder and of the
+// folders the player adds, one row each, filtered, sorted and counted; files
+// that are not race files listed apart with the reason; two races selected
+// compared pick by pick. A worker thread reads the files and the rows fill in
+// as they come; the folders are watched, so a race saved elsewhere appears by
+// itself. The scanning, filtering, sorting and comparing are the core's
+// (shell/RaceLibrary.h, shell/RaceComparison.h).
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QWidget>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shell/RaceLibrary.h"
+#include "shell/Session.h"
+
+class QComboBox;
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMimeData;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QTreeWidget;
+
+namespace vh::ui {
+
+class RaceLibraryModel;
+
+// What the window asks of the main window.
+struct RaceLibraryActions {
+  // Puts the race file into the slot, as the slot button does.
+  std::function<void(std::size_t slot, const std::string& file)> useInSlot;
+  // Opens the race designer on the race file.
+  std::function<void(const std::string& file)> edit;
+  // Runs work that writes the settings under the data folder's lock, reporting a failure under title.
+  std::function<void(const char* title, const std::function<void()>& work)> run;
+};
+
+class RaceLibraryWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  RaceLibraryWindow(Session& session, RaceLibraryActions actions, QWidget* parent = nullptr);
+  // Stops the worker between two files and waits for it.
+  ~RaceLibraryWindow() override;
+
+  // True while the worker reads files.
+  bool Scanning() const { return scanning_; }
+  // The races the worker has read, in the order read.
+  const std::vector<LibraryRace>& Races() const;
+
+  // Reads every folder again.
+  void Rescan();
+  // Adds a folder to the library (stored in the settings) and reads it.
+  void AddFolder(const std::filesystem::path& folder);
+
+ signals:
+  // The worker has read every folder it was given.
+  void ScanFinished();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  struct Batch {
+    std::filesystem::path folder;
+    std::vector<LibraryItem> items;
+  };
+  QWidget* BuildFolders();
+  QWidget* BuildCommands();
+  void StartScan(std::vector<std::filesystem::path> folders);
+  void StopScan();
+  void TakeBatch(unsigned generation, Batch batch);
+  void FinishScan(unsigned generation);
+  void FolderChanged(const QString& folder);
+  void ShowFolders();
+  void ShowCount();
+  void ShowUnreadable();
+  void ShowComparison();
+  std::vector<std::string> SelectedFiles() const;
+  void UseSelected();
+  void EditSelected();
+  void AskAndAddFolder();
+  void RemoveChosenFolder();
+
+  Session& session_;
+  RaceLibraryActions actions_;
+  LibrarySources sources_;
+  RaceLibraryModel* model_ = nullptr;
+  std::vector<UnreadableRaceFile> unreadable_;
+  std::jthread worker_;
+  unsigned generation_ = 0;  // of the scan under way; a batch of an older one is dropped
+  bool scanning_ = false;
+  std::vector<std::filesystem::path> changedFolders_;  // to read again once the scan under way ends
+  std::vector<std::filesystem::path> cleared_;         // folders whose old rows this scan has dropped
+
+  QLineEdit* filterInput_ = nullptr;
+  QLabel* countLabel_ = nullptr;
+  QTableView* raceList_ = nullptr;
+  QTreeWidget* unreadableList_ = nullptr;
+  QLabel* unreadableLabel_ = nullptr;
+  QTableWidget* comparisonTable_ = nullptr;
+  QLabel* comparisonLabel_ = nullptr;
+  QListWidget* folderList_ = nullptr;
+  QComboBox* slotList_ = nullptr;
+  QPushButton* useCmd_ = nullptr;
+  QPushButton* editCmd_ = nullptr;
+  QPushButton* addFolderCmd_ = nullptr;
+  QPushButton* removeFolderCmd_ = nullptr;
+  QPushButton* closeCmd_ = nullptr;
+  QFileSystemWatcher* watcher_ = nullptr;
+};
+
+// The race files among the URLs of a drag (from the library or a file manager).
+std::vector<std::string> DraggedRaceFiles(const QMimeData* mime);
+
+}  // namespace vh::ui
