@@ -1,7 +1,7 @@
 #include "base/DataFolderLock.h"
 
-#include <chrono>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -11,10 +11,7 @@
 namespace vh {
 namespace {
 
-// Long enough for another run's export to finish on a slow, busy machine, short
-// enough that a player waiting behind a long command is told.
-constexpr auto kWait = std::chrono::seconds(10);
-constexpr auto kPoll = std::chrono::milliseconds(50);
+constexpr std::chrono::milliseconds kPoll{50};
 
 struct Held {
   FileLock lock;
@@ -27,9 +24,31 @@ std::map<std::filesystem::path, Held>& HeldLocks() {
   return held;
 }
 
+std::optional<FileLock> TryTake(const std::filesystem::path& file) {
+  try {
+    return FileLock::TryTake(file);
+  } catch (const std::system_error& error) {
+    throw FileError(file, "cannot be opened to take the lock of the data folder: " + error.code().message());
+  }
+}
+
+// Ends an announced wait on every way out.
+struct WaitShown {
+  const LockWait& wait;
+  bool shown = false;
+  ~WaitShown() {
+    if (shown && wait.waited) wait.waited();
+  }
+};
+
 }  // namespace
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : file_(folder / kLockFileName) {
+std::string LockWaitText(const std::filesystem::path& folder) {
+  return "Waiting for another Varnex Holl to finish its work in " + Quoted(folder) + "...";
+}
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder, const LockWait& wait)
+    : file_(folder / kLockFileName) {
   auto& held = HeldLocks();
   if (const auto it = held.find(file_); it != held.end()) {
     ++it->second.holders;
@@ -37,18 +56,20 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : file_(fold
   }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const auto deadline = std::chrono::steady_clock::now() + kWait;
-  try {
-    for (;;) {
-      if (auto lock = FileLock::TryTake(file_)) {
-        held.emplace(file_, Held{std::move(*lock), 1});
-        return;
-      }
-      if (std::chrono::steady_clock::now() >= deadline) break;
-      std::this_thread::sleep_for(kPoll);
+  WaitShown shown{wait};
+  for (std::chrono::milliseconds waited{0};; waited += kPoll) {
+    if (auto lock = TryTake(file_)) {
+      held.emplace(file_, Held{std::move(*lock), 1});
+      return;
     }
-  } catch (const std::system_error& error) {
-    throw FileError(file_, "cannot be opened to take the lock of the data folder: " + error.code().message());
+    if (waited >= wait.limit) break;
+    if (!shown.shown && wait.waiting) wait.waiting(LockWaitText(folder));
+    shown.shown = true;
+    if (!wait.pause) {
+      std::this_thread::sleep_for(kPoll);
+    } else if (!wait.pause(kPoll)) {
+      break;
+    }
   }
   throw BusyError("Another Varnex Holl is at work in " + Quoted(folder) +
                   ".  Nothing was changed; try again when it has finished.");

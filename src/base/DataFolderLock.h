@@ -1,12 +1,15 @@
 // One writer at a time in a data folder. Every command and window that writes
 // the game's files, a saved game, the settings, "default.tec" or the scratch
-// files holds the lock of the data folder while it does; the desktop
-// application and vh take the same lock, so two runs wait for each other
-// instead of spoiling each other's work.
+// files holds the lock of the data folder while it writes, and only then: never
+// while a dialog waits for the player. The desktop application and vh take the
+// same lock, so two runs wait for each other instead of spoiling each other's work.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace vh {
 
@@ -19,12 +22,29 @@ class BusyError : public std::runtime_error {
 // The lock file in the data folder.
 inline constexpr const char* kLockFileName = "varnex-holl.lock";
 
+// Long enough for another run's export to finish on a slow, busy machine, short
+// enough that a player waiting behind a long command is told.
+inline constexpr std::chrono::milliseconds kLockWaitLimit{10000};
+
+// How a run waits for another's lock. The time waited is the sum of the pauses,
+// so a caller that passes its own pause decides how time passes.
+struct LockWait {
+  std::chrono::milliseconds limit = kLockWaitLimit;
+  // Told what the run waits for, once, as soon as the lock is refused.
+  std::function<void(const std::string& text)> waiting = {};
+  // Lets the time pass between two tries; false when the player stops waiting.
+  // None sleeps the thread.
+  std::function<bool(std::chrono::milliseconds)> pause = {};
+  // Told when a wait that waiting announced is over, the lock taken or not.
+  std::function<void()> waited = {};
+};
+
 class DataFolderLock {
  public:
-  // Takes the lock of the folder (made when missing), waiting a few seconds for
-  // another run to let go of it; throws BusyError when it does not. A lock this
-  // process holds already is taken again at once, and let go with the last holder.
-  explicit DataFolderLock(const std::filesystem::path& folder);
+  // Takes the lock of the folder (made when missing), waiting as told for another
+  // run to let go of it; throws BusyError when it does not. A lock this process
+  // holds already is taken again at once, and let go with the last holder.
+  explicit DataFolderLock(const std::filesystem::path& folder, const LockWait& wait = {});
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
@@ -32,5 +52,8 @@ class DataFolderLock {
  private:
   std::filesystem::path file_;
 };
+
+// What a waiting run says: "Waiting for another Varnex Holl to finish its work in '…'...".
+std::string LockWaitText(const std::filesystem::path& folder);
 
 }  // namespace vh

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/DataFolderLock.h"
 #include "base/UserInterface.h"
 
 namespace vh {
@@ -16,11 +17,16 @@ struct Workspace {
   std::filesystem::path dataDir;
   // Where bare names resolve: race files, "default.tec", "lbPal.rgb", "EStrings.1", "EStrings.2".
   std::filesystem::path workingDir;
+  // How a write waits for another run at work in the data folder.
+  LockWait lockWait{};
 
   // A full path stays as it is; a bare or relative one is taken from the working directory.
   std::filesystem::path Resolve(std::string_view name) const;
   // A file of the data folder.
   std::filesystem::path InDataDir(std::string_view name) const;
+  // The data folder's lock, held by the caller while it reads and writes; taken
+  // after the player has answered, never across a dialog that waits for them.
+  [[nodiscard]] DataFolderLock Writing() const { return DataFolderLock(dataDir, lockWait); }
 };
 
 }  // namespace vh

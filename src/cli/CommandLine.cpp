@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <chrono>
 #include <string>
 
 #include "base/ProgramInfo.h"
@@ -20,6 +21,10 @@ void DefineCommandLine(CLI::App& app, CliContext& context) {
          "--data", [&context](const std::string& dir) { context.dataDir = ArgumentPath(dir); },
          "Another data folder than the user's (race files, default pictures, default.tec)")
       ->type_name("DIR");
+  app.add_option_function<unsigned>(
+         "--wait", [&context](unsigned seconds) { context.lockWait.limit = std::chrono::seconds(seconds); },
+         "Seconds to wait for another Varnex Holl at work in the data folder before giving up (10)")
+      ->type_name("N");
   AddDescribeCommand(app, context);
   AddTreeCommand(app, context);
   AddLbxCommand(app, context);

@@ -20,6 +20,7 @@ struct CliContext {
   std::ostream& out;
   TerminalUserInterface& ui;
   int status = 0;                           // the exit status a handler sets
+  LockWait lockWait{};                      // how long vh waits for another run (--wait), saying so on stderr
   std::optional<DataFolderLock> writing{};  // the data folder's lock, held from the session on
 };
 

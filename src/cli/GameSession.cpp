@@ -9,7 +9,10 @@
 namespace vh::cli {
 
 void HoldDataFolder(CliContext& context) {
-  if (!context.writing) context.writing.emplace(context.dataDir);
+  if (context.writing) return;
+  auto wait = context.lockWait;
+  if (!wait.waiting) wait.waiting = [&context](const std::string& text) { context.ui.Note(text); };
+  context.writing.emplace(context.dataDir, wait);
 }
 
 std::unique_ptr<Session> MakeSession(CliContext& context) {
@@ -17,7 +20,9 @@ std::unique_ptr<Session> MakeSession(CliContext& context) {
   std::filesystem::create_directories(context.dataDir, ec);
   if (ec) throw FileError(context.dataDir, "cannot be made: " + ec.message());
   HoldDataFolder(context);  // every session may write the settings, the race files or the game
-  return std::make_unique<Session>(context.ui, context.dataDir, context.settingsPath);
+  auto session = std::make_unique<Session>(context.ui, context.dataDir, context.settingsPath);
+  session->ws.lockWait = context.lockWait;
+  return session;
 }
 
 std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title) {

@@ -41,4 +41,6 @@ std::optional<std::string> TerminalUserInterface::SaveFile(const FileDialogReque
 
 void TerminalUserInterface::Status(const std::string& text) { WriteLine(out_, text); }
 
+void TerminalUserInterface::Note(const std::string& text) { WriteLine(err_, text); }
+
 }  // namespace vh::cli

@@ -20,6 +20,8 @@ class TerminalUserInterface : public UserInterface {
   void Hourglass(bool) override {}
   void Status(const std::string& text) override;
   void Beep() override {}
+  // A line on stderr that is no failure: what vh waits for.
+  void Note(const std::string& text);
 
   // True once a warning was shown or a question went unanswered: the exit status is then non-zero.
   bool failed() const { return failed_; }

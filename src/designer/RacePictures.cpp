@@ -187,10 +187,14 @@ std::optional<std::filesystem::path> SettlePicture(const Workspace& ws, RaceReco
   return std::nullopt;
 }
 
-std::optional<std::filesystem::path> MapPicturePreview(const Workspace& ws, const std::filesystem::path& bitmap,
-                                                       const GamePalette& palette, RacePicture picture) {
+std::optional<Bytes> MapPicturePreview(const Workspace& ws, const std::filesystem::path& bitmap,
+                                       const GamePalette& palette, RacePicture picture) {
   try {
-    if (MapBitmapToPalette(ws, bitmap, palette, PictureSize(picture).limit)) return ws.InDataDir(kTempBitmapName);
+    // Read at once: another run may write "temp.bmp" as soon as the lock is let go.
+    const auto writing = ws.Writing();
+    if (MapBitmapToPalette(ws, bitmap, palette, PictureSize(picture).limit)) {
+      return ReadFileBytes(ws.InDataDir(kTempBitmapName));
+    }
   } catch (const std::exception& e) {
     ws.ui.Warn(kTitle, e.what());
   }

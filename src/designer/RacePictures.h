@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Bytes.h"
 #include "base/Workspace.h"
 #include "lbx/ImageImport.h"
 #include "lbx/Palette.h"
@@ -92,9 +93,10 @@ void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture pict
 std::optional<std::filesystem::path> SettlePicture(const Workspace& ws, RaceRecord& race, RacePicture picture,
                                                    const PendingPictures* pending = nullptr);
 
-// The bitmap mapped to the game palette within the picture's limit, as "temp.bmp" of the
-// data folder; no result after a failure, which has been reported.
-std::optional<std::filesystem::path> MapPicturePreview(const Workspace& ws, const std::filesystem::path& bitmap,
-                                                       const GamePalette& palette, RacePicture picture);
+// The bytes of the bitmap mapped to the game palette within the picture's limit,
+// made through "temp.bmp" of the data folder under its lock; no result after a
+// failure, which has been reported.
+std::optional<Bytes> MapPicturePreview(const Workspace& ws, const std::filesystem::path& bitmap,
+                                       const GamePalette& palette, RacePicture picture);
 
 }  // namespace vh

@@ -213,7 +213,21 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
     ReportSeveralSpellings(ws, gameDir);
     std::vector<fs::path> files;
     for (const auto name : kRequiredGameFiles) files.push_back(ResolveGameFile(gameDir, name));
-    for (const auto& file : files) CheckCanBeMadeWritable(file);
+    std::string unwritable;
+    for (const auto& file : files) {
+      try {
+        CheckCanBeMadeWritable(file);
+      } catch (const FileError& error) {
+        unwritable += std::string("\n    ") + error.what();
+      }
+    }
+    if (!unwritable.empty()) {
+      // Designing races and choosing another directory need no write access: the
+      // export, which does, refuses such a file itself.
+      ws.ui.Warn("Game Files", "These game files cannot be written, so the export will refuse until they can be:" +
+                                   unwritable + "\nNo game file was changed.");
+      return true;
+    }
     for (const auto& file : files) MakeWritable(file);
     return true;
   }

@@ -130,8 +130,13 @@ bool MapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, co
 }  // namespace
 
 ScratchFiles::~ScratchFiles() {
-  std::error_code ec;
-  for (const auto* name : {kTempBitmapName, kTempPictureName}) std::filesystem::remove(ws_.InDataDir(name), ec);
+  try {
+    // Not while another run is at work with them: that run removes them when it ends.
+    const DataFolderLock writing(ws_.dataDir, LockWait{.limit = std::chrono::milliseconds{0}});
+    std::error_code ec;
+    for (const auto* name : {kTempBitmapName, kTempPictureName}) std::filesystem::remove(ws_.InDataDir(name), ec);
+  } catch (const std::exception&) {
+  }
 }
 
 Palettes LoadPaletteFile(const std::filesystem::path& path) {

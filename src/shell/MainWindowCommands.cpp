@@ -1,6 +1,8 @@
 #include "shell/MainWindowCommands.h"
 
+#include <array>
 #include <exception>
+#include <system_error>
 
 #include "base/Files.h"
 #include "game/DataPieces.h"
@@ -19,7 +21,19 @@ FileDialogRequest SavedGameDialog(const std::string& folder) {
           folder.empty() ? "*.gam" : WithTrailingSeparator(folder) + "*.gam"};
 }
 
+namespace {
+
+SlotSource SourceOf(const Session& session, const std::string& fileName) {
+  if (fileName.empty()) return {};
+  std::error_code ec;
+  const auto modified = std::filesystem::last_write_time(session.ws.Resolve(fileName), ec);
+  return {fileName, ec ? std::filesystem::file_time_type{} : modified};
+}
+
+}  // namespace
+
 void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display) {
+  session.slotSources.at(slot) = SourceOf(session, fileName);
   try {
     ReadRace(session.ws, fileName, session.races.at(slot));
     session.raceFolders.at(slot) = session.ws.Resolve(fileName).parent_path();
@@ -30,15 +44,39 @@ void LoadRace(Session& session, std::size_t slot, const std::string& fileName, c
 }
 
 void LoadAllRaces(Session& session, const DisplaySlot& display) {
+  std::array<std::string, kSlotCount> files;
+  {
+    const auto writing = session.ws.Writing();  // a key read for the first time is written with its default
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) files[slot] = session.settings.Get(setting::Race(slot));
+  }
+  // A race file that cannot be read is reported with the lock let go.
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) LoadRace(session, slot, files[slot], display);
+}
+
+void RereadSettings(Session& session, const DisplaySlot& display) {
+  std::array<std::string, kSlotCount> files;
+  {
+    const auto writing = session.ws.Writing();
+    const auto& settings = session.settings;
+    if (settings.Has(setting::kGameDir)) session.gameDir = WithTrailingSeparator(settings.GetWhole(setting::kGameDir));
+    if (settings.Has(setting::kNormalize)) session.normalize = settings.Get(setting::kNormalize);
+    // A key that is not there is not written by this reading: nothing was asked.
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+      if (settings.Has(setting::Race(slot))) files[slot] = settings.Get(setting::Race(slot));
+    }
+  }
+  // Only a slot whose file is another, or has changed, is read again (and reported).
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    LoadRace(session, slot, session.settings.Get(setting::Race(slot)), display);
+    if (SourceOf(session, files[slot]) != session.slotSources[slot]) LoadRace(session, slot, files[slot], display);
   }
 }
 
 void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) {
   std::optional<std::string> chosen;
   try {
-    chosen = session.ws.ui.OpenFile(OpenRaceRequest());
+    auto request = OpenRaceRequest();
+    request.title += " for Slot " + std::to_string(slot + 1) + " (" + std::string(kBuiltInRaceNames.at(slot)) + ")";
+    chosen = session.ws.ui.OpenFile(request);
   } catch (const std::exception&) {
     return;  // a slot button reports nothing but ReadRace's own message
   }
@@ -49,12 +87,18 @@ void PutRaceInSlot(Session& session, std::size_t slot, const std::string& file, 
   try {
     auto record = session.races.at(slot);
     ReadRace(session.ws, file, record);
-    session.settings.Store(setting::Race(slot), file);
+    {
+      const auto writing = session.ws.Writing();
+      session.settings.Store(setting::Race(slot), file);
+    }
+    session.slotSources.at(slot) = SourceOf(session, file);
     session.races.at(slot) = record;
     session.raceFolders.at(slot) = session.ws.Resolve(file).parent_path();
     if (display) display(slot);
   } catch (const SettingsError& error) {
     session.ws.ui.Warn("Select Race", error.what());
+  } catch (const BusyError&) {
+    throw;  // the window says that nothing was stored
   } catch (const std::exception&) {
     // A slot button reports nothing but ReadRace's own message.
   }
@@ -64,6 +108,7 @@ bool SetGameDirectory(Session& session) {
   const auto answer = session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle),
                                                     std::string(kGameDirectoryQuestion), session.gameDir);
   if (answer.empty()) return false;
+  const auto writing = session.ws.Writing();
   UseGameDirectory(session, answer);
   return true;
 }
@@ -75,6 +120,7 @@ void UseGameDirectory(Session& session, const std::string& directory) {
 }
 
 void ExportRacesCommand(Session& session) {
+  const auto writing = session.ws.Writing();
   // The game directory may have changed since the start: the pieces follow it.
   MakeDataPieces(session.ws, session.gameDir);
   session.palettes = LoadPalette(session.ws);
@@ -88,10 +134,12 @@ RaceFileSaved StoreSlotRaceFile(Session& session) {
 }
 
 void ExtractRacesCommand(Session& session) {
+  const auto writing = session.ws.Writing();
   ExtractRacesCommand(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
 }
 
 bool ToggleNormalize(Session& session) {
+  const auto writing = session.ws.Writing();
   const std::int16_t toggled = session.normalize != 0 ? 0 : 1;
   session.settings.Store(setting::kNormalize, toggled);
   session.normalize = toggled;
@@ -113,12 +161,15 @@ std::optional<std::string> ChooseSavedGame(Session& session) {
 void ApplyToChosenSavedGame(Session& session) {
   const auto chosen = ChooseSavedGame(session);
   if (!chosen) return;
+  const auto writing = session.ws.Writing();
   ApplyToSavedGame(session.ws, *chosen, session.races, session.defaultTree, session.normalize);
 }
 
 void RestoreChosenSavedGame(Session& session) {
   const auto chosen = ChooseSavedGame(session);
-  if (chosen) RestoreSavedGame(session.ws, *chosen);
+  if (!chosen) return;
+  const auto writing = session.ws.Writing();
+  RestoreSavedGame(session.ws, *chosen);
 }
 
 void RestoreGameFilesCommand(Session& session) {
@@ -133,6 +184,7 @@ void RestoreGameFilesCommand(Session& session) {
                                    MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
   }
+  const auto writing = session.ws.Writing();
   HourglassScope hourglass(ui);
   RestoreGameFiles(session.ws, session.gameDir);
 }

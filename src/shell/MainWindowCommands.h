@@ -28,6 +28,11 @@ void LoadRace(Session& session, std::size_t slot, const std::string& fileName, c
 // Reloads every slot from the race file the settings name for it (key Race1 ... Race13).
 void LoadAllRaces(Session& session, const DisplaySlot& display = {});
 
+// What the settings hold now, another run's changes (vh slot, a second window)
+// included: the game directory and the normalization flag where the settings
+// name them, then every slot from its race file (LoadAllRaces).
+void RereadSettings(Session& session, const DisplaySlot& display = {});
+
 // A slot button: the race file chosen in CDialog goes into the slot, is shown, and
 // its full path is stored for the slot, also when it could not be read. Cancel
 // changes nothing; a path the settings cannot store is reported ("Select Race")

@@ -4,6 +4,7 @@
 // one; core procedures take the parts they need.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,13 @@
 
 namespace vh {
 
+// Which race file a slot was last read from, and when that file had last changed.
+struct SlotSource {
+  std::string fileName;
+  std::filesystem::file_time_type modified{};
+  bool operator==(const SlotSource&) const = default;
+};
+
 struct Session {
   Session(UserInterface& ui, const std::filesystem::path& dataDir, const std::filesystem::path& settingsPath)
       : ws{ui, dataDir, dataDir}, settings(settingsPath) {}
@@ -27,6 +35,7 @@ struct Session {
   std::int16_t normalize = 1;
   RaceTable races{};                                     // the thirteen slots, all zeros at start
   RaceFolders raceFolders{};                             // the folders of the slots' race files
+  std::array<SlotSource, kSlotCount> slotSources{};      // what each slot was last read from
   RaceRecord designerRace{};                             // the race designer's record; outlives the designer window
   std::filesystem::path designerFolder = ws.workingDir;  // the folder of the designer's race file
   TechTreeBlock defaultTree{};

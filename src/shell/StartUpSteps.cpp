@@ -74,7 +74,7 @@ void PrepareGameDirectory(Session& session, const std::optional<std::string>& cd
   ws.ui.Status(std::string(kCopyingFromCdStatus));
   if (cdPath) {
     AnsweringUserInterface answering(ws.ui, *cdPath);
-    CopyFromCd(Workspace{answering, ws.dataDir, ws.workingDir}, session.gameDir);
+    CopyFromCd(Workspace{answering, ws.dataDir, ws.workingDir, ws.lockWait}, session.gameDir);
   } else {
     CopyFromCd(ws, session.gameDir);
   }

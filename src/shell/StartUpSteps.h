@@ -32,6 +32,11 @@ inline constexpr std::string_view kReadingRaceFilesStatus = "Reading race files.
 // True when the first-run set-up was done (settings Main/Installed non-zero).
 bool IsInstalled(Session& session);
 
+// What the start-up says when the first-run prompt is cancelled, before it ends.
+inline constexpr std::string_view kNoGameDirectoryGiven =
+    "Varnex Holl needs to know where Master of Orion II is installed, and no directory was given. Nothing was "
+    "stored: start Varnex Holl again to give it.";
+
 // The first-run prompt for the game directory ("MOO2 Directory"); the answer as given.
 std::string AskGameDirectory(Session& session);
 

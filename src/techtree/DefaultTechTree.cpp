@@ -70,6 +70,7 @@ void ModifyDefaultTree(const Workspace& ws, TechTreeBlock& defaultTree, const Ed
   TechTreeBlock editorTree = defaultTree;
   edit(editorTree);
   defaultTree = editorTree;
+  const auto writing = ws.Writing();  // only once the editor has closed
   SaveDefaultTechTree(ws, defaultTree);
 }
 

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "base/ProfileText.h"
+#include "cli/GameSession.h"
+#include "cli/TerminalUserInterface.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
 #include "support/OtherRun.h"
@@ -99,7 +104,7 @@ TEST(ConcurrentRunsTest, ACommandWhileAnotherRunHoldsTheDataFolderFailsChangingN
   const auto files = home.DataFiles();
   // Another Varnex Holl, the desktop application for one, at work in the data folder.
   test::OtherRun other(home.data);
-  const auto result = home.Vh({"export"});  // waits a few seconds for the other first
+  const auto result = home.Vh({"--wait", "0", "export"});
   EXPECT_NE(result.status, 0);
   EXPECT_NE(result.err.find("Another Varnex Holl is at work in '" + PathToUtf8(home.data) + "'"), std::string::npos)
       << result.err;
@@ -108,6 +113,38 @@ TEST(ConcurrentRunsTest, ACommandWhileAnotherRunHoldsTheDataFolderFailsChangingN
 
   other.Release();
   EXPECT_EQ(home.Vh({"slot", "3", "Human.rac"}).status, 0);
+}
+
+// vh says on stderr what it waits for as soon as the lock is refused, then goes on
+// once the other run lets go.
+TEST(ConcurrentRunsTest, AWaitingCommandSaysAtOnceWhatItWaitsFor) {
+  const test::TempDir dir;
+  std::optional<test::OtherRun> other(std::in_place, dir.path());
+  std::ostringstream out;
+  std::ostringstream err;
+  cli::TerminalUserInterface ui(out, err);
+  cli::CliContext context{dir.path(), dir / "MOO2VxHl.ini", out, ui};
+  std::string toldBeforeThePause;
+  context.lockWait.pause = [&](std::chrono::milliseconds) {
+    toldBeforeThePause = err.str();
+    other.reset();
+    return true;
+  };
+  cli::HoldDataFolder(context);
+  EXPECT_TRUE(context.writing.has_value());
+  EXPECT_EQ(toldBeforeThePause,
+            "Waiting for another Varnex Holl to finish its work in " + Quoted(dir.path()) + "...\n");
+  EXPECT_EQ(err.str(), toldBeforeThePause) << "said once";
+  EXPECT_FALSE(ui.failed());
+}
+
+TEST(ConcurrentRunsTest, WaitTellsHowManySecondsVhWaits) {
+  const Home home;
+  const test::OtherRun other(home.data);
+  const auto result = home.Vh({"--wait", "0", "slot", "3", "Human.rac"});
+  EXPECT_NE(result.status, 0);
+  EXPECT_EQ(result.err.find("Waiting for"), std::string::npos) << "no wait, no word of one: " << result.err;
+  EXPECT_NE(result.err.find("Another Varnex Holl is at work"), std::string::npos) << result.err;
 }
 
 }  // namespace

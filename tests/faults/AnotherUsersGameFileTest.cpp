@@ -8,6 +8,7 @@
 
 #include "base/Files.h"
 #include "faults/ChildProcess.h"
+#include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "support/SampleInstall.h"
 
@@ -34,6 +35,27 @@ TEST(AnotherUsersGameFileTest, TheExportNamesTheFileAndChangesNothing) {
   EXPECT_EQ(outcome.messages[0].title, "ExportRace");
   EXPECT_EQ(outcome.messages[0].text,
             "Nothing was exported: " + Quoted(file) + ": cannot be written: Permission denied");
+  EXPECT_TRUE(install.ChangedDataFiles().empty());
+}
+
+// The start-up names a data file it cannot make writable and goes on: the
+// player can still design races or choose another directory.
+TEST(AnotherUsersGameFileTest, TheStartUpNamesTheFileAndGoesOn) {
+  if (!test::RunningAsRoot()) GTEST_SKIP() << "there is no other user to give the file to";
+  test::SampleInstall install;
+  const auto file = install.game / "RACESTUF.LBX";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto outcome = test::RunWithFaults(
+      {.unprivileged = true, .othersFiles = {file}}, install.temp.path(), [&](test::ScriptedUserInterface& ui) {
+        const Workspace& ws = install.session.ws;
+        std::string gameDir = install.session.gameDir;
+        return CheckGameFiles(Workspace{ui, ws.dataDir, ws.workingDir}, gameDir) ? 0 : 1;
+      });
+  ASSERT_EQ(outcome.status, 0);
+  ASSERT_EQ(outcome.messages.size(), 1u);
+  EXPECT_EQ(outcome.messages[0].title, "Game Files");
+  EXPECT_NE(outcome.messages[0].text.find(Quoted(file) + ": cannot be written"), std::string::npos)
+      << outcome.messages[0].text;
   EXPECT_TRUE(install.ChangedDataFiles().empty());
 }
 

@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, SelectingARaceFileChangesOnlyThatSlotAndItsKey) {
   ui.fileAnswers.push_back(path);
   SelectRace(session, 0, display);
   ASSERT_EQ(ui.fileDialogs.size(), 1u);
-  EXPECT_EQ(ui.fileDialogs[0].title, "Open Race");
+  EXPECT_EQ(ui.fileDialogs[0].title, "Open Race for Slot 1 (Alkari)");
   EXPECT_EQ(ui.fileDialogs[0].filter, "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*");
   EXPECT_EQ(ui.fileDialogs[0].defaultExtension, ".rac");
   EXPECT_EQ(ui.fileDialogs[0].initialName, "*.rac");

@@ -5,6 +5,7 @@ namespace vh::test {
 MessageAnswer ScriptedUserInterface::Message(MessageIcon icon, const std::string& title, const std::string& text,
                                              MessageButtons buttons) {
   messages.push_back({icon, title, text});
+  if (asking) asking(title);
   if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
   if (messageAnswers.empty()) return MessageAnswer::Cancel;
   const auto answer = messageAnswers.front();
@@ -15,6 +16,7 @@ MessageAnswer ScriptedUserInterface::Message(MessageIcon icon, const std::string
 std::string ScriptedUserInterface::Prompt(const std::string& title, const std::string& text,
                                           const std::string& defaultAnswer) {
   prompts.push_back({title, text, defaultAnswer});
+  if (asking) asking(title);
   if (promptAnswers.empty()) return "";
   auto answer = promptAnswers.front();
   promptAnswers.pop_front();
@@ -30,6 +32,7 @@ std::string ScriptedUserInterface::PromptDirectory(const std::string& title, con
 
 std::optional<std::string> ScriptedUserInterface::OpenFile(const FileDialogRequest& request) {
   fileDialogs.push_back(request);
+  if (asking) asking(request.title);
   if (fileAnswers.empty()) return std::nullopt;
   auto answer = fileAnswers.front();
   fileAnswers.pop_front();

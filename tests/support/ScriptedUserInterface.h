@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<std::string> promptAnswers;
   std::deque<std::optional<std::string>> fileAnswers;
   std::deque<MessageAnswer> messageAnswers;
+  // Called as each message, prompt or file dialog comes up, with its title.
+  std::function<void(const std::string& title)> asking;
 
   // What happened.
   std::vector<RecordedMessage> messages;

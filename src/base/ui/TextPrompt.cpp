@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
 #include "base/ui/Centre.h"
 #include "base/ui/Controls.h"
@@ -65,10 +67,23 @@ void TextPrompt::showEvent(QShowEvent* event) {
   CentreOnParent(this);
 }
 
-// The folder chooser opens at the box's text (Qt falls back to the nearest folder
-// that exists); the folder chosen goes into the box, which can still be edited.
+QString NearestExistingFolder(const QString& text) {
+  if (text.trimmed().isEmpty()) return QDir::homePath();
+  std::error_code ec;
+  auto folder = std::filesystem::absolute(QDir::fromNativeSeparators(text).toStdU16String(), ec);
+  if (ec) return QDir::homePath();
+  while (!std::filesystem::is_directory(folder, ec)) {
+    if (!folder.has_parent_path() || folder.parent_path() == folder) return QDir::homePath();
+    folder = folder.parent_path();
+  }
+  return QDir::toNativeSeparators(QString::fromStdU16String(folder.u16string()));
+}
+
+// The folder chooser opens at the box's text, or the nearest folder of it that
+// exists (left to itself, Qt would open the working directory); the folder chosen
+// goes into the box, which can still be edited.
 void TextPrompt::Browse() {
-  Centred<QFileDialog> chooser(this, windowTitle(), answerInput_->text());
+  Centred<QFileDialog> chooser(this, windowTitle(), NearestExistingFolder(answerInput_->text()));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly);
   if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;

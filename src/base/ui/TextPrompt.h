@@ -35,6 +35,10 @@ class TextPrompt : public QDialog {
   QPushButton* browseCmd_ = nullptr;
 };
 
+// The folder of the text, or the nearest folder above it that exists; the home
+// folder when none does.
+QString NearestExistingFolder(const QString& text);
+
 // Shows the prompt modally: the answer, "" when cancelled.
 QString RunTextPrompt(QWidget* parent, const QString& title, const QString& text, const QString& defaultAnswer,
                       bool directory);

@@ -30,7 +30,7 @@ QLabel* MakePictureBox(const QString& name, int width, int height) {
   return box;
 }
 
-// The file's picture, read at once: "temp.bmp" is overwritten by the next mapping.
+// The picture of a bitmap file.
 void ShowBitmap(QLabel* box, const std::filesystem::path& path) {
   box->setPixmap(QPixmap(ToQString(PathToUtf8(path))));
 }
@@ -169,7 +169,11 @@ void PictureImporter::DisplayPicture(RacePicture picture) {
     return;
   }
   ShowBitmap(controls.actual, *bitmap);
-  if (const auto mapped = MapPicturePreview(ws_, *bitmap, palette_, picture)) ShowBitmap(controls.mapped, *mapped);
+  if (const auto mapped = MapPicturePreview(ws_, *bitmap, palette_, picture)) {
+    QPixmap pixmap;
+    pixmap.loadFromData(mapped->data(), static_cast<uint>(mapped->size()), "BMP");
+    controls.mapped->setPixmap(pixmap);
+  }
 }
 
 void PictureImporter::accept() {

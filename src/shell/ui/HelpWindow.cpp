@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <map>
 
 #include "base/Files.h"
 #include "base/Platform.h"
@@ -43,7 +44,7 @@ class HelpKey : public QObject {
     if (qobject_cast<HelpWindow*>(window) != nullptr && window->parentWidget() != nullptr) {
       window = window->parentWidget()->window();
     }
-    HelpOf(window).ShowContents();
+    HelpOf(window).ShowTopicOf(window);
     return true;
   }
 };
@@ -200,6 +201,34 @@ void HelpWindow::ShowSearch() {
   Raise();
   searchInput_->setFocus();
   searchInput_->selectAll();
+}
+
+// Esc closes the help, as it closes a dialog.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+QString HelpTopicOf(const QString& windowName) {
+  static const std::map<QString, QString> topics = {
+      {"MOO2MainFrm", "The main window"}, {"MOO2RaceFrm", "The race designer"},
+      {"RulerFrm", "The race designer"},  {"ShipFrm", "The race designer"},
+      {"PicFrm", "The picture importer"}, {"TechTreeFrm", "The technology tree editor"},
+  };
+  const auto it = topics.find(windowName);
+  return it == topics.end() ? QString() : it->second;
+}
+
+void HelpWindow::ShowTopicOf(const QWidget* window) {
+  const int index = TopicIndex(HelpTopicOf(window->objectName()));
+  if (index < 0) return ShowContents();
+  tabs_->setCurrentIndex(0);
+  contents_->setCurrentRow(index);
+  GoToTopic(index);
+  Raise();
 }
 
 void HelpWindow::ShowHowToUse() {

@@ -28,6 +28,9 @@ class HelpWindow : public QWidget {
   void ShowContents();
   void ShowSearch();
   void ShowHowToUse();
+  // The topic that explains the window (by its object name); the contents when
+  // the manual has none for it.
+  void ShowTopicOf(const QWidget* window);
 
   // The topics' titles, in the manual's order.
   QStringList Topics() const;
@@ -40,6 +43,9 @@ class HelpWindow : public QWidget {
   QListWidget* ContentsList() const { return contents_; }
   QLineEdit* SearchInput() const { return searchInput_; }
   QListWidget* SearchResults() const { return results_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Topic {
@@ -65,10 +71,14 @@ class HelpWindow : public QWidget {
 // blocks every window but its own children, so each window keeps its own help.
 HelpWindow& HelpOf(QWidget* window);
 
-// F1 in any window of the program opens the help of that window at its contents
-// (in a help window, that help). Installed once for the application; later calls
+// F1 in any window of the program opens the help of that window at the topic
+// that explains it (in a help window, that help). Installed once for the application; later calls
 // do nothing.
 void InstallHelpKey();
+
+// The manual's topic for a window of the program, by its object name; "" for
+// one it has no topic for.
+QString HelpTopicOf(const QString& windowName);
 
 // The manual, in Markdown, as bundled with the program, naming the folders given
 // as the platform writes them; without, those of the running program.

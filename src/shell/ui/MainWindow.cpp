@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,12 +15,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <filesystem>
 
-#include "base/DataFolderLock.h"
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "base/ui/Centre.h"
@@ -75,11 +77,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BuildTechFrame(), 1);
   auto* commands = new QVBoxLayout;
-  applyCmd_ = MakeButton("&Apply...", "ApplyCmd", true);
+  // Alt+A is the slot button "&A"'s, as the slot keys Alt+1 ... Alt+D are meant to work.
+  applyCmd_ = MakeButton("A&pply...", "ApplyCmd", true);
   closeCmd_ = MakeButton("Close", "CloseCmd");
-  // "&Apply..." and the slot button "&A" share Alt+A, which Qt would then give to neither:
-  // the slot button keeps it, as the slot keys Alt+1 ... Alt+D are meant to work.
-  applyCmd_->setShortcut(QKeySequence());
   commands->addWidget(applyCmd_);
   commands->addWidget(closeCmd_);
   bottom->addLayout(commands);
@@ -95,6 +95,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   CentreOnScreen(this);
   defTechLabel_->SetFullText(ToQString(TechComment(session_.defaultTree)));
   menuOptionsNormalize_->setChecked(session_.normalize != 0);
+  WatchSettings();
 }
 
 void MainWindow::ConnectCommands() {
@@ -129,10 +130,50 @@ void MainWindow::ConnectCommands() {
   connect(menuFileExit_, &QAction::triggered, this, &QWidget::close);
 }
 
+void MainWindow::Reread() {
+  if (rereading_) return;  // a warning of the last reading is still up
+  rereading_ = true;
+  try {
+    RereadSettings(session_, Rows());
+    menuOptionsNormalize_->setChecked(session_.normalize != 0);
+  } catch (const std::exception& e) {
+    session_.ws.ui.Warn("Settings", e.what());
+  }
+  rereading_ = false;
+}
+
+// The file is replaced by a rename when written: the folder is watched too, and
+// the file is watched again after each change.
+void MainWindow::WatchSettings() {
+  const auto file = ToQString(PathToUtf8(session_.settings.path()));
+  const auto folder = ToQString(PathToUtf8(session_.settings.path().parent_path()));
+  settingsWatcher_ = new QFileSystemWatcher(this);
+  const auto watch = [this, file, folder] {
+    if (!settingsWatcher_->files().contains(file) && std::filesystem::exists(session_.settings.path())) {
+      settingsWatcher_->addPath(file);
+    }
+    if (!settingsWatcher_->directories().contains(folder)) settingsWatcher_->addPath(folder);
+  };
+  watch();
+  // Many changes at once (a command's writes) are read once, after they are done.
+  auto* settle = new QTimer(this);
+  settle->setSingleShot(true);
+  settle->setInterval(0);
+  connect(settle, &QTimer::timeout, this, [this, watch] {
+    watch();
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr) return;  // the next command reads them
+    Reread();
+    emit SettingsFileRead();
+  });
+  connect(settingsWatcher_, &QFileSystemWatcher::fileChanged, settle, qOverload<>(&QTimer::start));
+  connect(settingsWatcher_, &QFileSystemWatcher::directoryChanged, settle, qOverload<>(&QTimer::start));
+}
+
 void MainWindow::RunCommand(const char* title, const std::function<void()>& work) {
   try {
-    const DataFolderLock writing(session_.ws.dataDir);  // vh or another window may be at work
-    work();
+    RereadSettings(session_, Rows());
+    menuOptionsNormalize_->setChecked(session_.normalize != 0);
+    work();  // each command takes the data folder's lock once the player has answered
   } catch (const std::exception& e) {
     session_.ws.ui.Hourglass(false);
     session_.ws.ui.Warn(title, e.what());
@@ -170,9 +211,7 @@ void MainWindow::ExtractRaces() {
 
 void MainWindow::RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*)) {
   RunCommand("Race Designer", [&] { open(session_.Designer(), session_.ws.ui, TreeEditor(), this); });
-  // Reading the slots can write to the settings (a missing key gets its default),
-  // so it holds the lock as well.
-  RunCommand("Race Designer", [this] { LoadAllRaces(); });
+  Reread();  // a race saved there may be one that a slot uses
 }
 
 void MainWindow::OpenDataFolder() {
@@ -183,7 +222,10 @@ void MainWindow::OpenDataFolder() {
   }
 }
 
-HelpWindow* MainWindow::Help() const { return help_; }
+// Opened by a Help command or by F1.
+HelpWindow* MainWindow::Help() const {
+  return help_ ? help_.data() : findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 RaceLibraryWindow* MainWindow::OpenLibrary() {
   if (!library_) {
@@ -196,7 +238,10 @@ RaceLibraryWindow* MainWindow::OpenLibrary() {
                                [this](const std::string& file) { EditRaceFile(file); },
                                [this, owner](const char* title, const std::function<void()>& work) {
                                  const DialogOwner dialogs(session_.ws.ui, owner());
-                                 RunCommand(title, work);
+                                 RunCommand(title, [&] {
+                                   const auto writing = session_.ws.Writing();
+                                   work();
+                                 });
                                }};
     library_ = new RaceLibraryWindow(session_, std::move(actions), this);
   }
@@ -213,7 +258,7 @@ void MainWindow::UseRaceFile(std::size_t slot, const std::string& file) {
 void MainWindow::EditRaceFile(const std::string& file) {
   RunCommand("Race Designer",
              [&] { vh::ui::EditRaceFile(session_.Designer(), session_.ws.ui, TreeEditor(), this, file); });
-  RunCommand("Race Designer", [this] { LoadAllRaces(); });
+  Reread();  // a race saved there may be one that a slot uses
 }
 
 std::optional<std::size_t> MainWindow::SlotAt(const QPoint& pos) const {
@@ -267,7 +312,7 @@ void MainWindow::ShowAbout() {
 // Exit, Close and the close box end the program at once: nothing is saved, nothing is asked,
 // and the help window goes with it.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (help_) help_->close();
+  if (auto* help = Help()) help->close();
   if (library_) library_->close();
   event->accept();
 }
@@ -294,7 +339,8 @@ QWidget* MainWindow::BuildRacesFrame() {
         QFontMetrics(row.name->font()).horizontalAdvance(QString(static_cast<int>(kRaceNameWidth) - 1, 'W')));
     row.replaces = MakeLabel("(" + ToQString(std::string(kBuiltInRaceNames[n])) + ")", IndexedName("ReplLabel", n),
                              SansFont(8.25));
-    SetTextColour(row.replaces, QColor(0, 128, 0));
+    // The classic green (0, 128, 0) reads at 2.8:1 on the grey; this one at 4.6:1.
+    SetTextColour(row.replaces, kReplacedRaceGreen);
     row.attributes = MakeLabel("Race Attributes", IndexedName("RaceAttrLabel", n), ArialFont(6.75));
     row.attributes->setWordWrap(true);
     row.attributes->setFixedWidth(380);
@@ -366,7 +412,6 @@ void MainWindow::BuildMenus() {
 
   auto* help = menuBar()->addMenu("&Help");
   menuHelpContents_ = item(help, "&Contents", "MenuHelpContents");
-  menuHelpContents_->setShortcuts(QKeySequence::HelpContents);
   menuHelpSearch_ = item(help, "&Search for Help on...", "MenuHelpSearch");
   menuHelpHow_ = item(help, "&How to Use Help", "MenuHelpHow");
   menuHelpDataFolder_ = item(help, "Open &Data Folder", "MenuHelpDataFolder");
@@ -382,6 +427,15 @@ void MainWindow::LoadAllRaces() { vh::LoadAllRaces(session_, Rows()); }
 
 void MainWindow::DisplayRace(std::size_t slot) {
   const auto& race = session_.races.at(slot);
+  auto& shown = rows_[slot];
+  if (race.Version == 0 && race.RaceName[0] == 0) {
+    // No race was ever read into the slot: nothing to show, rather than the picks of an empty record.
+    shown.name->clear();
+    shown.attributes->clear();
+    shown.score->clear();
+    shown.portrait->clear();
+    return;
+  }
   std::int16_t score = 0;
   const auto summary = DescribePicks(race.Picks, score);
   auto& row = rows_[slot];

@@ -3,6 +3,7 @@
 // (shell/MainWindowCommands.h and the game, tree and designer procedures).
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -15,6 +16,7 @@
 #include "techtree/DefaultTechTree.h"
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
 
@@ -36,6 +38,9 @@ class MainWindow : public QMainWindow {
   void DisplayRace(std::size_t slot);
   // Reloads all thirteen slots from the race files the settings name.
   void LoadAllRaces();
+  // Shows what the settings hold now (RereadSettings): run before every command
+  // and whenever the settings file changes.
+  void Reread();
 
   // The help window, once a Help command has opened it.
   HelpWindow* Help() const;
@@ -72,6 +77,8 @@ class MainWindow : public QMainWindow {
 
  signals:
   void SelectRaceClicked(std::size_t slot);
+  // The rows show what a change of the settings file made them.
+  void SettingsFileRead();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -97,7 +104,9 @@ class MainWindow : public QMainWindow {
   // What the core calls to refresh a row.
   DisplaySlot Rows();
   // Runs a command's work; a failure that its procedures pass up is reported under the title.
+  // The settings are read again first, so the command works on what they hold now.
   void RunCommand(const char* title, const std::function<void()>& work);
+  void WatchSettings();
   void ModifyTree();
   void ExportRaces();
   void ExtractRaces();
@@ -114,6 +123,8 @@ class MainWindow : public QMainWindow {
   Session& session_;
   QPointer<HelpWindow> help_;
   QPointer<RaceLibraryWindow> library_;
+  QFileSystemWatcher* settingsWatcher_ = nullptr;
+  bool rereading_ = false;
 
   std::array<Row, kSlotCount> rows_;
   ElidedLabel* defTechLabel_ = nullptr;
@@ -137,6 +148,9 @@ class MainWindow : public QMainWindow {
   QAction* menuHelpDataFolder_ = nullptr;
   QAction* menuHelpAbout_ = nullptr;
 };
+
+// The colour of the "(Alkari)" ... "(Trilarian)" labels.
+inline const QColor kReplacedRaceGreen(0, 90, 0);
 
 // The captions of the slot buttons: "&1" ... "&9", "&A" ... "&D".
 QString SelectRaceCaption(std::size_t slot);

@@ -60,7 +60,7 @@ QPixmap DrawSplashBackground() {
   return pixmap;
 }
 
-SplashWindow::SplashWindow(QWidget* parent)
+SplashWindow::SplashWindow(QWidget* parent, std::chrono::milliseconds hold)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), background_(DrawSplashBackground()) {
   setObjectName("VHStartup");
   setWindowTitle("Master of Orion II Varnex Holl");
@@ -102,8 +102,8 @@ SplashWindow::SplashWindow(QWidget* parent)
 
   startupTimer_ = new QTimer(this);
   startupTimer_->setObjectName("StartupTimer");
-  startupTimer_->setInterval(2000);
-  startupTimer_->setTimerType(Qt::PreciseTimer);  // the hold is at least the full 2000 ms
+  startupTimer_->setInterval(hold);
+  startupTimer_->setTimerType(Qt::PreciseTimer);  // the hold is at least the full time
   connect(startupTimer_, &QTimer::timeout, this, [this] { splashDone_ = true; });
 
   verLabel_->setText(VersionCaption());

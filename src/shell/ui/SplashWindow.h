@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <chrono>
 
 class QLabel;
 class QPushButton;
@@ -11,18 +12,22 @@ class QTimer;
 
 namespace vh::ui {
 
+// How long the splash stays after the start-up's last step.
+inline constexpr std::chrono::milliseconds kSplashHold{2000};
+
 class SplashWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit SplashWindow(QWidget* parent = nullptr);
+  // hold: how long HoldUntilTimer holds the splash.
+  explicit SplashWindow(QWidget* parent = nullptr, std::chrono::milliseconds hold = kSplashHold);
 
   QLabel* StatusLabel() const { return statusLabel_; }
   QLabel* VerLabel() const { return verLabel_; }
   QPushButton* OKCmd() const { return okCmd_; }
   QTimer* StartupTimer() const { return startupTimer_; }
 
-  // Starts the 2000 ms hold and processes events until its timer has fired. The
+  // Starts the hold and processes events until its timer has fired. The
   // start-up probe of a benchmark build runs first (shell/ui/StartUpBenchmarkHook.h).
   void HoldUntilTimer();
   bool splashDone() const { return splashDone_; }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "base/DataFolderLock.h"
 #include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
 #include "shell/Session.h"
@@ -19,14 +18,30 @@ namespace vh::ui {
 namespace {
 
 // Everything between showing the splash and holding it: the first run, the game
-// directory, the data pieces, the palette, the race pictures and the slots.
+// directory, the data pieces, the palette, the race pictures and the slots. The
+// data folder's lock is held by each step that writes, never while the player is asked.
 std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
-  if (!IsInstalled(session)) RunFirstRun(session, AskGameDirectory(session));
-  ReadGameSettings(session);
-  PrepareGameDirectory(session);
-  MakeDataPieces(session);
-  LoadGamePalette(session);
-  EnsureRacePictures(session);
+  const bool installed = [&] {
+    const auto writing = session.ws.Writing();  // a first read writes the key's default
+    return IsInstalled(session);
+  }();
+  if (!installed) {
+    const auto answer = AskGameDirectory(session);
+    if (answer.empty()) {
+      session.ws.ui.Inform("Start Up", std::string(kNoGameDirectoryGiven));
+      throw ProgramEnd();
+    }
+    const auto writing = session.ws.Writing();
+    RunFirstRun(session, answer);
+  }
+  {
+    const auto writing = session.ws.Writing();
+    ReadGameSettings(session);
+    PrepareGameDirectory(session);
+    MakeDataPieces(session);
+    LoadGamePalette(session);
+    EnsureRacePictures(session);
+  }
   session.ws.ui.Status(std::string(kReadingRaceFilesStatus));
   auto window = std::make_unique<MainWindow>(session);
   window->LoadAllRaces();
@@ -35,13 +50,15 @@ std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
 
 }  // namespace
 
-std::unique_ptr<MainWindow> RunStartUp(Session& session) {
+std::unique_ptr<MainWindow> RunStartUp(Session& session, std::chrono::milliseconds splashHold) {
   auto& ui = session.ws.ui;
   try {
-    auto writing = std::make_unique<DataFolderLock>(session.ws.dataDir);  // until the slots are read
-    session.defaultTree = LoadDefaultTechTree(session.ws);
+    session.defaultTree = [&] {
+      const auto writing = session.ws.Writing();  // made on the first start
+      return LoadDefaultTechTree(session.ws);
+    }();
     InstallHelpKey();  // also for the questions of the start-up
-    SplashWindow splash;
+    SplashWindow splash(nullptr, splashHold);
     splash.show();
     QApplication::processEvents();  // on screen before the busy steps begin
     splash.repaint();
@@ -49,7 +66,6 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session) {
     {
       StatusRoute route(ui, splash.StatusLabel(), &splash, nullptr);
       window = PrepareMainWindow(session);
-      writing.reset();
       splash.HoldUntilTimer();
     }
     SetDialogParent(ui, window.get());

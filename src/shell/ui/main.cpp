@@ -3,17 +3,22 @@
 // with the user's settings file.
 #include <QApplication>
 #include <QMessageBox>
+#include <exception>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <system_error>
 
 #include "base/Files.h"
 #include "base/Platform.h"
 #include "base/ProgramInfo.h"
 #include "base/UserPaths.h"
+#include "base/ui/LockWaitWindow.h"
 #include "base/ui/QtUserInterface.h"
 #include "shell/Session.h"
 #include "shell/ui/AppIcon.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/SingleInstance.h"
 #include "shell/ui/StartUpSequence.h"
 
 int main(int argc, char** argv) {
@@ -34,9 +39,20 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  std::unique_ptr<vh::ui::SingleInstance> instance;
+  try {
+    instance = vh::ui::SingleInstance::TakeOrCall(dataDir);
+  } catch (const std::exception& e) {
+    QMessageBox::warning(nullptr, "Start Up", vh::ui::ToQString(std::string("Varnex Holl cannot start: ") + e.what()));
+    return 1;
+  }
+  if (!instance) return 0;  // the Varnex Holl running over this data folder comes to the front
+
   vh::ui::QtUserInterface ui;
   vh::Session session(ui, dataDir, folders.settingsFile);
+  session.ws.lockWait = vh::ui::DesktopLockWait();
   const auto window = vh::ui::RunStartUp(session);
   if (!window) return 0;
+  instance->SetWindow(window.get());
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,17 @@ TEST(TextPromptTest, CancelGivesAnEmptyAnswerAndOkTheTypedOne) {
     prompt.accept();
   });
   EXPECT_EQ(ui.Prompt("Copying CD Files", "Where is the CD?", "/media/cdrom/"), "/mnt/cd");
+}
+
+TEST(NearestExistingFolderTest, TheFolderOfTheTextOrTheNearestAboveItThatExists) {
+  const test::TempDir dir;
+  std::filesystem::create_directories(dir / "Orion");
+  const auto native = [](const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+  };
+  EXPECT_EQ(NearestExistingFolder(native(dir / "Orion")), native(dir / "Orion"));
+  EXPECT_EQ(NearestExistingFolder(native(dir / "Orion" / "drive_c" / "GOG Games" / "MOO2")), native(dir / "Orion"));
+  EXPECT_EQ(NearestExistingFolder(""), QDir::homePath());
 }
 
 }  // namespace

@@ -94,8 +94,12 @@ TEST_F(DarkThemeTest, TheMainWindowsTextStaysReadable) {
       {"race name", window.RaceNameLabel(0)},   {"attributes", window.RaceAttrLabel(0)},
       {"score", window.ScoreLabel(0)},          {"tree comment", window.DefTechLabel()},
       {"slot button", window.SelectRaceCmd(0)}, {"export button", window.ExportCmd()},
-      {"close button", window.CloseCmd()}};
+      {"close button", window.CloseCmd()},      {"replaced race", window.ReplLabel(0)}};
   for (const auto& [what, widget] : texts) EXPECT_GE(TextContrast(picture, &window, widget), kReadable) << what;
+}
+
+TEST_F(DarkThemeTest, TheReplacedRacesGreenReadsOnTheGrey) {
+  EXPECT_GE(Contrast(kReplacedRaceGreen.rgb(), QColor(192, 192, 192).rgb()), kReadable);
 }
 
 TEST_F(DarkThemeTest, TheDesignersTextStaysReadable) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "base/DataFolderLock.h"
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "base/Platform.h"
@@ -25,6 +26,8 @@
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
 #include "shell/Session.h"
+#include "shell/SettingKeys.h"
+#include "shell/Settings.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
@@ -146,6 +149,7 @@ TEST_F(MainWindowTest, EachRowShowsItsPortraitOrAnEmptyFrame) {
   session.palettes.raw = test::TestPalette();
   session.palettes.game = ToGamePalette(session.palettes.raw);
   dir.Write("RaceS6.bmp", test::MakeBitmap(test::PatternImage(76, 88), session.palettes.game));
+  for (const std::size_t slot : {6, 7}) SetFixedText(session.races[slot].RaceName, "Zorgon");  // races in both
   MainWindow window(session);
   window.DisplayRace(6);
   window.DisplayRace(7);
@@ -268,20 +272,22 @@ TEST_F(MainWindowTest, ARowHoldsTwentyWideCharacters) {
   EXPECT_GE(name->contentsRect().width(), name->fontMetrics().horizontalAdvance(QString(20, 'W')));
 }
 
-// F1 opens the help at its contents from the main window and from a modal window
-// over it, whose help stays usable while it is up; the platform's quit keys (Ctrl+Q
-// on Linux, none on Windows, where Alt+F4 closes a window) quit as Close does.
+// F1 opens the help at the window's topic from the main window and from a modal
+// window over it, whose help stays usable while it is up; Esc closes the help;
+// the platform's quit keys (Ctrl+Q on Linux, none on Windows, where Alt+F4 closes
+// a window) quit as Close does.
 TEST_F(MainWindowTest, TheUsualKeys) {
   MainWindow window(session);
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  EXPECT_EQ(window.MenuHelpContents()->shortcuts(), QKeySequence::keyBindings(QKeySequence::HelpContents));
-  EXPECT_EQ(window.MenuHelpContents()->shortcut(), QKeySequence(Qt::Key_F1)) << "F1 on Linux and Windows";
   QTest::keyClick(&window, Qt::Key_F1);
   ASSERT_NE(window.Help(), nullptr);
   EXPECT_TRUE(window.Help()->isVisible());
-  window.Help()->close();
+  ASSERT_NE(window.Help()->ContentsList()->currentItem(), nullptr);
+  EXPECT_EQ(window.Help()->ContentsList()->currentItem()->text(), "The main window");
+  QTest::keyClick(window.Help()->ContentsList(), Qt::Key_Escape);
+  EXPECT_FALSE(window.Help()->isVisible()) << "Esc closes the help";
 
   HelpWindow* designerHelp = nullptr;
   ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
@@ -290,6 +296,8 @@ TEST_F(MainWindowTest, TheUsualKeys) {
     designerHelp = designer.findChild<HelpWindow*>();
     ASSERT_NE(designerHelp, nullptr);
     EXPECT_TRUE(designerHelp->isVisible());
+    ASSERT_NE(designerHelp->ContentsList()->currentItem(), nullptr);
+    EXPECT_EQ(designerHelp->ContentsList()->currentItem()->text(), "The race designer");
     // A modal window blocks all others but its own child windows.
     EXPECT_EQ(designerHelp->parentWidget(), &designer) << "the help can be read and used";
     designer.findChild<QPushButton*>("CloseCmd")->click();
@@ -335,6 +343,9 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheManual) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->Topics().contains("The main window"));
   EXPECT_TRUE(help->Topics().contains("Using Help"));
+  for (const auto* name : {"MOO2MainFrm", "MOO2RaceFrm", "RulerFrm", "ShipFrm", "PicFrm", "TechTreeFrm"}) {
+    EXPECT_TRUE(help->Topics().contains(HelpTopicOf(name))) << name << ": its F1 topic is in the manual";
+  }
   ASSERT_NE(help->findChild<QTabWidget*>(), nullptr);
   EXPECT_EQ(help->findChild<QTabWidget*>()->count(), 2);
   EXPECT_TRUE(HelpManual().contains("The help window has two tabs")) << "\"Using Help\" says what the window has";
@@ -379,7 +390,16 @@ TEST_F(MainWindowTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChanges
   MainWindow window(session);
   // vh, or a second desktop application, at work in the same data folder.
   test::OtherRun other(dir.path());
-  window.MenuFileExtract()->trigger();  // waits a few seconds for the other first
+  std::vector<std::string> told;
+  std::chrono::milliseconds waited{0};
+  session.ws.lockWait.waiting = [&](const std::string& text) { told.push_back(text); };
+  session.ws.lockWait.pause = [&](std::chrono::milliseconds time) {
+    waited += time;
+    return true;
+  };
+  window.MenuFileExtract()->trigger();
+  EXPECT_EQ(told, std::vector<std::string>{LockWaitText(dir.path())});
+  EXPECT_EQ(waited, kLockWaitLimit);
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
   EXPECT_NE(ui.Warnings()[0].text.find("Another Varnex Holl is at work"), std::string::npos) << ui.Warnings()[0].text;
@@ -388,6 +408,84 @@ TEST_F(MainWindowTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChanges
   other.Release();
   window.MenuFileExtract()->trigger();
   EXPECT_TRUE(std::filesystem::exists(dir / "Alkari.rac"));
+}
+
+// The player may take all the time they like over a question or the designer:
+// another run can write meanwhile, and this one takes the lock only to write.
+TEST_F(MainWindowTest, TheDataFolderIsFreeWhileTheWindowWaitsForThePlayer) {
+  WriteSampleGame(dir / "game");
+  session.gameDir = PathToUtf8(dir / "game") + kPathSeparator;
+  MainWindow window(session);
+  std::vector<std::string> heldWhileAsking;
+  ui.asking = [&](const std::string& title) {
+    if (!FileLock::TryTake(dir / kLockFileName)) heldWhileAsking.push_back(title);
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> commands = {
+      {"a slot button", [&] { window.SelectRaceCmd(2)->click(); }},
+      {"Set Game Directory", [&] { window.MenuFileGameDir()->trigger(); }},
+      {"Apply", [&] { window.findChild<QPushButton*>("ApplyCmd")->click(); }},
+      {"Restore Saved Game", [&] { window.MenuFileRestoreSave()->trigger(); }},
+      {"Edit an Existing Race", [&] { window.findChild<QPushButton*>("EditCmd")->click(); }},
+  };
+  for (const auto& [name, run] : commands) {
+    SCOPED_TRACE(name);
+    run();
+  }
+  EXPECT_EQ(ui.fileDialogs.size() + ui.prompts.size(), 4u + 1u) << "each command asked";
+  EXPECT_TRUE(heldWhileAsking.empty()) << heldWhileAsking[0];
+
+  bool freeWhileDesigning = false;
+  ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
+  WhenModal<QDialog>([&](QDialog& designer) {
+    freeWhileDesigning = FileLock::TryTake(dir / kLockFileName).has_value();
+    designer.findChild<QPushButton*>("CloseCmd")->click();
+  });
+  window.DesignCmd()->click();
+  EXPECT_TRUE(freeWhileDesigning);
+  EXPECT_TRUE(heldWhileAsking.empty()) << heldWhileAsking[0];
+}
+
+// What another run (vh slot, vh init, a second window) changed in the settings
+// is what the next command works on.
+TEST_F(MainWindowTest, EveryCommandWorksOnWhatTheSettingsHoldNow) {
+  MainWindow window(session);
+  ASSERT_EQ(session.normalize, 1);
+  const Settings other(session.settings.path());
+  other.Store(setting::Race(2), SaveRaceFile("Zorgon", 2));
+  other.Store(setting::kNormalize, 0);
+  window.MenuOptionsNormalize()->trigger();
+  EXPECT_EQ(session.normalize, 1) << "turned on from the 0 stored by the other";
+  EXPECT_TRUE(window.MenuOptionsNormalize()->isChecked());
+  EXPECT_EQ(window.RaceNameLabel(2)->text(), "Zorgon");
+  EXPECT_EQ(FixedTextToString(session.races[2].RaceName), "Zorgon");
+
+  // The race file changed on disk: read again. An unchanged one is not read again.
+  SaveRaceFile("Zorgon", 4);
+  window.MenuOptionsNormalize()->trigger();
+  EXPECT_EQ(window.RaceAttrLabel(2)->text(), "Democracy");
+  EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
+}
+
+TEST_F(MainWindowTest, TheRowsFollowTheSettingsFileWhileTheWindowIsUp) {
+  MainWindow window(session);
+  session.settings.Store(setting::kNormalize, 1);  // the file is there to be watched
+  window.show();
+  QSignalSpy read(&window, &MainWindow::SettingsFileRead);
+  Settings(session.settings.path()).Store(setting::Race(4), SaveRaceFile("Krell"));
+  ASSERT_TRUE(read.wait(5000));
+  EXPECT_EQ(window.RaceNameLabel(4)->text(), "Krell");
+}
+
+TEST_F(MainWindowTest, ASlotWithoutARaceShowsEmpty) {
+  MainWindow window(session);
+  session.settings.Store(setting::Race(1), PathToUtf8(dir / "gone.rac"));
+  window.LoadAllRaces();
+  ASSERT_FALSE(ui.Warnings().empty()) << "the missing file is reported";
+  for (const std::size_t slot : {0, 1}) {
+    EXPECT_EQ(window.RaceNameLabel(slot)->text(), "") << slot;
+    EXPECT_EQ(window.RaceAttrLabel(slot)->text(), "") << slot;
+    EXPECT_EQ(window.ScoreLabel(slot)->text(), "") << slot;
+  }
 }
 
 TEST_F(MainWindowTest, TheRowsAreReloadedWhenTheDesignerCloses) {

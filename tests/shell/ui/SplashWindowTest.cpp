@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include "shell/ui/SplashWindow.h"
@@ -24,14 +24,14 @@ TEST(SplashWindowTest, SplashShowsTitleVersionAndStatus) {
   EXPECT_EQ(splash.StartupTimer()->interval(), 2000);
 }
 
-TEST(SplashWindowTest, HoldLastsUntilTheTimerFires) {
-  SplashWindow splash;
+TEST(SplashWindowTest, HoldLastsUntilTheTimerOfTheGivenTimeFires) {
+  SplashWindow splash(nullptr, std::chrono::milliseconds{1});
+  EXPECT_EQ(splash.StartupTimer()->interval(), 1);
+  QSignalSpy fired(splash.StartupTimer(), &QTimer::timeout);
   splash.show();
-  QElapsedTimer clock;
-  clock.start();
   splash.HoldUntilTimer();
   EXPECT_TRUE(splash.splashDone());
-  EXPECT_GE(clock.elapsed(), 1990);
+  EXPECT_GE(fired.count(), 1);
 }
 
 // The benchmark's probe (bench/StartUpBench.cpp) ends the process where the hold

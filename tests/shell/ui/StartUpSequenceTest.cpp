@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 
 #include "base/Files.h"
 #include "base/FixedText.h"
@@ -15,14 +15,20 @@
 #include "game/SampleGame.h"
 #include "race/Picks.h"
 #include "shell/Session.h"
+#include "shell/SettingKeys.h"
+#include "shell/StartUpSteps.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SplashWindow.h"
+#include "shell/ui/StartUpBenchmarkHook.h"
 #include "shell/ui/StartUpSequence.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
 namespace vh::ui {
 namespace {
+
+// The splash's hold, passed in: the program holds it for kSplashHold.
+constexpr std::chrono::milliseconds kNoHold{0};
 
 // A player's machine: the sample game, an empty data directory and no settings yet.
 struct StartUpTest : testing::Test {
@@ -44,11 +50,8 @@ TEST_F(StartUpTest, FirstStartAsksForTheGameAndShowsItsRaces) {
   test::ScriptedUserInterface ui;
   ui.promptAnswers.push_back(PathToUtf8(game));  // no trailing separator
   Session session(ui, data, settings);
-  QElapsedTimer clock;
-  clock.start();
-  const auto window = RunStartUp(session);
+  const auto window = RunStartUp(session, kNoHold);
   ASSERT_NE(window, nullptr);
-  EXPECT_GE(clock.elapsed(), 2000);  // the splash's hold
   EXPECT_TRUE(window->isVisible());
   const auto windows = QApplication::topLevelWidgets();
   EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](QWidget* w) {
@@ -92,7 +95,7 @@ TEST_F(StartUpTest, FirstStartAsksForTheGameAndShowsItsRaces) {
   // The second start: no prompt, the stored directory, no extraction.
   test::ScriptedUserInterface again;
   Session second(again, data, settings);
-  const auto next = RunStartUp(second);
+  const auto next = RunStartUp(second, kNoHold);
   ASSERT_NE(next, nullptr);
   EXPECT_TRUE(again.prompts.empty());
   EXPECT_EQ(second.gameDir, session.gameDir);
@@ -102,12 +105,60 @@ TEST_F(StartUpTest, FirstStartAsksForTheGameAndShowsItsRaces) {
   EXPECT_TRUE(again.Warnings().empty());
 }
 
+// What the windows were when the splash's hold began.
+struct AtTheHold {
+  bool splashShown = false;
+  bool mainWindowShown = false;
+};
+std::optional<AtTheHold> atTheHold;
+
+void LookAtTheWindows() {
+  const auto windows = QApplication::topLevelWidgets();
+  const auto shown = [&](auto isKind) {
+    return std::any_of(windows.begin(), windows.end(), [&](QWidget* w) { return isKind(w) && w->isVisible(); });
+  };
+  atTheHold = AtTheHold{shown([](QWidget* w) { return qobject_cast<SplashWindow*>(w) != nullptr; }),
+                        shown([](QWidget* w) { return qobject_cast<MainWindow*>(w) != nullptr; })};
+}
+
+// The hold begins once the last race file is read, with the splash up and the
+// main window not yet shown.
+TEST_F(StartUpTest, TheSplashIsHeldAfterTheLastStepAndBeforeTheMainWindow) {
+  EXPECT_EQ(kSplashHold, std::chrono::milliseconds{2000});
+  test::ScriptedUserInterface ui;
+  ui.promptAnswers.push_back(PathToUtf8(game));
+  Session session(ui, data, settings);
+  atTheHold.reset();
+  SetStartUpBenchmarkHook(&LookAtTheWindows);
+  const auto window = RunStartUp(session, kNoHold);
+  SetStartUpBenchmarkHook(nullptr);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(atTheHold.has_value());
+  EXPECT_TRUE(atTheHold->splashShown);
+  EXPECT_FALSE(atTheHold->mainWindowShown);
+  EXPECT_EQ(ui.statuses.back(), "Reading race files...");
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(StartUpTest, CancelAtTheFirstRunPromptEndsTheStartPlainlyAndStoresNothing) {
+  test::ScriptedUserInterface ui;  // no answer: Cancel
+  Session session(ui, data, settings);
+  EXPECT_EQ(RunStartUp(session, kNoHold), nullptr);
+  ASSERT_EQ(ui.prompts.size(), 1u);
+  EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back(),
+            (test::RecordedMessage{MessageIcon::Information, "Start Up", std::string(kNoGameDirectoryGiven)}));
+  EXPECT_FALSE(session.settings.Has(setting::kGameDir));
+  EXPECT_NE(session.settings.Get(setting::kInstalled), 1);
+}
+
 TEST_F(StartUpTest, CancelWhenTheGameFilesAreMissingEndsTheProgram) {
   test::ScriptedUserInterface ui;
   Session session(ui, data, settings);
   session.settings.PutIniInt("Main", "Installed", 1);
   session.settings.PutIniString("Main", "GameDir", PathToUtf8(dir / "nowhere") + kPathSeparator);
-  EXPECT_EQ(RunStartUp(session), nullptr);  // the "MOO2 Directory" prompt of the file check, cancelled
+  EXPECT_EQ(RunStartUp(session, kNoHold), nullptr);  // the "MOO2 Directory" prompt of the file check, cancelled
   ASSERT_FALSE(ui.prompts.empty());
   EXPECT_EQ(ui.prompts.back().title, "MOO2 Directory");
   EXPECT_NE(ui.prompts.back().text.find("One or more files required by Varnex Holl are missing"), std::string::npos);
@@ -119,7 +170,7 @@ TEST_F(StartUpTest, AFailureThatNoStepHandlesIsReportedAndEndsTheStart) {
   session.settings.PutIniString("Options", "Normalize", "99999");  // does not fit 16 bits
   session.settings.PutIniInt("Main", "Installed", 1);
   session.settings.PutIniString("Main", "GameDir", PathToUtf8(game) + kPathSeparator);
-  EXPECT_EQ(RunStartUp(session), nullptr);
+  EXPECT_EQ(RunStartUp(session, kNoHold), nullptr);
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Start Up");
   EXPECT_NE(ui.Warnings()[0].text.find("Normalize"), std::string::npos) << ui.Warnings()[0].text;
@@ -129,7 +180,7 @@ TEST_F(StartUpTest, AnExportFromTheMainWindowReachesTheGameFiles) {
   test::ScriptedUserInterface ui;
   ui.promptAnswers.push_back(PathToUtf8(game));
   Session session(ui, data, settings);
-  const auto window = RunStartUp(session);
+  const auto window = RunStartUp(session, kNoHold);
   ASSERT_NE(window, nullptr);
   SetFixedText(session.races[0].RaceName, "Zorgon");
   session.races[0].Picks[0] = 3;
