@@ -3,6 +3,8 @@
 // game's own (taken back from the archives' backups).
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "bench/BenchData.h"
@@ -17,7 +19,7 @@ struct ExportSetUp {
   ExportSetUp() {
     vh::WriteSampleGame(game);
     std::filesystem::create_directories(data);
-    vh::BackUpExportedFiles(ws, gameDir);
+    if (!vh::BackUpExportedFiles(ws, gameDir)) throw std::runtime_error("the sample game could not be backed up");
   }
   vh::test::TempDir dir;
   vh::test::ScriptedUserInterface ui;

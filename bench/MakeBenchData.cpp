@@ -1,6 +1,8 @@
 // vh_bench_data: writes the data of scripts/bench that vh itself does not make:
 // a modder's library of race files, thirteen custom races with pictures of their
-// own, and the game palette as an image for the other tools to map to.
+// own, the game palette as an image for the other tools to map to, and a game
+// ten times the size of the sample.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -9,9 +11,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/Bytes.h"
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "bench/BenchData.h"
+#include "lbx/LbxArchive.h"
 #include "lbx/PictureFiles.h"
 
 namespace {
@@ -52,6 +56,36 @@ void WriteCustomRaces(const fs::path& dir) {
   }
 }
 
+// Each LBX archive of the game directory made ten times as large, by records of
+// filler appended after its own: the export's places and records stay where
+// they were, while copying the game costs ten times as much.
+void EnlargeGame(const fs::path& game) {
+  constexpr std::size_t kGrowth = 10;
+  constexpr std::size_t kFillerRecord = 256u << 10;
+  for (const auto& entry : fs::directory_iterator(game)) {
+    if (entry.path().extension() != ".LBX") continue;
+    auto archive = vh::ReadFileBytes(entry.path());
+    const auto count = vh::GetU16(archive, vh::kLbxCountOffset);
+    auto end = vh::GetU32(archive, vh::kLbxTableOffset + vh::kLbxTableEntrySize * count);
+    if (end != archive.size()) throw std::runtime_error(vh::Quoted(entry.path()) + " has bytes after its last record");
+    const auto wanted = archive.size() * kGrowth;
+    std::size_t added = 0;
+    while (archive.size() < wanted) {
+      const auto length = std::min(kFillerRecord, wanted - archive.size());
+      for (std::size_t i = 0; i < length; ++i) archive.push_back(static_cast<std::uint8_t>((i * 31 + added) & 0xFF));
+      end = static_cast<std::uint32_t>(archive.size());
+      ++added;
+      const auto entryOffset = vh::kLbxTableOffset + vh::kLbxTableEntrySize * (count + added);
+      if (entryOffset + vh::kLbxTableEntrySize > vh::kLbxDataOffset) {
+        throw std::runtime_error(vh::Quoted(entry.path()) + " has no room for more records");
+      }
+      vh::PutU32(archive, entryOffset, end);
+    }
+    vh::PutU16(archive, vh::kLbxCountOffset, static_cast<std::uint16_t>(count + added));
+    vh::WriteFileAtomic(entry.path(), archive);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +102,10 @@ int main(int argc, char** argv) {
   auto* custom = app.add_subcommand("custom-races", "Custom0.rac ... Custom12.rac with their own bitmaps");
   custom->add_option("DIR", dir)->required();
   custom->callback([&] { WriteCustomRaces(vh::PathFromUtf8(dir)); });
+
+  auto* big = app.add_subcommand("big-game", "Each LBX archive of the game directory DIR made ten times as large");
+  big->add_option("DIR", dir)->required();
+  big->callback([&] { EnlargeGame(vh::PathFromUtf8(dir)); });
 
   auto* image = app.add_subcommand("palette-image", "The palette file's 256 colours as a 16 x 16 bitmap");
   image->add_option("PALETTE", palette)->required();

@@ -10,7 +10,7 @@ if(NOT WIN32)
   set(VH_DOCS_DIR ${CMAKE_CURRENT_BINARY_DIR}/docs)
 
   add_executable(vh-write-docs src/cli/docs/main.cpp)
-  target_link_libraries(vh-write-docs PRIVATE vhcli)
+  target_link_libraries(vh-write-docs PRIVATE vh_cli vh_cli_docs)
   add_custom_command(OUTPUT ${VH_DOCS_DIR}/vh.1 ${VH_DOCS_DIR}/vh.bash ${VH_DOCS_DIR}/vh.fish
     COMMAND vh-write-docs ${VH_DOCS_DIR}
     DEPENDS vh-write-docs
@@ -41,14 +41,17 @@ if(NOT WIN32)
 
   if(BUILD_TESTING)
     set(checks ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/docs)
-    add_test(NAME DesktopEntry.Validates COMMAND desktop-file-validate ${VH_DESKTOP_FILE})
-    add_test(NAME Metainfo.Validates COMMAND appstreamcli validate --no-net ${VH_METAINFO})
+    # Each check runs in a home of its own, as the test programs do.
+    set(own_home ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/with-own-home)
+    add_test(NAME DesktopEntry.Validates COMMAND ${own_home} desktop-file-validate ${VH_DESKTOP_FILE})
+    add_test(NAME Metainfo.Validates COMMAND ${own_home} appstreamcli validate --no-net ${VH_METAINFO})
     add_test(NAME ManPages.RenderWithoutWarnings
-      COMMAND ${checks}/check-man-pages ${VH_DOCS_DIR}/vh.1 ${VH_DOCS_DIR}/varnex-holl.6)
-    add_test(NAME Completion.Bash COMMAND ${checks}/check-bash-completion ${VH_DOCS_DIR}/vh.bash)
-    add_test(NAME Completion.Fish COMMAND ${checks}/check-fish-completion ${VH_DOCS_DIR}/vh.fish)
+      COMMAND ${own_home} ${checks}/check-man-pages ${VH_DOCS_DIR}/vh.1 ${VH_DOCS_DIR}/varnex-holl.6)
+    add_test(NAME Completion.Bash COMMAND ${own_home} ${checks}/check-bash-completion ${VH_DOCS_DIR}/vh.bash)
+    add_test(NAME Completion.Fish COMMAND ${own_home} ${checks}/check-fish-completion ${VH_DOCS_DIR}/vh.fish)
     add_test(NAME Install.FindsThePictureImporter
-      COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/check-installed-helper ${CMAKE_BINARY_DIR} ${CMAKE_INSTALL_BINDIR})
+      COMMAND ${own_home} ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/check-installed-helper ${CMAKE_BINARY_DIR}
+      ${CMAKE_INSTALL_BINDIR})
   endif()
 endif()
 

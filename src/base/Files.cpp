@@ -32,7 +32,16 @@ std::string NativePathText(std::string_view path) {
 
 std::string Quoted(const fs::path& path) { return Quoted(PathToUtf8(path)); }
 
-std::string Quoted(std::string_view path) { return "'" + NativePathText(path) + "'"; }
+// Appended piece by piece: GCC 12 at -O3 takes "'" + std::string(path) for an
+// overlapping copy (-Wrestrict).
+std::string Quoted(std::string_view path) {
+  std::string quoted;
+  quoted.reserve(path.size() + 2);
+  quoted += '\'';
+  quoted += NativePathText(path);
+  quoted += '\'';
+  return quoted;
+}
 
 namespace {
 

@@ -98,7 +98,10 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
   const auto header = FindSection(section);
   if (!header) {
     if (!lines_.empty() && !Trim(lines_.back().text).empty()) Insert(lines_.size(), "");
-    Insert(lines_.size(), "[" + std::string(section) + "]");
+    std::string header = "[";
+    header += section;
+    header += ']';
+    Insert(lines_.size(), std::move(header));
     Insert(lines_.size(), std::string(key) + "=" + std::string(value));
     return;
   }

@@ -15,7 +15,7 @@ void AddApplyCommand(CLI::App& app, CliContext& context) {
   auto* command =
       app.add_subcommand("apply",
                          "Give the players of a saved game whose race is a slot's that race's personality, objective, "
-                         "tree and, with normalization on, its picks (\"&Apply...\")");
+                         "tree and, with normalization on, its picks (\"Apply...\")");
   struct Options {
     std::string save;
     bool normalize = false;

@@ -32,9 +32,9 @@ bool PrepareExport(CliContext& context, Session& session) {
 
 void AddExportCommand(CLI::App& app, CliContext& context) {
   auto* command =
-      app.add_subcommand("export", "Write the races of the thirteen slots into the game (\"E&xport Races!\")");
+      app.add_subcommand("export", "Write the races of the thirteen slots into the game (\"Export Races!\")");
   command->callback([&context] {
-    auto session = OpenInstalledSession(context, "Export");
+    auto session = OpenInstalledSession(context, "Export", /*repairsExport=*/true);
     if (session && PrepareExport(context, *session)) ExportRacesCommand(*session);
   });
 }

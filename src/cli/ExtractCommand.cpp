@@ -26,7 +26,7 @@ void LoadSlotsQuietly(Session& session) {
 void AddExtractCommand(CLI::App& app, CliContext& context) {
   auto* command = app.add_subcommand(
       "extract",
-      "Replace every slot with the game's own race of that number, saved as a race file (\"&Extract Races\")");
+      "Replace every slot with the game's own race of that number, saved as a race file (\"Extract Races\")");
   command->callback([&context] {
     auto session = OpenInstalledSession(context, "Extract Races");
     if (!session) return;

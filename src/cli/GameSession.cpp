@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/Files.h"
+#include "game/InterruptedExport.h"
 #include "shell/StartUpSteps.h"
 
 namespace vh::cli {
@@ -25,7 +26,21 @@ std::unique_ptr<Session> MakeSession(CliContext& context) {
   return session;
 }
 
-std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title) {
+namespace {
+
+// An export that was interrupted, told with the two commands that repair it.
+void TellOfInterruptedExport(const Session& session) {
+  const auto underway = FindInterruptedExport(session.ws);
+  if (!underway) return;
+  session.ws.ui.Warn(kInterruptedExportTitle,
+                     InterruptedExportText(*underway) +
+                         "\n'vh export' writes the slots' races into the game again; 'vh restore' brings the game's "
+                         "files back from their backups.");
+}
+
+}  // namespace
+
+std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title, bool repairsExport) {
   try {
     auto session = MakeSession(context);
     if (!IsInstalled(*session)) {
@@ -33,6 +48,7 @@ std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::st
       return nullptr;
     }
     ReadGameSettings(*session);
+    if (!repairsExport) TellOfInterruptedExport(*session);
     return session;
   } catch (const std::runtime_error& error) {
     context.ui.Warn(title, error.what());

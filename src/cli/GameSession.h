@@ -23,7 +23,10 @@ std::unique_ptr<Session> MakeSession(CliContext& context);
 
 // A session with the game directory and the normalization flag read from the
 // settings; none, after a message titled title, when vh init has not been run.
-std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title);
+// An export that was interrupted is told (kInterruptedExportTitle, with the
+// commands that repair it), except to a command that repairs it itself.
+std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title,
+                                              bool repairsExport = false);
 
 // A path given on the command line, relative to the directory vh runs in.
 std::filesystem::path ArgumentPath(const std::string& argument);

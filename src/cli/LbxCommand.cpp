@@ -45,7 +45,9 @@ void AddLbxCommand(CLI::App& app, CliContext& context) {
   extract->add_option("OUT", options->file, "The file to write")->required();
   extract->callback([&context, options] {
     const Workspace ws{context.ui, context.dataDir, context.dataDir};
-    ExtractLbxRecordToFile(ws, PathFromUtf8(options->archive), options->record, PathFromUtf8(options->file));
+    // A failure has been told, which gives vh its exit status.
+    static_cast<void>(
+        ExtractLbxRecordToFile(ws, PathFromUtf8(options->archive), options->record, PathFromUtf8(options->file)));
   });
 
   auto* replace = lbx->add_subcommand("replace", "Overwrite record N in place with a file no longer than it");
@@ -54,7 +56,8 @@ void AddLbxCommand(CLI::App& app, CliContext& context) {
   replace->add_option("IN", options->file, "The file whose bytes replace the record's first bytes")->required();
   replace->callback([&context, options] {
     const Workspace ws{context.ui, context.dataDir, context.dataDir};
-    WriteLbxRecordFromFile(ws, PathFromUtf8(options->archive), options->record, PathFromUtf8(options->file));
+    static_cast<void>(  // a failure has been told
+        WriteLbxRecordFromFile(ws, PathFromUtf8(options->archive), options->record, PathFromUtf8(options->file)));
   });
 }
 

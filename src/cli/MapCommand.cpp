@@ -29,8 +29,8 @@ void AddMapCommand(CLI::App& app, CliContext& context) {
     const auto palettes = LoadPaletteFor(context, options->palette);
     if (!palettes) return;
     try {
-      MapBitmapToPalette(context.ui, PathFromUtf8(options->in), palettes->game,
-                         static_cast<std::uint8_t>(options->limit), PathFromUtf8(options->out));
+      static_cast<void>(MapBitmapToPalette(context.ui, PathFromUtf8(options->in), palettes->game,  // told
+                                           static_cast<std::uint8_t>(options->limit), PathFromUtf8(options->out)));
     } catch (const std::runtime_error& error) {
       context.ui.Warn("MapPalette", error.what());
     }

@@ -23,8 +23,9 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   toBmp->add_option("OUT", options->out, "The bitmap to write")->required();
   AddPaletteOption(*toBmp, options->palette);
   toBmp->callback([&context, options] {
-    ConvertPictureToBitmap(context.ui, PathFromUtf8(options->in), PalettePath(context, options->palette),
-                           PathFromUtf8(options->out));
+    // A failure has been told, which gives vh its exit status.
+    static_cast<void>(ConvertPictureToBitmap(context.ui, PathFromUtf8(options->in),
+                                             PalettePath(context, options->palette), PathFromUtf8(options->out)));
   });
 
   auto* fromBmp = picture->add_subcommand("from-bmp", "An 8-bit bitmap of game palette indexes as a game picture");
@@ -34,8 +35,10 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   AddPaletteOption(*fromBmp, options->palette);
   fromBmp->callback([&context, options] {
     const auto palettes = LoadPaletteFor(context, options->palette);
-    if (palettes)
-      ConvertBitmapToPicture(context.ui, PathFromUtf8(options->in), palettes->raw, PathFromUtf8(options->out));
+    if (palettes) {  // a failure has been told
+      static_cast<void>(
+          ConvertBitmapToPicture(context.ui, PathFromUtf8(options->in), palettes->raw, PathFromUtf8(options->out)));
+    }
   });
 
   struct ImportOptions {

@@ -13,7 +13,7 @@ namespace vh::cli {
 void AddRestoreCommand(CLI::App& app, CliContext& context) {
   auto* command = app.add_subcommand("restore", "Make every game file that has a backup identical to its backup again");
   command->callback([&context] {
-    if (auto session = OpenInstalledSession(context, "Restore Game Files")) {
+    if (auto session = OpenInstalledSession(context, "Restore Game Files", /*repairsExport=*/true)) {
       RestoreGameFiles(session->ws, session->gameDir);
     }
   });

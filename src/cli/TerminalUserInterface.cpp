@@ -39,7 +39,7 @@ std::optional<std::string> TerminalUserInterface::SaveFile(const FileDialogReque
   return OpenFile(request);
 }
 
-void TerminalUserInterface::Status(const std::string& text) { WriteLine(out_, text); }
+void TerminalUserInterface::Status(const std::string& text) { WriteLine(err_, text); }
 
 void TerminalUserInterface::Note(const std::string& text) { WriteLine(err_, text); }
 

@@ -1,5 +1,6 @@
 // The user of vh: messages go to stderr with their title, prompts are never
-// answered (vh takes what it needs from its arguments), status lines go to stdout.
+// answered (vh takes what it needs from its arguments), status lines (progress)
+// go to stderr too, so that stdout carries only what a command prints.
 #pragma once
 
 #include <iosfwd>
@@ -10,7 +11,7 @@ namespace vh::cli {
 
 class TerminalUserInterface : public UserInterface {
  public:
-  TerminalUserInterface(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  explicit TerminalUserInterface(std::ostream& err) : err_(err) {}
 
   MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
                         MessageButtons buttons) override;
@@ -27,7 +28,6 @@ class TerminalUserInterface : public UserInterface {
   bool failed() const { return failed_; }
 
  private:
-  std::ostream& out_;
   std::ostream& err_;
   bool failed_ = false;
 };

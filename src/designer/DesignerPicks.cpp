@@ -37,7 +37,11 @@ const std::array<std::string_view, 8> kPersonalityItems = {"(Default)", "Xenopho
 const std::array<std::string_view, 7> kObjectiveItems = {"(Default)",    "Diplomat",      "Militarist", "Expansionist",
                                                          "Technologist", "Industrialist", "Ecologist"};
 
-std::string CostCaption(int cost) { return (cost > 0 ? "+" : "") + std::to_string(cost); }
+std::string CostCaption(int cost) {
+  std::string caption = cost > 0 ? "+" : "";
+  caption += std::to_string(cost);
+  return caption;
+}
 
 int LevelCost(std::size_t frame, int level) {
   return level == 0 ? 0 : kAbilities[frame].levels[static_cast<std::size_t>(level - 1)].cost;

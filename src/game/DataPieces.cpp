@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/FileFingerprint.h"
 #include "base/Files.h"
 #include "base/ProfileText.h"
 #include "game/GameDirectory.h"
@@ -21,9 +22,9 @@ constexpr int kMainPaletteRecord = 1;      // "fonts.lbx"
 constexpr int kRacesBackgroundRecord = 0;  // "races.lbx"
 
 // The game's own file: its backup when there is one, else the file itself.
-fs::path GameOwnFile(std::string_view gameDir, std::string_view name) {
-  const auto backup = ResolveGameFile(gameDir, ChangeExtension(name, "bak"));
-  return IsRegularFile(backup) ? backup : ResolveGameFile(gameDir, name);
+fs::path GameOwnFile(const GameDirectoryListing& files, std::string_view name) {
+  const auto backup = files.Resolve(ChangeExtension(name, "bak"));
+  return IsRegularFile(backup) ? backup : files.Resolve(name);
 }
 
 // The bytes of a game file, given to make; any failure names the file.
@@ -51,16 +52,18 @@ ByteView AsBytes(std::string_view text) {
 }
 
 // What a file held, as the record keeps it: its size and an FNV-1a checksum.
-std::string Fingerprint(ByteView bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325u;
-  for (const auto byte : bytes) hash = (hash ^ byte) * 0x100000001b3u;
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return std::to_string(bytes.size()) + " " + hex;
-}
+std::string Fingerprint(ByteView bytes) { return ContentFingerprint(bytes); }
 
-std::string FingerprintOf(const fs::path& path) {
-  return FromGameFile(path, [](ByteView bytes) { return Fingerprint(bytes); });
+// The section of the record that keeps, for each file fingerprinted, its size
+// and modification time with the fingerprint, so that a file that has not
+// changed is not read again (the game files are megabytes, read at every start
+// and export).
+constexpr std::string_view kSeen = "Seen";
+
+// The key of a file in kSeen: a checksum of its path, which may hold any character.
+std::string SeenKey(const fs::path& path) {
+  const auto text = PathToUtf8(fs::absolute(path));
+  return "File " + ContentFingerprint(ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 // The record of which game files the pieces were made from ("DataPieces.ini" of
@@ -79,12 +82,38 @@ class PiecesRecord {
   std::string Get(std::string_view section, std::string_view key) const {
     return text_.Find(section, key).value_or("");
   }
-  void Set(std::string_view section, std::string_view key, std::string_view value) { text_.Set(section, key, value); }
-  void Save() const { WritePiece(path_, AsBytes(text_.Text())); }
+  void Set(std::string_view section, std::string_view key, std::string_view value) {
+    text_.Set(section, key, value);
+    changed_ = true;
+  }
+  void Save() {
+    WritePiece(path_, AsBytes(text_.Text()));
+    changed_ = false;
+  }
+  // Saves what was learnt of the files fingerprinted, when anything was.
+  void SaveWhenChanged() {
+    if (changed_) Save();
+  }
+
+  // The file's fingerprint, read again only when its size or time differs from the recorded one.
+  std::string FingerprintOf(const fs::path& path) {
+    const auto key = SeenKey(path);
+    try {
+      if (const auto seen = FileFingerprint::FromText(Get(kSeen, key))) {
+        if (seen->SameStat(FileFingerprint::Stat(path))) return seen->content;
+      }
+      const auto now = FileFingerprint::Of(path);
+      Set(kSeen, key, now.Text());
+      return now.content;
+    } catch (const FileError& error) {
+      throw DataPieceError(error.what());
+    }
+  }
 
  private:
   fs::path path_;
   ProfileText text_{""};
+  bool changed_ = false;
 };
 
 constexpr std::string_view kStrings = "EStrings";
@@ -94,11 +123,11 @@ constexpr std::string_view kMade = "Made";      // the palette file's as this pr
 constexpr std::string_view kOwn = "Own";        // "1": a palette of the player's own, kept
 
 // Makes both string pieces again unless they are there and were cut from the game's file as it is.
-void MakeStringPieces(const Workspace& ws, std::string_view gameDir, PiecesRecord& record) {
+void MakeStringPieces(const Workspace& ws, const GameDirectoryListing& files, PiecesRecord& record) {
   const auto head = ws.Resolve(kStringsHeadPiece);
   const auto tail = ws.Resolve(kStringsTailPiece);
-  const auto source = GameOwnFile(gameDir, "estrings.lbx");
-  const auto fingerprint = FingerprintOf(source);
+  const auto source = GameOwnFile(files, "estrings.lbx");
+  const auto fingerprint = record.FingerprintOf(source);
   if (IsRegularFile(head) && IsRegularFile(tail) && record.Get(kStrings, kSource) == fingerprint) return;
   const auto pieces = FromGameFile(source, CutStringPieces);
   WritePiece(head, pieces.head);
@@ -108,13 +137,14 @@ void MakeStringPieces(const Workspace& ws, std::string_view gameDir, PiecesRecor
 }
 
 // The fingerprints of the game files the palette is made from.
-std::string PaletteSource(std::string_view gameDir) {
-  return FingerprintOf(ResolveGameFile(gameDir, "fonts.lbx")) + ", " + FingerprintOf(GameOwnFile(gameDir, "races.lbx"));
+std::string PaletteSource(const GameDirectoryListing& files, PiecesRecord& record) {
+  return record.FingerprintOf(files.Resolve("fonts.lbx")) + ", " +
+         record.FingerprintOf(GameOwnFile(files, "races.lbx"));
 }
 
-Bytes PaletteFromGame(std::string_view gameDir) {
-  const auto main = FromGameFile(ResolveGameFile(gameDir, "fonts.lbx"), MainPalette);
-  return EncodePalette(FromGameFile(GameOwnFile(gameDir, "races.lbx"),
+Bytes PaletteFromGame(const GameDirectoryListing& files) {
+  const auto main = FromGameFile(files.Resolve("fonts.lbx"), MainPalette);
+  return EncodePalette(FromGameFile(GameOwnFile(files, "races.lbx"),
                                     [&](ByteView races) { return WithRacesScreenColours(main, races); }));
 }
 
@@ -127,27 +157,27 @@ void KeepOwnPalette(const Workspace& ws, PiecesRecord& record, const fs::path& p
 }
 
 // The palette of the game in use, unless the player has put a palette of their own there.
-void MakePalettePiece(const Workspace& ws, std::string_view gameDir, PiecesRecord& record) {
+void MakePalettePiece(const Workspace& ws, const GameDirectoryListing& files, PiecesRecord& record) {
   const auto path = ws.Resolve(kPaletteFileName);
   const auto made = record.Get(kPalette, kMade);
   std::optional<Bytes> fromGame;
   std::string source;  // the game files' fingerprints, computed once
   if (IsRegularFile(path)) {
     if (record.Get(kPalette, kOwn) == "1") return;
-    const auto present = FingerprintOf(path);
+    const auto present = record.FingerprintOf(path);
     if (!made.empty() && present != made) return KeepOwnPalette(ws, record, path);  // replaced by the player
     if (present == made) {
-      source = PaletteSource(gameDir);
+      source = PaletteSource(files, record);
       if (record.Get(kPalette, kSource) == source) return;
     }
     if (made.empty()) {
       // A palette put there before the record was kept: the player's own unless it is the game's.
-      fromGame = PaletteFromGame(gameDir);
+      fromGame = PaletteFromGame(files);
       if (present != Fingerprint(*fromGame)) return KeepOwnPalette(ws, record, path);
     }
   }
-  if (!fromGame) fromGame = PaletteFromGame(gameDir);
-  if (source.empty()) source = PaletteSource(gameDir);
+  if (!fromGame) fromGame = PaletteFromGame(files);
+  if (source.empty()) source = PaletteSource(files, record);
   WritePiece(path, *fromGame);
   record.Set(kPalette, kOwn, "0");
   record.Set(kPalette, kMade, Fingerprint(*fromGame));
@@ -186,8 +216,10 @@ RawPalette WithRacesScreenColours(RawPalette palette, ByteView races) {
 
 void MakeDataPieces(const Workspace& ws, std::string_view gameDir) {
   PiecesRecord record(ws);
-  MakeStringPieces(ws, gameDir, record);
-  MakePalettePiece(ws, gameDir, record);
+  const GameDirectoryListing files(gameDir);  // read once for all the lookups
+  MakeStringPieces(ws, files, record);
+  MakePalettePiece(ws, files, record);
+  record.SaveWhenChanged();
 }
 
 void InstallPaletteFile(const Workspace& ws, const fs::path& source) {

@@ -127,6 +127,31 @@ fs::path ResolveGameFile(std::string_view gameDir, std::string_view name) {
   return FindEntry(dir, name, false).value_or(dir / PathFromUtf8(name));
 }
 
+GameDirectoryListing::GameDirectoryListing(std::string_view gameDir) : dir_(PathFromUtf8(gameDir)) {
+  if (!dir_.is_absolute()) return;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) entries_.push_back(it->path());
+  std::sort(entries_.begin(), entries_.end());
+}
+
+fs::path GameDirectoryListing::Resolve(std::string_view name) const {
+  // Of the spellings of a name, the one in capitals sorts first, as ResolveGameFile takes it.
+  for (const auto& entry : entries_) {
+    if (EqualsIgnoringCase(PathToUtf8(entry.filename()), name) && IsRegularFile(entry)) return entry;
+  }
+  return dir_ / PathFromUtf8(name);
+}
+
+std::vector<fs::path> GameDirectoryListing::Spellings(std::string_view name) const {
+  std::vector<fs::path> found;
+  for (const auto& entry : entries_) {
+    if (EqualsIgnoringCase(PathToUtf8(entry.filename()), name) && IsRegularFile(entry)) found.push_back(entry);
+  }
+  return found;
+}
+
+bool GameDirectoryListing::Exists(std::string_view name) const { return IsFileAt(Resolve(name)); }
+
 std::optional<fs::path> FindFolderIgnoringCase(const fs::path& dir, std::string_view name) {
   return FindEntry(dir, name, true);
 }
@@ -187,15 +212,18 @@ std::vector<std::filesystem::path> GameFileSpellings(std::string_view gameDir, s
 namespace {
 
 // Says once which game files, or backups of them, have more than one spelling.
-void ReportSeveralSpellings(const Workspace& ws, std::string_view gameDir) {
+void ReportSeveralSpellings(const Workspace& ws, std::string_view gameDir, const GameDirectoryListing& files) {
   std::vector<std::string> names(kRequiredGameFiles.begin(), kRequiredGameFiles.end());
   for (const auto name : kRequiredGameFiles) names.push_back(ChangeExtension(name, "bak"));
   std::string list;
   for (const auto& name : names) {
-    const auto spellings = GameFileSpellings(gameDir, name);
+    const auto spellings = files.Spellings(name);
     if (spellings.size() < 2) continue;
     list += "\n   ";
-    for (const auto& spelling : spellings) list += " " + Quoted(spelling.filename());
+    for (const auto& spelling : spellings) {
+      list += ' ';
+      list += Quoted(spelling.filename());
+    }
   }
   if (list.empty()) return;
   ws.ui.Inform("Game Files", "The game directory " + Quoted(gameDir) +
@@ -207,12 +235,13 @@ void ReportSeveralSpellings(const Workspace& ws, std::string_view gameDir) {
 }  // namespace
 
 bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
+  const GameDirectoryListing listing(gameDir);
   const bool present = std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
-                                   [&](std::string_view name) { return GameFileExists(gameDir, name); });
+                                   [&](std::string_view name) { return listing.Exists(name); });
   if (present) {
-    ReportSeveralSpellings(ws, gameDir);
+    ReportSeveralSpellings(ws, gameDir, listing);
     std::vector<fs::path> files;
-    for (const auto name : kRequiredGameFiles) files.push_back(ResolveGameFile(gameDir, name));
+    for (const auto name : kRequiredGameFiles) files.push_back(listing.Resolve(name));
     std::string unwritable;
     for (const auto& file : files) {
       try {

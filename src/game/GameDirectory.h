@@ -57,6 +57,21 @@ std::string WithTrailingSeparator(std::string directory);
 // backup, the export and the restore always work on the same file.
 std::filesystem::path ResolveGameFile(std::string_view gameDir, std::string_view name);
 
+// The game files of one directory as ResolveGameFile finds them, from one
+// reading of the directory: for an operation that looks up many names (the
+// export looks up fourteen files and their backups).
+class GameDirectoryListing {
+ public:
+  explicit GameDirectoryListing(std::string_view gameDir);
+  std::filesystem::path Resolve(std::string_view name) const;                 // as ResolveGameFile
+  bool Exists(std::string_view name) const;                                   // as GameFileExists
+  std::vector<std::filesystem::path> Spellings(std::string_view name) const;  // as GameFileSpellings
+
+ private:
+  std::filesystem::path dir_;
+  std::vector<std::filesystem::path> entries_;  // every entry's path, sorted
+};
+
 // Every ordinary file of the game directory whose name equals name without regard
 // to letter case, in sorted order.
 std::vector<std::filesystem::path> GameFileSpellings(std::string_view gameDir, std::string_view name);

@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
+#include "game/InterruptedExport.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxFiles.h"
@@ -30,18 +31,20 @@ struct Restoration {
   Bytes bytes;
 };
 
+void CheckStringsBackup(const fs::path& backup, ByteView bytes) {
+  try {
+    CutStringPieces(bytes);
+  } catch (const std::runtime_error& error) {
+    throw FileError(backup, std::string("does not hold the game's strings: ") + error.what());
+  }
+}
+
 Restoration CheckedRestoration(std::string_view gameDir, std::string_view name) {
   const auto file = ResolveGameFile(gameDir, name);
   const auto backup = ResolveGameFile(gameDir, BackupName(name));
   CheckBackup(backup, file);
   auto bytes = ReadFileBytes(backup);
-  if (EqualsIgnoringCase(name, "estrings.lbx")) {
-    try {
-      CutStringPieces(bytes);
-    } catch (const std::runtime_error& error) {
-      throw FileError(backup, std::string("does not hold the game's strings: ") + error.what());
-    }
-  }
+  if (EqualsIgnoringCase(name, "estrings.lbx")) CheckStringsBackup(backup, bytes);
   return {file, std::move(bytes)};
 }
 
@@ -108,6 +111,11 @@ void CheckBackup(const fs::path& backup, const fs::path& file) {
   }
 }
 
+void CheckBackupForRestore(std::string_view name, const fs::path& backup, const fs::path& file) {
+  CheckBackup(backup, file);
+  if (EqualsIgnoringCase(name, "estrings.lbx")) CheckStringsBackup(backup, ReadFileBytes(backup));
+}
+
 void RestoreGameFiles(const Workspace& ws, std::string_view gameDir) {
   const auto names = GameFilesWithBackups(gameDir);
   if (names.empty()) {
@@ -135,6 +143,13 @@ void RestoreGameFiles(const Workspace& ws, std::string_view gameDir) {
   }
   if (!restored.empty()) {
     ws.ui.Inform(kTitle, "Restored from their backups in " + Quoted(gameDir) + ": " + Join(restored, ", ") + ".");
+  }
+  // Every file is whole again: an interrupted export into this directory is repaired.
+  const auto interrupted = FindInterruptedExport(ws);
+  if (interrupted && refused.empty() && restored.size() == checked.size() &&
+      (interrupted->gameDir.empty() || interrupted->gameDir == gameDir) && !ForgetInterruptedExport(ws)) {
+    ws.ui.Warn(kTitle, "The record of the interrupted export " +
+                           Quoted(ws.InDataDir(std::string(kExportUnderwayRecord))) + " cannot be removed.");
   }
 }
 

@@ -20,6 +20,12 @@ std::vector<std::string> GameFilesWithBackups(std::string_view gameDir);
 // data file when that is an archive too (the export never changes their number).
 void CheckBackup(const std::filesystem::path& backup, const std::filesystem::path& file);
 
+// The whole check that RestoreGameFiles makes of the backup of the game file
+// name (as the program spells it, "estrings.lbx"): CheckBackup, and for the
+// string file that it holds the string pieces. Throws FileError naming the backup.
+void CheckBackupForRestore(std::string_view name, const std::filesystem::path& backup,
+                           const std::filesystem::path& file);
+
 // Copies each backup over its data file, in place (the file is not recreated), so
 // that the data file is identical to its backup byte for byte: a file that grew is
 // cut back to the backup's length. Every backup is checked first (CheckBackup; the
@@ -27,7 +33,8 @@ void CheckBackup(const std::filesystem::path& backup, const std::filesystem::pat
 // named and nothing is restored unless the player then answers Yes to restoring
 // the others. Reports what it restored ("Restore Game Files", information icon),
 // or a warning naming each file that could not be restored, or that there were no
-// backups.
+// backups. When every file was restored, the record of an export into this
+// directory that was interrupted (game/InterruptedExport.h) is removed.
 void RestoreGameFiles(const Workspace& ws, std::string_view gameDir);
 
 }  // namespace vh

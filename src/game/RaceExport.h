@@ -3,15 +3,20 @@
 // ruler and ship names at the fixed places of the tables, its small picture as
 // record n + 32 of "races.lbx" and its large picture as record n + 15 of
 // "racesel.lbx". "E&xport Races!" is ExportRaces.
+//
+// The export is one transaction: everything is computed first (game/ExportPlan.h),
+// every refusal comes before the first game file changes, and the record of an
+// export under way (game/InterruptedExport.h) lets the next run repair one that
+// was interrupted.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "base/Workspace.h"
+#include "game/ExportPlan.h"
 #include "lbx/PictureFiles.h"
 #include "race/RaceTable.h"
 
@@ -28,47 +33,49 @@ inline constexpr std::array<std::string_view, 7> kExportedGameFiles = {
 
 inline constexpr std::string_view kExportingNamesStatus = "Exporting Names...";
 
-// A failure that stops the export; what() names the file.
-class ExportError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // Rebuilds "EStrings.lbx" from its first byte as "EStrings.1", the thirteen race
 // names (each but the last followed by a zero byte) and "EStrings.2". The file is
 // never shortened (it grows when the names are longer). Any failure is reported
-// ("Export Names", "Error exporting race names"); a race name that fills its whole
-// field is found before the file is touched. True when the names were written.
-bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races);
+// ("Export Names", "Error exporting race names" and its cause); a race name that
+// fills its whole field is found before the file is touched. True when the names
+// were written.
+[[nodiscard]] bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races);
 
 // Writes record into the game as race n (0 to 12): the four tables, then the
 // small and the large picture. A custom picture (race/CustomPicture.h: a relative
 // path from raceFolder, the folder of the race file; empty, the working
 // directory) is mapped to the game palette and converted; the default picture is
-// the game's own record, taken byte for byte from the archive's backup
-// ("races.bak", "racesel.bak"), or, with no usable backup, the default bitmap
-// converted. A custom picture that is missing is
-// reported and the default used; a picture whose mapping or conversion failed is
-// skipped. Throws ExportError for a table that cannot be written (a game file too
-// short for the place is refused before anything is written to it) and for a
-// bitmap that cannot be read; what was written before stays.
+// the game's own record, taken byte for byte from the archive's backup while the
+// default bitmap is as the extraction wrote it (game/DefaultPictures.h), else the
+// default bitmap converted. A custom picture that is missing is reported and the
+// default used; a picture whose mapping or conversion failed is reported and
+// skipped. Throws ExportError, before anything is written, for a table too short
+// for the place and for a picture that cannot be read; and for a write that fails
+// (what was written before stays).
 void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
                 const RaceRecord& record, const std::filesystem::path& raceFolder = {});
 
 // Backs up each data file that the export changes and that has no backup yet.
 // False when a backup could not be made (it was reported).
-bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
+[[nodiscard]] bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
 
-// "E&xport Races!": under the hourglass, backs up the data files, then
-// ExportNames and ExportRace for slots 0 to 12 in order, each showing its status
-// line ("Exporting Names...", "Alkari (1/13)"). Nothing is written when a data
-// file cannot be written (naming it and why), a backup cannot be made, a slot
-// holds no race (an empty name: its race file was not read) or a table is too
-// short for its places; a failure that ExportRace passes up stops the export
-// there. A slot that holds no race is refused before any backup is made. Each is
-// reported ("ExportRace") naming the file or the slot. A complete
-// export ends with a notice ("ExportRace") naming the game directory and the
-// files written, as they are spelled there. No scratch file is left behind.
+// "E&xport Races!": under the hourglass, with the status lines
+// ("Exporting Names...", "Alkari (1/13)"):
+// 1. refuses a slot that holds no race and a data file that is missing or
+//    cannot be written, before any backup is made;
+// 2. backs up the data files that have no backup yet;
+// 3. computes the whole export (PlanExport), which refuses a backup that the
+//    restore would refuse, a table too short, a damaged archive or a picture
+//    that cannot be read;
+// 4. records the export as under way in the data folder, and refuses the
+//    export when that record cannot be written;
+// 5. writes the game files, then removes the record.
+// A refusal is reported ("ExportRace", "Nothing was exported: " and the file
+// and cause) and nothing of the game's files has changed. A write that fails
+// is reported naming the file and what to do; the record stays, so the next
+// run offers to export again or restore. A complete export ends with a notice
+// ("ExportRace") naming the game directory and the files written, as they are
+// spelled there, and each part that was not written with its reason.
 void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes,
                  const RaceFolders& folders = {});
 

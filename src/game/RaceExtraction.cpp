@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <exception>
 #include <system_error>
+#include <vector>
 
 #include "base/Files.h"
 #include "base/FixedText.h"
+#include "game/DefaultPictures.h"
 #include "game/GameDirectory.h"
 #include "game/RaceTables.h"
 #include "lbx/LbxFiles.h"
@@ -29,21 +31,23 @@ void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
   }
 }
 
-// One picture record to a default bitmap, through the fixed "temp.bmp".
-void ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_view archive, int record,
+// One picture record to a default bitmap, through the fixed "temp.bmp"; true when written.
+bool ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_view archive, int record,
                     const std::string& bitmapName) {
   const auto picture = ws.InDataDir(ChangeExtension(bitmapName, "lb"));
   const bool converted = ExtractLbxRecordToFile(ws, ResolveGameFile(gameDir, archive), record, picture) &&
                          ConvertPictureToBitmap(ws, picture);
   std::error_code ec;
   fs::remove(picture, ec);
-  if (!converted) return;
+  if (!converted) return false;
   const auto bitmap = ws.InDataDir(bitmapName);
   fs::rename(ws.InDataDir(kTempBitmapName), bitmap, ec);
   if (ec) {
     ws.ui.Warn("Extract Race Pictures", "Error saving " + Quoted(bitmap) + ": " + ec.message());
     fs::remove(ws.InDataDir(kTempBitmapName), ec);
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -102,9 +106,18 @@ void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTabl
 
 void ExtractRacePictures(const Workspace& ws, std::string_view gameDir) {
   const ScratchFiles scratch(ws);
+  std::vector<fs::path> extracted;
+  const auto extract = [&](std::string_view archive, int record, const std::string& name) {
+    if (ExtractPicture(ws, gameDir, archive, record, name)) extracted.push_back(ws.InDataDir(name));
+  };
   for (std::size_t n = 0; n < kSlotCount; ++n) {
-    ExtractPicture(ws, gameDir, "races.lbx", game_table::SmallPictureRecord(n), SmallDefaultBitmapName(n));
-    ExtractPicture(ws, gameDir, "racesel.lbx", game_table::LargePictureRecord(n), LargeDefaultBitmapName(n));
+    extract("races.lbx", game_table::SmallPictureRecord(n), SmallDefaultBitmapName(n));
+    extract("racesel.lbx", game_table::LargePictureRecord(n), LargeDefaultBitmapName(n));
+  }
+  try {
+    RecordExtractedBitmaps(ws, extracted);
+  } catch (const FileError& error) {
+    ws.ui.Warn("Extract Race Pictures", std::string("Error keeping what the pictures were: ") + error.what());
   }
 }
 

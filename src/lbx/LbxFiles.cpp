@@ -56,8 +56,8 @@ bool WriteLbxRecordFromFile(const Workspace& ws, const std::filesystem::path& ar
     CheckLbxReplacement(place, n, source.size());
     WriteInPlace(archivePath, static_cast<std::uintmax_t>(place.start), source);
     return true;
-  } catch (const std::runtime_error&) {
-    ws.ui.Warn("LBXport", "Error exporting record to file " + Quoted(archivePath));
+  } catch (const std::runtime_error& error) {
+    ws.ui.Warn("LBXport", "Error exporting record to file " + Quoted(archivePath) + ": " + error.what());
     return false;
   }
 }
@@ -73,8 +73,8 @@ bool ExtractLbxRecordToFile(const Workspace& ws, const std::filesystem::path& ar
   try {
     WriteFileAtomic(destPath, ReadLbxRecord(archivePath, n));
     return true;
-  } catch (const std::runtime_error&) {
-    ws.ui.Warn("LBXtract", "Error extracting record from file " + Quoted(archivePath));
+  } catch (const std::runtime_error& error) {
+    ws.ui.Warn("LBXtract", "Error extracting record from file " + Quoted(archivePath) + ": " + error.what());
     return false;
   }
 }

@@ -12,8 +12,8 @@ namespace vh {
 
 // Overwrites record n of the archive, in place, with all bytes of the source file,
 // when the source is not longer than the record; nothing else of the archive changes.
-bool WriteLbxRecordFromFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
-                            const std::filesystem::path& sourcePath);
+[[nodiscard]] bool WriteLbxRecordFromFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
+                                          const std::filesystem::path& sourcePath);
 
 // The bytes of record n of the archive file, read without the rest of the archive
 // (only its header and the record). Throws FileError (also for a record of more
@@ -25,7 +25,7 @@ Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n);
 void CheckLbxArchiveFile(const std::filesystem::path& archivePath);
 
 // Writes record n of the archive to the destination file, replacing it as a whole.
-bool ExtractLbxRecordToFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
-                            const std::filesystem::path& destPath);
+[[nodiscard]] bool ExtractLbxRecordToFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
+                                          const std::filesystem::path& destPath);
 
 }  // namespace vh

@@ -15,15 +15,6 @@ namespace {
 // Far more than the 1024 bytes used; anything larger is no palette file.
 constexpr std::uintmax_t kPaletteFileLimit = 1 << 20;
 
-std::string OldFormatText(const std::filesystem::path& path) {
-  return Quoted(path) +
-         " is an old unsupported Windows BMP format.  Most new BMP editors will convert to the new format.  Sorry.";
-}
-
-std::string UnsupportedText(const std::filesystem::path& path, const UnsupportedBitmapError& error) {
-  return Quoted(path) + " cannot be used: " + error.what() + ".  Please save it as an uncompressed 256-colour BMP.";
-}
-
 // The output file of a conversion. The program's scratch files ("temp.bmp",
 // "temp.lb") are written over in place and removed after any failure, so that no
 // older picture is left behind for the next step to pick up. A file the player
@@ -88,8 +79,8 @@ bool ConvertToBitmap(UserInterface& ui, const std::filesystem::path& picturePath
     }
     output.Write(PictureToBitmap(picture, palette.raw));
     return true;
-  } catch (const std::runtime_error&) {
-    ui.Warn("LB2Bmp", "Error converting " + Quoted(picturePath) + " to BMP format");
+  } catch (const std::runtime_error& error) {
+    ui.Warn("LB2Bmp", "Error converting " + Quoted(picturePath) + " to BMP format: " + error.what());
     return false;
   }
 }
@@ -101,11 +92,11 @@ bool ConvertToPicture(UserInterface& ui, const std::filesystem::path& bitmapPath
     output.Write(BitmapToPicture(ReadFileBytes(bitmapPath), palette));
     return true;
   } catch (const OldBitmapError&) {
-    ui.Warn("Bmp2LB", OldFormatText(bitmapPath));
+    ui.Warn("Bmp2LB", OldBitmapText(bitmapPath));
   } catch (const UnsupportedBitmapError& error) {
-    ui.Warn("Bmp2LB", UnsupportedText(bitmapPath, error));
-  } catch (const std::runtime_error&) {
-    ui.Warn("Bmp2LB", "Error converting " + Quoted(bitmapPath) + " to MOO2 picture format");
+    ui.Warn("Bmp2LB", UnsupportedBitmapText(bitmapPath, error));
+  } catch (const std::runtime_error& error) {
+    ui.Warn("Bmp2LB", "Error converting " + Quoted(bitmapPath) + " to MOO2 picture format: " + error.what());
   }
   return false;
 }
@@ -118,9 +109,9 @@ bool MapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, co
     output.Write(MapBitmap(bitmap, palette, limit));
     return true;
   } catch (const OldBitmapError&) {
-    ui.Warn("MapPalette", OldFormatText(bitmapPath));
+    ui.Warn("MapPalette", OldBitmapText(bitmapPath));
   } catch (const UnsupportedBitmapError& error) {
-    ui.Warn("MapPalette", UnsupportedText(bitmapPath, error));
+    ui.Warn("MapPalette", UnsupportedBitmapText(bitmapPath, error));
   } catch (const BitmapError& error) {
     throw BitmapError(Quoted(bitmapPath) + ": " + error.what());
   }
@@ -128,6 +119,15 @@ bool MapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, co
 }
 
 }  // namespace
+
+std::string OldBitmapText(const std::filesystem::path& path) {
+  return Quoted(path) +
+         " is an old unsupported Windows BMP format.  Most new BMP editors will convert to the new format.  Sorry.";
+}
+
+std::string UnsupportedBitmapText(const std::filesystem::path& path, const UnsupportedBitmapError& error) {
+  return Quoted(path) + " cannot be used: " + error.what() + ".  Please save it as an uncompressed 256-colour BMP.";
+}
 
 ScratchFiles::~ScratchFiles() {
   try {

@@ -16,8 +16,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "base/Workspace.h"
+#include "lbx/FormatErrors.h"
 #include "lbx/Palette.h"
 
 namespace vh {
@@ -52,24 +54,31 @@ Palettes LoadPalette(const Workspace& ws);
 
 // The game picture as a bitmap; true on success, otherwise a warning titled "LB2Bmp".
 // The colours come from the palette file, read afresh.
-bool ConvertPictureToBitmap(const Workspace& ws, const std::filesystem::path& picturePath);
-bool ConvertPictureToBitmap(UserInterface& ui, const std::filesystem::path& picturePath,
-                            const std::filesystem::path& palettePath, const std::filesystem::path& bitmapPath);
+[[nodiscard]] bool ConvertPictureToBitmap(const Workspace& ws, const std::filesystem::path& picturePath);
+[[nodiscard]] bool ConvertPictureToBitmap(UserInterface& ui, const std::filesystem::path& picturePath,
+                                          const std::filesystem::path& palettePath,
+                                          const std::filesystem::path& bitmapPath);
 
 // A bitmap of game palette indexes as a game picture; true on success, otherwise a
 // warning titled "Bmp2LB". Wide pictures take colours 0 to 127 of the palette as their own.
-bool ConvertBitmapToPicture(const Workspace& ws, const std::filesystem::path& bitmapPath, const RawPalette& palette);
-bool ConvertBitmapToPicture(UserInterface& ui, const std::filesystem::path& bitmapPath, const RawPalette& palette,
-                            const std::filesystem::path& picturePath);
+[[nodiscard]] bool ConvertBitmapToPicture(const Workspace& ws, const std::filesystem::path& bitmapPath,
+                                          const RawPalette& palette);
+[[nodiscard]] bool ConvertBitmapToPicture(UserInterface& ui, const std::filesystem::path& bitmapPath,
+                                          const RawPalette& palette, const std::filesystem::path& picturePath);
 
 // The bitmap re-coloured to the palette's colours 0 to limit. A bitmap of the old
 // form or of a kind that cannot be mapped, and an output that cannot take it, give
 // a warning titled "MapPalette" and false; any other failure (a missing or damaged
 // file) is thrown to the caller.
-bool MapBitmapToPalette(const Workspace& ws, const std::filesystem::path& bitmapPath, const GamePalette& palette,
-                        std::uint8_t limit);
-bool MapBitmapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath, const GamePalette& palette,
-                        std::uint8_t limit, const std::filesystem::path& outPath);
+[[nodiscard]] bool MapBitmapToPalette(const Workspace& ws, const std::filesystem::path& bitmapPath,
+                                      const GamePalette& palette, std::uint8_t limit);
+[[nodiscard]] bool MapBitmapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPath,
+                                      const GamePalette& palette, std::uint8_t limit,
+                                      const std::filesystem::path& outPath);
+
+// The warnings of the conversions for a bitmap of the old form and for one of a kind that cannot be mapped.
+std::string OldBitmapText(const std::filesystem::path& path);
+std::string UnsupportedBitmapText(const std::filesystem::path& path, const UnsupportedBitmapError& error);
 
 // True when the file is a bitmap this program reads of exactly that size; never a message.
 bool CheckBitmap(const std::filesystem::path& path, int width, int height);

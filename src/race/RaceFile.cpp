@@ -139,8 +139,8 @@ void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
       if (old.size() > bytes.size()) bytes.insert(bytes.end(), old.begin() + kRaceRecordSize, old.end());
     }
     WriteFileAtomic(target, bytes);
-  } catch (const std::exception&) {
-    ws.ui.Warn("Save Race", "Error saving file " + Quoted(path));
+  } catch (const std::exception& error) {
+    ws.ui.Warn("Save Race", "Error saving file " + Quoted(path) + ": " + error.what());
   }
 }
 

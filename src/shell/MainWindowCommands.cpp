@@ -38,8 +38,8 @@ void LoadRace(Session& session, std::size_t slot, const std::string& fileName, c
     ReadRace(session.ws, fileName, session.races.at(slot));
     session.raceFolders.at(slot) = session.ws.Resolve(fileName).parent_path();
     if (display) display(slot);
-  } catch (const std::exception&) {
-    session.ws.ui.Warn("Load Race", "Error loading race file " + Quoted(fileName));
+  } catch (const std::exception& error) {
+    session.ws.ui.Warn("Load Race", "Error loading race file " + Quoted(fileName) + ": " + error.what());
   }
 }
 

@@ -5,7 +5,10 @@
 #include "base/Files.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
+#include "game/GameRestore.h"
 #include "game/InstallSearch.h"
+#include "game/InterruptedExport.h"
+#include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/SettingKeys.h"
@@ -87,6 +90,26 @@ void MakeDataPieces(Session& session) { MakeDataPieces(session.ws, session.gameD
 void LoadGamePalette(Session& session) {
   session.ws.ui.Status(std::string(kLoadingPaletteStatus));
   session.palettes = LoadPalette(session.ws);
+}
+
+void RepairInterruptedExport(Session& session) {
+  const auto underway = FindInterruptedExport(session.ws);
+  if (!underway) return;
+  auto& ws = session.ws;
+  const auto answer = ws.ui.Message(MessageIcon::Warning, kInterruptedExportTitle,
+                                    InterruptedExportText(*underway) +
+                                        "\nYes exports the slots' races into the game again.  No restores the "
+                                        "game's files from their backups.  Cancel leaves them as they are until "
+                                        "the next start.",
+                                    MessageButtons::YesNoCancel);
+  const auto gameDir = underway->gameDir.empty() ? session.gameDir : underway->gameDir;
+  if (answer == MessageAnswer::Yes) {
+    MakeDataPieces(ws, gameDir);
+    session.palettes = LoadPalette(ws);
+    ExportRaces(ws, gameDir, session.races, session.palettes, session.raceFolders);
+  } else if (answer == MessageAnswer::No) {
+    RestoreGameFiles(ws, gameDir);
+  }
 }
 
 void EnsureRacePictures(Session& session) {

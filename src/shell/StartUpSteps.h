@@ -9,6 +9,7 @@
 //   EnsureRacePictures                                     the default race bitmaps
 //   (status kReadingRaceFilesStatus; the main window loads)
 //   LoadAllRaces (shell/MainWindowCommands.h)                      the thirteen slots
+//   RepairInterruptedExport                                an export that was interrupted
 //
 // Each step shows its status line through the session's user interface. A
 // failure a step does not handle is thrown; at start-up it ends the program
@@ -64,6 +65,12 @@ void MakeDataPieces(Session& session);
 
 // Reads "lbPal.rgb" into the session's palettes. Throws FileError or PaletteError.
 void LoadGamePalette(Session& session);
+
+// When the last export was interrupted (game/InterruptedExport.h), tells the
+// player and asks ("Interrupted Export"): Yes exports the slots' races into
+// that game directory again, No restores its files from their backups, Cancel
+// leaves them as they are (and the question comes again at the next start).
+void RepairInterruptedExport(Session& session);
 
 // Extracts the race pictures when RaceS0.bmp or RaceS12.bmp is missing from the
 // data folder.

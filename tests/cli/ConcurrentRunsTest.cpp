@@ -122,7 +122,7 @@ TEST(ConcurrentRunsTest, AWaitingCommandSaysAtOnceWhatItWaitsFor) {
   std::optional<test::OtherRun> other(std::in_place, dir.path());
   std::ostringstream out;
   std::ostringstream err;
-  cli::TerminalUserInterface ui(out, err);
+  cli::TerminalUserInterface ui(err);
   cli::CliContext context{dir.path(), dir / "MOO2VxHl.ini", out, ui};
   std::string toldBeforeThePause;
   context.lockWait.pause = [&](std::chrono::milliseconds) {

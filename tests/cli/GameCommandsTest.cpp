@@ -75,12 +75,12 @@ class GameCommandsTest : public testing::Test {
 
 TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNothing) {
   Init();
-  EXPECT_EQ(last.err, "");
+  EXPECT_EQ(last.out, "") << "progress goes to stderr";
   EXPECT_NE(
-      last.out.find("Extracting Races...\nBacking up files...\nCopying files from CD...\nLoading MOO2 palette...\n"
+      last.err.find("Extracting Races...\nBacking up files...\nCopying files from CD...\nLoading MOO2 palette...\n"
                     "Extracting & converting race pics...\n"),
       std::string::npos)
-      << last.out;
+      << last.err;
   for (int n = 0; n < kSampleRaceCount; ++n) {
     SCOPED_TRACE(n);
     test::ExpectSampleRace(LoadRaceFile(data / kRaceFiles[n]), n);
@@ -90,13 +90,14 @@ TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNot
   }
 
   ASSERT_EQ(Vh({"export"}).status, 0) << last.err;
-  EXPECT_NE(last.out.find("Exporting Names...\nAlkari (1/13)\n"), std::string::npos) << last.out;
-  EXPECT_NE(last.out.find("Trilarian (13/13)\n"), std::string::npos) << last.out;
-  EXPECT_EQ(last.err, "ExportRace: The races of the 13 slots were written into " +
-                          Quoted(WithTrailingSeparator(PathToUtf8(game))) +
-                          ": ESTRINGS.LBX, RACESTUF.LBX, STARNAME.LBX, RACENAME.LBX, SHIPNAME.LBX, RACES.LBX, "
-                          "RACESEL.LBX.\n")
-      << "the desktop's notice, on one line";
+  EXPECT_EQ(last.out, "") << "progress goes to stderr";
+  EXPECT_NE(last.err.find("Exporting Names...\nAlkari (1/13)\n"), std::string::npos) << last.err;
+  EXPECT_NE(last.err.find("Trilarian (13/13)\n"), std::string::npos) << last.err;
+  EXPECT_TRUE(last.err.ends_with("\nExportRace: The races of the 13 slots were written into " +
+                                 Quoted(WithTrailingSeparator(PathToUtf8(game))) +
+                                 ": ESTRINGS.LBX, RACESTUF.LBX, STARNAME.LBX, RACENAME.LBX, SHIPNAME.LBX, RACES.LBX, "
+                                 "RACESEL.LBX.\n"))
+      << "the desktop's notice, on one line: " << last.err;
   EXPECT_TRUE(ChangedDataFiles().empty());
 }
 

@@ -57,7 +57,10 @@ TEST_F(InitCommandTest, EveryFolderMayHaveANameOfAnyLanguage) {
     fs::rename(game / "RACESEL.LBX", cd / "RACESEL.LBX");
 
     ASSERT_EQ(Vh({"init", "--game", PathToUtf8(game), "--cd", PathToUtf8(cd)}).status, 0) << last.err;
-    EXPECT_EQ(last.err, "");
+    EXPECT_EQ(last.err,
+              "Extracting Races...\nBacking up files...\nCopying files from CD...\nLoading MOO2 palette...\n"
+              "Extracting & converting race pics...\n")
+        << "its progress alone, no message";
     EXPECT_EQ(Stored("Main", "GameDir"), PathToUtf8(game) + kPathSeparator);
     EXPECT_TRUE(fs::exists(game / "racesel.lbx")) << "copied from the CD";
 
@@ -140,7 +143,7 @@ TEST_F(InitCommandTest, InitOnAProgramSetUpChangesTheGameAndKeepsRaceFilesAndSlo
   const auto humanFile = test::ReadAll(Data() / "Human.rac");
 
   ASSERT_EQ(Vh({"init", "--game", PathToUtf8(second)}).status, 0) << last.err;
-  EXPECT_NE(last.out.find("The race files and the slots are kept"), std::string::npos) << last.out;
+  EXPECT_NE(last.err.find("The race files and the slots are kept"), std::string::npos) << last.err;
   EXPECT_EQ(test::ReadAll(Data() / "Human.rac"), humanFile);
   EXPECT_EQ(Stored("Races", "Race3"), "Human.rac");
   EXPECT_EQ(Stored("Main", "GameDir"), PathToUtf8(second) + kPathSeparator);

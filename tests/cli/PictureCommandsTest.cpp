@@ -48,7 +48,7 @@ TEST_F(PictureCommandsTest, FailuresGoToStderrWithTheirTitleAndANonZeroStatus) {
   WriteSampleGame(dir / "game");
   const auto archive = PathToUtf8(dir / "game/RACES.LBX");
   EXPECT_NE(Vh({"lbx", "extract", P("game/RACES.LBX"), "99", P("x.lb")}), 0);
-  EXPECT_EQ(Err(), "LBXtract: Error extracting record from file '" + archive + "'\n");
+  EXPECT_EQ(Err().rfind("LBXtract: Error extracting record from file '" + archive + "': ", 0), 0u) << Err();
 
   dir.Write("big.lb", Bytes(8000, 1));
   EXPECT_NE(Vh({"lbx", "replace", P("game/RACES.LBX"), "32", P("big.lb")}), 0);

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,18 +115,65 @@ void TakeOn(const Faults& faults) {
 // In the child: vh with the arguments, its settings and data under home, its
 // output and errors to the given descriptors (pipes, which no file size limit
 // touches), no input.
-[[noreturn]] void ExecVh(const std::vector<std::string>& args, const std::filesystem::path& home, int out, int err) {
+[[noreturn]] void ExecVh(const std::string& vh, const std::vector<std::string>& args, const std::filesystem::path& home,
+                         int out, int err) {
   const int none = open("/dev/null", O_RDWR);
   if (none < 0 || dup2(none, 0) < 0 || dup2(out < 0 ? none : out, 1) < 0 || dup2(err < 0 ? none : err, 2) < 0) {
     _exit(119);
   }
   setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-  std::vector<char*> argv{const_cast<char*>(VH_CLI_PATH)};
+  std::vector<char*> argv{const_cast<char*>(vh.c_str())};
   for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  execv(VH_CLI_PATH, argv.data());
+  execv(vh.c_str(), argv.data());
   _exit(120);
+}
+
+// A copy of vh, and of the picture importer it runs from beside itself, in a
+// folder of its own that every user may enter, removed when the test program
+// ends: the build folder may lie where only root may go (a clone in /root), out
+// of reach of a child that has dropped to "nobody".
+class ReachableCopy {
+ public:
+  explicit ReachableCopy(const std::filesystem::path& program) {
+    std::string folder = (std::filesystem::temp_directory_path() / "vh-for-nobody-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr || chmod(folder.c_str(), 0755) != 0) {
+      throw std::runtime_error("cannot make a folder for a copy of " + program.string());
+    }
+    folder_ = folder;
+    path_ = folder_ / program.filename();
+    Copy(program, path_);
+    const auto importer = program.parent_path() / "vh-picture-import";
+    if (std::filesystem::exists(importer)) Copy(importer, folder_ / importer.filename());
+  }
+  ~ReachableCopy() {
+    std::error_code ec;
+    if (getpid() == owner_) std::filesystem::remove_all(folder_, ec);
+  }
+  ReachableCopy(const ReachableCopy&) = delete;
+  ReachableCopy& operator=(const ReachableCopy&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  static void Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    using std::filesystem::perms;
+    std::filesystem::copy_file(from, to);
+    std::filesystem::permissions(
+        to, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
+  }
+
+  std::filesystem::path folder_;
+  std::filesystem::path path_;
+  pid_t owner_ = getpid();  // a forked child leaves it to its parent
+};
+
+// The vh a child under the faults runs, chosen before the child drops its rights.
+std::string VhFor(const Faults& faults) {
+  if (!faults.unprivileged || !RunningAsRoot()) return VH_CLI_PATH;
+  static const ReachableCopy copy(VH_CLI_PATH);
+  return copy.path().string();
 }
 
 // Reads both pipes to their ends.
@@ -193,13 +241,14 @@ ChildOutcome RunWithFaults(const Faults& faults, const std::filesystem::path& di
 
 VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
   if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home, faults);
+  const auto vh = VhFor(faults);
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("cannot make a pipe");
   const int pid = StartChild(faults, [&] {
     close(out[0]);
     close(err[0]);
-    ExecVh(args, home, out[1], err[1]);
+    ExecVh(vh, args, home, out[1], err[1]);
   });
   close(out[1]);
   close(err[1]);
@@ -211,7 +260,8 @@ VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args
 
 VhProcess::VhProcess(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
   if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home, faults);
-  pid_ = StartChild(faults, [&] { ExecVh(args, home, -1, -1); });
+  const auto vh = VhFor(faults);
+  pid_ = StartChild(faults, [&] { ExecVh(vh, args, home, -1, -1); });
 }
 
 VhProcess::~VhProcess() {

@@ -67,9 +67,11 @@ TEST_F(FullDiskTest, RaceFileSaveIsWhollyOldOrNewAndReported) {
     ASSERT_EQ(outcome.status, 0);
     const bool saved = dir.Read("Zorgon.rac") == newBytes;
     EXPECT_EQ(saved, limit >= newBytes.size()) << limit;
-    const std::vector<RecordedMessage> reported = {
-        {MessageIcon::Warning, "Save Race", "Error saving file 'Zorgon.rac'"}};
-    EXPECT_EQ(outcome.messages, saved ? std::vector<RecordedMessage>{} : reported) << limit;
+    ASSERT_EQ(outcome.messages.size(), saved ? 0u : 1u) << limit;
+    if (!saved) {
+      EXPECT_EQ(outcome.messages[0].title, "Save Race");
+      EXPECT_EQ(outcome.messages[0].text.rfind("Error saving file 'Zorgon.rac': ", 0), 0u) << outcome.messages[0].text;
+    }
   }
 }
 

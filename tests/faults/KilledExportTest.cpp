@@ -1,71 +1,98 @@
-// An export killed at random moments, from its start to its end: every backup is
-// whole (the game's file as it was), and vh restore brings every data file back
-// byte for byte. The moments come from a fixed seed, so every run tries the same.
+// An export killed between any two of its writes. A kill leaves what the export
+// had written so far and its record of an export under way; that state is made
+// exactly here from the export's own plan (its first k writes made, for every
+// k), so every run tries every point. After each, the next vh run tells of the
+// interruption, and either repair leaves the seven data files whole: `vh export`
+// the complete new set, `vh restore` the complete old one. The backups stay the
+// game's files as they were.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <random>
-#include <thread>
+#include <string>
 
 #include "base/Files.h"
 #include "faults/ChildProcess.h"
 #include "faults/VhHome.h"
+#include "game/ExportPlan.h"
+#include "game/GameDirectory.h"
+#include "game/InterruptedExport.h"
+#include "game/RaceExport.h"
 #include "game/SampleGame.h"
+#include "shell/MainWindowCommands.h"
+#include "shell/StartUpSteps.h"
 #include "support/SampleInstall.h"
 
 namespace vh {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-constexpr int kTrials = 50;
+// The export of home as vh would make it, computed in this process.
+ExportPlan PlanOf(const test::VhHome& home, test::ScriptedUserInterface& ui) {
+  Session session(ui, home.data, home.settings);
+  ReadGameSettings(session);
+  MakeDataPieces(session);
+  LoadGamePalette(session);
+  LoadAllRaces(session);
+  EXPECT_TRUE(BackUpExportedFiles(session.ws, session.gameDir));
+  return PlanExport(session.ws, GameDirectoryListing(session.gameDir), session.races, session.palettes,
+                    session.raceFolders);
+}
 
-TEST(KilledExportTest, BackupsStayWholeAndRestoreBringsTheGameBack) {
+// home as an export killed after its first `made` writes leaves it.
+void Interrupt(const test::VhHome& home, const ExportPlan& plan, std::size_t made) {
+  test::ScriptedUserInterface ui;
+  const Workspace ws{ui, home.data, home.data};
+  RecordExportUnderway(ws, {PathToUtf8(home.game) + "/", plan.backups});
+  for (std::size_t i = 0; i < made; ++i) {
+    auto write = plan.writes[i];
+    write.file = home.game / write.file.filename();
+    MakeGameFileWrite(write);
+  }
+}
+
+TEST(KilledExportTest, EveryPointOfInterruptionIsToldAndRepaired) {
   const test::VhHome installed;
   WriteSampleGame(installed.game);
   const auto originals = installed.DataFiles();
   ASSERT_EQ(installed.Vh({"init", "--game", PathToUtf8(installed.game)}).status, 0);
+  test::GiveSlotOneARaceOfItsOwn(installed);
 
-  // How long a whole export takes, so that the kills fall inside it.
-  Clock::duration whole{};
+  test::GameFiles exported;
   {
     const test::VhHome home;
     installed.CopyTo(home);
-    test::GiveSlotOneARaceOfItsOwn(home);
-    const auto start = Clock::now();
     const auto run = home.Vh({"export"});
-    whole = Clock::now() - start;
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_NE(home.DataFiles(), originals) << "the export changes the game";
+    exported = home.DataFiles();
+    ASSERT_NE(exported, originals) << "the export changes the game";
   }
 
-  std::mt19937 random(20240601);
-  std::uniform_int_distribution<long long> moment(0,
-                                                  std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
-  int killed = 0;
-  for (int trial = 0; trial < kTrials; ++trial) {
-    SCOPED_TRACE(trial);
-    const test::VhHome home;
-    installed.CopyTo(home);
-    test::GiveSlotOneARaceOfItsOwn(home);
-    {
-      test::VhProcess exporting({.unprivileged = true}, {"export"}, home.temp.path());
-      std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
-      if (exporting.Kill()) ++killed;
-    }
-    for (const auto name : test::kSampleDataFiles) {
-      const auto backup = home.game / (std::string(name).substr(0, std::string(name).find('.')) + ".bak");
-      if (fs::exists(backup)) {
-        EXPECT_EQ(test::ReadAll(backup), originals.at(std::string(name))) << backup;
+  const test::VhHome prepared;
+  installed.CopyTo(prepared);
+  test::ScriptedUserInterface ui;
+  const auto plan = PlanOf(prepared, ui);
+  ASSERT_GT(plan.writes.size(), 7u);
+  for (std::size_t made = 0; made <= plan.writes.size(); ++made) {
+    SCOPED_TRACE("killed after write " + std::to_string(made) + " of " + std::to_string(plan.writes.size()));
+    for (const bool exportAgain : {true, false}) {
+      const test::VhHome home;
+      prepared.CopyTo(home);
+      Interrupt(home, plan, made);
+
+      const auto told = home.Vh({"slots"});
+      EXPECT_NE(told.err.find("was interrupted"), std::string::npos) << told.err;
+      EXPECT_NE(told.err.find("'vh restore'"), std::string::npos) << told.err;
+
+      const auto repair = home.Vh({exportAgain ? "export" : "restore"});
+      EXPECT_EQ(repair.status, 0) << repair.err;
+      EXPECT_EQ(home.DataFiles(), exportAgain ? exported : originals) << (exportAgain ? "export" : "restore");
+      EXPECT_FALSE(fs::exists(home.data / kExportUnderwayRecord)) << "the repair is complete";
+      for (std::size_t i = 0; i < std::size(test::kSampleDataFiles); ++i) {
+        const auto backup = ResolveGameFile(PathToUtf8(home.game), ChangeExtension(kExportedGameFiles[i], "bak"));
+        EXPECT_EQ(std::optional(test::ReadAll(backup)), originals.at(std::string(test::kSampleDataFiles[i]))) << backup;
       }
     }
-    const auto restore = home.Vh({"restore"});
-    EXPECT_EQ(restore.status, 0) << restore.err;
-    EXPECT_EQ(home.DataFiles(), originals);
   }
-  RecordProperty("KilledWhileExporting", killed);
-  EXPECT_GT(killed, 0) << "some kills land while the export runs";
 }
 
 }  // namespace

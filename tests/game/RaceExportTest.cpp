@@ -161,8 +161,8 @@ TEST_F(RaceExportTest, ARaceNameFillingItsWholeFieldStopsOnlyTheNames) {
   race.Picks[0] = 3;
   ExportAll();
   ASSERT_EQ(install.ui.messages.size(), 2u);
-  EXPECT_EQ(install.ui.messages[0],
-            (RecordedMessage{MessageIcon::Warning, "Export Names", "Error exporting race names"}));
+  EXPECT_EQ(install.ui.messages[0].title, "Export Names");
+  EXPECT_EQ(install.ui.messages[0].text, "Error exporting race names: the race name of slot 5 has no terminating zero");
   EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESTUF.LBX"})
       << "the slots are exported all the same";
   EXPECT_EQ(install.ui.messages[1].text.find("ESTRINGS.LBX"), std::string::npos) << "the names were not written";
@@ -206,9 +206,11 @@ TEST_F(RaceExportTest, StringPiecesThatAreNotTheGamesAreRefused) {
       test::WriteAll(path, c.bytes);
     }
     install.ui.messages.clear();
-    ExportNames(ws(), session().gameDir, session().races);
-    EXPECT_EQ(install.ui.messages,
-              (std::vector<RecordedMessage>{{MessageIcon::Warning, "Export Names", "Error exporting race names"}}));
+    EXPECT_FALSE(ExportNames(ws(), session().gameDir, session().races));
+    ASSERT_EQ(install.ui.messages.size(), 1u);
+    EXPECT_EQ(install.ui.messages[0].title, "Export Names");
+    EXPECT_EQ(install.ui.messages[0].text.rfind("Error exporting race names: ", 0), 0u) << "and the cause";
+    EXPECT_NE(install.ui.messages[0].text.find(c.piece), std::string::npos) << install.ui.messages[0].text;
     EXPECT_EQ(GameFile("ESTRINGS.LBX"), Original("ESTRINGS.LBX"));
     test::WriteAll(path, piece);
   }
@@ -216,7 +218,7 @@ TEST_F(RaceExportTest, StringPiecesThatAreNotTheGamesAreRefused) {
 
 TEST_F(RaceExportTest, ShorterNamesLeaveTheStringFilesLengthAndItsLastBytes) {
   SetFixedText(session().races[0].RaceName, "Al");
-  ExportNames(ws(), session().gameDir, session().races);
+  EXPECT_TRUE(ExportNames(ws(), session().gameDir, session().races));
   const auto& before = Original("ESTRINGS.LBX");
   const auto after = GameFile("ESTRINGS.LBX");
   ASSERT_EQ(after.size(), before.size());
@@ -304,7 +306,7 @@ TEST_F(RaceExportTest, NoScratchFileOutlivesTheExport) {
   EXPECT_FALSE(fs::exists(install.data / "temp.lb"));
 }
 
-TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportThere) {
+TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportBeforeAnyWrite) {
   const auto bad = install.data / "bad.bmp";
   test::WriteAll(bad, Bytes{'B', 'M', 1, 2, 3});
   auto& race = session().races[4];
@@ -315,10 +317,9 @@ TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportThere) {
   ExportAll();
   ASSERT_EQ(install.ui.Warnings().size(), 1u);
   EXPECT_EQ(install.ui.Warnings()[0].title, "ExportRace");
-  EXPECT_NE(install.ui.Warnings()[0].text.find("slot 5"), std::string::npos);
+  EXPECT_EQ(install.ui.Warnings()[0].text.rfind("Nothing was exported: ", 0), 0u);
   EXPECT_NE(install.ui.Warnings()[0].text.find(PathToUtf8(bad)), std::string::npos);
-  EXPECT_EQ(GameFile("RACESTUF.LBX"), With(Original("RACESTUF.LBX"), 6288 + 31 * 4, race.Picks))
-      << "slot 5's tables were written, slot 6 was not reached";
+  EXPECT_TRUE(install.ChangedDataFiles().empty()) << "not even the tables of the slots before it";
 }
 
 TEST_F(RaceExportTest, WithoutABackupTheDefaultBitmapIsConverted) {

@@ -129,8 +129,10 @@ TEST_F(SampleGameTest, ThePaletteHoldsAFewColoursTwice) {
 TEST_F(SampleGameTest, RacePicturesAreInTheGamesFormWithOwnPalettesOfTheirOwn) {
   const auto palette = SamplePalette();
   const std::vector<RawColour> lowerHalf(palette.begin(), palette.begin() + 128);
-  std::set<Bytes> small, large;
-  std::set<Bytes> ownPalettes;
+  // Kept as text: GCC 12 at -O3 warns of the memcmp in comparing byte vectors (-Wstringop-overread).
+  std::set<std::string> small, large;
+  std::set<std::string> ownPalettes;
+  const auto text = [](auto begin, auto end) { return std::string(begin, end); };
   int moved = 0;
   for (int n = 0; n < kSampleRaceCount; ++n) {
     SCOPED_TRACE(n);
@@ -140,7 +142,7 @@ TEST_F(SampleGameTest, RacePicturesAreInTheGamesFormWithOwnPalettesOfTheirOwn) {
     EXPECT_EQ(BitmapToPicture(PictureToBitmap(s, palette), palette), s);
     const auto mapped = MapBitmap(PictureToBitmap(s, palette), ToGamePalette(palette), kSmallPictureLimit);
     moved += BitmapToPicture(mapped, palette) != s;
-    small.insert(s);
+    small.insert(text(s.begin(), s.end()));
 
     const auto l = ExtractLbxRecord(File("RACESEL.LBX"), n + 15);
     ASSERT_EQ(l.size(), 96496u);
@@ -150,10 +152,10 @@ TEST_F(SampleGameTest, RacePicturesAreInTheGamesFormWithOwnPalettesOfTheirOwn) {
     for (std::size_t i = 0; i < 128; ++i) own.push_back(GetRawColour(l, 24 + 4 * i));
     EXPECT_EQ(own, SampleLargePicturePalette(n).colours);
     EXPECT_NE(own, lowerHalf);
-    ownPalettes.insert(Bytes(l.begin() + 24, l.begin() + 24 + 4 * 128));
+    ownPalettes.insert(text(l.begin() + 24, l.begin() + 24 + 4 * 128));
     const auto pixels = ReadPicturePixels(l, ParsePictureHeader(l)).pixels;
     EXPECT_GE(*std::min_element(pixels.begin(), pixels.end()), 128) << "a wide picture shows its own colours";
-    large.insert(l);
+    large.insert(text(l.begin(), l.end()));
   }
   EXPECT_EQ(small.size(), 13u) << "every race looks different";
   EXPECT_EQ(large.size(), 13u);

@@ -213,11 +213,14 @@ TEST_F(LbxFilesTest, WriteLbxRecordFromFileFailuresNameTheArchive) {
   for (const auto& source : {dir / "missing.lb", empty}) {
     ui.messages.clear();
     EXPECT_FALSE(WriteLbxRecordFromFile(ws, archive, 0, source));
-    EXPECT_EQ(ui.messages, Only("LBXport", text));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "LBXport");
+    EXPECT_EQ(ui.messages[0].text.rfind(text + ": ", 0), 0u) << "and the cause";
   }
   ui.messages.clear();
   EXPECT_FALSE(WriteLbxRecordFromFile(ws, archive, 3, dir.Write("one.lb", Bytes{1})));
-  EXPECT_EQ(ui.messages, Only("LBXport", text));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.rfind(text + ": ", 0), 0u) << "and the cause";
   EXPECT_EQ(dir.Read("RACES.LBX"), before);
 }
 
@@ -242,7 +245,10 @@ TEST_F(LbxFilesTest, ExtractLbxRecordToFileFailuresNameTheArchive) {
   for (const auto& [path, n] : {std::pair{damaged, 0}, std::pair{archive, 3}, std::pair{dir / "none.lbx", 0}}) {
     ui.messages.clear();
     EXPECT_FALSE(ExtractLbxRecordToFile(ws, path, n, dest));
-    EXPECT_EQ(ui.messages, Only("LBXtract", "Error extracting record from file '" + PathToUtf8(path) + "'"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "LBXtract");
+    EXPECT_EQ(ui.messages[0].text.rfind("Error extracting record from file '" + PathToUtf8(path) + "': ", 0), 0u)
+        << "and the cause";
   }
   EXPECT_FALSE(std::filesystem::exists(dest));
 }

@@ -69,7 +69,10 @@ TEST_F(PictureFilesTest, ConvertPictureToBitmapFailuresNameThePictureAndLeaveNoT
     program.Write("temp.bmp", Bytes{1, 2, 3});
     ui.messages.clear();
     EXPECT_FALSE(ConvertPictureToBitmap(ws, path));
-    EXPECT_EQ(ui.messages, Only("LB2Bmp", "Error converting " + Quoted(path) + " to BMP format"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "LB2Bmp");
+    EXPECT_EQ(ui.messages[0].text.rfind("Error converting " + Quoted(path) + " to BMP format: ", 0), 0u)
+        << "and the cause";
     EXPECT_FALSE(std::filesystem::exists(program / "temp.bmp"));
   }
   // A palette that cannot be read is named, not the picture.
@@ -110,7 +113,9 @@ TEST_F(PictureFilesTest, ConvertBitmapToPictureFailuresSayWhyAndLeaveNoTempLb) {
     program.Write("temp.lb", Bytes{1, 2, 3});
     ui.messages.clear();
     EXPECT_FALSE(ConvertBitmapToPicture(ws, path, palette));
-    EXPECT_EQ(ui.messages, Only("Bmp2LB", text));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Bmp2LB");
+    EXPECT_EQ(ui.messages[0].text.rfind(text, 0), 0u) << ui.messages[0].text;
     EXPECT_FALSE(std::filesystem::exists(program / "temp.lb")) << "no older picture is left to be exported";
   }
 }
@@ -138,10 +143,10 @@ TEST_F(PictureFilesTest, MapBitmapToPaletteWritesTempBmpAndWarnsOnlyForBitmapsIt
   EXPECT_FALSE(std::filesystem::exists(program / "temp.bmp"));
 
   ui.messages.clear();
-  EXPECT_THROW(MapBitmapToPalette(ws, working / "missing.bmp", colours, 255), FileError);
+  EXPECT_THROW(static_cast<void>(MapBitmapToPalette(ws, working / "missing.bmp", colours, 255)), FileError);
   auto cut = MakeBitmap(PatternImage(5, 5), colours);
   cut.pop_back();
-  EXPECT_THROW(MapBitmapToPalette(ws, working.Write("cut.bmp", cut), colours, 255), BitmapError);
+  EXPECT_THROW(static_cast<void>(MapBitmapToPalette(ws, working.Write("cut.bmp", cut), colours, 255)), BitmapError);
   EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -262,17 +262,18 @@ TEST_F(RaceFileTest, ReadOnlyOldFileLoadsButReportsTheSave) {
   ReadRace(ws, "locked.rac", record);
   EXPECT_EQ(FixedTextToString(record.RaceName), "Zorgon");
   EXPECT_EQ(record.Version, 952);
-  EXPECT_EQ(ui.messages,
-            (std::vector<RecordedMessage>{{MessageIcon::Warning, "Save Race", "Error saving file 'locked.rac'"}}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "Save Race");
+  EXPECT_EQ(ui.messages[0].text.rfind("Error saving file 'locked.rac': ", 0), 0u) << "and the cause";
   EXPECT_EQ(dir.Read("locked.rac"), old);
 }
 
 TEST_F(RaceFileTest, SaveIntoMissingDirectoryIsReported) {
   auto race = MakeRace();
   SaveRace(ws, "no/such/dir/race.rac", race);
-  EXPECT_EQ(
-      ui.messages,
-      (std::vector<RecordedMessage>{{MessageIcon::Warning, "Save Race", "Error saving file 'no/such/dir/race.rac'"}}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "Save Race");
+  EXPECT_EQ(ui.messages[0].text.rfind("Error saving file 'no/such/dir/race.rac': ", 0), 0u) << "and the cause";
 }
 
 TEST_F(RaceFileTest, LoadRaceFileNeverWrites) {

@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, AFailureWhileShowingASlotIsReportedAsLoadRace) {
   EXPECT_EQ(RaceName(4), "Zorgon");
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Load Race");
-  EXPECT_EQ(ui.Warnings()[0].text, "Error loading race file '" + path + "'");
+  EXPECT_EQ(ui.Warnings()[0].text, "Error loading race file '" + path + "': cannot show");
 }
 
 TEST_F(MainWindowTest, SelectingARaceFileChangesOnlyThatSlotAndItsKey) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -69,10 +70,19 @@ std::string Quote(const std::string& arg) {
 
 int Run(const std::vector<std::string>& args, const std::filesystem::path& home, const std::filesystem::path& out,
         const std::filesystem::path& err) {
-  std::string command = "XDG_CONFIG_HOME=" + Quote((home / "config").string()) +
-                        " XDG_DATA_HOME=" + Quote((home / "data").string()) + " " + Quote(VH_CLI_PATH);
-  for (const auto& arg : args) command += " " + Quote(arg);
-  command += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
+  // Appended piece by piece: GCC 12 at -O3 takes "literal" + std::string for an overlapping copy (-Wrestrict).
+  std::string command;
+  const auto add = [&command](std::string_view before, const std::string& word) {
+    command += before;
+    command += Quote(word);
+  };
+  add("XDG_CONFIG_HOME=", (home / "config").string());
+  add(" XDG_DATA_HOME=", (home / "data").string());
+  add(" ", VH_CLI_PATH);
+  for (const auto& arg : args) add(" ", arg);
+  add(" >", out.string());
+  add(" 2>", err.string());
+  command += " </dev/null";
   const int raw = std::system(command.c_str());
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }

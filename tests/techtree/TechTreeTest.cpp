@@ -102,7 +102,7 @@ TEST_F(DefaultTechTreeTest, AShortFileIsReportedAndKept) {
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].title, "Load Tech Tree");
   const auto& text = warnings[0].text;
-  EXPECT_NE(text.find("'" + PathToUtf8(dir / "default.tec") + "'"), std::string::npos) << text;
+  EXPECT_NE(text.find(Quoted(dir / "default.tec")), std::string::npos) << text;
   EXPECT_NE(text.find("100 bytes"), std::string::npos) << text;
   EXPECT_EQ(dir.Read("default.tec"), shortFile);
 }

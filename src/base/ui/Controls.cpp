@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QToolTip>
 #include <QValidator>
 
 #include "base/Ansi.h"
@@ -14,21 +15,47 @@
 namespace vh::ui {
 namespace {
 
-// Refuses text with a character that has no Windows-1252 code: it could not be stored.
+// Refuses text with a character that has no Windows-1252 code: it could not be
+// stored. The box is told which, so that the player is, rather than see it dropped.
 class AnsiValidator : public QValidator {
  public:
-  using QValidator::QValidator;
+  explicit AnsiValidator(TextInput* box) : QValidator(box), box_(box) {}
   State validate(QString& input, int&) const override {
-    return IsAnsiEncodable(FromQString(input)) ? Acceptable : Invalid;
+    if (IsAnsiEncodable(FromQString(input))) return Acceptable;
+    for (qsizetype i = 0; i < input.size();) {
+      const auto length = input.at(i).isHighSurrogate() && i + 1 < input.size() ? 2 : 1;
+      const auto character = input.mid(i, length);
+      if (!IsAnsiEncodable(FromQString(character))) {
+        box_->Refuse(character);
+        break;
+      }
+      i += length;
+    }
+    return Invalid;
   }
+
+ private:
+  TextInput* box_;
 };
 
 }  // namespace
+
+QString NameCharactersText() {
+  return "The game's names hold the letters of Western European languages, digits and the usual signs "
+         "(Windows-1252): no Cyrillic, Greek, Chinese or other letters.";
+}
 
 TextInput::TextInput(const QString& objectName, int maxChars, QWidget* parent) : QLineEdit(parent) {
   setObjectName(objectName);
   setMaxLength(maxChars);
   setValidator(new AnsiValidator(this));
+  setToolTip(NameCharactersText());
+}
+
+void TextInput::Refuse(const QString& character) {
+  const auto text = "\"" + character + "\" cannot be used here. " + NameCharactersText();
+  QToolTip::showText(mapToGlobal(QPoint(0, height())), text, this);
+  emit Refused(text);
 }
 
 QSize TextInput::minimumSizeHint() const { return sizeHint(); }

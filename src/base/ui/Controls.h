@@ -13,6 +13,9 @@ class QPushButton;
 
 namespace vh::ui {
 
+// Which characters a name of the game can hold, as the boxes tell the player.
+QString NameCharactersText();
+
 class TextInput : public QLineEdit {
   Q_OBJECT
 
@@ -24,9 +27,15 @@ class TextInput : public QLineEdit {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // Tells the player at once, under the box, that the character cannot be typed
+  // or pasted here and which characters can.
+  void Refuse(const QString& character);
+
  signals:
   // The box lost the focus: the moment its text reaches the record.
   void LostFocus();
+  // A character was refused; the text is what the player was told.
+  void Refused(const QString& text);
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;

@@ -64,6 +64,7 @@ constexpr const char* kBashFunction = R"script(
     @numbers:*)
       kind=${kind#@numbers:}
       COMPREPLY=($(compgen -W "$(seq "${kind%:*}" "${kind#*:}")" -- "$cur"))
+      compopt -o nosort  # in numeric order, not 1 10 11 ... 2
       ;;
   esac
 } &&
@@ -87,7 +88,8 @@ std::string FishValues(const Completion& completion) {
     case Completion::Kind::Directory:
       return " -a '(__fish_complete_directories (commandline -ct))'";
     case Completion::Kind::Numbers:
-      return " -a '(seq " + std::to_string(completion.first) + " " + std::to_string(completion.last) + ")'";
+      // -k keeps them in numeric order, not 1 10 11 ... 2.
+      return " -k -a '(seq " + std::to_string(completion.first) + " " + std::to_string(completion.last) + ")'";
     case Completion::Kind::Nothing:
       break;
   }

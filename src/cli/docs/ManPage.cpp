@@ -33,8 +33,9 @@ once for a game directory before the commands that work on the game:
 and
 .BR restore .
 .PP
-Messages go to the standard error, each with its title; the standard output
-carries only what a command prints: lists, descriptions and JSON.
+Messages, each with its title, and the progress of a long command go to the
+standard error; the standard output carries only what a command prints: lists,
+descriptions and JSON.
 )roff";
 
 constexpr const char* kOptionsIntro = R"roff(.SH OPTIONS

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
     return 2;
   }
-  vh::cli::TerminalUserInterface ui(std::cout, std::cerr);
+  vh::cli::TerminalUserInterface ui(std::cerr);
   vh::cli::CliContext context{{}, {}, std::cout, ui};
   CLI::App app;
   vh::cli::DefineCommandLine(app, context);

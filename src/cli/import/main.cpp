@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   app.add_option("--palette", palette)->required();
   CLI11_PARSE(app, arguments.argc(), arguments.argv());
 
-  vh::cli::TerminalUserInterface ui(std::cout, std::cerr);
+  vh::cli::TerminalUserInterface ui(std::cerr);
   FindPluginsBesideProgram();
   ImportPicture(ui, in, out, large, fill, dither, palette);
   return ui.failed() ? 1 : 0;

@@ -58,6 +58,12 @@ NameListDialog::NameListDialog(NameList list, const Workspace& ws, RaceRecord& r
 
 void NameListDialog::Load(std::vector<QWidget*> editables) {
   editables_ = std::move(editables);
+  // Tab follows the rows: the race options, then the name boxes in order, then the buttons.
+  std::vector<QWidget*> order(raceOpt_.begin(), raceOpt_.end());
+  order.insert(order.end(), inputs_.begin(), inputs_.end());
+  order.push_back(okCmd_);
+  order.push_back(cancelCmd_);
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   adjustSize();
   setFixedSize(sizeHint());
   CentreOnParent(this);

@@ -45,6 +45,7 @@ std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
   session.ws.ui.Status(std::string(kReadingRaceFilesStatus));
   auto window = std::make_unique<MainWindow>(session);
   window->LoadAllRaces();
+  RepairInterruptedExport(session);
   return window;
 }
 

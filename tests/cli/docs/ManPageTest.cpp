@@ -37,7 +37,7 @@ class ManPageTest : public testing::Test {
     }
   }
 
-  TerminalUserInterface ui{std::cout, std::cerr};
+  TerminalUserInterface ui{std::cerr};
   CliContext context{{}, {}, std::cout, ui};
   CLI::App app;
   std::string page = [this] {

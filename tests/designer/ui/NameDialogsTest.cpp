@@ -57,6 +57,23 @@ TEST_F(NameListDialogTest, ANewRaceOpensOnTheAlkariAndCancelLeavesNoNames) {
   EXPECT_EQ(race, RaceRecord{});
 }
 
+// Tab after "Custom..." reaches the first name box, then each box in turn, then OK.
+TEST_F(NameListDialogTest, TabFollowsTheRows) {
+  RaceRecord named = test::BuiltInRace(3);
+  race = named;
+  auto dialog = Show<RulerNamesDialog>();
+  ASSERT_TRUE(dialog->RaceOpt(kCustomNamesOption)->isChecked());
+  dialog->RaceOpt(kCustomNamesOption)->setFocus();
+  QWidget* at = dialog->RaceOpt(kCustomNamesOption);
+  for (std::size_t r = 0; r < kUsedRulers; ++r) {
+    QTest::keyClick(at, Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), dialog->RulerInput(r)) << r;
+    at = dialog->focusWidget();
+  }
+  QTest::keyClick(at, Qt::Key_Tab);
+  EXPECT_EQ(dialog->focusWidget(), dialog->OKCmd());
+}
+
 TEST_F(NameListDialogTest, TrilarianNamesComeFromTrilariaRac) {
   auto dialog = Show<RulerNamesDialog>();
   dialog->RaceOpt(12)->click();

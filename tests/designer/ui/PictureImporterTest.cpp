@@ -177,7 +177,7 @@ TEST_F(PictureImporterTest, CancelAfterAConversionLeavesTheFileAsItWas) {
   {
     auto dialog = Show();
     ClickWithMouse(dialog->SPicOpt(1));
-    EXPECT_EQ(ui.messages.back().text, "'" + PathToUtf8(saved) + "' exists already.  Replace it?");
+    EXPECT_EQ(ui.messages.back().text, Quoted(saved) + " exists already.  Replace it?");
     dialog->CancelCmd()->click();
   }
   EXPECT_EQ(test::ReadAll(saved), bytes);

@@ -347,6 +347,7 @@ TEST_F(RaceDesignerWindowTest, AFileThatCannotBeReadIsReportedAndTheDesignerStay
 }
 
 struct ProposedName {
+  const char* name;  // of the case
   const char* typed;
   const char* proposed;
 };
@@ -369,8 +370,10 @@ TEST_P(ProposedNameTest, SaveProposesTheFileNameOfTheTypedName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ProposedNameTest,
-                         testing::Values(ProposedName{"Mighty Warriors", "MightyWa.rac"},
-                                         ProposedName{"Sss'ra 2", "Sssra2.rac"}, ProposedName{"!?", ".rac"}));
+                         testing::Values(ProposedName{"FirstEightLetters", "Mighty Warriors", "MightyWa.rac"},
+                                         ProposedName{"LettersAndDigitsOnly", "Sss'ra 2", "Sssra2.rac"},
+                                         ProposedName{"NoLetterAtAll", "!?", ".rac"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaceDesignerWindowTest, SaveWithoutRulerNamesShowsTheRulerDialogAndStopsWhenStillNone) {
   WriteBuiltInRaceFiles();
@@ -424,6 +427,7 @@ TEST_F(RaceDesignerWindowTest, AFirstRaceSavedWithoutPicturesHasTheDefaultPictur
 }
 
 struct CloseCase {
+  const char* name;  // of the case
   MessageAnswer answer;
   bool saveDialog;
   bool closes;
@@ -444,9 +448,10 @@ TEST_P(CloseQuestionTest, CloseAsksWhetherToSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
-                         testing::Values(CloseCase{MessageAnswer::Yes, true, true},
-                                         CloseCase{MessageAnswer::No, false, true},
-                                         CloseCase{MessageAnswer::Cancel, false, false}));
+                         testing::Values(CloseCase{"YesSaves", MessageAnswer::Yes, true, true},
+                                         CloseCase{"NoClosesWithoutSaving", MessageAnswer::No, false, true},
+                                         CloseCase{"CancelStaysOpen", MessageAnswer::Cancel, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaceDesignerWindowTest, CustomTreeOpensTheEditorOnlyForTheMouse) {
   int edits = 0;

@@ -1,0 +1,38 @@
+# Each folder of src/ is a library of its own that sees only its own headers and
+# those of the libraries it links: its headers are offered to the compiler from
+# a folder of the build that holds links to them and nothing else. An #include
+# of a folder above (in any spelling: <game/...>, "base/../game/...") finds no
+# file, so a wrong include fails the build. Includes by ".." from a file's own
+# folder are the one way around it; scripts/check-layers refuses those.
+#
+# vh_layer(<target> <folder> [QT] [LINKS <libraries>...])
+#   folder: the folder under src/ (base, game, shell/ui, ...); its *.cpp are the
+#   library's sources, its *.h its headers, each without its subfolders.
+set(VH_LAYER_HEADERS ${CMAKE_BINARY_DIR}/layers)
+
+function(vh_layer target folder)
+  cmake_parse_arguments(LAYER "QT" "" "LINKS" ${ARGN})
+  set(source_dir ${PROJECT_SOURCE_DIR}/src/${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${source_dir}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${source_dir}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+  set(stage ${VH_LAYER_HEADERS}/${target})
+  file(REMOVE_RECURSE ${stage})
+  file(MAKE_DIRECTORY ${stage}/${folder})
+  foreach(header ${headers})
+    get_filename_component(name ${header} NAME)
+    file(CREATE_LINK ${header} ${stage}/${folder}/${name} SYMBOLIC)
+  endforeach()
+
+  if(LAYER_QT)
+    file(GLOB resources CONFIGURE_DEPENDS ${source_dir}/*.qrc)
+    add_library(${target} STATIC ${sources} ${headers} ${resources})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  else()
+    add_library(${target} STATIC ${sources})
+  endif()
+  target_include_directories(${target} PUBLIC ${stage})
+  target_link_libraries(${target} PUBLIC ${LAYER_LINKS})
+  set_property(GLOBAL APPEND PROPERTY VH_LAYER_TARGETS ${target})
+endfunction()

@@ -1,0 +1,59 @@
+#include "base/FileFingerprint.h"
+
+#include <cstdio>
+#include <sstream>
+#include <system_error>
+
+#include "base/Files.h"
+
+namespace vh {
+namespace fs = std::filesystem;
+
+std::string ContentFingerprint(ByteView bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const auto byte : bytes) hash = (hash ^ byte) * 0x100000001b3u;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return std::to_string(bytes.size()) + " " + hex;
+}
+
+FileFingerprint FileFingerprint::Stat(const fs::path& path) {
+  const auto size = FileSize(path);
+  std::error_code ec;
+  const auto time = fs::last_write_time(path, ec);
+  if (ec) throw FileError(path, "cannot be looked at: " + ec.message());
+  return {size, static_cast<std::int64_t>(time.time_since_epoch().count()), ""};
+}
+
+FileFingerprint FileFingerprint::Of(const fs::path& path) {
+  auto fingerprint = Stat(path);
+  const auto bytes = ReadFileBytes(path);
+  fingerprint.size = bytes.size();
+  fingerprint.content = ContentFingerprint(bytes);
+  return fingerprint;
+}
+
+std::optional<FileFingerprint> FileFingerprint::FromText(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  FileFingerprint fingerprint;
+  std::uintmax_t contentSize = 0;
+  std::string hash;
+  if (!(in >> fingerprint.size >> fingerprint.modified >> contentSize >> hash) || contentSize != fingerprint.size ||
+      hash.size() != 16) {
+    return std::nullopt;
+  }
+  fingerprint.content = std::to_string(contentSize) + " " + hash;
+  return fingerprint;
+}
+
+std::string FileFingerprint::Text() const {
+  return std::to_string(size) + " " + std::to_string(modified) + " " + content;
+}
+
+bool FileFingerprint::Matches(const fs::path& path) const {
+  const auto now = Stat(path);
+  if (SameStat(now)) return true;
+  return now.size == size && ContentFingerprint(ReadFileBytes(path)) == content;
+}
+
+}  // namespace vh

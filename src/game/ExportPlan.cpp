@@ -1,0 +1,384 @@
+#include "game/ExportPlan.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "base/Files.h"
+#include "base/FixedText.h"
+#include "game/DefaultPictures.h"
+#include "game/GameDirectory.h"
+#include "game/GameRestore.h"
+#include "game/RaceExport.h"
+#include "game/RaceExtraction.h"
+#include "game/RaceTables.h"
+#include "lbx/ColourMapping.h"
+#include "lbx/FormatErrors.h"
+#include "lbx/GamePicture.h"
+#include "lbx/LbxArchive.h"
+#include "lbx/LbxFiles.h"
+#include "race/CustomPicture.h"
+
+namespace vh {
+namespace fs = std::filesystem;
+namespace {
+
+// The string file pieces are a few tens of kilobytes.
+constexpr std::uintmax_t kMaxPieceSize = 4u << 20;
+// A bitmap of the largest picture is under 100 KB; anything far larger is no race picture.
+constexpr std::uintmax_t kMaxBitmapSize = 16u << 20;
+
+// One table of the game: the file and the place race n takes in it. The places
+// of the thirteen slots follow each other, so a table is written as one block.
+struct GameTable {
+  std::string_view file;
+  std::size_t (*place)(std::size_t n);
+  std::size_t width;
+  Bytes (*entry)(const RaceRecord& record);
+};
+constexpr GameTable kTables[] = {
+    {"racestuf.lbx", game_table::Picks, kPicksSize,
+     [](const RaceRecord& r) { return Bytes(r.Picks.begin(), r.Picks.end()); }},
+    {"starname.lbx", game_table::HomeStar, game_table::kHomeStarWidth,
+     [](const RaceRecord& r) {
+       return Bytes(r.HomeworldName.begin(), r.HomeworldName.begin() + game_table::kHomeStarWidth);
+     }},
+    {"racename.lbx", game_table::Rulers, game_table::kRulersWidth, RulersBlock},
+    {"shipname.lbx", game_table::Ships, game_table::kShipsWidth, ShipsBlock},
+};
+
+std::string SlotText(std::size_t n) { return "slot " + std::to_string(n + 1); }
+
+// A slot whose race file could not be read holds no race; exporting it would
+// write an empty name and zero picks over the game's race.
+void CheckSlotsHoldRaces(const RaceTable& races) {
+  for (std::size_t slot = 0; slot < races.size(); ++slot) {
+    if (races[slot].RaceName[0] == 0) throw ExportError(SlotText(slot) + " holds no race");
+  }
+}
+
+std::uintmax_t SizeOf(const fs::path& path) {
+  try {
+    return FileSize(path);
+  } catch (const FileError& error) {
+    throw ExportError(error.what());
+  }
+}
+
+// Refuses a table too short for the place of the last slot.
+void CheckTableRoom(const fs::path& path, const GameTable& table) {
+  const auto size = SizeOf(path);
+  const auto end = table.place(kSlotCount - 1) + table.width;
+  if (size < end) {
+    throw ExportError(Quoted(path) + " is " + std::to_string(size) +
+                      " bytes long, too short for the race table that ends at " + std::to_string(end));
+  }
+}
+
+// An archive known by its header: where its records lie, and their bytes.
+class ArchiveFile {
+ public:
+  // Reads the header up to record last; throws ExportError naming the file.
+  ArchiveFile(fs::path path, int last) : path_(std::move(path)) {
+    try {
+      size_ = FileSize(path_);
+      head_ = ReadFileRange(path_, 0, static_cast<std::size_t>(std::min<std::uintmax_t>(size_, LbxHeadSize(last))));
+    } catch (const FileError& error) {
+      throw ExportError(error.what());
+    }
+  }
+  const fs::path& path() const { return path_; }
+
+  LbxRecordPlace Place(int n) const {
+    try {
+      return FindLbxRecord(head_, size_, n);
+    } catch (const ArchiveError& error) {
+      throw ExportError(Quoted(path_) + ": " + error.what());
+    }
+  }
+
+  Bytes Record(int n) const {
+    const auto place = Place(n);
+    try {
+      CheckLbxExtraction(place, n);
+      return ReadFileRange(path_, static_cast<std::uintmax_t>(place.start), static_cast<std::size_t>(place.length()));
+    } catch (const FileError& error) {
+      throw ExportError(error.what());
+    } catch (const ArchiveError& error) {
+      throw ExportError(Quoted(path_) + ": " + error.what());
+    }
+  }
+
+ private:
+  fs::path path_;
+  std::uintmax_t size_ = 0;
+  Bytes head_;
+};
+
+// One of the two pictures of every slot, and where the game's own ones are kept.
+struct PictureArchive {
+  std::string_view name;
+  int (*record)(std::size_t n);
+  std::string (*defaultBitmap)(std::size_t n);
+  std::uint8_t limit;
+  const char* what;  // as the player is told of it
+};
+constexpr PictureArchive kSmallPictures{"races.lbx", game_table::SmallPictureRecord, SmallDefaultBitmapName,
+                                        kSmallPictureLimit, "small picture"};
+constexpr PictureArchive kLargePictures{"racesel.lbx", game_table::LargePictureRecord, LargeDefaultBitmapName,
+                                        kLargePictureLimit, "large picture"};
+
+// The archive and its backup, which holds the game's own pictures.
+struct PictureSources {
+  PictureSources(const GameDirectoryListing& files, const PictureArchive& kind, const ExtractedBitmaps& extracted)
+      : kind(kind), extracted(extracted), archive(files.Resolve(kind.name), kind.record(kSlotCount - 1)) {
+    // Only a backup the restore would take holds the game's own pictures.
+    const auto path = files.Resolve(ChangeExtension(kind.name, "bak"));
+    if (!IsRegularFile(path)) return;
+    try {
+      CheckBackup(path, archive.path());
+    } catch (const FileError&) {
+      return;
+    }
+    backup.emplace(path, kind.record(kSlotCount - 1));
+  }
+  const PictureArchive& kind;
+  const ExtractedBitmaps& extracted;  // which default bitmaps are the game's own pictures
+  ArchiveFile archive;
+  std::optional<ArchiveFile> backup;  // none: the default bitmaps are converted instead
+};
+
+Bytes ReadBitmap(const fs::path& path) {
+  try {
+    return ReadFileBytes(path, kMaxBitmapSize);
+  } catch (const FileError& error) {
+    throw ExportError(error.what());
+  }
+}
+
+// The bitmap mapped to the palette and converted, in memory; none after the
+// warning the file operations give for a bitmap they cannot take, whose text
+// then goes into notWritten.
+std::optional<Bytes> ConvertedPicture(const Workspace& ws, const fs::path& path, const Palettes& palettes,
+                                      std::uint8_t limit, std::string& reason) {
+  const auto bitmap = ReadBitmap(path);
+  Bytes mapped;
+  try {
+    mapped = MapBitmap(bitmap, palettes.game, limit);
+  } catch (const OldBitmapError&) {
+    reason = OldBitmapText(path);
+  } catch (const UnsupportedBitmapError& error) {
+    reason = UnsupportedBitmapText(path, error);
+  } catch (const BitmapError& error) {
+    throw ExportError(Quoted(path) + ": " + error.what());
+  }
+  if (!reason.empty()) {
+    ws.ui.Warn("MapPalette", reason);
+    return std::nullopt;
+  }
+  try {
+    return BitmapToPicture(mapped, palettes.raw);
+  } catch (const DataFormatError& error) {
+    reason = "Error converting " + Quoted(path) + " to MOO2 picture format: " + error.what();
+    ws.ui.Warn("Bmp2LB", reason);
+    return std::nullopt;
+  }
+}
+
+// The custom picture's bitmap when the record names one that exists; none for the default.
+std::optional<fs::path> CustomBitmap(const Workspace& ws, std::int16_t flag, const PicPath& path,
+                                     const fs::path& raceFolder) {
+  if (flag == kDefaultPicture) return std::nullopt;
+  if (auto file = CustomPictureFile(raceFolder, flag, path)) return file;
+  ws.ui.Warn("ExportRace", "Cannot find file " + Quoted(PaddedTextToString(path)) + ".  Using default image.");
+  return std::nullopt;
+}
+
+// The write of one picture into its record; none when it is left out (told, and its reason kept).
+std::optional<GameFileWrite> PlanPicture(const Workspace& ws, const PictureSources& sources, const Palettes& palettes,
+                                         std::size_t n, std::int16_t flag, const PicPath& path,
+                                         const fs::path& raceFolder, std::vector<std::string>& notWritten) {
+  const auto& kind = sources.kind;
+  const int record = kind.record(n);
+  const auto place = sources.archive.Place(record);
+  std::optional<Bytes> picture;
+  std::string reason;
+  if (const auto custom = CustomBitmap(ws, flag, path, raceFolder)) {
+    picture = ConvertedPicture(ws, *custom, palettes, kind.limit, reason);
+  } else if (const auto bitmap = ws.InDataDir(kind.defaultBitmap(n));
+             sources.backup && sources.extracted.Unchanged(bitmap)) {
+    // The default picture goes back as the game had it: converting the bitmap
+    // would lose a wide picture's own palette.
+    picture = sources.backup->Record(record);
+  } else {
+    picture = ConvertedPicture(ws, bitmap, palettes, kind.limit, reason);
+  }
+  if (picture && static_cast<std::int64_t>(picture->size()) > place.length()) {
+    reason = "Exported file is longer than LBX record to be replaced.  Aborting...";
+    ws.ui.Warn("LBXport", reason);
+    picture.reset();
+  }
+  if (!picture) {
+    notWritten.push_back("the " + std::string(kind.what) + " of " + SlotText(n) + " (" + reason + ")");
+    return std::nullopt;
+  }
+  return GameFileWrite{sources.archive.path(), static_cast<std::uintmax_t>(place.start), std::move(*picture)};
+}
+
+std::vector<GameFileWrite> PlanPictures(const Workspace& ws, const PictureSources& small, const PictureSources& large,
+                                        const Palettes& palettes, std::size_t n, const RaceRecord& record,
+                                        const fs::path& raceFolder, std::vector<std::string>& notWritten) {
+  const auto& folder = raceFolder.empty() ? ws.workingDir : raceFolder;
+  std::vector<GameFileWrite> writes;
+  if (auto write =
+          PlanPicture(ws, small, palettes, n, record.SmallPicDefault, record.SmallPicPath, folder, notWritten)) {
+    writes.push_back(std::move(*write));
+  }
+  if (auto write =
+          PlanPicture(ws, large, palettes, n, record.LargePicDefault, record.LargePicPath, folder, notWritten)) {
+    writes.push_back(std::move(*write));
+  }
+  return writes;
+}
+
+// A file that cannot be written would stop the export half-way.
+void CheckWritableFiles(const GameDirectoryListing& files) {
+  for (const auto name : kExportedGameFiles) {
+    const auto path = files.Resolve(name);
+    try {
+      if (!IsRegularFile(path)) throw FileError(path, "is missing");
+      CheckWritable(path);
+    } catch (const FileError& error) {
+      throw ExportError(error.what());
+    }
+  }
+}
+
+// The backups are the export's promise that the game files can be brought
+// back: each must pass the check the restore makes.
+std::vector<std::string> CheckedBackups(const GameDirectoryListing& files) {
+  std::vector<std::string> backups;
+  for (const auto name : kExportedGameFiles) {
+    const auto backup = files.Resolve(ChangeExtension(name, "bak"));
+    try {
+      CheckBackupForRestore(name, backup, files.Resolve(name));
+    } catch (const FileError& error) {
+      throw ExportError(std::string("the backup ") + error.what());
+    }
+    backups.push_back(PathToUtf8(backup.filename()));
+  }
+  return backups;
+}
+
+std::string OnDisk(const GameDirectoryListing& files, std::string_view name) {
+  return PathToUtf8(files.Resolve(name).filename());
+}
+
+}  // namespace
+
+Bytes StringFileWithNames(const Workspace& ws, const RaceTable& races) {
+  const auto names = NamesBuffer(races);
+  Bytes content, tail;
+  try {
+    content = ReadFileBytes(ws.Resolve(kStringsHeadPiece), kMaxPieceSize);
+    tail = ReadFileBytes(ws.Resolve(kStringsTailPiece), kMaxPieceSize);
+  } catch (const FileError& error) {
+    throw ExportError(error.what());
+  }
+  // Pieces of another file would put the names where the game does not read them.
+  if (content.size() != kStringsHeadSize || tail.empty() || tail.front() != 0) {
+    throw ExportError("the string file pieces " + Quoted(ws.Resolve(kStringsHeadPiece)) + " and " +
+                      Quoted(ws.Resolve(kStringsTailPiece)) + " are not those of the game's string file");
+  }
+  content.insert(content.end(), names.begin(), names.end());
+  content.insert(content.end(), tail.begin(), tail.end());
+  return content;
+}
+
+std::vector<GameFileWrite> PlanSlot(const Workspace& ws, const GameDirectoryListing& files, const Palettes& palettes,
+                                    std::size_t n, const RaceRecord& record, const fs::path& raceFolder,
+                                    std::vector<std::string>& notWritten) {
+  std::vector<GameFileWrite> writes;
+  for (const auto& table : kTables) {
+    const auto path = files.Resolve(table.file);
+    CheckTableRoom(path, table);
+    writes.push_back({path, table.place(n), table.entry(record)});
+  }
+  const ExtractedBitmaps extracted(ws);
+  const PictureSources small(files, kSmallPictures, extracted), large(files, kLargePictures, extracted);
+  for (auto& write : PlanPictures(ws, small, large, palettes, n, record, raceFolder, notWritten)) {
+    writes.push_back(std::move(write));
+  }
+  return writes;
+}
+
+void CheckExportable(const GameDirectoryListing& files, const RaceTable& races) {
+  CheckSlotsHoldRaces(races);
+  CheckWritableFiles(files);
+  // A damaged file found now is not made the backup that an export promises.
+  for (const auto& table : kTables) CheckTableRoom(files.Resolve(table.file), table);
+  for (const auto& kind : {kSmallPictures, kLargePictures}) {
+    const auto path = files.Resolve(kind.name);
+    try {
+      CheckLbxArchiveFile(path);
+    } catch (const FileError& error) {
+      throw ExportError(error.what());
+    } catch (const ArchiveError& error) {
+      throw ExportError(Quoted(path) + " is not an LBX archive of its size: " + error.what());
+    }
+  }
+}
+
+ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, const RaceTable& races,
+                      const Palettes& palettes, const RaceFolders& folders) {
+  ExportPlan plan{{}, {}, {}, CheckedBackups(files)};
+
+  ws.ui.Status(std::string(kExportingNamesStatus));
+  const auto strings = files.Resolve("estrings.lbx");
+  try {
+    // Quirk of the game's string file: longer names lengthen it, and its record
+    // table is left as it is. Shorter ones leave its last bytes as they were.
+    plan.writes.push_back({strings, 0, StringFileWithNames(ws, races), /*mayGrow=*/true});
+    plan.writtenFiles.push_back(OnDisk(files, "estrings.lbx"));
+  } catch (const std::runtime_error& error) {
+    const auto reason = std::string("Error exporting race names: ") + error.what();
+    ws.ui.Warn("Export Names", reason);
+    plan.notWritten.push_back("the race names (" + reason + ")");
+  }
+
+  for (const auto& table : kTables) {
+    const auto path = files.Resolve(table.file);
+    CheckTableRoom(path, table);
+    GameFileWrite block{path, table.place(0), {}};
+    for (const auto& race : races) {
+      const auto entry = table.entry(race);
+      block.bytes.insert(block.bytes.end(), entry.begin(), entry.end());
+    }
+    plan.writes.push_back(std::move(block));
+    plan.writtenFiles.push_back(OnDisk(files, table.file));
+  }
+
+  const ExtractedBitmaps extracted(ws);
+  const PictureSources small(files, kSmallPictures, extracted), large(files, kLargePictures, extracted);
+  std::vector<GameFileWrite> smallWrites, largeWrites;
+  for (std::size_t n = 0; n < races.size(); ++n) {
+    ws.ui.Status(FixedTextToString(races[n].RaceName) + " (" + std::to_string(n + 1) + "/" +
+                 std::to_string(kSlotCount) + ")");
+    for (auto& write : PlanPictures(ws, small, large, palettes, n, races[n], folders[n], plan.notWritten)) {
+      (write.file == small.archive.path() ? smallWrites : largeWrites).push_back(std::move(write));
+    }
+  }
+  for (auto* writes : {&smallWrites, &largeWrites}) {
+    if (writes->empty()) continue;
+    plan.writtenFiles.push_back(PathToUtf8(writes->front().file.filename()));
+    for (auto& write : *writes) plan.writes.push_back(std::move(write));
+  }
+  return plan;
+}
+
+void MakeGameFileWrite(const GameFileWrite& write) {
+  WriteInPlace(write.file, write.offset, write.bytes, write.mayGrow);
+}
+
+}  // namespace vh

@@ -1,0 +1,79 @@
+// Everything an export writes, computed before the first byte of a game file
+// changes: the string file, each table as one block of all thirteen slots, and
+// every picture mapped and converted in memory. Whatever would stop the export
+// (a slot with no race, a file that cannot be written, a table too short, a
+// damaged archive, a picture that cannot be read, a backup that could not be
+// restored) stops it here, so that a refused export has changed nothing.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Bytes.h"
+#include "base/Workspace.h"
+#include "lbx/PictureFiles.h"
+#include "race/RaceTable.h"
+
+namespace vh {
+
+class GameDirectoryListing;
+
+// A failure that stops the export before anything is written; what() names the file and the cause.
+class ExportError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One write of the export: bytes at offset of a game file, in place.
+struct GameFileWrite {
+  std::filesystem::path file;
+  std::uintmax_t offset = 0;
+  Bytes bytes;
+  bool mayGrow = false;  // the string file grows with longer names
+};
+
+struct ExportPlan {
+  std::vector<GameFileWrite> writes;      // in the order they are made
+  std::vector<std::string> writtenFiles;  // the game files written, as spelled on disk
+  std::vector<std::string> notWritten;    // each part left out, with its reason
+  std::vector<std::string> backups;       // the backups the game files can be restored from, as on disk
+};
+
+// The bytes of "EStrings.lbx" with the thirteen slots' names: "EStrings.1", the
+// names (each but the last followed by a zero byte), "EStrings.2". Throws
+// GameTableError for a name that fills its whole field, ExportError for pieces
+// that are missing or not those of the game's string file.
+Bytes StringFileWithNames(const Workspace& ws, const RaceTable& races);
+
+// The writes of slot n alone (its four table entries and two pictures), as
+// PlanExport computes them; parts left out are reported and added to notWritten.
+std::vector<GameFileWrite> PlanSlot(const Workspace& ws, const GameDirectoryListing& files, const Palettes& palettes,
+                                    std::size_t n, const RaceRecord& record, const std::filesystem::path& raceFolder,
+                                    std::vector<std::string>& notWritten);
+
+// Throws ExportError when a slot holds no race (an empty name: its race file
+// was not read), one of the game files the export writes is missing or cannot
+// be written, a table is too short for the last slot, or a picture archive is
+// no LBX archive of its size (naming the file and why); checked before the
+// backups are made, so that a damaged file never becomes one.
+void CheckExportable(const GameDirectoryListing& files, const RaceTable& races);
+
+// The whole export of the race table into the game directory, after
+// CheckExportable, with the backups there (BackUpExportedFiles). What the spelled-out procedures
+// report along the way is reported here: a custom picture that is missing
+// ("ExportRace": the default is used), race names that cannot be written
+// ("Export Names": the rest is exported), a picture that cannot be mapped,
+// converted or put in its record ("MapPalette", "Bmp2LB", "LBXport": that
+// picture is left as it is). Throws ExportError for everything that refuses the
+// export.
+ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, const RaceTable& races,
+                      const Palettes& palettes, const RaceFolders& folders);
+
+// Makes one write of a plan. Throws FileError.
+void MakeGameFileWrite(const GameFileWrite& write);
+
+}  // namespace vh

@@ -1,0 +1,76 @@
+#include "game/InterruptedExport.h"
+
+#include <system_error>
+
+#include "base/Files.h"
+#include "base/ProfileText.h"
+
+namespace vh {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kSection = "Export";
+constexpr std::string_view kGameDirKey = "GameDir";
+constexpr std::string_view kBackupsKey = "Backups";
+constexpr std::uintmax_t kMaxRecordSize = 64u << 10;
+
+fs::path RecordPath(const Workspace& ws) { return ws.InDataDir(std::string(kExportUnderwayRecord)); }
+
+std::string Joined(const std::vector<std::string>& names, std::string_view separator) {
+  std::string text;
+  for (const auto& name : names) text += (text.empty() ? "" : std::string(separator)) + name;
+  return text;
+}
+
+std::vector<std::string> Split(std::string_view text) {
+  std::vector<std::string> names;
+  while (!text.empty()) {
+    const auto comma = text.find(',');
+    auto name = text.substr(0, comma);
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    if (!name.empty()) names.emplace_back(name);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return names;
+}
+
+}  // namespace
+
+void RecordExportUnderway(const Workspace& ws, const InterruptedExport& underway) {
+  ProfileText record("");
+  record.Set(kSection, kGameDirKey, underway.gameDir);
+  record.Set(kSection, kBackupsKey, Joined(underway.backups, ", "));
+  const auto text = record.Text();
+  WriteFileAtomic(RecordPath(ws), ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::optional<InterruptedExport> FindInterruptedExport(const Workspace& ws) {
+  const auto path = RecordPath(ws);
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
+  InterruptedExport found;
+  try {
+    const auto bytes = ReadFileBytes(path, kMaxRecordSize);
+    const ProfileText record(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    found.gameDir = record.Find(kSection, kGameDirKey).value_or("");
+    found.backups = Split(record.Find(kSection, kBackupsKey).value_or(""));
+  } catch (const FileError&) {
+    // Cut short by the interruption itself: the export is still known to have stopped.
+  }
+  return found;
+}
+
+bool ForgetInterruptedExport(const Workspace& ws) {
+  std::error_code ec;
+  fs::remove(RecordPath(ws), ec);
+  return !fs::exists(fs::symlink_status(RecordPath(ws), ec));
+}
+
+std::string InterruptedExportText(const InterruptedExport& underway) {
+  const auto where = underway.gameDir.empty() ? std::string("the game directory") : Quoted(underway.gameDir);
+  return "The last export into " + where +
+         " was interrupted before it was complete: the game's files there may hold old and new races mixed.";
+}
+
+}  // namespace vh

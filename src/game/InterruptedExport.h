@@ -1,0 +1,39 @@
+// The record of an export under way. The export writes it into the data folder
+// before its first change to a game file and removes it after its last, so a
+// record that is there when the program starts tells of an export that was
+// interrupted (killed, a crash, the power gone): the game files may then hold
+// old and new races mixed, and either exporting again or restoring the backups
+// makes them whole.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Workspace.h"
+
+namespace vh {
+
+inline constexpr std::string_view kExportUnderwayRecord = "ExportUnderway.ini";
+inline constexpr const char* kInterruptedExportTitle = "Interrupted Export";
+
+struct InterruptedExport {
+  std::string gameDir;               // the game directory it was writing
+  std::vector<std::string> backups;  // the backups its files can be restored from, as on disk
+};
+
+// Writes the record (WriteFileAtomic); throws FileError when it cannot be written.
+void RecordExportUnderway(const Workspace& ws, const InterruptedExport& underway);
+
+// The export the record tells of; none when there is no record. A record that
+// cannot be read still tells of an export, of an unknown game directory.
+std::optional<InterruptedExport> FindInterruptedExport(const Workspace& ws);
+
+// Removes the record; false when it is still there afterwards.
+[[nodiscard]] bool ForgetInterruptedExport(const Workspace& ws);
+
+// What the player is told of it: which directory, and what may be wrong there.
+std::string InterruptedExportText(const InterruptedExport& underway);
+
+}  // namespace vh
