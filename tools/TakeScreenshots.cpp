@@ -5,6 +5,7 @@
 // such as a platform theme sets.
 // scripts/screenshots runs it on the sample game, so the README's pictures can be
 // made again.
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QItemSelectionModel>
@@ -103,12 +104,12 @@ int main(int argc, char** argv) {
     ok = Save(designer, dir + "/designer.png") && ok;
   }
   ok = SaveModal<vh::ui::TechTreeEditorWindow>(
-           dir + "/tree-editor.png", [&] { window->TechCmd()->click(); },
-           [](vh::ui::TechTreeEditorWindow& editor) { editor.CancelCmd()->click(); }) &&
+           dir + "/tree-editor.png", [&] { window->findChild<QPushButton*>("TechCmd")->click(); },
+           [](vh::ui::TechTreeEditorWindow& editor) { editor.findChild<QPushButton*>("CancelCmd")->click(); }) &&
        ok;
   ok = SaveModal<vh::ui::SplashWindow>(
-           dir + "/about.png", [&] { window->MenuHelpAbout()->trigger(); },
-           [](vh::ui::SplashWindow& about) { about.OKCmd()->click(); }) &&
+           dir + "/about.png", [&] { window->findChild<QAction*>("MenuHelpAbout")->trigger(); },
+           [](vh::ui::SplashWindow& about) { about.findChild<QPushButton*>("OKCmd")->click(); }) &&
        ok;
   QApplication::setPalette(QPalette(QColor(53, 53, 53)));  // light text on dark grey
   QApplication::processEvents();

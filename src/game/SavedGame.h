@@ -1,6 +1,7 @@
 // The races of the slots reach a game under way through its saved game
 // (".gam"): personality, objective, technology tree and, with normalization on,
 // the picks of every player whose race name matches a slot.
+// Format: docs/formats/saved-game.md
 #pragma once
 
 #include <cstddef>

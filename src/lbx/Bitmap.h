@@ -2,6 +2,7 @@
 // of the information header (40, 52, 56, 108 or 124 bytes as editors write them)
 // and whichever row order the sign of biHeight gives; written in the standard form
 // (40-byte header, 256-entry colour table ending at 1078, rows bottom first).
+// Format: docs/formats/bmp.md
 #pragma once
 
 #include <array>

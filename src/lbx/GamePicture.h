@@ -7,6 +7,7 @@
 // Narrow pictures (less than 100 wide, the small race pictures) use the game
 // palette as it is. Wide ones (the large race pictures) carry 128 colours of their
 // own that stand for colours 128 to 255, and all their pixel values lie there.
+// Format: docs/formats/game-picture.md
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 // entry count (Int16 at 0), a signature and a table of 32-bit record offsets at
 // 8 + 4 n; record n runs from its offset up to the next one. Records are taken
 // out and put back whole, never moving another byte of the archive.
+// Format: docs/formats/lbx.md
 #pragma once
 
 #include <cstddef>

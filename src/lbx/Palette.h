@@ -1,6 +1,7 @@
 // The game palette: 256 colours, kept in the palette file "lbPal.rgb" as
 // (flag, red, green, blue) with 6-bit components, and used in bitmaps as
 // colour-table entries (blue, green, red, 0) with 8-bit components.
+// Format: docs/formats/palette.md
 #pragma once
 
 #include <array>

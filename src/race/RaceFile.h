@@ -1,5 +1,6 @@
 // Race files (".rac"): one race record in the current layout, and the two
 // older layouts that are still read and converted.
+// Format: docs/formats/race-file.md
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // One race: the record that race files hold and that every part of the
 // program passes around. Stored field by field at the offsets below, 2143
 // bytes, little-endian, no padding.
+// Format: docs/formats/race-file.md
 #pragma once
 
 #include <array>

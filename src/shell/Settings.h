@@ -10,6 +10,7 @@
 // byte-order mark is skipped on reading and kept on writing. A write replaces
 // the file through a temporary file and keeps every other section, key,
 // comment and line as it was.
+// Format: docs/formats/settings.md
 #pragma once
 
 #include <cstdint>

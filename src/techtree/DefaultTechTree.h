@@ -2,6 +2,7 @@
 // the working directory, read or created at start-up and rewritten after each
 // "Modify &Tree...". A file that cannot be read or written is reported, and the
 // program goes on with the tree it has in memory.
+// Format: docs/formats/tech-tree.md
 #pragma once
 
 #include <filesystem>

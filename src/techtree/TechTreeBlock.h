@@ -1,6 +1,7 @@
 // A technology tree: an 80-byte blank-padded comment and one status byte per
 // technology (0 to 211; byte 212 is not used). Stored as 293 bytes in
 // "default.tec" and inside every race record.
+// Format: docs/formats/tech-tree.md
 #pragma once
 
 #include <array>

@@ -17,8 +17,7 @@
 #include "support/OtherRun.h"
 #include "support/RaceFixtures.h"
 #include "support/RunVh.h"
-#include "support/SampleInstall.h"
-#include "support/TempDir.h"
+#include "support/TempHome.h"
 
 namespace vh {
 namespace {
@@ -28,7 +27,7 @@ namespace fs = std::filesystem;
 // A set-up vh whose slots 1 and 2 hold races with pictures of their own (those
 // of the sample's races 4 and 5), so that an export converts pictures through
 // the scratch files.
-struct Home {
+struct Home : test::TempHome {
   Home() {
     WriteSampleGame(game);
     EXPECT_EQ(Vh({"init", "--game", PathToUtf8(game)}).status, 0);
@@ -43,9 +42,6 @@ struct Home {
       EXPECT_EQ(Vh({"slot", std::to_string(slot), PathToUtf8(file)}).status, 0);
     }
   }
-  test::VhResult Vh(const std::vector<std::string>& args, const std::string& tag = "vh") const {
-    return test::RunVh(args, temp.path(), tag);
-  }
   // Both commands started at once; their results.
   std::pair<test::VhResult, test::VhResult> Both(const std::vector<std::string>& a,
                                                  const std::vector<std::string>& b) const {
@@ -53,19 +49,6 @@ struct Home {
     auto second = std::async(std::launch::async, [&] { return Vh(b, "second"); });
     return {first.get(), second.get()};
   }
-  std::vector<Bytes> DataFiles() const {
-    std::vector<Bytes> files;
-    for (const auto name : test::kSampleDataFiles) files.push_back(test::ReadAll(game / name));
-    return files;
-  }
-  std::string Settings() const {
-    const auto bytes = test::ReadAll(temp / "config" / "varnex-holl" / "MOO2VxHl.ini");
-    return std::string(bytes.begin(), bytes.end());
-  }
-
-  test::TempDir temp;
-  fs::path game = temp / "game";
-  fs::path data = temp / "data" / "varnex-holl";
 };
 
 TEST(ConcurrentRunsTest, TwoExportsAtOnceWaitForEachOther) {
@@ -92,7 +75,7 @@ TEST(ConcurrentRunsTest, TwoSlotChoicesAtOnceAreBothKept) {
                                            {"slot", "4", trial % 2 ? "Sakkra.rac" : "Meklar.rac"});
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(second.status, 0) << second.err;
-    const ProfileText text(home.Settings());
+    const ProfileText text(home.SettingsText());
     EXPECT_EQ(text.Find("Races", "Race3"), trial % 2 ? "Human.rac" : "Psilon.rac");
     EXPECT_EQ(text.Find("Races", "Race4"), trial % 2 ? "Sakkra.rac" : "Meklar.rac");
   }
@@ -100,7 +83,7 @@ TEST(ConcurrentRunsTest, TwoSlotChoicesAtOnceAreBothKept) {
 
 TEST(ConcurrentRunsTest, ACommandWhileAnotherRunHoldsTheDataFolderFailsChangingNothing) {
   const Home home;
-  const auto settings = home.Settings();
+  const auto settings = home.SettingsText();
   const auto files = home.DataFiles();
   // Another Varnex Holl, the desktop application for one, at work in the data folder.
   test::OtherRun other(home.data);
@@ -108,7 +91,7 @@ TEST(ConcurrentRunsTest, ACommandWhileAnotherRunHoldsTheDataFolderFailsChangingN
   EXPECT_NE(result.status, 0);
   EXPECT_NE(result.err.find("Another Varnex Holl is at work in '" + PathToUtf8(home.data) + "'"), std::string::npos)
       << result.err;
-  EXPECT_EQ(home.Settings(), settings);
+  EXPECT_EQ(home.SettingsText(), settings);
   EXPECT_TRUE(home.DataFiles() == files);
 
   other.Release();

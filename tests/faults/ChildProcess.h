@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RunVh.h"
 #include "support/ScriptedUserInterface.h"
 
 namespace vh::test {
@@ -42,11 +43,7 @@ bool RunningAsRoot();
 
 // vh run from a child under the faults, as RunVh runs it: settings and data under
 // home, no input, its output and errors caught.
-struct VhRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using VhRun = VhResult;
 VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home);
 
 // vh started in a child under the faults, to be stopped from outside.

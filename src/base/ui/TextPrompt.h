@@ -19,11 +19,6 @@ class TextPrompt : public QDialog {
 
   QString Answer() const;
 
-  QLabel* TextLabel() const { return textLabel_; }
-  QLineEdit* AnswerInput() const { return answerInput_; }
-  // Null unless the prompt asks for a directory.
-  QPushButton* BrowseCmd() const { return browseCmd_; }
-
  protected:
   void showEvent(QShowEvent* event) override;
 

@@ -132,8 +132,8 @@ RulerNamesDialog::RulerNamesDialog(const Workspace& ws, RaceRecord& race, QWidge
   auto* boxes = new QVBoxLayout;
   std::vector<QWidget*> editables;
   for (std::size_t box = 0; box < kUsedRulers; ++box) {
-    boxes->addWidget(RulerInput(box));
-    editables.push_back(RulerInput(box));
+    boxes->addWidget(NameInput(box));
+    editables.push_back(NameInput(box));
   }
   boxes->addStretch();
   auto* layout = new QHBoxLayout(this);
@@ -153,8 +153,8 @@ ShipNamesDialog::ShipNamesDialog(const Workspace& ws, RaceRecord& race, QWidget*
     auto* boxes = new QVBoxLayout(frame);
     // The boxes go grey for a built-in race's names; the class captions stay readable.
     for (std::size_t s = 0; s < kUsedShips; ++s) {
-      boxes->addWidget(ShipNameInput(kUsedShips * c + s));
-      editables.push_back(ShipNameInput(kUsedShips * c + s));
+      boxes->addWidget(NameInput(kUsedShips * c + s));
+      editables.push_back(NameInput(kUsedShips * c + s));
     }
     frames_[c] = frame;
   }

@@ -23,11 +23,6 @@ class NameListDialog : public QDialog {
   Q_OBJECT
 
  public:
-  OptionButton* RaceOpt(std::size_t index) const { return raceOpt_[index]; }
-  TextInput* NameInput(std::size_t box) const { return inputs_[box]; }
-  QPushButton* OKCmd() const { return okCmd_; }
-  QPushButton* CancelCmd() const { return cancelCmd_; }
-
   // Shows every name of the race in its box.
   void DisplayNames();
   // Copies the names of built-in race option (0 to 12) into the race.
@@ -39,6 +34,7 @@ class NameListDialog : public QDialog {
 
   QGroupBox* DefaultNamesFrame() const { return defaultNames_; }
   QWidget* ButtonRow() const { return buttonRow_; }
+  TextInput* NameInput(std::size_t box) const { return inputs_[box]; }
   // The opening: the race copied aside, then "Custom..." for a race with names, the
   // Alkari's names otherwise. Called by each dialog once its layout stands.
   void Load(std::vector<QWidget*> editables);
@@ -72,7 +68,6 @@ class RulerNamesDialog : public NameListDialog {
 
  public:
   RulerNamesDialog(const Workspace& ws, RaceRecord& race, QWidget* parent = nullptr);
-  TextInput* RulerInput(std::size_t box) const { return NameInput(box); }
 };
 
 // "Ship Class Names": the frame "Default Names" and the six class frames of eight boxes each.
@@ -81,8 +76,6 @@ class ShipNamesDialog : public NameListDialog {
 
  public:
   ShipNamesDialog(const Workspace& ws, RaceRecord& race, QWidget* parent = nullptr);
-  TextInput* ShipNameInput(std::size_t box) const { return NameInput(box); }
-  QGroupBox* ShipFrame(std::size_t shipClass) const { return frames_[shipClass]; }
 
  private:
   std::array<QGroupBox*, kUsedShipClasses> frames_{};

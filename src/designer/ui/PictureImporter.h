@@ -28,15 +28,6 @@ class PictureImporter : public QDialog {
   // Brings both pairs of picture boxes, both flags and both option groups into line with the race.
   void DisplayRacePics();
 
-  OptionButton* SPicOpt(int index) const { return Controls(RacePicture::Small).options[Index(index)]; }
-  OptionButton* LPicOpt(int index) const { return Controls(RacePicture::Large).options[Index(index)]; }
-  QLabel* SRacePic() const { return Controls(RacePicture::Small).actual; }
-  QLabel* SMapPic() const { return Controls(RacePicture::Small).mapped; }
-  QLabel* LRacePic() const { return Controls(RacePicture::Large).actual; }
-  QLabel* LMapPic() const { return Controls(RacePicture::Large).mapped; }
-  QPushButton* OKCmd() const { return okCmd_; }
-  QPushButton* CancelCmd() const { return cancelCmd_; }
-
  protected:
   // OK: the converted pictures the race names reach their files; the dialog stays
   // open when one cannot be written.

@@ -43,28 +43,6 @@ class RaceDesignerWindow : public QDialog {
   void DisplayRaceRecord();
   void RecalcScore();
 
-  TextInput* RaceNameInput() const { return raceNameInput_; }
-  TextInput* HWInput() const { return hwInput_; }
-  QLabel* ScoreLabel() const { return scoreLabel_; }
-  QPushButton* RulerCmd() const { return rulerCmd_; }
-  QPushButton* ShipCmd() const { return shipCmd_; }
-  QComboBox* PerList() const { return perList_; }
-  QComboBox* ObjList() const { return objList_; }
-  OptionButton* TechOpt(int index) const { return techOpt_[static_cast<std::size_t>(index)]; }
-  QPushButton* TemplateCmd() const { return templateCmd_; }
-  QPushButton* PicCmd() const { return picCmd_; }
-  QPushButton* SaveCmd() const { return saveCmd_; }
-  QPushButton* ClearCmd() const { return clearCmd_; }
-  QPushButton* CloseCmd() const { return closeCmd_; }
-  // The option of a level in graded frame f (in the order of kGradedFrames), and its cost.
-  OptionButton* LevelOpt(std::size_t frame, int level) const { return graded_[frame].options[Level(level)]; }
-  QLabel* LevelCostLabel(std::size_t frame, int level) const { return graded_[frame].costs[Level(level)]; }
-  OptionButton* GovOpt(std::size_t index) const { return govOpt_[index]; }
-  QLabel* GovCostLabel(std::size_t index) const { return govCost_[index]; }
-  // The special attribute box i (in the order of kAttributeBoxes), and its cost.
-  QCheckBox* AttributeOpt(std::size_t box) const { return attributeOpt_[box]; }
-  QLabel* AttributeCostLabel(std::size_t box) const { return attributeCost_[box]; }
-
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -33,8 +33,6 @@ class ExportStatus {
   ExportStatus(const ExportStatus&) = delete;
   ExportStatus& operator=(const ExportStatus&) = delete;
 
-  ExportStatusWindow& window() { return window_; }
-
  private:
   ExportStatusWindow window_;
   StatusRoute route_;

@@ -39,11 +39,6 @@ class HelpWindow : public QWidget {
   // Shows the topic at its heading; with a word, the word's first place in it is highlighted.
   void GoToTopic(int index, const QString& word = {});
 
-  QTextBrowser* Text() const { return text_; }
-  QListWidget* ContentsList() const { return contents_; }
-  QLineEdit* SearchInput() const { return searchInput_; }
-  QListWidget* SearchResults() const { return results_; }
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 

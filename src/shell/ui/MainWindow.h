@@ -42,9 +42,6 @@ class MainWindow : public QMainWindow {
   // and whenever the settings file changes.
   void Reread();
 
-  // The help window, once a Help command has opened it.
-  HelpWindow* Help() const;
-
   // "Race &Library...": shows the race library window, opening it when it is not open.
   RaceLibraryWindow* OpenLibrary();
   // The slot button's command with the file already chosen (the race library, a drop).
@@ -53,27 +50,6 @@ class MainWindow : public QMainWindow {
   void EditRaceFile(const std::string& file);
   // The slot whose row is at pos (in the window's coordinates); none between rows.
   std::optional<std::size_t> SlotAt(const QPoint& pos) const;
-
-  QPushButton* SelectRaceCmd(std::size_t slot) const { return rows_[slot].select; }
-  // The slot's small portrait, as the export will write it (empty when there is none).
-  QLabel* PortraitPic(std::size_t slot) const { return rows_[slot].portrait; }
-  QLabel* RaceNameLabel(std::size_t slot) const { return rows_[slot].name; }
-  QLabel* ReplLabel(std::size_t slot) const { return rows_[slot].replaces; }
-  QLabel* RaceAttrLabel(std::size_t slot) const { return rows_[slot].attributes; }
-  QLabel* ScoreLabel(std::size_t slot) const { return rows_[slot].score; }
-  ElidedLabel* DefTechLabel() const { return defTechLabel_; }
-  QPushButton* DesignCmd() const { return designCmd_; }
-  QPushButton* ExportCmd() const { return exportCmd_; }
-  QPushButton* TechCmd() const { return techCmd_; }
-  QPushButton* CloseCmd() const { return closeCmd_; }
-  QAction* MenuFileGameDir() const { return menuFileGameDir_; }
-  QAction* MenuFileExtract() const { return menuFileExtract_; }
-  QAction* MenuFileRestoreSave() const { return menuFileRestoreSave_; }
-  QAction* MenuOptionsNormalize() const { return menuOptionsNormalize_; }
-  QAction* MenuHelpContents() const { return menuHelpContents_; }
-  QAction* MenuHelpSearch() const { return menuHelpSearch_; }
-  QAction* MenuHelpHow() const { return menuHelpHow_; }
-  QAction* MenuHelpAbout() const { return menuHelpAbout_; }
 
  signals:
   void SelectRaceClicked(std::size_t slot);
@@ -116,6 +92,8 @@ class MainWindow : public QMainWindow {
   // Shows the tree editor modally on a tree, over this window.
   EditTechTree TreeEditor();
   HelpWindow& OpenHelp();
+  // The window's help window, once a Help command or F1 has opened it.
+  HelpWindow* Help() const;
   void ShowAbout();
   // Shows the data folder in the system's file manager (on Windows in the hidden AppData).
   void OpenDataFolder();

@@ -23,9 +23,6 @@ class SplashWindow : public QDialog {
   explicit SplashWindow(QWidget* parent = nullptr, std::chrono::milliseconds hold = kSplashHold);
 
   QLabel* StatusLabel() const { return statusLabel_; }
-  QLabel* VerLabel() const { return verLabel_; }
-  QPushButton* OKCmd() const { return okCmd_; }
-  QTimer* StartupTimer() const { return startupTimer_; }
 
   // Starts the hold and processes events until its timer has fired. The
   // start-up probe of a benchmark build runs first (shell/ui/StartUpBenchmarkHook.h).

@@ -28,14 +28,6 @@ class TechTreeEditorWindow : public QDialog {
   // Edits editorTree: OK writes the edit into it, Cancel (or Esc) leaves it as it was.
   TechTreeEditorWindow(QWidget* parent, UserInterface& ui, TechTreeBlock& editorTree);
 
-  QListWidget* OnList() const { return onList_; }
-  QListWidget* OffList() const { return offList_; }
-  QPushButton* AddCmd() const { return addCmd_; }
-  QPushButton* RemoveCmd() const { return removeCmd_; }
-  QLineEdit* CommentInput() const { return commentInput_; }
-  QPushButton* OKCmd() const { return okCmd_; }
-  QPushButton* CancelCmd() const { return cancelCmd_; }
-
  private:
   void Move(TechList from);
   void Ok();

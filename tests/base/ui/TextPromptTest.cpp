@@ -17,11 +17,13 @@
 #include "base/ui/QtUserInterface.h"
 #include "base/ui/TextPrompt.h"
 #include "support/TempDir.h"
+#include "support/ui/Child.h"
 #include "support/ui/WhenModal.h"
 
 namespace vh::ui {
 namespace {
 
+using test::Child;
 using test::WhenModal;
 
 QPoint ScreenCentre() { return QGuiApplication::primaryScreen()->geometry().center(); }
@@ -76,17 +78,17 @@ TEST(TextPromptTest, ALongQuestionWraps) {
   prompt.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
   EXPECT_LE(prompt.width(), 480);
-  EXPECT_EQ(prompt.TextLabel()->text(), question);
-  EXPECT_GT(prompt.TextLabel()->height(), 2 * prompt.TextLabel()->fontMetrics().lineSpacing());
-  EXPECT_LE(prompt.TextLabel()->width(), prompt.width());
+  EXPECT_EQ(Child<QLabel>(prompt, "TextLabel")->text(), question);
+  EXPECT_GT(Child<QLabel>(prompt, "TextLabel")->height(),
+            2 * Child<QLabel>(prompt, "TextLabel")->fontMetrics().lineSpacing());
+  EXPECT_LE(Child<QLabel>(prompt, "TextLabel")->width(), prompt.width());
 }
 
 TEST(TextPromptTest, OnlyADirectoryPromptHasBrowse) {
   TextPrompt text(nullptr, "Name", "Which name?", "x", false);
-  EXPECT_EQ(text.BrowseCmd(), nullptr);
+  EXPECT_EQ(text.findChild<QPushButton*>("BrowseCmd"), nullptr);
   TextPrompt directory(nullptr, "MOO2 Directory", "Which directory?", "x", true);
-  ASSERT_NE(directory.BrowseCmd(), nullptr);
-  EXPECT_EQ(directory.BrowseCmd()->text(), "Browse...");
+  EXPECT_EQ(Child<QPushButton>(directory, "BrowseCmd")->text(), "Browse...");
 }
 
 // Browse opens the folder chooser at what the box holds; the folder chosen goes into the box.
@@ -108,7 +110,7 @@ TEST(TextPromptTest, BrowseChoosesAFolderFromTheBoxsValue) {
         prompt.accept();
       });
     });
-    prompt.BrowseCmd()->click();
+    Child<QPushButton>(prompt, "BrowseCmd")->click();
   });
   const auto answer = ui.PromptDirectory("MOO2 Directory", "Which directory?", PathToUtf8(dir.path()));
   EXPECT_EQ(openedAt, start);
@@ -120,8 +122,8 @@ TEST(TextPromptTest, CancelGivesAnEmptyAnswerAndOkTheTypedOne) {
   WhenModal<TextPrompt>([](TextPrompt& prompt) { prompt.reject(); });
   EXPECT_EQ(ui.Prompt("Copying CD Files", "Where is the CD?", "/media/cdrom/"), "");
   WhenModal<TextPrompt>([](TextPrompt& prompt) {
-    EXPECT_EQ(prompt.AnswerInput()->text(), "/media/cdrom/");
-    prompt.AnswerInput()->setText("/mnt/cd");
+    EXPECT_EQ(Child<QLineEdit>(prompt, "AnswerInput")->text(), "/media/cdrom/");
+    Child<QLineEdit>(prompt, "AnswerInput")->setText("/mnt/cd");
     prompt.accept();
   });
   EXPECT_EQ(ui.Prompt("Copying CD Files", "Where is the CD?", "/media/cdrom/"), "/mnt/cd");

@@ -12,9 +12,12 @@
 #include "designer/ui/DesignerFixture.h"
 #include "designer/ui/NameDialogs.h"
 #include "designer/ui/RaceDesignerWindow.h"
+#include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
+
+using test::Child;
 
 class ClosingWithTheFocusTest : public test::DesignerTest {
  protected:
@@ -30,10 +33,10 @@ TEST_F(ClosingWithTheFocusTest, DesignerDestroyedWhileTheNameIsBeingTyped) {
   auto designer = std::make_unique<RaceDesignerWindow>(session.Designer(), ui, EditTechTree{});
   ShowActive(*designer);
   const auto settled = session.designerRace;
-  designer->RaceNameInput()->setFocus();
-  designer->RaceNameInput()->selectAll();
-  QTest::keyClicks(designer->RaceNameInput(), "Zorgon");
-  ASSERT_EQ(QApplication::focusWidget(), designer->RaceNameInput());
+  Child<TextInput>(*designer, "RaceNameInput")->setFocus();
+  Child<TextInput>(*designer, "RaceNameInput")->selectAll();
+  QTest::keyClicks(Child<TextInput>(*designer, "RaceNameInput"), "Zorgon");
+  ASSERT_EQ(QApplication::focusWidget(), Child<TextInput>(*designer, "RaceNameInput"));
   designer.reset();
   EXPECT_EQ(session.designerRace, settled);
 }
@@ -44,9 +47,9 @@ TEST_F(ClosingWithTheFocusTest, RulerNamesCancelledWhileOneIsBeingTyped) {
   const auto before = race;
   auto dialog = std::make_unique<RulerNamesDialog>(session.ws, race);
   ShowActive(*dialog);
-  dialog->NameInput(0)->setFocus();
-  QTest::keyClicks(dialog->NameInput(0), "Lord Zorg");
-  dialog->CancelCmd()->click();
+  Child<TextInput>(*dialog, "RulerInput", 0)->setFocus();
+  QTest::keyClicks(Child<TextInput>(*dialog, "RulerInput", 0), "Lord Zorg");
+  Child<QPushButton>(*dialog, "CancelCmd")->click();
   dialog.reset();
   EXPECT_EQ(race, before);
 }

@@ -9,6 +9,7 @@
 
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
+#include "designer/ui/DesignerControls.h"
 #include "designer/ui/DesignerFixture.h"
 #include "designer/ui/NameDialogs.h"
 #include "designer/ui/OpenRaceDesigner.h"
@@ -27,17 +28,18 @@
 #include "shell/MainWindowCommands.h"
 #include "shell/StartUpSteps.h"
 #include "support/PictureFixtures.h"
+#include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
 
 using game_table::LargePictureRecord;
 using game_table::SmallPictureRecord;
+using test::AttributeOpt;
+using test::Child;
+using test::ClickWithMouse;
+using test::LevelOpt;
 using test::WhenModal;
-
-void ClickWithMouse(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
 
 void Retype(QLineEdit* box, const char* text) {
   box->setFocus();
@@ -65,28 +67,29 @@ class DesignedRaceInTheGameTest : public test::DesignerTest {
   // The player's work in the designer: names, picks, a picture, saved as Zorgons.rac.
   void DesignAndSave(const std::string& smallPicture) {
     WhenModal<RaceDesignerWindow>([&](RaceDesignerWindow& designer) {
-      Retype(designer.RaceNameInput(), "Zorgons");
-      Retype(designer.HWInput(), "Zorg Prime");
-      ClickWithMouse(designer.GovOpt(2));
-      ClickWithMouse(designer.LevelOpt(3, 3));
-      ClickWithMouse(designer.AttributeOpt(16));  // Telepathic
+      Retype(Child<TextInput>(designer, "RaceNameInput"), "Zorgons");
+      Retype(Child<TextInput>(designer, "HWInput"), "Zorg Prime");
+      ClickWithMouse(Child<OptionButton>(designer, "GovOpt", 2));
+      ClickWithMouse(LevelOpt(designer, 3, 3));
+      ClickWithMouse(AttributeOpt(designer, 16));  // Telepathic
 
       WhenModal<RulerNamesDialog>([](RulerNamesDialog& rulers) {
-        rulers.RaceOpt(12)->click();
-        rulers.RaceOpt(kCustomNamesOption)->click();
-        Retype(rulers.RulerInput(0), "Zed the First");
-        rulers.OKCmd()->click();
+        Child<OptionButton>(rulers, "RaceOpt", 12)->click();
+        Child<OptionButton>(rulers, "RaceOpt", kCustomNamesOption)->click();
+        Retype(Child<TextInput>(rulers, "RulerInput", 0), "Zed the First");
+        Child<QPushButton>(rulers, "OKCmd")->click();
       });
-      designer.RulerCmd()->click();
-      WhenModal<ShipNamesDialog>([](ShipNamesDialog& ships) { ships.OKCmd()->click(); });  // the Alkari's
-      designer.ShipCmd()->click();
+      Child<QPushButton>(designer, "RulerCmd")->click();
+      WhenModal<ShipNamesDialog>(
+          [](ShipNamesDialog& ships) { Child<QPushButton>(ships, "OKCmd")->click(); });  // the Alkari's
+      Child<QPushButton>(designer, "ShipCmd")->click();
       WhenModal<PictureImporter>([](PictureImporter& pictures) {
-        ClickWithMouse(pictures.SPicOpt(1));
-        pictures.OKCmd()->click();
+        ClickWithMouse(Child<OptionButton>(pictures, "SPicOpt", 1));
+        Child<QPushButton>(pictures, "OKCmd")->click();
       });
-      designer.PicCmd()->click();
+      Child<QPushButton>(designer, "PicCmd")->click();
 
-      designer.CloseCmd()->click();  // Yes: saved, then closed
+      Child<QPushButton>(designer, "CloseCmd")->click();  // Yes: saved, then closed
     });
     ui.fileAnswers = {smallPicture, PathOf("Zorgons.rac")};
     ui.messageAnswers = {MessageAnswer::Yes};

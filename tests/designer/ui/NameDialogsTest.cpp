@@ -11,9 +11,12 @@
 #include "designer/ui/DesignerFixture.h"
 #include "designer/ui/NameDialogs.h"
 #include "support/RaceFixtures.h"
+#include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
+
+using test::Child;
 
 class NameListDialogTest : public test::DesignerTest {
  protected:
@@ -28,12 +31,11 @@ class NameListDialogTest : public test::DesignerTest {
     return dialog;
   }
   // Replaces the text of a box as a user does, and leaves the box.
-  static void Retype(NameListDialog& dialog, std::size_t box, const char* text) {
-    auto* input = dialog.NameInput(box);
+  static void Retype(TextInput* input, const char* text) {
     input->setFocus();
     input->selectAll();
     QTest::keyClicks(input, text);
-    dialog.OKCmd()->setFocus();
+    Child<QPushButton>(*input->window(), "OKCmd")->setFocus();
   }
   std::string Ruler(std::size_t r) const { return FixedTextToString(race.RulerNames[r]); }
 
@@ -43,17 +45,17 @@ class NameListDialogTest : public test::DesignerTest {
 TEST_F(NameListDialogTest, ANewRaceOpensOnTheAlkariAndCancelLeavesNoNames) {
   auto dialog = Show<RulerNamesDialog>();
   EXPECT_EQ(dialog->windowTitle(), "Ruler Names");
-  EXPECT_TRUE(dialog->RaceOpt(0)->isChecked());
-  EXPECT_EQ(dialog->RaceOpt(0)->text(), "Alkari");
-  EXPECT_EQ(dialog->RaceOpt(kCustomNamesOption)->text(), "Custom...");
-  EXPECT_TRUE(dialog->RaceOpt(kCustomNamesOption)->font().bold());
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "RaceOpt", 0)->isChecked());
+  EXPECT_EQ(Child<OptionButton>(*dialog, "RaceOpt", 0)->text(), "Alkari");
+  EXPECT_EQ(Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption)->text(), "Custom...");
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption)->font().bold());
   const auto alkari = test::BuiltInRace(0);
   for (std::size_t r = 0; r < kUsedRulers; ++r) {
-    EXPECT_EQ(FromQString(dialog->RulerInput(r)->text()), FixedTextToString(alkari.RulerNames[r]));
-    EXPECT_FALSE(dialog->RulerInput(r)->isEnabled());
+    EXPECT_EQ(FromQString(Child<TextInput>(*dialog, "RulerInput", r)->text()), FixedTextToString(alkari.RulerNames[r]));
+    EXPECT_FALSE(Child<TextInput>(*dialog, "RulerInput", r)->isEnabled());
   }
   EXPECT_EQ(race.RulerNames, alkari.RulerNames);
-  dialog->CancelCmd()->click();
+  Child<QPushButton>(*dialog, "CancelCmd")->click();
   EXPECT_EQ(race, RaceRecord{});
 }
 
@@ -62,25 +64,26 @@ TEST_F(NameListDialogTest, TabFollowsTheRows) {
   RaceRecord named = test::BuiltInRace(3);
   race = named;
   auto dialog = Show<RulerNamesDialog>();
-  ASSERT_TRUE(dialog->RaceOpt(kCustomNamesOption)->isChecked());
-  dialog->RaceOpt(kCustomNamesOption)->setFocus();
-  QWidget* at = dialog->RaceOpt(kCustomNamesOption);
+  ASSERT_TRUE(Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption)->isChecked());
+  Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption)->setFocus();
+  QWidget* at = Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption);
   for (std::size_t r = 0; r < kUsedRulers; ++r) {
     QTest::keyClick(at, Qt::Key_Tab);
-    EXPECT_EQ(dialog->focusWidget(), dialog->RulerInput(r)) << r;
+    EXPECT_EQ(dialog->focusWidget(), Child<TextInput>(*dialog, "RulerInput", r)) << r;
     at = dialog->focusWidget();
   }
   QTest::keyClick(at, Qt::Key_Tab);
-  EXPECT_EQ(dialog->focusWidget(), dialog->OKCmd());
+  EXPECT_EQ(dialog->focusWidget(), Child<QPushButton>(*dialog, "OKCmd"));
 }
 
 TEST_F(NameListDialogTest, TrilarianNamesComeFromTrilariaRac) {
   auto dialog = Show<RulerNamesDialog>();
-  dialog->RaceOpt(12)->click();
-  EXPECT_EQ(dialog->RaceOpt(12)->text(), "Trilarian");
+  Child<OptionButton>(*dialog, "RaceOpt", 12)->click();
+  EXPECT_EQ(Child<OptionButton>(*dialog, "RaceOpt", 12)->text(), "Trilarian");
   EXPECT_EQ(race.RulerNames, test::BuiltInRace(12).RulerNames);
-  EXPECT_EQ(FromQString(dialog->RulerInput(7)->text()), FixedTextToString(test::BuiltInRace(12).RulerNames[7]));
-  dialog->OKCmd()->click();
+  EXPECT_EQ(FromQString(Child<TextInput>(*dialog, "RulerInput", 7)->text()),
+            FixedTextToString(test::BuiltInRace(12).RulerNames[7]));
+  Child<QPushButton>(*dialog, "OKCmd")->click();
   EXPECT_EQ(race.RulerNames, test::BuiltInRace(12).RulerNames);
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -88,14 +91,14 @@ TEST_F(NameListDialogTest, TrilarianNamesComeFromTrilariaRac) {
 TEST_F(NameListDialogTest, ARaceWithNamesOpensOnCustom) {
   race.RulerNames = test::BuiltInRace(3).RulerNames;
   auto dialog = Show<RulerNamesDialog>();
-  EXPECT_TRUE(dialog->RaceOpt(kCustomNamesOption)->isChecked());
-  EXPECT_TRUE(dialog->RulerInput(0)->isEnabled());
-  EXPECT_EQ(FromQString(dialog->RulerInput(2)->text()), Ruler(2));
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption)->isChecked());
+  EXPECT_TRUE(Child<TextInput>(*dialog, "RulerInput", 0)->isEnabled());
+  EXPECT_EQ(FromQString(Child<TextInput>(*dialog, "RulerInput", 2)->text()), Ruler(2));
   // A built-in race disables the boxes, "Custom..." enables them with its names kept.
-  dialog->RaceOpt(5)->click();
-  EXPECT_FALSE(dialog->RulerInput(0)->isEnabled());
-  dialog->RaceOpt(kCustomNamesOption)->click();
-  EXPECT_TRUE(dialog->RulerInput(0)->isEnabled());
+  Child<OptionButton>(*dialog, "RaceOpt", 5)->click();
+  EXPECT_FALSE(Child<TextInput>(*dialog, "RulerInput", 0)->isEnabled());
+  Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption)->click();
+  EXPECT_TRUE(Child<TextInput>(*dialog, "RulerInput", 0)->isEnabled());
   EXPECT_EQ(race.RulerNames, test::BuiltInRace(5).RulerNames);
 }
 
@@ -103,7 +106,7 @@ TEST_F(NameListDialogTest, TypedNamesKeepTheSlotsUnusedByte) {
   SetFixedText(race.RulerNames[0], "Abcdef");
   race.RulerNames[0][20] = 0x55;
   auto dialog = Show<RulerNamesDialog>();
-  Retype(*dialog, 0, "Ab");
+  Retype(Child<TextInput>(*dialog, "RulerInput", 0), "Ab");
   std::array<std::uint8_t, kRulerNameWidth> expected{};
   expected[0] = 'A';
   expected[1] = 'b';
@@ -115,18 +118,19 @@ TEST_F(NameListDialogTest, ATwentyCharacterRulerNameIsShownAndStoredWhole) {
   race.RulerNames[0][0] = 'Q';
   race.RulerNames[1].fill('x');  // no zero within the first 20 bytes, nor after them
   auto dialog = Show<RulerNamesDialog>();
-  EXPECT_EQ(dialog->RulerInput(1)->text(), QString(20, 'x'));
-  Retype(*dialog, 2, "Twenty characters ok and more");
+  EXPECT_EQ(Child<TextInput>(*dialog, "RulerInput", 1)->text(), QString(20, 'x'));
+  Retype(Child<TextInput>(*dialog, "RulerInput", 2), "Twenty characters ok and more");
   EXPECT_EQ(Ruler(2), "Twenty characters ok");
-  dialog->RaceOpt(kCustomNamesOption)->click();
-  dialog->RulerInput(3)->setText(QString(20, 'W'));
-  EXPECT_TRUE(test::ShowsWholeText(dialog->RulerInput(3))) << "20 of the widest characters fit the box";
+  Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption)->click();
+  Child<TextInput>(*dialog, "RulerInput", 3)->setText(QString(20, 'W'));
+  EXPECT_TRUE(test::ShowsWholeText(Child<TextInput>(*dialog, "RulerInput", 3)))
+      << "20 of the widest characters fit the box";
 }
 
 TEST_F(NameListDialogTest, EnterOnOkStoresTheBoxThatHasTheFocus) {
   race.RulerNames[0][0] = 'Q';
   auto dialog = Show<RulerNamesDialog>();
-  auto* input = dialog->RulerInput(4);
+  auto* input = Child<TextInput>(*dialog, "RulerInput", 4);
   input->setFocus();
   QTest::keyClicks(input, "Zed");
   QTest::keyClick(input, Qt::Key_Return);
@@ -139,12 +143,12 @@ TEST_F(NameListDialogTest, CancelRestoresTheWholeRecord) {
   race = test::MakeRace();
   const auto before = race;
   auto dialog = Show<ShipNamesDialog>();
-  dialog->RaceOpt(2)->click();
-  dialog->RaceOpt(9)->click();
-  dialog->RaceOpt(kCustomNamesOption)->click();
-  Retype(*dialog, 0, "Typed");
+  Child<OptionButton>(*dialog, "RaceOpt", 2)->click();
+  Child<OptionButton>(*dialog, "RaceOpt", 9)->click();
+  Child<OptionButton>(*dialog, "RaceOpt", kCustomNamesOption)->click();
+  Retype(Child<TextInput>(*dialog, "ShipNameInput", 0), "Typed");
   ASSERT_NE(race, before);
-  auto* input = dialog->ShipNameInput(1);
+  auto* input = Child<TextInput>(*dialog, "ShipNameInput", 1);
   input->setFocus();
   QTest::keyClicks(input, "More");
   QTest::keyClick(input, Qt::Key_Escape);
@@ -158,22 +162,24 @@ TEST_F(NameListDialogTest, ShipBoxesEditTheirClassAndSlot) {
   EXPECT_EQ(dialog->windowTitle(), "Ship Class Names");
   const char* classes[] = {"Frigates", "Destroyers", "Cruisers", "BattleShips", "Titans", "Doom Stars"};
   for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
-    EXPECT_EQ(dialog->ShipFrame(c)->title(), classes[c]);
-    EXPECT_TRUE(dialog->ShipFrame(c)->isAncestorOf(dialog->ShipNameInput(8 * c + 7)));
+    EXPECT_EQ(Child<QGroupBox>(*dialog, "ShipFrame", c)->title(), classes[c]);
+    EXPECT_TRUE(
+        Child<QGroupBox>(*dialog, "ShipFrame", c)->isAncestorOf(Child<TextInput>(*dialog, "ShipNameInput", 8 * c + 7)));
   }
-  dialog->ShipNameInput(13)->setText(QString(dialog->ShipNameInput(13)->maxLength(), 'W'));
-  EXPECT_TRUE(test::ShowsWholeText(dialog->ShipNameInput(13)));
-  Retype(*dialog, 13, "Sixteen chars ok plus");
+  Child<TextInput>(*dialog, "ShipNameInput", 13)
+      ->setText(QString(Child<TextInput>(*dialog, "ShipNameInput", 13)->maxLength(), 'W'));
+  EXPECT_TRUE(test::ShowsWholeText(Child<TextInput>(*dialog, "ShipNameInput", 13)));
+  Retype(Child<TextInput>(*dialog, "ShipNameInput", 13), "Sixteen chars ok plus");
   // Box 13: class 1 ("Destroyers"), slot 5, byte 1 x 153 + 5 x 17 = 238 of the ship names.
   const auto bytes = EncodeRace(race);
   EXPECT_EQ(std::string(bytes.begin() + race_offset::ShipNames + 238, bytes.begin() + race_offset::ShipNames + 254),
             "Sixteen chars ok");
   EXPECT_EQ(FixedTextToString(race.ShipNames[1][5]), "Sixteen chars ok");
 
-  dialog->RaceOpt(4)->click();
+  Child<OptionButton>(*dialog, "RaceOpt", 4)->click();
   for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
-    EXPECT_TRUE(dialog->ShipFrame(c)->isEnabled()) << "its caption stays readable";
-    EXPECT_FALSE(dialog->ShipNameInput(8 * c)->isEnabled());
+    EXPECT_TRUE(Child<QGroupBox>(*dialog, "ShipFrame", c)->isEnabled()) << "its caption stays readable";
+    EXPECT_FALSE(Child<TextInput>(*dialog, "ShipNameInput", 8 * c)->isEnabled());
   }
   EXPECT_EQ(race.ShipNames[1][5], test::BuiltInRace(4).ShipNames[1][5]);
 }
@@ -184,11 +190,11 @@ TEST_F(NameListDialogTest, BuiltInNamesReplaceOnlyTheUsedBytes) {
   race.RulerNames[8][0] = 'k';    // ruler 8
   race.RulerNames[3][20] = 'k';   // the 21st byte of a ruler slot
   auto rulers = Show<RulerNamesDialog>();
-  rulers->RaceOpt(1)->click();
-  rulers->OKCmd()->click();
+  Child<OptionButton>(*rulers, "RaceOpt", 1)->click();
+  Child<QPushButton>(*rulers, "OKCmd")->click();
   auto ships = Show<ShipNamesDialog>();
-  ships->RaceOpt(1)->click();
-  ships->OKCmd()->click();
+  Child<OptionButton>(*ships, "RaceOpt", 1)->click();
+  Child<QPushButton>(*ships, "OKCmd")->click();
   EXPECT_EQ(race.ShipNames[0][8][0], 'k');
   EXPECT_EQ(race.ShipNames[6][0][0], 'k');
   EXPECT_EQ(race.RulerNames[8][0], 'k');
@@ -200,7 +206,7 @@ TEST_F(NameListDialogTest, AMissingRaceFileIsReportedAndEmptiesTheNames) {
   std::filesystem::remove(dir / "Psilon.rac");
   race.RulerNames[0][0] = 'R';
   auto dialog = Show<RulerNamesDialog>();
-  dialog->RaceOpt(9)->click();
+  Child<OptionButton>(*dialog, "RaceOpt", 9)->click();
   EXPECT_EQ(ui.Warnings(), (std::vector<test::RecordedMessage>{{MessageIcon::Warning, "Read Race",
                                                                 "Error reading file 'Psilon.rac': does not exist"}}));
   for (std::size_t r = 0; r < kUsedRulers; ++r) EXPECT_EQ(Ruler(r), "") << r;

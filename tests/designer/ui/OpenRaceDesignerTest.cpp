@@ -12,10 +12,12 @@
 #include "designer/ui/RaceDesignerWindow.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
+#include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
 
+using test::Child;
 using test::WhenModal;
 
 class RaceDesignerTest : public test::DesignerTest {
@@ -24,7 +26,7 @@ class RaceDesignerTest : public test::DesignerTest {
   void CloseWhenShown(std::function<void(RaceDesignerWindow&)> look) {
     WhenModal<RaceDesignerWindow>([look](RaceDesignerWindow& designer) {
       look(designer);
-      designer.CloseCmd()->click();
+      Child<QPushButton>(designer, "CloseCmd")->click();
     });
     ui.messageAnswers.push_back(MessageAnswer::No);
   }
@@ -38,9 +40,9 @@ TEST_F(RaceDesignerTest, EditShowsTheChosenRaceFile) {
   bool shown = false;
   CloseWhenShown([&](RaceDesignerWindow& designer) {
     shown = true;
-    EXPECT_EQ(designer.RaceNameInput()->text(), "Zorgon");
-    EXPECT_EQ(designer.PerList()->currentText(), "Honorable");
-    EXPECT_EQ(designer.ScoreLabel()->text(), "-9 (+10%)");
+    EXPECT_EQ(Child<TextInput>(designer, "RaceNameInput")->text(), "Zorgon");
+    EXPECT_EQ(Child<QComboBox>(designer, "PerList")->currentText(), "Honorable");
+    EXPECT_EQ(Child<QLabel>(designer, "ScoreLabel")->text(), "-9 (+10%)");
   });
   EditExistingRace(session.Designer(), ui, {}, nullptr);
   EXPECT_TRUE(shown);
@@ -72,9 +74,9 @@ TEST_F(RaceDesignerTest, ANewDesignKeepsTheNamesOfTheRaceLastDesigned) {
   session.designerRace.Personality = 3;
   CloseWhenShown([](RaceDesignerWindow& designer) {
     // The boxes show their first texts; the picks, lists and tree start afresh.
-    EXPECT_EQ(designer.RaceNameInput()->text(), "RaceName");
-    EXPECT_EQ(designer.PerList()->currentText(), "(Default)");
-    EXPECT_EQ(designer.ScoreLabel()->text(), "10 (+200%)");
+    EXPECT_EQ(Child<TextInput>(designer, "RaceNameInput")->text(), "RaceName");
+    EXPECT_EQ(Child<QComboBox>(designer, "PerList")->currentText(), "(Default)");
+    EXPECT_EQ(Child<QLabel>(designer, "ScoreLabel")->text(), "10 (+200%)");
   });
   DesignNewRace(session.Designer(), ui, {}, nullptr);
   const auto zorgon = test::MakeRace("Zorgon");

@@ -8,16 +8,17 @@
 
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
+#include "designer/ui/DesignerControls.h"
 #include "designer/ui/DesignerFixture.h"
 #include "designer/ui/PictureImporter.h"
 #include "support/PictureFixtures.h"
+#include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
 
-void ClickWithMouse(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
+using test::Child;
+using test::ClickWithMouse;
 
 // The colours of a picture box's bitmap.
 QSet<QRgb> ColoursOf(const QLabel* box) {
@@ -66,9 +67,10 @@ TEST_F(PictureImporterTest, DefaultPicturesShowNothingAndBlankThePaths) {
   SetPaddedText(race.SmallPicPath, "left over");
   auto dialog = Show();
   EXPECT_EQ(dialog->windowTitle(), "MOO2 Race Picture Importer");
-  EXPECT_TRUE(dialog->SPicOpt(0)->isChecked());
-  EXPECT_TRUE(dialog->LPicOpt(0)->isChecked());
-  for (const auto* box : {dialog->SRacePic(), dialog->SMapPic(), dialog->LRacePic(), dialog->LMapPic()}) {
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "SPicOpt", 0)->isChecked());
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "LPicOpt", 0)->isChecked());
+  for (const auto* box : {Child<QLabel>(*dialog, "SRacePic"), Child<QLabel>(*dialog, "SMapPic"),
+                          Child<QLabel>(*dialog, "LRacePic"), Child<QLabel>(*dialog, "LMapPic")}) {
     EXPECT_TRUE(box->pixmap().isNull()) << box->objectName().toStdString();
   }
   EXPECT_EQ(Bytes(race.SmallPicPath), Blanks());
@@ -80,30 +82,30 @@ TEST_F(PictureImporterTest, ACustomSmallPictureIsStoredAndShownAsItIsAndMapped) 
   const auto path = WriteBitmap("small.bmp", 76, 88);
   ui.fileAnswers = {path};
   auto dialog = Show();
-  ClickWithMouse(dialog->SPicOpt(1));
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));
   ASSERT_EQ(ui.fileDialogs.size(), 1u);
   EXPECT_EQ(ui.fileDialogs[0].initialName, "*.bmp");
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(race.SmallPicDefault, 0);
   EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "small.bmp") << "inside the race file's folder: its name";
-  EXPECT_TRUE(dialog->SPicOpt(1)->isChecked());
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "SPicOpt", 1)->isChecked());
 
-  EXPECT_EQ(dialog->SRacePic()->pixmap().size(), QSize(76, 88));
-  EXPECT_EQ(dialog->SMapPic()->pixmap().size(), QSize(76, 88));
-  const auto actual = ColoursOf(dialog->SRacePic());
-  const auto mapped = ColoursOf(dialog->SMapPic());
+  EXPECT_EQ(Child<QLabel>(*dialog, "SRacePic")->pixmap().size(), QSize(76, 88));
+  EXPECT_EQ(Child<QLabel>(*dialog, "SMapPic")->pixmap().size(), QSize(76, 88));
+  const auto actual = ColoursOf(Child<QLabel>(*dialog, "SRacePic"));
+  const auto mapped = ColoursOf(Child<QLabel>(*dialog, "SMapPic"));
   EXPECT_FALSE(GameColours(255).contains(actual));
   EXPECT_TRUE(GameColours(255).contains(mapped));
-  EXPECT_TRUE(dialog->LRacePic()->pixmap().isNull());
+  EXPECT_TRUE(Child<QLabel>(*dialog, "LRacePic")->pixmap().isNull());
 }
 
 TEST_F(PictureImporterTest, TheLargePreviewUsesOnlyTheFirst128Colours) {
   ui.fileAnswers = {WriteBitmap("large.bmp", 290, 322)};
   auto dialog = Show();
-  ClickWithMouse(dialog->LPicOpt(1));
+  ClickWithMouse(Child<OptionButton>(*dialog, "LPicOpt", 1));
   EXPECT_EQ(race.LargePicDefault, 0);
-  EXPECT_EQ(dialog->LRacePic()->pixmap().size(), QSize(290, 322));
-  const auto mapped = ColoursOf(dialog->LMapPic());
+  EXPECT_EQ(Child<QLabel>(*dialog, "LRacePic")->pixmap().size(), QSize(290, 322));
+  const auto mapped = ColoursOf(Child<QLabel>(*dialog, "LMapPic"));
   EXPECT_FALSE(mapped.isEmpty());
   EXPECT_TRUE(GameColours(127).contains(mapped));
 }
@@ -111,12 +113,12 @@ TEST_F(PictureImporterTest, TheLargePreviewUsesOnlyTheFirst128Colours) {
 TEST_F(PictureImporterTest, ABitmapOfTheWrongSizeIsRefusedWhenNotConverted) {
   ui.fileAnswers = {WriteBitmap("short.bmp", 290, 321)};
   auto dialog = Show();
-  ClickWithMouse(dialog->LPicOpt(1));  // the conversion offered is cancelled
+  ClickWithMouse(Child<OptionButton>(*dialog, "LPicOpt", 1));  // the conversion offered is cancelled
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
   EXPECT_EQ(ui.messages[1], (test::RecordedMessage{MessageIcon::Warning, "Picture Importer",
                                                    "Picture is either in an old format or of the wrong size"}));
-  EXPECT_TRUE(dialog->LPicOpt(0)->isChecked());
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "LPicOpt", 0)->isChecked());
   EXPECT_EQ(race.LargePicDefault, kDefaultPicture);
   EXPECT_EQ(Bytes(race.LargePicPath), Blanks());
 }
@@ -127,15 +129,16 @@ TEST_F(PictureImporterTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
   ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No,                      // fit, no dithering
                        MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::No};  // fill, dither, keep the first
   auto dialog = Show();
-  ClickWithMouse(dialog->SPicOpt(1));
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));
   const auto saved = PathToUtf8(session.ws.workingDir / "MightyWaS.bmp");
   EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "MightyWaS.bmp");
   EXPECT_EQ(race.SmallPicDefault, 0);
-  EXPECT_FALSE(dialog->SRacePic()->pixmap().isNull());
-  EXPECT_FALSE(dialog->SMapPic()->pixmap().isNull());
+  EXPECT_FALSE(Child<QLabel>(*dialog, "SRacePic")->pixmap().isNull());
+  EXPECT_FALSE(Child<QLabel>(*dialog, "SMapPic")->pixmap().isNull());
   EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(saved))) << "written only by OK";
 
-  ClickWithMouse(dialog->SPicOpt(1));  // again: the first conversion is waiting and is kept, no other name chosen
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt",
+                                     1));  // again: the first conversion is waiting and is kept, no other name chosen
   ASSERT_GE(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[ui.messages.size() - 2].text, "'" + saved + "' exists already.  Replace it?");
   EXPECT_EQ(ui.fileDialogs.back().title, "Save Converted Picture");
@@ -143,7 +146,7 @@ TEST_F(PictureImporterTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
   EXPECT_EQ(ui.messages.back(),
             (test::RecordedMessage{MessageIcon::Information, "Picture Importer",
                                    "Nothing was imported: '" + PathToUtf8(dir / "wide.bmp") + "' was not converted."}));
-  dialog->OKCmd()->click();
+  Child<QPushButton>(*dialog, "OKCmd")->click();
   EXPECT_TRUE(CheckBitmap(PathFromUtf8(saved), 76, 88));
   EXPECT_TRUE(ui.Warnings().empty());
 }
@@ -157,9 +160,9 @@ TEST_F(PictureImporterTest, AConvertedPictureCanGoUnderAnotherName) {
   ui.fileAnswers = {WriteBitmap("wide.bmp", 300, 100), other};
   ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::No};  // fit, no dithering, keep the file
   auto dialog = Show();
-  ClickWithMouse(dialog->SPicOpt(1));
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));
   EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "Other.bmp") << "beside the race file: its name";
-  dialog->OKCmd()->click();
+  Child<QPushButton>(*dialog, "OKCmd")->click();
   EXPECT_EQ(test::ReadAll(PathFromUtf8(existing)), before);
   EXPECT_TRUE(CheckBitmap(PathFromUtf8(other), 76, 88));
   EXPECT_EQ(ui.fileDialogs[0].filter.rfind("Pictures (*.bmp *.png *.jpg *.jpeg *.gif)|", 0), 0u)
@@ -176,9 +179,9 @@ TEST_F(PictureImporterTest, CancelAfterAConversionLeavesTheFileAsItWas) {
   const auto bytes = test::ReadAll(before);
   {
     auto dialog = Show();
-    ClickWithMouse(dialog->SPicOpt(1));
+    ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));
     EXPECT_EQ(ui.messages.back().text, Quoted(saved) + " exists already.  Replace it?");
-    dialog->CancelCmd()->click();
+    Child<QPushButton>(*dialog, "CancelCmd")->click();
   }
   EXPECT_EQ(test::ReadAll(saved), bytes);
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
@@ -188,40 +191,40 @@ TEST_F(PictureImporterTest, WithoutANewBitmapAnEarlierCustomPictureStays) {
   const auto first = WriteBitmap("small.bmp", 76, 88);
   ui.fileAnswers = {first, std::nullopt, WriteBitmap("wrong.bmp", 88, 76)};
   auto dialog = Show();
-  ClickWithMouse(dialog->SPicOpt(1));
-  ClickWithMouse(dialog->SPicOpt(1));  // cancelled
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));  // cancelled
   EXPECT_EQ(ui.fileDialogs.size(), 2u);
   EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "small.bmp");
-  ClickWithMouse(dialog->SPicOpt(1));  // the wrong size
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));  // the wrong size
   EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "small.bmp");
   EXPECT_EQ(race.SmallPicDefault, 0);
-  EXPECT_TRUE(dialog->SPicOpt(1)->isChecked());
-  EXPECT_FALSE(dialog->SRacePic()->pixmap().isNull());
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "SPicOpt", 1)->isChecked());
+  EXPECT_FALSE(Child<QLabel>(*dialog, "SRacePic")->pixmap().isNull());
 }
 
 TEST_F(PictureImporterTest, DefaultBlanksTheStoredPathAndCustomAsksAnew) {
   const auto path = WriteBitmap("small.bmp", 76, 88);
   ui.fileAnswers = {path};
   auto dialog = Show();
-  ClickWithMouse(dialog->SPicOpt(1));
-  ClickWithMouse(dialog->SPicOpt(0));
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 0));
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
   EXPECT_EQ(Bytes(race.SmallPicPath), Blanks());
-  EXPECT_TRUE(dialog->SRacePic()->pixmap().isNull());
-  ClickWithMouse(dialog->SPicOpt(1));  // cancelled, and nothing stored before
+  EXPECT_TRUE(Child<QLabel>(*dialog, "SRacePic")->pixmap().isNull());
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));  // cancelled, and nothing stored before
   EXPECT_EQ(ui.fileDialogs.size(), 2u);
-  EXPECT_TRUE(dialog->SPicOpt(0)->isChecked());
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "SPicOpt", 0)->isChecked());
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
 }
 
 TEST_F(PictureImporterTest, TheKeyboardChangesOnlyTheFlag) {
   auto dialog = Show();
-  dialog->SPicOpt(0)->setFocus();
-  QTest::keyClick(dialog->SPicOpt(0), Qt::Key_Down);
-  EXPECT_TRUE(dialog->SPicOpt(1)->isChecked());
+  Child<OptionButton>(*dialog, "SPicOpt", 0)->setFocus();
+  QTest::keyClick(Child<OptionButton>(*dialog, "SPicOpt", 0), Qt::Key_Down);
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "SPicOpt", 1)->isChecked());
   EXPECT_EQ(race.SmallPicDefault, 0);
   EXPECT_TRUE(ui.fileDialogs.empty());
-  dialog->OKCmd()->click();
+  Child<QPushButton>(*dialog, "OKCmd")->click();
   EXPECT_EQ(race.SmallPicDefault, 0);
 }
 
@@ -230,7 +233,7 @@ TEST_F(PictureImporterTest, ACustomPictureWhoseFileHasGoneFallsBackWithABeep) {
   SetPaddedText(race.SmallPicPath, PathOf("gone.bmp"));
   auto dialog = Show();
   EXPECT_EQ(ui.beeps, 1);
-  EXPECT_TRUE(dialog->SPicOpt(0)->isChecked());
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "SPicOpt", 0)->isChecked());
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
   EXPECT_EQ(Bytes(race.SmallPicPath), Blanks());
 }
@@ -239,9 +242,9 @@ TEST_F(PictureImporterTest, ARaceWithAnExistingCustomPictureOpensShowingIt) {
   race.LargePicDefault = 0;
   SetPaddedText(race.LargePicPath, WriteBitmap("large.bmp", 290, 322));
   auto dialog = Show();
-  EXPECT_TRUE(dialog->LPicOpt(1)->isChecked());
-  EXPECT_FALSE(dialog->LRacePic()->pixmap().isNull());
-  EXPECT_FALSE(dialog->LMapPic()->pixmap().isNull());
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "LPicOpt", 1)->isChecked());
+  EXPECT_FALSE(Child<QLabel>(*dialog, "LRacePic")->pixmap().isNull());
+  EXPECT_FALSE(Child<QLabel>(*dialog, "LMapPic")->pixmap().isNull());
   EXPECT_EQ(ui.beeps, 0);
 }
 
@@ -252,14 +255,14 @@ TEST_F(PictureImporterTest, CancelPutsTheRaceBackAndOkKeepsTheChanges) {
   ui.fileAnswers = {WriteBitmap("large.bmp", 290, 322), WriteBitmap("large.bmp", 290, 322)};
   {
     auto dialog = Show();
-    ClickWithMouse(dialog->LPicOpt(1));
+    ClickWithMouse(Child<OptionButton>(*dialog, "LPicOpt", 1));
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
   }
   EXPECT_EQ(race, before);
   auto dialog = Show();
-  ClickWithMouse(dialog->LPicOpt(1));
-  dialog->OKCmd()->click();
+  ClickWithMouse(Child<OptionButton>(*dialog, "LPicOpt", 1));
+  Child<QPushButton>(*dialog, "OKCmd")->click();
   EXPECT_EQ(race.LargePicDefault, 0);
   EXPECT_EQ(PaddedTextToString(race.LargePicPath), "large.bmp");
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
@@ -273,11 +276,11 @@ TEST_F(PictureImporterTest, APathTheRaceFileCannotHoldIsRefused) {
                  test::MakeBitmap(test::PatternImage(76, 88), ToGamePalette(test::TestPalette())));
   ui.fileAnswers = {PathToUtf8(folder / "small.bmp")};
   auto dialog = Show();
-  ClickWithMouse(dialog->SPicOpt(1));
+  ClickWithMouse(Child<OptionButton>(*dialog, "SPicOpt", 1));
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Picture Importer");
   EXPECT_EQ(race.SmallPicDefault, kDefaultPicture);
-  EXPECT_TRUE(dialog->SPicOpt(0)->isChecked());
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "SPicOpt", 0)->isChecked());
 }
 
 }  // namespace

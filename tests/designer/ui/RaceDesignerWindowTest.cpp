@@ -10,21 +10,24 @@
 #include "base/ui/Controls.h"
 #include "base/ui/QtUserInterface.h"
 #include "designer/NameLists.h"
+#include "designer/ui/DesignerControls.h"
 #include "designer/ui/DesignerFixture.h"
 #include "designer/ui/NameDialogs.h"
 #include "designer/ui/RaceDesignerWindow.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
+#include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
 
+using test::AttributeCostLabel;
+using test::AttributeOpt;
+using test::Child;
+using test::ClickWithMouse;
+using test::LevelCostLabel;
+using test::LevelOpt;
 using test::WhenModal;
-
-// A click on the option's indicator, where a player clicks.
-void ClickWithMouse(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
 
 // Typing any characters, also those without a key of their own.
 void TypeText(QWidget* widget, const QString& text) {
@@ -41,36 +44,38 @@ class RaceDesignerWindowTest : public test::DesignerTest {
     return designer;
   }
   RaceRecord& Race() { return session.designerRace; }
-  std::string Score(const RaceDesignerWindow& designer) const { return FromQString(designer.ScoreLabel()->text()); }
+  std::string Score(const RaceDesignerWindow& designer) const {
+    return FromQString(Child<QLabel>(designer, "ScoreLabel")->text());
+  }
 };
 
 // A box holds its limit of the widest characters: 20 for the race name, 15 for the homeworld.
 TEST_F(RaceDesignerWindowTest, TheNameBoxesShowTheirWholeLimit) {
   auto designer = OpenDesigner();
-  for (auto* box : {designer->RaceNameInput(), designer->HWInput()}) {
+  for (auto* box : {Child<TextInput>(*designer, "RaceNameInput"), Child<TextInput>(*designer, "HWInput")}) {
     box->setText(QString(box->maxLength(), 'W'));
     EXPECT_TRUE(test::ShowsWholeText(box)) << box->objectName().toStdString();
   }
-  EXPECT_EQ(designer->RaceNameInput()->maxLength(), 20);
+  EXPECT_EQ(Child<TextInput>(*designer, "RaceNameInput")->maxLength(), 20);
 }
 
 TEST_F(RaceDesignerWindowTest, FirstOpeningShowsTheFreeRace) {
   auto designer = OpenDesigner();
   EXPECT_EQ(designer->windowTitle(), "MOO2 Race Designer");
   EXPECT_EQ(Score(*designer), "10 (+200%)");
-  EXPECT_TRUE(designer->GovOpt(1)->isChecked());
-  for (std::size_t f = 0; f < kGradedFrames.size(); ++f) EXPECT_TRUE(designer->LevelOpt(f, 0)->isChecked()) << f;
-  for (std::size_t i = 0; i < kAttributeBoxes.size(); ++i) EXPECT_FALSE(designer->AttributeOpt(i)->isChecked()) << i;
-  EXPECT_TRUE(designer->TechOpt(0)->isChecked());
-  EXPECT_EQ(designer->TechOpt(0)->text(), "Default Tech");
-  EXPECT_EQ(designer->PerList()->currentText(), "(Default)");
-  EXPECT_EQ(designer->ObjList()->currentText(), "(Default)");
-  EXPECT_EQ(designer->PerList()->count(), 8);
-  EXPECT_EQ(designer->ObjList()->count(), 7);
-  EXPECT_EQ(designer->RaceNameInput()->text(), "RaceName");
-  EXPECT_EQ(designer->RaceNameInput()->selectedText(), "RaceName");
-  EXPECT_EQ(designer->HWInput()->text(), "Homeworld");
-  EXPECT_EQ(QApplication::focusWidget(), designer->RaceNameInput());
+  EXPECT_TRUE(Child<OptionButton>(*designer, "GovOpt", 1)->isChecked());
+  for (std::size_t f = 0; f < kGradedFrames.size(); ++f) EXPECT_TRUE(LevelOpt(*designer, f, 0)->isChecked()) << f;
+  for (std::size_t i = 0; i < kAttributeBoxes.size(); ++i) EXPECT_FALSE(AttributeOpt(*designer, i)->isChecked()) << i;
+  EXPECT_TRUE(Child<OptionButton>(*designer, "TechOpt", 0)->isChecked());
+  EXPECT_EQ(Child<OptionButton>(*designer, "TechOpt", 0)->text(), "Default Tech");
+  EXPECT_EQ(Child<QComboBox>(*designer, "PerList")->currentText(), "(Default)");
+  EXPECT_EQ(Child<QComboBox>(*designer, "ObjList")->currentText(), "(Default)");
+  EXPECT_EQ(Child<QComboBox>(*designer, "PerList")->count(), 8);
+  EXPECT_EQ(Child<QComboBox>(*designer, "ObjList")->count(), 7);
+  EXPECT_EQ(Child<TextInput>(*designer, "RaceNameInput")->text(), "RaceName");
+  EXPECT_EQ(Child<TextInput>(*designer, "RaceNameInput")->selectedText(), "RaceName");
+  EXPECT_EQ(Child<TextInput>(*designer, "HWInput")->text(), "Homeworld");
+  EXPECT_EQ(QApplication::focusWidget(), Child<TextInput>(*designer, "RaceNameInput"));
 
   PicksBlock expected{};
   expected[pick::Government] = 2;
@@ -106,15 +111,16 @@ TEST_F(RaceDesignerWindowTest, CaptionsAndCostsOfEveryPick) {
     EXPECT_EQ(kGradedFrames[f].title, frames[f].title);
     for (std::size_t row = 0; row < 4; ++row) {
       const int level = kLevelsTopToBottom[row];
-      EXPECT_EQ(designer->LevelOpt(f, level)->text(), frames[f].captionsTopToBottom[row]) << f << " " << row;
-      EXPECT_EQ(designer->LevelCostLabel(f, level)->text(), frames[f].costsTopToBottom[row]) << f << " " << row;
+      EXPECT_EQ(LevelOpt(*designer, f, level)->text(), frames[f].captionsTopToBottom[row]) << f << " " << row;
+      EXPECT_EQ(LevelCostLabel(*designer, f, level)->text(), frames[f].costsTopToBottom[row]) << f << " " << row;
       if (row > 0) {
-        EXPECT_LT(designer->LevelOpt(f, kLevelsTopToBottom[row - 1])->y(), designer->LevelOpt(f, level)->y());
+        EXPECT_LT(LevelOpt(*designer, f, kLevelsTopToBottom[row - 1])->y(), LevelOpt(*designer, f, level)->y());
       }
     }
   }
   const std::array<const char*, 4> governmentCosts = {"-4", "0", "+7", "+6"};
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(designer->GovCostLabel(i)->text(), governmentCosts[i]);
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(Child<QLabel>(*designer, "GovCostLabel", i)->text(), governmentCosts[i]);
   const std::array<std::pair<const char*, const char*>, 22> attributes = {{
       {"Low-G Homeworld", "-5"},   {"High-G Homeworld", "+6"},  {"Aquatic", "+5"},
       {"Subterranean", "+6"},      {"Large Homeworld", "+1"},   {"Rich Homeworld", "+2"},
@@ -126,40 +132,40 @@ TEST_F(RaceDesignerWindowTest, CaptionsAndCostsOfEveryPick) {
       {"Warlord", "+4"},
   }};
   for (std::size_t i = 0; i < attributes.size(); ++i) {
-    EXPECT_EQ(designer->AttributeOpt(i)->text(), attributes[i].first);
-    EXPECT_EQ(designer->AttributeCostLabel(i)->text(), attributes[i].second);
+    EXPECT_EQ(AttributeOpt(*designer, i)->text(), attributes[i].first);
+    EXPECT_EQ(AttributeCostLabel(*designer, i)->text(), attributes[i].second);
   }
 }
 
 TEST_F(RaceDesignerWindowTest, TickingPicksUpdatesTheRunningTotal) {
   auto designer = OpenDesigner();
-  ClickWithMouse(designer->AttributeOpt(14));  // Tolerant +10
-  ClickWithMouse(designer->AttributeOpt(9));   // Lithovore +10
+  ClickWithMouse(AttributeOpt(*designer, 14));  // Tolerant +10
+  ClickWithMouse(AttributeOpt(*designer, 9));   // Lithovore +10
   EXPECT_EQ(Score(*designer), "-10 (+0%)");
   EXPECT_EQ(Race().Picks[23], 1);
   EXPECT_EQ(Race().Picks[18], 1);
 
-  ClickWithMouse(designer->GovOpt(2));       // Democracy +7
-  ClickWithMouse(designer->LevelOpt(0, 3));  // +100% Growth +6
+  ClickWithMouse(Child<OptionButton>(*designer, "GovOpt", 2));  // Democracy +7
+  ClickWithMouse(LevelOpt(*designer, 0, 3));                    // +100% Growth +6
   EXPECT_EQ(Race().Picks[pick::Government], 4);
   EXPECT_EQ(Race().Picks[1], 3);
   EXPECT_EQ(Score(*designer), "-23 (-130%)");
-  ClickWithMouse(designer->AttributeOpt(14));  // Tolerant off again
+  ClickWithMouse(AttributeOpt(*designer, 14));  // Tolerant off again
   EXPECT_EQ(Race().Picks[23], 0);
   EXPECT_EQ(Score(*designer), "-13 (-30%)");
 }
 
 TEST_F(RaceDesignerWindowTest, OpposedPicksCountTogether) {
   auto designer = OpenDesigner();
-  ClickWithMouse(designer->AttributeOpt(0));  // Low-G -5
-  ClickWithMouse(designer->AttributeOpt(1));  // High-G +6
+  ClickWithMouse(AttributeOpt(*designer, 0));  // Low-G -5
+  ClickWithMouse(AttributeOpt(*designer, 1));  // High-G +6
   EXPECT_EQ(Score(*designer), "9 (+190%)");
 }
 
 TEST_F(RaceDesignerWindowTest, RichAndPoorShareOneByte) {
   auto designer = OpenDesigner();
-  auto* rich = designer->AttributeOpt(kRichBox);
-  auto* poor = designer->AttributeOpt(kPoorBox);
+  auto* rich = AttributeOpt(*designer, kRichBox);
+  auto* poor = AttributeOpt(*designer, kPoorBox);
   ClickWithMouse(poor);
   EXPECT_EQ(Race().Picks[pick::Richness], kPoorHomeworld);
   ClickWithMouse(rich);
@@ -178,48 +184,48 @@ TEST_F(RaceDesignerWindowTest, RichAndPoorShareOneByte) {
 
 TEST_F(RaceDesignerWindowTest, KeyboardChoosesPicksToo) {
   auto designer = OpenDesigner();
-  designer->LevelOpt(2, 0)->setFocus();
-  QTest::keyClick(designer->LevelOpt(2, 0), Qt::Key_Down);  // Normal to +1 Resource
+  LevelOpt(*designer, 2, 0)->setFocus();
+  QTest::keyClick(LevelOpt(*designer, 2, 0), Qt::Key_Down);  // Normal to +1 Resource
   EXPECT_EQ(Race().Picks[3], 2);
   EXPECT_EQ(Score(*designer), "7 (+170%)");
-  designer->AttributeOpt(21)->setFocus();
-  QTest::keyClick(designer->AttributeOpt(21), Qt::Key_Space);  // Warlord
+  AttributeOpt(*designer, 21)->setFocus();
+  QTest::keyClick(AttributeOpt(*designer, 21), Qt::Key_Space);  // Warlord
   EXPECT_EQ(Race().Picks[pick::Warlord], 1);
 }
 
 TEST_F(RaceDesignerWindowTest, ListsStoreTheirCodes) {
   auto designer = OpenDesigner();
-  designer->PerList()->setFocus();
-  QTest::keyClick(designer->PerList(), Qt::Key_Down);
-  EXPECT_EQ(designer->PerList()->currentText(), "Xenophobic");
+  Child<QComboBox>(*designer, "PerList")->setFocus();
+  QTest::keyClick(Child<QComboBox>(*designer, "PerList"), Qt::Key_Down);
+  EXPECT_EQ(Child<QComboBox>(*designer, "PerList")->currentText(), "Xenophobic");
   EXPECT_EQ(Race().Personality, 0);
-  designer->ObjList()->setFocus();
-  for (int i = 0; i < 6; ++i) QTest::keyClick(designer->ObjList(), Qt::Key_Down);
-  EXPECT_EQ(designer->ObjList()->currentText(), "Ecologist");
+  Child<QComboBox>(*designer, "ObjList")->setFocus();
+  for (int i = 0; i < 6; ++i) QTest::keyClick(Child<QComboBox>(*designer, "ObjList"), Qt::Key_Down);
+  EXPECT_EQ(Child<QComboBox>(*designer, "ObjList")->currentText(), "Ecologist");
   EXPECT_EQ(Race().Objective, 5);
-  QTest::keyClick(designer->ObjList(), Qt::Key_Home);
+  QTest::keyClick(Child<QComboBox>(*designer, "ObjList"), Qt::Key_Home);
   EXPECT_EQ(Race().Objective, kNoneChosen);
   EXPECT_EQ(Score(*designer), "10 (+200%)");
 }
 
 TEST_F(RaceDesignerWindowTest, TypedTextReachesTheRaceWhenTheBoxLosesTheFocus) {
   auto designer = OpenDesigner();
-  auto* name = designer->RaceNameInput();
+  auto* name = Child<TextInput>(*designer, "RaceNameInput");
   name->setFocus();
   name->selectAll();
   QTest::keyClicks(name, "Zorgons");
   EXPECT_EQ(FixedTextToString(Race().RaceName), "");
-  designer->HWInput()->setFocus();
+  Child<TextInput>(*designer, "HWInput")->setFocus();
   EXPECT_EQ(FixedTextToString(Race().RaceName), "Zorgons");
-  designer->HWInput()->selectAll();
-  QTest::keyClicks(designer->HWInput(), "Zorg Prime");
-  designer->PerList()->setFocus();
+  Child<TextInput>(*designer, "HWInput")->selectAll();
+  QTest::keyClicks(Child<TextInput>(*designer, "HWInput"), "Zorg Prime");
+  Child<QComboBox>(*designer, "PerList")->setFocus();
   EXPECT_EQ(FixedTextToString(Race().HomeworldName), "Zorg Prime");
 }
 
 TEST_F(RaceDesignerWindowTest, BoxesTakeOnlyWhatTheFieldsHold) {
   auto designer = OpenDesigner();
-  auto* name = designer->RaceNameInput();
+  auto* name = Child<TextInput>(*designer, "RaceNameInput");
   name->setFocus();
   name->selectAll();
   QTest::keyClicks(name, QString("Very Long Race Name Indeed"));
@@ -227,26 +233,26 @@ TEST_F(RaceDesignerWindowTest, BoxesTakeOnlyWhatTheFieldsHold) {
   name->selectAll();
   TypeText(name, QString::fromUtf8("Caf\u00e9 \u03a9"));  // no Windows-1252 code for omega
   EXPECT_EQ(name->text(), QString::fromUtf8("Caf\u00e9 "));
-  designer->HWInput()->setFocus();
+  Child<TextInput>(*designer, "HWInput")->setFocus();
   EXPECT_EQ(Race().RaceName[3], 0xE9);
   EXPECT_EQ(Race().RaceName[4], ' ');
   EXPECT_EQ(Race().RaceName[5], 0);
 
-  designer->HWInput()->selectAll();
-  QTest::keyClicks(designer->HWInput(), "Sixteen letters!");
-  EXPECT_EQ(designer->HWInput()->text(), "Sixteen letters");
-  designer->PerList()->setFocus();
+  Child<TextInput>(*designer, "HWInput")->selectAll();
+  QTest::keyClicks(Child<TextInput>(*designer, "HWInput"), "Sixteen letters!");
+  EXPECT_EQ(Child<TextInput>(*designer, "HWInput")->text(), "Sixteen letters");
+  Child<QComboBox>(*designer, "PerList")->setFocus();
   EXPECT_EQ(Race().HomeworldName[15], 0);
 }
 
 TEST_F(RaceDesignerWindowTest, EscClearsThePicksAndKeepsTheRest) {
   auto designer = OpenDesigner();
-  ClickWithMouse(designer->AttributeOpt(16));  // Telepathic
-  ClickWithMouse(designer->LevelOpt(4, 1));
-  ClickWithMouse(designer->GovOpt(0));
-  designer->PerList()->setCurrentIndex(3);
-  emit designer->PerList()->activated(3);
-  auto* name = designer->RaceNameInput();
+  ClickWithMouse(AttributeOpt(*designer, 16));  // Telepathic
+  ClickWithMouse(LevelOpt(*designer, 4, 1));
+  ClickWithMouse(Child<OptionButton>(*designer, "GovOpt", 0));
+  Child<QComboBox>(*designer, "PerList")->setCurrentIndex(3);
+  emit Child<QComboBox>(*designer, "PerList")->activated(3);
+  auto* name = Child<TextInput>(*designer, "RaceNameInput");
   name->setFocus();
   name->selectAll();
   QTest::keyClicks(name, "Zorgons");
@@ -254,13 +260,13 @@ TEST_F(RaceDesignerWindowTest, EscClearsThePicksAndKeepsTheRest) {
 
   EXPECT_TRUE(designer->isVisible());
   EXPECT_EQ(Score(*designer), "10 (+200%)");
-  EXPECT_FALSE(designer->AttributeOpt(16)->isChecked());
-  EXPECT_TRUE(designer->LevelOpt(4, 0)->isChecked());
-  EXPECT_TRUE(designer->GovOpt(1)->isChecked());
+  EXPECT_FALSE(AttributeOpt(*designer, 16)->isChecked());
+  EXPECT_TRUE(LevelOpt(*designer, 4, 0)->isChecked());
+  EXPECT_TRUE(Child<OptionButton>(*designer, "GovOpt", 1)->isChecked());
   EXPECT_EQ(Race().Picks[25], 0);
   EXPECT_EQ(Race().Picks[5], 0);
   EXPECT_EQ(Race().Personality, 2);
-  EXPECT_EQ(designer->PerList()->currentText(), "Aggressive");
+  EXPECT_EQ(Child<QComboBox>(*designer, "PerList")->currentText(), "Aggressive");
   // The name typed before Esc stays, in the box and in the race.
   EXPECT_EQ(name->text(), "Zorgons");
   EXPECT_EQ(FixedTextToString(Race().RaceName), "Zorgons");
@@ -274,19 +280,19 @@ TEST_F(RaceDesignerWindowTest, OpenThenSaveUnderANewNameKeepsEveryByte) {
   dir.Write("Zorgon.rac", EncodeRace(race));
   ui.fileAnswers = {PathOf("Zorgon.rac"), PathOf("Copy.rac")};
   auto designer = OpenDesigner();
-  designer->TemplateCmd()->click();
+  Child<QPushButton>(*designer, "TemplateCmd")->click();
   EXPECT_EQ(ui.fileDialogs.at(0).initialName, "*.rac");
   EXPECT_EQ(ui.fileDialogs.at(0).filter, "MOO2 Races (*.rac)|*.rac|All Files (*.*)|*.*");
-  EXPECT_EQ(designer->RaceNameInput()->text(), "Zorgon");
-  EXPECT_EQ(designer->HWInput()->text(), "Zorg Prime");
-  EXPECT_EQ(designer->PerList()->currentText(), "Dishonored");
-  EXPECT_EQ(designer->ObjList()->currentText(), "Diplomat");
-  EXPECT_TRUE(designer->TechOpt(1)->isChecked());
-  EXPECT_TRUE(designer->GovOpt(2)->isChecked());
-  EXPECT_TRUE(designer->AttributeOpt(kPoorBox)->isChecked());
+  EXPECT_EQ(Child<TextInput>(*designer, "RaceNameInput")->text(), "Zorgon");
+  EXPECT_EQ(Child<TextInput>(*designer, "HWInput")->text(), "Zorg Prime");
+  EXPECT_EQ(Child<QComboBox>(*designer, "PerList")->currentText(), "Dishonored");
+  EXPECT_EQ(Child<QComboBox>(*designer, "ObjList")->currentText(), "Diplomat");
+  EXPECT_TRUE(Child<OptionButton>(*designer, "TechOpt", 1)->isChecked());
+  EXPECT_TRUE(Child<OptionButton>(*designer, "GovOpt", 2)->isChecked());
+  EXPECT_TRUE(AttributeOpt(*designer, kPoorBox)->isChecked());
   EXPECT_EQ(Score(*designer), "-8 (+20%)");
 
-  designer->SaveCmd()->click();
+  Child<QPushButton>(*designer, "SaveCmd")->click();
   EXPECT_EQ(ui.fileDialogs.at(1).initialName, "Zorgon.rac");
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(dir.Read("Copy.rac"), dir.Read("Zorgon.rac"));
@@ -302,23 +308,23 @@ TEST_F(RaceDesignerWindowTest, BytesWithoutAControlShowNoOptionAndSurvive) {
   dir.Write("Oddity.rac", EncodeRace(race));
   ui.fileAnswers = {PathOf("Oddity.rac"), PathOf("Saved.rac")};
   auto designer = OpenDesigner();
-  designer->TemplateCmd()->click();
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(designer->GovOpt(i)->isChecked()) << i;
-  for (int level = 0; level < 4; ++level) EXPECT_FALSE(designer->LevelOpt(5, level)->isChecked()) << level;
-  EXPECT_EQ(designer->PerList()->currentIndex(), -1);
-  EXPECT_EQ(designer->ObjList()->currentIndex(), -1);
-  EXPECT_FALSE(designer->AttributeOpt(kRichBox)->isChecked());
-  EXPECT_FALSE(designer->AttributeOpt(kPoorBox)->isChecked());
-  designer->SaveCmd()->click();
+  Child<QPushButton>(*designer, "TemplateCmd")->click();
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(Child<OptionButton>(*designer, "GovOpt", i)->isChecked()) << i;
+  for (int level = 0; level < 4; ++level) EXPECT_FALSE(LevelOpt(*designer, 5, level)->isChecked()) << level;
+  EXPECT_EQ(Child<QComboBox>(*designer, "PerList")->currentIndex(), -1);
+  EXPECT_EQ(Child<QComboBox>(*designer, "ObjList")->currentIndex(), -1);
+  EXPECT_FALSE(AttributeOpt(*designer, kRichBox)->isChecked());
+  EXPECT_FALSE(AttributeOpt(*designer, kPoorBox)->isChecked());
+  Child<QPushButton>(*designer, "SaveCmd")->click();
   EXPECT_EQ(dir.Read("Saved.rac"), dir.Read("Oddity.rac"));
 
   // Choosing a pick replaces its byte; "&Clear" resets them all.
-  ClickWithMouse(designer->GovOpt(3));
+  ClickWithMouse(Child<OptionButton>(*designer, "GovOpt", 3));
   EXPECT_EQ(Race().Picks[pick::Government], 6);
-  designer->ClearCmd()->click();
+  Child<QPushButton>(*designer, "ClearCmd")->click();
   EXPECT_EQ(Race().Picks[6], 0);
   EXPECT_EQ(Race().Picks[pick::Richness], 0);
-  EXPECT_TRUE(designer->LevelOpt(5, 0)->isChecked());
+  EXPECT_TRUE(LevelOpt(*designer, 5, 0)->isChecked());
 }
 
 TEST_F(RaceDesignerWindowTest, NonZeroAttributeBytesAreShownAndStoredAsOne) {
@@ -327,22 +333,22 @@ TEST_F(RaceDesignerWindowTest, NonZeroAttributeBytesAreShownAndStoredAsOne) {
   dir.Write("Twos.rac", EncodeRace(race));
   ui.fileAnswers = {PathOf("Twos.rac")};
   auto designer = OpenDesigner();
-  designer->TemplateCmd()->click();
-  EXPECT_TRUE(designer->AttributeOpt(21)->isChecked());
+  Child<QPushButton>(*designer, "TemplateCmd")->click();
+  EXPECT_TRUE(AttributeOpt(*designer, 21)->isChecked());
   EXPECT_EQ(Race().Picks[pick::Warlord], 1);
 }
 
 TEST_F(RaceDesignerWindowTest, AFileThatCannotBeReadIsReportedAndTheDesignerStays) {
   ui.fileAnswers = {PathOf("Missing.rac")};
   auto designer = OpenDesigner();
-  designer->TemplateCmd()->click();
+  Child<QPushButton>(*designer, "TemplateCmd")->click();
   EXPECT_EQ(
       ui.Warnings(),
       (std::vector<test::RecordedMessage>{
           {MessageIcon::Warning, "Read Race", "Error reading file '" + PathOf("Missing.rac") + "': does not exist"}}));
   EXPECT_TRUE(designer->isVisible());
   // A cancelled dialog changes nothing and says nothing.
-  designer->TemplateCmd()->click();
+  Child<QPushButton>(*designer, "TemplateCmd")->click();
   EXPECT_EQ(ui.messages.size(), 1u);
 }
 
@@ -357,7 +363,7 @@ class ProposedNameTest : public RaceDesignerWindowTest, public testing::WithPara
 TEST_P(ProposedNameTest, SaveProposesTheFileNameOfTheTypedName) {
   Race() = test::MakeRace();  // with names, so that only the save dialog shows
   auto designer = OpenDesigner();
-  auto* name = designer->RaceNameInput();
+  auto* name = Child<TextInput>(*designer, "RaceNameInput");
   name->selectAll();
   QTest::keyClicks(name, GetParam().typed);
   // Saved with its access key while the box still has the focus.
@@ -381,9 +387,9 @@ TEST_F(RaceDesignerWindowTest, SaveWithoutRulerNamesShowsTheRulerDialogAndStopsW
   bool shown = false;
   WhenModal<RulerNamesDialog>([&](RulerNamesDialog& dialog) {
     shown = true;
-    dialog.CancelCmd()->click();
+    Child<QPushButton>(dialog, "CancelCmd")->click();
   });
-  designer->SaveCmd()->click();
+  Child<QPushButton>(*designer, "SaveCmd")->click();
   EXPECT_TRUE(shown);
   EXPECT_EQ(ui.messages,
             (std::vector<test::RecordedMessage>{{MessageIcon::Warning, "Enter Ruler Names",
@@ -396,11 +402,11 @@ TEST_F(RaceDesignerWindowTest, SaveAsksForShipNamesAfterRulerNames) {
   auto designer = OpenDesigner();
   WhenModal<RulerNamesDialog>([&](RulerNamesDialog& dialog) {
     // The Alkari's names, taken with OK; then the ship names.
-    WhenModal<ShipNamesDialog>([](ShipNamesDialog& ships) { ships.OKCmd()->click(); });
-    dialog.OKCmd()->click();
+    WhenModal<ShipNamesDialog>([](ShipNamesDialog& ships) { Child<QPushButton>(ships, "OKCmd")->click(); });
+    Child<QPushButton>(dialog, "OKCmd")->click();
   });
   ui.fileAnswers = {PathOf("RaceName.rac")};
-  designer->SaveCmd()->click();
+  Child<QPushButton>(*designer, "SaveCmd")->click();
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[1].title, "Enter Ship Names");
   EXPECT_EQ(ui.messages[1].text, "There are currently no ship names associated with this race!");
@@ -418,7 +424,7 @@ TEST_F(RaceDesignerWindowTest, AFirstRaceSavedWithoutPicturesHasTheDefaultPictur
   Race().ShipNames = named.ShipNames;
   ui.fileAnswers = {PathOf("First.rac")};
   auto designer = OpenDesigner();
-  designer->SaveCmd()->click();
+  Child<QPushButton>(*designer, "SaveCmd")->click();
   const auto saved = LoadRaceFile(dir / "First.rac");
   EXPECT_EQ(saved.SmallPicDefault, kDefaultPicture);
   EXPECT_EQ(saved.LargePicDefault, kDefaultPicture);
@@ -439,7 +445,7 @@ TEST_P(CloseQuestionTest, CloseAsksWhetherToSave) {
   Race() = test::MakeRace();
   auto designer = OpenDesigner();
   ui.messageAnswers = {GetParam().answer};
-  designer->CloseCmd()->click();  // the save dialog, if any, is cancelled
+  Child<QPushButton>(*designer, "CloseCmd")->click();  // the save dialog, if any, is cancelled
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0], (test::RecordedMessage{MessageIcon::None, "Save Race?",
                                                    "Do you want to save the current race before closing?"}));
@@ -460,21 +466,21 @@ TEST_F(RaceDesignerWindowTest, CustomTreeOpensTheEditorOnlyForTheMouse) {
     EXPECT_EQ(tree, Race().CustomTree);
     tree.Status[10] = kTechOffTree;
   });
-  designer->TechOpt(0)->setFocus();
-  QTest::keyClick(designer->TechOpt(0), Qt::Key_Down);  // "Custom Tree..." with the keyboard
-  EXPECT_TRUE(designer->TechOpt(1)->isChecked());
+  Child<OptionButton>(*designer, "TechOpt", 0)->setFocus();
+  QTest::keyClick(Child<OptionButton>(*designer, "TechOpt", 0), Qt::Key_Down);  // "Custom Tree..." with the keyboard
+  EXPECT_TRUE(Child<OptionButton>(*designer, "TechOpt", 1)->isChecked());
   EXPECT_EQ(Race().UseDefaultTree, 0);
   EXPECT_EQ(edits, 0);
 
-  ClickWithMouse(designer->TechOpt(1));
+  ClickWithMouse(Child<OptionButton>(*designer, "TechOpt", 1));
   EXPECT_EQ(edits, 1);
   EXPECT_EQ(Race().CustomTree.Status[10], kTechOffTree);
   EXPECT_EQ(session.editorTree, Race().CustomTree);
   // Already selected, the option opens the editor again.
-  ClickWithMouse(designer->TechOpt(1));
+  ClickWithMouse(Child<OptionButton>(*designer, "TechOpt", 1));
   EXPECT_EQ(edits, 2);
 
-  ClickWithMouse(designer->TechOpt(0));
+  ClickWithMouse(Child<OptionButton>(*designer, "TechOpt", 0));
   EXPECT_EQ(Race().UseDefaultTree, 1);
   EXPECT_EQ(Race().CustomTree, session.defaultTree);
   EXPECT_EQ(edits, 2);
@@ -486,11 +492,11 @@ TEST_F(RaceDesignerWindowTest, OpeningARaceWithItsOwnTreeThenDefaultTechTakesACo
   ui.fileAnswers = {PathOf("Own.rac")};
   std::optional<TechTreeBlock> edited;
   auto designer = OpenDesigner([&](TechTreeBlock& tree) { edited = tree; });
-  designer->TemplateCmd()->click();
+  Child<QPushButton>(*designer, "TemplateCmd")->click();
   EXPECT_EQ(Race().CustomTree, race.CustomTree);
-  ClickWithMouse(designer->TechOpt(0));
+  ClickWithMouse(Child<OptionButton>(*designer, "TechOpt", 0));
   EXPECT_EQ(Race().CustomTree, session.defaultTree);
-  ClickWithMouse(designer->TechOpt(1));
+  ClickWithMouse(Child<OptionButton>(*designer, "TechOpt", 1));
   ASSERT_TRUE(edited);
   EXPECT_EQ(*edited, session.defaultTree);
 }

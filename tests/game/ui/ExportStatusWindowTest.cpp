@@ -1,22 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <stdexcept>
 
 #include "base/ui/QtUserInterface.h"
 #include "game/ui/ExportStatusWindow.h"
+#include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
+
+using test::Child;
+
+// The one export status window on the screen.
+ExportStatusWindow& ShownStatusWindow() {
+  ExportStatusWindow* shown = nullptr;
+  for (auto* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<ExportStatusWindow*>(widget); window != nullptr && window->isVisible()) {
+      EXPECT_EQ(shown, nullptr) << "two status windows";
+      shown = window;
+    }
+  }
+  if (shown == nullptr) throw std::runtime_error("no export status window");
+  return *shown;
+}
 
 TEST(ExportStatusWindowTest, ShowsTheExportsStatusLinesWhileItRuns) {
   QtUserInterface ui;
   QLabel* label = nullptr;
   {
     ExportStatus status(nullptr, ui);
-    auto& window = status.window();
+    auto& window = ShownStatusWindow();
     EXPECT_EQ(window.windowTitle(), "Export Status");
     EXPECT_TRUE(window.isVisible());
-    label = window.StatusLabel();
+    label = Child<QLabel>(window, "StatusLabel");
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(label->alignment(), Qt::AlignCenter);
     ui.Status("Exporting Names...");

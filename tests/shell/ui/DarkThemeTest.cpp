@@ -19,13 +19,18 @@
 #include "base/FixedText.h"
 #include "base/ui/Controls.h"
 #include "designer/NameLists.h"
+#include "designer/ui/DesignerControls.h"
 #include "designer/ui/DesignerFixture.h"
 #include "designer/ui/NameDialogs.h"
 #include "designer/ui/RaceDesignerWindow.h"
 #include "shell/ui/MainWindow.h"
+#include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
+
+using test::AttributeOpt;
+using test::Child;
 
 // A dark colour scheme as a platform theme sets it: light text on dark grey.
 class DarkTheme {
@@ -90,11 +95,14 @@ TEST_F(DarkThemeTest, TheMainWindowsTextStaysReadable) {
   MainWindow window(session);
   window.DisplayRace(0);
   const auto picture = Picture(window);
-  const std::map<std::string, const QWidget*> texts = {
-      {"race name", window.RaceNameLabel(0)},   {"attributes", window.RaceAttrLabel(0)},
-      {"score", window.ScoreLabel(0)},          {"tree comment", window.DefTechLabel()},
-      {"slot button", window.SelectRaceCmd(0)}, {"export button", window.ExportCmd()},
-      {"close button", window.CloseCmd()},      {"replaced race", window.ReplLabel(0)}};
+  const std::map<std::string, const QWidget*> texts = {{"race name", Child<QLabel>(window, "RaceNameLabel", 0)},
+                                                       {"attributes", Child<QLabel>(window, "RaceAttrLabel", 0)},
+                                                       {"score", Child<QLabel>(window, "ScoreLabel", 0)},
+                                                       {"tree comment", Child<ElidedLabel>(window, "DefTechLabel")},
+                                                       {"slot button", Child<QPushButton>(window, "SelectRaceCmd", 0)},
+                                                       {"export button", Child<QPushButton>(window, "ExportCmd")},
+                                                       {"close button", Child<QPushButton>(window, "CloseCmd")},
+                                                       {"replaced race", Child<QLabel>(window, "ReplLabel", 0)}};
   for (const auto& [what, widget] : texts) EXPECT_GE(TextContrast(picture, &window, widget), kReadable) << what;
 }
 
@@ -106,10 +114,12 @@ TEST_F(DarkThemeTest, TheDesignersTextStaysReadable) {
   DarkTheme theme;
   RaceDesignerWindow designer(session.Designer(), ui, {});
   const auto picture = Picture(designer);
-  const std::map<std::string, const QWidget*> texts = {
-      {"race name box", designer.RaceNameInput()}, {"score", designer.ScoreLabel()},
-      {"an option", designer.GovOpt(0)},           {"an attribute", designer.AttributeOpt(0)},
-      {"a cost", designer.GovCostLabel(0)},        {"close button", designer.CloseCmd()}};
+  const std::map<std::string, const QWidget*> texts = {{"race name box", Child<TextInput>(designer, "RaceNameInput")},
+                                                       {"score", Child<QLabel>(designer, "ScoreLabel")},
+                                                       {"an option", Child<OptionButton>(designer, "GovOpt", 0)},
+                                                       {"an attribute", AttributeOpt(designer, 0)},
+                                                       {"a cost", Child<QLabel>(designer, "GovCostLabel", 0)},
+                                                       {"close button", Child<QPushButton>(designer, "CloseCmd")}};
   for (const auto& [what, widget] : texts) EXPECT_GE(TextContrast(picture, &designer, widget), kReadable) << what;
   designer.done(QDialog::Accepted);
 }
@@ -123,10 +133,10 @@ TEST_F(DarkThemeTest, TheShipClassCaptionsStayReadableOverDisabledBoxes) {
     const auto theme = dark ? std::make_unique<DarkTheme>() : nullptr;
     RaceRecord race{};
     ShipNamesDialog dialog(session.ws, race);
-    ASSERT_FALSE(dialog.ShipNameInput(0)->isEnabled());
+    ASSERT_FALSE(Child<TextInput>(dialog, "ShipNameInput", 0)->isEnabled());
     const auto picture = Picture(dialog);
     for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
-      const auto* frame = dialog.ShipFrame(c);
+      const auto* frame = Child<QGroupBox>(dialog, "ShipFrame", c);
       const QRect caption(frame->mapTo(&dialog, QPoint(0, 0)), QSize(frame->width(), frame->fontMetrics().height()));
       EXPECT_GE(TextContrast(picture, caption), kReadable) << frame->title().toStdString();
     }

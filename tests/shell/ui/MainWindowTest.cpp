@@ -35,6 +35,7 @@
 #include "support/PictureFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
+#include "support/ui/Child.h"
 #include "support/ui/WhenModal.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechNames.h"
@@ -42,6 +43,13 @@
 
 namespace vh::ui {
 namespace {
+
+using test::Child;
+
+// The main window's own help window, once a Help command has opened it.
+HelpWindow* OwnHelp(const MainWindow& window) {
+  return window.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 struct MainWindowTest : testing::Test {
   test::TempDir dir;
@@ -75,26 +83,26 @@ void WhenModal(const std::function<void(Window&)>& act) {
 TEST_F(MainWindowTest, RowsCaptionsAndMenus) {
   MainWindow window(session);
   EXPECT_EQ(window.windowTitle(), "Master of Orion II - Varnex Holl");
-  EXPECT_EQ(window.SelectRaceCmd(0)->text(), "&1");
-  EXPECT_EQ(window.SelectRaceCmd(8)->text(), "&9");
-  EXPECT_EQ(window.SelectRaceCmd(9)->text(), "&A");
-  EXPECT_EQ(window.SelectRaceCmd(12)->text(), "&D");
-  EXPECT_EQ(window.ReplLabel(0)->text(), "(Alkari)");
-  EXPECT_EQ(window.ReplLabel(11)->text(), "(Silicoid)");
-  EXPECT_EQ(window.ReplLabel(12)->text(), "(Trilarian)");
-  EXPECT_EQ(window.ExportCmd()->text(), "E&xport Races!");
-  EXPECT_EQ(window.MenuOptionsNormalize()->text(), "Race &Normalization");
-  EXPECT_TRUE(window.MenuOptionsNormalize()->isCheckable());
+  EXPECT_EQ(Child<QPushButton>(window, "SelectRaceCmd", 0)->text(), "&1");
+  EXPECT_EQ(Child<QPushButton>(window, "SelectRaceCmd", 8)->text(), "&9");
+  EXPECT_EQ(Child<QPushButton>(window, "SelectRaceCmd", 9)->text(), "&A");
+  EXPECT_EQ(Child<QPushButton>(window, "SelectRaceCmd", 12)->text(), "&D");
+  EXPECT_EQ(Child<QLabel>(window, "ReplLabel", 0)->text(), "(Alkari)");
+  EXPECT_EQ(Child<QLabel>(window, "ReplLabel", 11)->text(), "(Silicoid)");
+  EXPECT_EQ(Child<QLabel>(window, "ReplLabel", 12)->text(), "(Trilarian)");
+  EXPECT_EQ(Child<QPushButton>(window, "ExportCmd")->text(), "E&xport Races!");
+  EXPECT_EQ(Child<QAction>(window, "MenuOptionsNormalize")->text(), "Race &Normalization");
+  EXPECT_TRUE(Child<QAction>(window, "MenuOptionsNormalize")->isCheckable());
 }
 
 TEST_F(MainWindowTest, LoadShowsTheTreeCommentAndTheNormalizationFlag) {
   session.normalize = 0;
   MainWindow off(session);
-  EXPECT_FALSE(off.MenuOptionsNormalize()->isChecked());
-  EXPECT_EQ(off.DefTechLabel()->FullText(), "Default Tech Tree" + QString(63, ' '));
+  EXPECT_FALSE(Child<QAction>(off, "MenuOptionsNormalize")->isChecked());
+  EXPECT_EQ(Child<ElidedLabel>(off, "DefTechLabel")->FullText(), "Default Tech Tree" + QString(63, ' '));
   session.normalize = 1;
   MainWindow on(session);
-  EXPECT_TRUE(on.MenuOptionsNormalize()->isChecked());
+  EXPECT_TRUE(Child<QAction>(on, "MenuOptionsNormalize")->isChecked());
 }
 
 TEST_F(MainWindowTest, DisplayRaceShowsNameSummaryAndScore) {
@@ -104,10 +112,10 @@ TEST_F(MainWindowTest, DisplayRaceShowsNameSummaryAndScore) {
   race.Picks[0] = 2;
   race.Picks[pick::Warlord] = 1;  // +4: 10 - 4 = 6 picks left, 160%
   window.DisplayRace(3);
-  EXPECT_EQ(window.RaceNameLabel(3)->text(), "Zorgon");
-  EXPECT_EQ(window.RaceAttrLabel(3)->text(), "Dictatorship, Warlord");
-  EXPECT_EQ(window.ScoreLabel(3)->text(), "160%");
-  EXPECT_EQ(window.RaceNameLabel(2)->text(), "Race Name");
+  EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 3)->text(), "Zorgon");
+  EXPECT_EQ(Child<QLabel>(window, "RaceAttrLabel", 3)->text(), "Dictatorship, Warlord");
+  EXPECT_EQ(Child<QLabel>(window, "ScoreLabel", 3)->text(), "160%");
+  EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 2)->text(), "Race Name");
 }
 
 TEST_F(MainWindowTest, AccessKeysPressTheSlotButtons) {
@@ -132,13 +140,13 @@ TEST_F(MainWindowTest, ChoosingARaceFileChangesOnlyThatRowAndItsKey) {
   MainWindow window(session);
   const auto path = SaveRaceFile("Zorgon", 2);
   ui.fileAnswers.push_back(path);
-  window.SelectRaceCmd(4)->click();
-  EXPECT_EQ(window.RaceNameLabel(4)->text(), "Zorgon");
-  EXPECT_EQ(window.RaceAttrLabel(4)->text(), "Dictatorship");
-  EXPECT_EQ(window.ScoreLabel(4)->text(), "200%");  // nothing picked: all ten picks left
+  Child<QPushButton>(window, "SelectRaceCmd", 4)->click();
+  EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 4)->text(), "Zorgon");
+  EXPECT_EQ(Child<QLabel>(window, "RaceAttrLabel", 4)->text(), "Dictatorship");
+  EXPECT_EQ(Child<QLabel>(window, "ScoreLabel", 4)->text(), "200%");  // nothing picked: all ten picks left
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     if (slot == 4) continue;
-    EXPECT_EQ(window.RaceNameLabel(slot)->text(), "Race Name") << slot;
+    EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", slot)->text(), "Race Name") << slot;
   }
   EXPECT_EQ(session.settings.GetIniString("Races", "Race5", ""), path);
   const auto ini = ReadFileBytes(session.settings.path(), 1 << 16);
@@ -153,11 +161,11 @@ TEST_F(MainWindowTest, EachRowShowsItsPortraitOrAnEmptyFrame) {
   MainWindow window(session);
   window.DisplayRace(6);
   window.DisplayRace(7);
-  const auto portrait = window.PortraitPic(6)->pixmap();
+  const auto portrait = Child<QLabel>(window, "PortraitPic", 6)->pixmap();
   ASSERT_FALSE(portrait.isNull());
-  EXPECT_LE(portrait.height(), window.PortraitPic(6)->height());
-  EXPECT_TRUE(window.PortraitPic(7)->pixmap().isNull());
-  EXPECT_EQ(window.PortraitPic(7)->frameShape(), QFrame::Box);
+  EXPECT_LE(portrait.height(), Child<QLabel>(window, "PortraitPic", 6)->height());
+  EXPECT_TRUE(Child<QLabel>(window, "PortraitPic", 7)->pixmap().isNull());
+  EXPECT_EQ(Child<QLabel>(window, "PortraitPic", 7)->frameShape(), QFrame::Box);
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -165,16 +173,16 @@ TEST_F(MainWindowTest, LoadAllRacesShowsEverySlotOfTheSettings) {
   session.settings.PutIniString("Races", "Race2", SaveRaceFile("Krell"));
   MainWindow window(session);
   window.LoadAllRaces();
-  EXPECT_EQ(window.RaceNameLabel(1)->text(), "Krell");
-  EXPECT_EQ(window.RaceNameLabel(0)->text(), "");  // no file: read message, the empty record shown
+  EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 1)->text(), "Krell");
+  EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 0)->text(), "");  // no file: read message, the empty record shown
   EXPECT_EQ(ui.Warnings().size(), 12u);
 }
 
 // Beside "Restore Game Files...": the saved game as it was before the last update.
 TEST_F(MainWindowTest, RestoreSavedGameAsksForTheSavedGame) {
   MainWindow window(session);
-  EXPECT_EQ(window.MenuFileRestoreSave()->text(), "Restore &Saved Game...");
-  window.MenuFileRestoreSave()->trigger();
+  EXPECT_EQ(Child<QAction>(window, "MenuFileRestoreSave")->text(), "Restore &Saved Game...");
+  Child<QAction>(window, "MenuFileRestoreSave")->trigger();
   ASSERT_EQ(ui.fileDialogs.size(), 1u);
   EXPECT_EQ(ui.fileDialogs[0].title, "Open Saved Game");
   EXPECT_TRUE(ui.messages.empty());
@@ -183,26 +191,26 @@ TEST_F(MainWindowTest, RestoreSavedGameAsksForTheSavedGame) {
 TEST_F(MainWindowTest, CancelInTheGameDirectoryPromptKeepsTheDirectory) {
   session.gameDir = "/games/orion2/";
   MainWindow window(session);
-  window.MenuFileGameDir()->trigger();
+  Child<QAction>(window, "MenuFileGameDir")->trigger();
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/orion2/");
   EXPECT_EQ(session.gameDir, "/games/orion2/");
   EXPECT_FALSE(std::filesystem::exists(session.settings.path()));
   ui.promptAnswers.push_back("/games/other");
-  window.MenuFileGameDir()->trigger();
+  Child<QAction>(window, "MenuFileGameDir")->trigger();
   EXPECT_EQ(session.gameDir, "/games/other/");
   EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), "/games/other/");
 }
 
 TEST_F(MainWindowTest, TogglingNormalizationTwiceReturnsToTheFirstValue) {
   MainWindow window(session);
-  ASSERT_TRUE(window.MenuOptionsNormalize()->isChecked());
-  window.MenuOptionsNormalize()->trigger();
-  EXPECT_FALSE(window.MenuOptionsNormalize()->isChecked());
+  ASSERT_TRUE(Child<QAction>(window, "MenuOptionsNormalize")->isChecked());
+  Child<QAction>(window, "MenuOptionsNormalize")->trigger();
+  EXPECT_FALSE(Child<QAction>(window, "MenuOptionsNormalize")->isChecked());
   EXPECT_EQ(session.normalize, 0);
   EXPECT_EQ(session.settings.GetIniString("Options", "Normalize", ""), "0");
-  window.MenuOptionsNormalize()->trigger();
-  EXPECT_TRUE(window.MenuOptionsNormalize()->isChecked());
+  Child<QAction>(window, "MenuOptionsNormalize")->trigger();
+  EXPECT_TRUE(Child<QAction>(window, "MenuOptionsNormalize")->isChecked());
   EXPECT_EQ(session.normalize, 1);
   EXPECT_EQ(session.settings.GetIniString("Options", "Normalize", ""), "1");
 }
@@ -211,11 +219,11 @@ TEST_F(MainWindowTest, ModifyTreeCancelSavesTheTreeUnchanged) {
   MainWindow window(session);
   const auto before = session.defaultTree;
   WhenModal<TechTreeEditorWindow>([](TechTreeEditorWindow& editor) {
-    editor.OnList()->item(0)->setSelected(true);
-    editor.RemoveCmd()->click();
-    editor.CancelCmd()->click();
+    Child<QListWidget>(editor, "OnList")->item(0)->setSelected(true);
+    Child<QPushButton>(editor, "RemoveCmd")->click();
+    Child<QPushButton>(editor, "CancelCmd")->click();
   });
-  window.TechCmd()->click();
+  Child<QPushButton>(window, "TechCmd")->click();
   EXPECT_EQ(session.defaultTree, before);
   EXPECT_EQ(ReadTechTreeFile(dir / "default.tec"), before);
 }
@@ -223,14 +231,14 @@ TEST_F(MainWindowTest, ModifyTreeCancelSavesTheTreeUnchanged) {
 TEST_F(MainWindowTest, ModifyTreeOkSavesTheEditAndShowsItsComment) {
   MainWindow window(session);
   WhenModal<TechTreeEditorWindow>([](TechTreeEditorWindow& editor) {
-    editor.OnList()->findItems("Death Ray", Qt::MatchExactly).first()->setSelected(true);
-    editor.RemoveCmd()->click();
-    editor.CommentInput()->setText("No death rays");
-    editor.OKCmd()->click();
+    Child<QListWidget>(editor, "OnList")->findItems("Death Ray", Qt::MatchExactly).first()->setSelected(true);
+    Child<QPushButton>(editor, "RemoveCmd")->click();
+    Child<QLineEdit>(editor, "CommentInput")->setText("No death rays");
+    Child<QPushButton>(editor, "OKCmd")->click();
   });
-  window.TechCmd()->click();
+  Child<QPushButton>(window, "TechCmd")->click();
   EXPECT_EQ(session.defaultTree.Status[*TechNumber("Death Ray")], kTechOffTree);
-  EXPECT_EQ(window.DefTechLabel()->FullText(), "No death rays" + QString(67, ' '));
+  EXPECT_EQ(Child<ElidedLabel>(window, "DefTechLabel")->FullText(), "No death rays" + QString(67, ' '));
   EXPECT_EQ(ReadTechTreeFile(dir / "default.tec"), session.defaultTree);
 }
 
@@ -243,22 +251,24 @@ TEST_F(MainWindowTest, ALongTreeCommentNeverWidensTheWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const auto size = window.size();
   WhenModal<TechTreeEditorWindow>([&](TechTreeEditorWindow& editor) {
-    editor.CommentInput()->setText(wide);
-    editor.OKCmd()->click();
+    Child<QLineEdit>(editor, "CommentInput")->setText(wide);
+    Child<QPushButton>(editor, "OKCmd")->click();
   });
-  window.TechCmd()->click();
+  Child<QPushButton>(window, "TechCmd")->click();
   QApplication::processEvents();
   EXPECT_EQ(window.size(), size);
-  EXPECT_EQ(window.DefTechLabel()->toolTip(), wide);
-  EXPECT_TRUE(window.DefTechLabel()->text().endsWith(QChar(0x2026))) << "the label ends in an ellipsis";
-  EXPECT_LE(window.DefTechLabel()->geometry().right(), window.DefTechLabel()->parentWidget()->width());
+  EXPECT_EQ(Child<ElidedLabel>(window, "DefTechLabel")->toolTip(), wide);
+  EXPECT_TRUE(Child<ElidedLabel>(window, "DefTechLabel")->text().endsWith(QChar(0x2026)))
+      << "the label ends in an ellipsis";
+  EXPECT_LE(Child<ElidedLabel>(window, "DefTechLabel")->geometry().right(),
+            Child<ElidedLabel>(window, "DefTechLabel")->parentWidget()->width());
 
   // The same comment read from "default.tec" at start-up.
   MainWindow next(session);
   next.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
   EXPECT_EQ(next.size(), size);
-  EXPECT_EQ(next.DefTechLabel()->FullText(), wide);
+  EXPECT_EQ(Child<ElidedLabel>(next, "DefTechLabel")->FullText(), wide);
 }
 
 // A 20-character name of the widest characters fits its row.
@@ -268,7 +278,7 @@ TEST_F(MainWindowTest, ARowHoldsTwentyWideCharacters) {
   window.DisplayRace(0);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const auto* name = window.RaceNameLabel(0);
+  const auto* name = Child<QLabel>(window, "RaceNameLabel", 0);
   EXPECT_GE(name->contentsRect().width(), name->fontMetrics().horizontalAdvance(QString(20, 'W')));
 }
 
@@ -282,12 +292,12 @@ TEST_F(MainWindowTest, TheUsualKeys) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QTest::keyClick(&window, Qt::Key_F1);
-  ASSERT_NE(window.Help(), nullptr);
-  EXPECT_TRUE(window.Help()->isVisible());
-  ASSERT_NE(window.Help()->ContentsList()->currentItem(), nullptr);
-  EXPECT_EQ(window.Help()->ContentsList()->currentItem()->text(), "The main window");
-  QTest::keyClick(window.Help()->ContentsList(), Qt::Key_Escape);
-  EXPECT_FALSE(window.Help()->isVisible()) << "Esc closes the help";
+  ASSERT_NE(OwnHelp(window), nullptr);
+  EXPECT_TRUE(OwnHelp(window)->isVisible());
+  ASSERT_NE(Child<QListWidget>(*OwnHelp(window), "ContentsList")->currentItem(), nullptr);
+  EXPECT_EQ(Child<QListWidget>(*OwnHelp(window), "ContentsList")->currentItem()->text(), "The main window");
+  QTest::keyClick(Child<QListWidget>(*OwnHelp(window), "ContentsList"), Qt::Key_Escape);
+  EXPECT_FALSE(OwnHelp(window)->isVisible()) << "Esc closes the help";
 
   HelpWindow* designerHelp = nullptr;
   ui.messageAnswers.push_back(MessageAnswer::No);  // "Save Race?" when closing: no
@@ -296,14 +306,14 @@ TEST_F(MainWindowTest, TheUsualKeys) {
     designerHelp = designer.findChild<HelpWindow*>();
     ASSERT_NE(designerHelp, nullptr);
     EXPECT_TRUE(designerHelp->isVisible());
-    ASSERT_NE(designerHelp->ContentsList()->currentItem(), nullptr);
-    EXPECT_EQ(designerHelp->ContentsList()->currentItem()->text(), "The race designer");
+    ASSERT_NE(Child<QListWidget>(*designerHelp, "ContentsList")->currentItem(), nullptr);
+    EXPECT_EQ(Child<QListWidget>(*designerHelp, "ContentsList")->currentItem()->text(), "The race designer");
     // A modal window blocks all others but its own child windows.
     EXPECT_EQ(designerHelp->parentWidget(), &designer) << "the help can be read and used";
     designer.findChild<QPushButton*>("CloseCmd")->click();
   });
-  window.DesignCmd()->click();
-  EXPECT_FALSE(window.Help()->isVisible()) << "the main window's help stayed closed";
+  Child<QPushButton>(window, "DesignCmd")->click();
+  EXPECT_FALSE(OwnHelp(window)->isVisible()) << "the main window's help stayed closed";
 
   const auto* exit = window.findChild<QAction*>("MenuFileExit");
   ASSERT_NE(exit, nullptr);
@@ -323,11 +333,11 @@ TEST_F(MainWindowTest, F1InAStartUpQuestionOpensItsHelp) {
   QtUserInterface desktop;
   HelpWindow* help = nullptr;
   test::WhenModal<TextPrompt>([&](TextPrompt& prompt) {
-    QTest::keyClick(prompt.AnswerInput(), Qt::Key_F1);
+    QTest::keyClick(Child<QLineEdit>(prompt, "AnswerInput"), Qt::Key_F1);
     help = prompt.findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->ContentsList()->count(), help->Topics().size());
+    EXPECT_EQ(Child<QListWidget>(*help, "ContentsList")->count(), help->Topics().size());
     prompt.reject();
   });
   desktop.PromptDirectory("MOO2 Directory", "Enter the directory name for the location of 'Master of Orion II'.",
@@ -337,8 +347,8 @@ TEST_F(MainWindowTest, F1InAStartUpQuestionOpensItsHelp) {
 
 TEST_F(MainWindowTest, HelpCommandsOpenTheManual) {
   MainWindow window(session);
-  window.MenuHelpContents()->trigger();
-  auto* help = window.Help();
+  Child<QAction>(window, "MenuHelpContents")->trigger();
+  auto* help = OwnHelp(window);
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->Topics().contains("The main window"));
@@ -352,11 +362,11 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheManual) {
   EXPECT_TRUE(help->Search("normaliz").contains("The Options menu"));
   EXPECT_TRUE(help->Search("NORMALIZ").contains("Applying races to a saved game"));
   EXPECT_TRUE(help->Search("zzqx").isEmpty());
-  window.MenuHelpSearch()->trigger();
-  help->SearchInput()->setText("backup");
-  EXPECT_GE(help->SearchResults()->count(), 1);
-  window.MenuHelpHow()->trigger();
-  EXPECT_EQ(window.Help(), help);  // one help window
+  Child<QAction>(window, "MenuHelpSearch")->trigger();
+  Child<QLineEdit>(*help, "SearchInput")->setText("backup");
+  EXPECT_GE(Child<QListWidget>(*help, "SearchResults")->count(), 1);
+  Child<QAction>(window, "MenuHelpHow")->trigger();
+  EXPECT_EQ(OwnHelp(window), help);  // one help window
   window.close();
   EXPECT_FALSE(help->isVisible());  // it closes with the main window
 }
@@ -365,9 +375,10 @@ TEST_F(MainWindowTest, ExtractRacesShowsTheGamesOwnRaces) {
   WriteSampleGame(dir / "game");
   session.gameDir = PathToUtf8(dir / "game") + kPathSeparator;
   MainWindow window(session);
-  window.MenuFileExtract()->trigger();
+  Child<QAction>(window, "MenuFileExtract")->trigger();
   for (std::size_t n = 0; n < kSlotCount; ++n) {
-    EXPECT_EQ(window.RaceNameLabel(n)->text(), ToQString(SampleGameRace(static_cast<int>(n)).name)) << n;
+    EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", n)->text(), ToQString(SampleGameRace(static_cast<int>(n)).name))
+        << n;
   }
   EXPECT_EQ(session.settings.GetIniString("Races", "Race1", ""), "Alkari.rac");
   EXPECT_TRUE(std::filesystem::exists(dir / "Alkari.rac"));
@@ -378,7 +389,7 @@ TEST_F(MainWindowTest, ExtractRacesShowsTheGamesOwnRaces) {
 TEST_F(MainWindowTest, ExtractRacesReportsAGameThatIsNotThere) {
   session.gameDir = PathToUtf8(dir / "nowhere") + kPathSeparator;
   MainWindow window(session);
-  window.MenuFileExtract()->trigger();
+  Child<QAction>(window, "MenuFileExtract")->trigger();
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
   EXPECT_FALSE(ui.hourglass);
@@ -397,7 +408,7 @@ TEST_F(MainWindowTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChanges
     waited += time;
     return true;
   };
-  window.MenuFileExtract()->trigger();
+  Child<QAction>(window, "MenuFileExtract")->trigger();
   EXPECT_EQ(told, std::vector<std::string>{LockWaitText(dir.path())});
   EXPECT_EQ(waited, kLockWaitLimit);
   ASSERT_EQ(ui.Warnings().size(), 1u);
@@ -406,7 +417,7 @@ TEST_F(MainWindowTest, ACommandWhileAnotherRunHoldsTheDataFolderSaysSoAndChanges
   EXPECT_FALSE(std::filesystem::exists(dir / "Alkari.rac"));
 
   other.Release();
-  window.MenuFileExtract()->trigger();
+  Child<QAction>(window, "MenuFileExtract")->trigger();
   EXPECT_TRUE(std::filesystem::exists(dir / "Alkari.rac"));
 }
 
@@ -421,10 +432,10 @@ TEST_F(MainWindowTest, TheDataFolderIsFreeWhileTheWindowWaitsForThePlayer) {
     if (!FileLock::TryTake(dir / kLockFileName)) heldWhileAsking.push_back(title);
   };
   const std::vector<std::pair<std::string, std::function<void()>>> commands = {
-      {"a slot button", [&] { window.SelectRaceCmd(2)->click(); }},
-      {"Set Game Directory", [&] { window.MenuFileGameDir()->trigger(); }},
+      {"a slot button", [&] { Child<QPushButton>(window, "SelectRaceCmd", 2)->click(); }},
+      {"Set Game Directory", [&] { Child<QAction>(window, "MenuFileGameDir")->trigger(); }},
       {"Apply", [&] { window.findChild<QPushButton*>("ApplyCmd")->click(); }},
-      {"Restore Saved Game", [&] { window.MenuFileRestoreSave()->trigger(); }},
+      {"Restore Saved Game", [&] { Child<QAction>(window, "MenuFileRestoreSave")->trigger(); }},
       {"Edit an Existing Race", [&] { window.findChild<QPushButton*>("EditCmd")->click(); }},
   };
   for (const auto& [name, run] : commands) {
@@ -440,7 +451,7 @@ TEST_F(MainWindowTest, TheDataFolderIsFreeWhileTheWindowWaitsForThePlayer) {
     freeWhileDesigning = FileLock::TryTake(dir / kLockFileName).has_value();
     designer.findChild<QPushButton*>("CloseCmd")->click();
   });
-  window.DesignCmd()->click();
+  Child<QPushButton>(window, "DesignCmd")->click();
   EXPECT_TRUE(freeWhileDesigning);
   EXPECT_TRUE(heldWhileAsking.empty()) << heldWhileAsking[0];
 }
@@ -453,16 +464,16 @@ TEST_F(MainWindowTest, EveryCommandWorksOnWhatTheSettingsHoldNow) {
   const Settings other(session.settings.path());
   other.Store(setting::Race(2), SaveRaceFile("Zorgon", 2));
   other.Store(setting::kNormalize, 0);
-  window.MenuOptionsNormalize()->trigger();
+  Child<QAction>(window, "MenuOptionsNormalize")->trigger();
   EXPECT_EQ(session.normalize, 1) << "turned on from the 0 stored by the other";
-  EXPECT_TRUE(window.MenuOptionsNormalize()->isChecked());
-  EXPECT_EQ(window.RaceNameLabel(2)->text(), "Zorgon");
+  EXPECT_TRUE(Child<QAction>(window, "MenuOptionsNormalize")->isChecked());
+  EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 2)->text(), "Zorgon");
   EXPECT_EQ(FixedTextToString(session.races[2].RaceName), "Zorgon");
 
   // The race file changed on disk: read again. An unchanged one is not read again.
   SaveRaceFile("Zorgon", 4);
-  window.MenuOptionsNormalize()->trigger();
-  EXPECT_EQ(window.RaceAttrLabel(2)->text(), "Democracy");
+  Child<QAction>(window, "MenuOptionsNormalize")->trigger();
+  EXPECT_EQ(Child<QLabel>(window, "RaceAttrLabel", 2)->text(), "Democracy");
   EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
 }
 
@@ -473,7 +484,7 @@ TEST_F(MainWindowTest, TheRowsFollowTheSettingsFileWhileTheWindowIsUp) {
   QSignalSpy read(&window, &MainWindow::SettingsFileRead);
   Settings(session.settings.path()).Store(setting::Race(4), SaveRaceFile("Krell"));
   ASSERT_TRUE(read.wait(5000));
-  EXPECT_EQ(window.RaceNameLabel(4)->text(), "Krell");
+  EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 4)->text(), "Krell");
 }
 
 TEST_F(MainWindowTest, ASlotWithoutARaceShowsEmpty) {
@@ -482,9 +493,9 @@ TEST_F(MainWindowTest, ASlotWithoutARaceShowsEmpty) {
   window.LoadAllRaces();
   ASSERT_FALSE(ui.Warnings().empty()) << "the missing file is reported";
   for (const std::size_t slot : {0, 1}) {
-    EXPECT_EQ(window.RaceNameLabel(slot)->text(), "") << slot;
-    EXPECT_EQ(window.RaceAttrLabel(slot)->text(), "") << slot;
-    EXPECT_EQ(window.ScoreLabel(slot)->text(), "") << slot;
+    EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", slot)->text(), "") << slot;
+    EXPECT_EQ(Child<QLabel>(window, "RaceAttrLabel", slot)->text(), "") << slot;
+    EXPECT_EQ(Child<QLabel>(window, "ScoreLabel", slot)->text(), "") << slot;
   }
 }
 
@@ -496,18 +507,18 @@ TEST_F(MainWindowTest, TheRowsAreReloadedWhenTheDesignerCloses) {
     EXPECT_EQ(designer.objectName(), "MOO2RaceFrm");
     designer.findChild<QPushButton*>("CloseCmd")->click();
   });
-  window.DesignCmd()->click();
-  EXPECT_EQ(window.RaceNameLabel(0)->text(), "Krell");
+  Child<QPushButton>(window, "DesignCmd")->click();
+  EXPECT_EQ(Child<QLabel>(window, "RaceNameLabel", 0)->text(), "Krell");
 }
 
 TEST_F(MainWindowTest, AboutShowsTheVersionAndWaitsForOk) {
   MainWindow window(session);
   WhenModal<SplashWindow>([](SplashWindow& about) {
-    EXPECT_EQ(about.VerLabel()->text(), "Version 0.952");
-    EXPECT_FALSE(about.StatusLabel()->isVisible());
-    about.OKCmd()->click();
+    EXPECT_EQ(Child<QLabel>(about, "VerLabel")->text(), "Version 0.952");
+    EXPECT_FALSE(Child<QLabel>(about, "StatusLabel")->isVisible());
+    Child<QPushButton>(about, "OKCmd")->click();
   });
-  window.MenuHelpAbout()->trigger();
+  Child<QAction>(window, "MenuHelpAbout")->trigger();
 }
 
 // "Files and folders" names the folders the program works with, as its platform

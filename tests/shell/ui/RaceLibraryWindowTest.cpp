@@ -34,10 +34,13 @@
 #include "support/RaceFixtures.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
+#include "support/ui/Child.h"
 #include "techtree/DefaultTechTree.h"
 
 namespace vh::ui {
 namespace {
+
+using test::Child;
 
 // Long enough for any machine to read a few race files; the wait ends as soon as they are read.
 constexpr int kScanWaitMs = 20000;
@@ -125,7 +128,7 @@ struct RaceLibraryWindowTest : testing::Test {
   }
   bool DropOnMain(QMimeData* mime, const QPoint& at) { return DropOn(main.get(), mime, at); }
   QPoint RowCentre(std::size_t slot) const {
-    auto* label = main->RaceNameLabel(slot);
+    auto* label = Child<QLabel>(*main, "RaceNameLabel", slot);
     return label->mapTo(main.get(), label->rect().center());
   }
 };
@@ -176,7 +179,7 @@ TEST_F(RaceLibraryWindowTest, EnterPutsTheRaceIntoTheChosenSlotAsTheSlotButtonDo
   Select(library, {RowNamed(library, "Democrats")});
   library->findChild<QComboBox*>("SlotList")->setCurrentIndex(2);
   QTest::keyClick(List(library), Qt::Key_Return);
-  EXPECT_EQ(main->RaceNameLabel(2)->text(), "Democrats");
+  EXPECT_EQ(Child<QLabel>(*main, "RaceNameLabel", 2)->text(), "Democrats");
   EXPECT_EQ(session->settings.Get(setting::Race(2)), PathToUtf8(theirs / "Demo.rac"));
   EXPECT_EQ(session->raceFolders[2], theirs);
 }
@@ -186,17 +189,19 @@ TEST_F(RaceLibraryWindowTest, ARowDraggedOntoASlotRowPutsTheRaceIntoThatSlot) {
   auto* list = List(library);
   std::unique_ptr<QMimeData> mime(list->model()->mimeData({list->model()->index(RowNamed(library, "Zorgon"), 1)}));
   EXPECT_TRUE(DropOnMain(mime.get(), RowCentre(4)));
-  EXPECT_EQ(main->RaceNameLabel(4)->text(), "Zorgon");
+  EXPECT_EQ(Child<QLabel>(*main, "RaceNameLabel", 4)->text(), "Zorgon");
   EXPECT_EQ(session->settings.Get(setting::Race(4)), PathToUtf8(data / "Zorgon.rac"));
   // Off the rows, nothing is taken.
-  EXPECT_FALSE(DropOnMain(mime.get(), main->ExportCmd()->mapTo(main.get(), main->ExportCmd()->rect().center())));
+  EXPECT_FALSE(
+      DropOnMain(mime.get(), Child<QPushButton>(*main, "ExportCmd")
+                                 ->mapTo(main.get(), Child<QPushButton>(*main, "ExportCmd")->rect().center())));
 }
 
 TEST_F(RaceLibraryWindowTest, ARaceFileFromAFileManagerDroppedOntoASlotRowGoesIntoIt) {
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile(ToQString(PathToUtf8(theirs / "Demo.rac")))});
   EXPECT_TRUE(DropOnMain(&mime, RowCentre(0)));
-  EXPECT_EQ(main->RaceNameLabel(0)->text(), "Democrats");
+  EXPECT_EQ(Child<QLabel>(*main, "RaceNameLabel", 0)->text(), "Democrats");
   EXPECT_EQ(session->settings.Get(setting::Race(0)), PathToUtf8(theirs / "Demo.rac"));
   QMimeData other;
   other.setUrls({QUrl::fromLocalFile(ToQString(PathToUtf8(data / "notes.txt")))});

@@ -7,9 +7,12 @@
 
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/StartUpBenchmarkHook.h"
+#include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
+
+using test::Child;
 
 TEST(SplashWindowTest, SplashShowsTitleVersionAndStatus) {
   SplashWindow splash;
@@ -17,17 +20,17 @@ TEST(SplashWindowTest, SplashShowsTitleVersionAndStatus) {
   EXPECT_EQ(splash.size(), QSize(500, 375));
   EXPECT_EQ(splash.findChild<QLabel*>("TitleLabel_0")->text(), "Varnex");
   EXPECT_EQ(splash.findChild<QLabel*>("TitleLabel_1")->text(), "Holl");
-  EXPECT_EQ(splash.VerLabel()->text(), "Version 0.952");
-  EXPECT_EQ(splash.StatusLabel()->text(), "Initialising...");
-  EXPECT_FALSE(splash.OKCmd()->isVisibleTo(&splash));
-  EXPECT_FALSE(splash.StartupTimer()->isActive());
-  EXPECT_EQ(splash.StartupTimer()->interval(), 2000);
+  EXPECT_EQ(Child<QLabel>(splash, "VerLabel")->text(), "Version 0.952");
+  EXPECT_EQ(Child<QLabel>(splash, "StatusLabel")->text(), "Initialising...");
+  EXPECT_FALSE(Child<QPushButton>(splash, "OKCmd")->isVisibleTo(&splash));
+  EXPECT_FALSE(Child<QTimer>(splash, "StartupTimer")->isActive());
+  EXPECT_EQ(Child<QTimer>(splash, "StartupTimer")->interval(), 2000);
 }
 
 TEST(SplashWindowTest, HoldLastsUntilTheTimerOfTheGivenTimeFires) {
   SplashWindow splash(nullptr, std::chrono::milliseconds{1});
-  EXPECT_EQ(splash.StartupTimer()->interval(), 1);
-  QSignalSpy fired(splash.StartupTimer(), &QTimer::timeout);
+  EXPECT_EQ(Child<QTimer>(splash, "StartupTimer")->interval(), 1);
+  QSignalSpy fired(Child<QTimer>(splash, "StartupTimer"), &QTimer::timeout);
   splash.show();
   splash.HoldUntilTimer();
   EXPECT_TRUE(splash.splashDone());
@@ -42,21 +45,21 @@ TEST(SplashWindowTest, TheStartUpProbeRunsBeforeTheHoldBegins) {
   SplashWindow splash;
   EXPECT_THROW(splash.HoldUntilTimer(), ProbeRan);
   SetStartUpBenchmarkHook(nullptr);
-  EXPECT_FALSE(splash.StartupTimer()->isActive());
+  EXPECT_FALSE(Child<QTimer>(splash, "StartupTimer")->isActive());
   EXPECT_FALSE(splash.splashDone());
 }
 
 TEST(SplashWindowTest, AboutBoxHasOkAndNoStatusLine) {
   SplashWindow about;
   QTimer::singleShot(0, [&] {
-    EXPECT_TRUE(about.OKCmd()->isVisible());
-    EXPECT_FALSE(about.StatusLabel()->isVisible());
-    EXPECT_EQ(about.VerLabel()->text(), "Version 0.952");
-    about.OKCmd()->click();
+    EXPECT_TRUE(Child<QPushButton>(about, "OKCmd")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(about, "StatusLabel")->isVisible());
+    EXPECT_EQ(Child<QLabel>(about, "VerLabel")->text(), "Version 0.952");
+    Child<QPushButton>(about, "OKCmd")->click();
   });
   about.ShowAsAbout();
   EXPECT_FALSE(about.isVisible());
-  EXPECT_FALSE(about.StartupTimer()->isActive());
+  EXPECT_FALSE(Child<QTimer>(about, "StartupTimer")->isActive());
 }
 
 }  // namespace

@@ -23,9 +23,12 @@
 #include "shell/ui/StartUpSequence.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
+#include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
+
+using test::Child;
 
 // The splash's hold, passed in: the program holds it for kSplashHold.
 constexpr std::chrono::milliseconds kNoHold{0};
@@ -83,10 +86,10 @@ TEST_F(StartUpTest, FirstStartAsksForTheGameAndShowsItsRaces) {
     const auto race = SampleGameRace(static_cast<int>(n));
     std::int16_t score = 0;
     const auto summary = DescribePicks(race.picks, score);
-    EXPECT_EQ(window->RaceNameLabel(n)->text(), ToQString(race.name)) << n;
-    EXPECT_EQ(window->RaceAttrLabel(n)->text(), ToQString(summary)) << n;
-    EXPECT_EQ(window->ScoreLabel(n)->text(), QString::number(score) + "%") << n;
-    EXPECT_FALSE(window->PortraitPic(n)->pixmap().isNull()) << n;
+    EXPECT_EQ(Child<QLabel>(*window, "RaceNameLabel", n)->text(), ToQString(race.name)) << n;
+    EXPECT_EQ(Child<QLabel>(*window, "RaceAttrLabel", n)->text(), ToQString(summary)) << n;
+    EXPECT_EQ(Child<QLabel>(*window, "ScoreLabel", n)->text(), QString::number(score) + "%") << n;
+    EXPECT_FALSE(Child<QLabel>(*window, "PortraitPic", n)->pixmap().isNull()) << n;
   }
   EXPECT_TRUE(std::filesystem::exists(data / "default.tec"));
   EXPECT_TRUE(std::filesystem::exists(data / "RaceS12.bmp"));
@@ -101,7 +104,7 @@ TEST_F(StartUpTest, FirstStartAsksForTheGameAndShowsItsRaces) {
   EXPECT_EQ(second.gameDir, session.gameDir);
   EXPECT_FALSE(Saw(again, "Extracting Races..."));
   EXPECT_FALSE(Saw(again, "Extracting & converting race pics..."));
-  EXPECT_EQ(next->RaceNameLabel(12)->text(), ToQString(SampleGameRace(12).name));
+  EXPECT_EQ(Child<QLabel>(*next, "RaceNameLabel", 12)->text(), ToQString(SampleGameRace(12).name));
   EXPECT_TRUE(again.Warnings().empty());
 }
 
@@ -184,7 +187,7 @@ TEST_F(StartUpTest, AnExportFromTheMainWindowReachesTheGameFiles) {
   ASSERT_NE(window, nullptr);
   SetFixedText(session.races[0].RaceName, "Zorgon");
   session.races[0].Picks[0] = 3;
-  window->ExportCmd()->click();
+  Child<QPushButton>(*window, "ExportCmd")->click();
   EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
   EXPECT_EQ(std::count(ui.statuses.begin(), ui.statuses.end(), "Exporting Names..."), 1);
   EXPECT_TRUE(Saw(ui, "Zorgon (1/13)"));

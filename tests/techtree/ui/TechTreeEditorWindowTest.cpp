@@ -9,12 +9,15 @@
 
 #include "base/FixedText.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/ui/Child.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechNames.h"
 #include "techtree/ui/TechTreeEditorWindow.h"
 
 namespace vh::ui {
 namespace {
+
+using test::Child;
 
 QStringList Texts(const QListWidget* list) {
   QStringList texts;
@@ -57,12 +60,12 @@ TEST(TechTreeEditorWindowTest, ADoubleClickMovesTheEntry) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
   };
-  doubleClick(editor.OnList(), "Death Ray");
-  EXPECT_EQ(Texts(editor.OffList()), QStringList{"Death Ray"});
-  EXPECT_FALSE(Texts(editor.OnList()).contains("Death Ray"));
-  doubleClick(editor.OffList(), "Death Ray");
-  EXPECT_EQ(editor.OffList()->count(), 0);
-  EXPECT_TRUE(Texts(editor.OnList()).contains("Death Ray"));
+  doubleClick(Child<QListWidget>(editor, "OnList"), "Death Ray");
+  EXPECT_EQ(Texts(Child<QListWidget>(editor, "OffList")), QStringList{"Death Ray"});
+  EXPECT_FALSE(Texts(Child<QListWidget>(editor, "OnList")).contains("Death Ray"));
+  doubleClick(Child<QListWidget>(editor, "OffList"), "Death Ray");
+  EXPECT_EQ(Child<QListWidget>(editor, "OffList")->count(), 0);
+  EXPECT_TRUE(Texts(Child<QListWidget>(editor, "OnList")).contains("Death Ray"));
 }
 
 TEST(TechTreeEditorWindowTest, ListsTheDefaultTreeWithItsComment) {
@@ -70,16 +73,16 @@ TEST(TechTreeEditorWindowTest, ListsTheDefaultTreeWithItsComment) {
   auto tree = MakeDefaultTechTree();
   TechTreeEditorWindow editor(nullptr, ui, tree);
   EXPECT_EQ(editor.windowTitle(), "Technology Tree Editor");
-  EXPECT_EQ(editor.AddCmd()->text(), "<&<<");
-  EXPECT_EQ(editor.RemoveCmd()->text(), ">&>>");
-  const auto on = Texts(editor.OnList());
+  EXPECT_EQ(Child<QPushButton>(editor, "AddCmd")->text(), "<&<<");
+  EXPECT_EQ(Child<QPushButton>(editor, "RemoveCmd")->text(), ">&>>");
+  const auto on = Texts(Child<QListWidget>(editor, "OnList"));
   EXPECT_EQ(on.size(), 203);
   EXPECT_FALSE(on.contains("No Tech"));
   EXPECT_FALSE(on.contains("Hyper-Biology"));
   EXPECT_TRUE(on.contains("Hyper-X Capacitors"));
   EXPECT_TRUE(on.contains("Hyper Drive"));
-  EXPECT_EQ(editor.OffList()->count(), 0);
-  EXPECT_EQ(editor.CommentInput()->text(), "Default Tech Tree" + QString(63, ' '));
+  EXPECT_EQ(Child<QListWidget>(editor, "OffList")->count(), 0);
+  EXPECT_EQ(Child<QLineEdit>(editor, "CommentInput")->text(), "Default Tech Tree" + QString(63, ' '));
 }
 
 TEST(TechTreeEditorWindowTest, CancelLeavesTheTreeAsItWas) {
@@ -87,11 +90,11 @@ TEST(TechTreeEditorWindowTest, CancelLeavesTheTreeAsItWas) {
   auto tree = MakeDefaultTechTree();
   const auto before = tree;
   EditModally(ui, tree, [](TechTreeEditorWindow& editor) {
-    SelectNamed(editor.OnList(), {"Laser Cannon", "Anti-Grav Harness"});
-    editor.RemoveCmd()->click();
-    EXPECT_EQ(Texts(editor.OffList()), QStringList({"Anti-Grav Harness", "Laser Cannon"}));
-    editor.CommentInput()->setText("Changed");
-    editor.CancelCmd()->click();
+    SelectNamed(Child<QListWidget>(editor, "OnList"), {"Laser Cannon", "Anti-Grav Harness"});
+    Child<QPushButton>(editor, "RemoveCmd")->click();
+    EXPECT_EQ(Texts(Child<QListWidget>(editor, "OffList")), QStringList({"Anti-Grav Harness", "Laser Cannon"}));
+    Child<QLineEdit>(editor, "CommentInput")->setText("Changed");
+    Child<QPushButton>(editor, "CancelCmd")->click();
   });
   EXPECT_EQ(tree, before);
 }
@@ -101,8 +104,8 @@ TEST(TechTreeEditorWindowTest, EscIsCancel) {
   auto tree = MakeDefaultTechTree();
   const auto before = tree;
   EditModally(ui, tree, [](TechTreeEditorWindow& editor) {
-    SelectNamed(editor.OnList(), {"Laser Cannon"});
-    editor.RemoveCmd()->click();
+    SelectNamed(Child<QListWidget>(editor, "OnList"), {"Laser Cannon"});
+    Child<QPushButton>(editor, "RemoveCmd")->click();
     QTest::keyClick(&editor, Qt::Key_Escape);
   });
   EXPECT_EQ(tree, before);
@@ -113,15 +116,15 @@ TEST(TechTreeEditorWindowTest, OkWritesTheMovesAndTheComment) {
   auto tree = MakeDefaultTechTree();
   tree.Status[*TechNumber("Sensors")] = 2;  // an unknown status is kept through edits
   EditModally(ui, tree, [](TechTreeEditorWindow& editor) {
-    SelectNamed(editor.OnList(), {"Laser Cannon", "Death Ray", "Zortrium Armor"});
-    editor.RemoveCmd()->click();
-    SelectNamed(editor.OffList(), {"Death Ray"});
-    editor.AddCmd()->click();  // back on, at its alphabetical place
-    EXPECT_EQ(Texts(editor.OffList()), QStringList({"Laser Cannon", "Zortrium Armor"}));
-    const auto on = Texts(editor.OnList());
+    SelectNamed(Child<QListWidget>(editor, "OnList"), {"Laser Cannon", "Death Ray", "Zortrium Armor"});
+    Child<QPushButton>(editor, "RemoveCmd")->click();
+    SelectNamed(Child<QListWidget>(editor, "OffList"), {"Death Ray"});
+    Child<QPushButton>(editor, "AddCmd")->click();  // back on, at its alphabetical place
+    EXPECT_EQ(Texts(Child<QListWidget>(editor, "OffList")), QStringList({"Laser Cannon", "Zortrium Armor"}));
+    const auto on = Texts(Child<QListWidget>(editor, "OnList"));
     EXPECT_EQ(on.indexOf("Death Ray") + 1, on.indexOf("Death Spores"));
-    editor.CommentInput()->setText(QString(85, 'x'));
-    editor.OKCmd()->click();
+    Child<QLineEdit>(editor, "CommentInput")->setText(QString(85, 'x'));
+    Child<QPushButton>(editor, "OKCmd")->click();
   });
   EXPECT_EQ(tree.Status[*TechNumber("Laser Cannon")], kTechOffTree);
   EXPECT_EQ(tree.Status[*TechNumber("Zortrium Armor")], kTechOffTree);
@@ -136,24 +139,24 @@ TEST(TechTreeEditorWindowTest, MovingFromAnEmptyListBeeps) {
   test::ScriptedUserInterface ui;
   auto tree = MakeDefaultTechTree();
   TechTreeEditorWindow editor(nullptr, ui, tree);
-  editor.AddCmd()->click();
+  Child<QPushButton>(editor, "AddCmd")->click();
   EXPECT_EQ(ui.beeps, 1);
-  editor.RemoveCmd()->click();  // nothing selected: nothing moves, no beep
+  Child<QPushButton>(editor, "RemoveCmd")->click();  // nothing selected: nothing moves, no beep
   EXPECT_EQ(ui.beeps, 1);
-  EXPECT_EQ(editor.OnList()->count(), 203);
+  EXPECT_EQ(Child<QListWidget>(editor, "OnList")->count(), 203);
 }
 
 TEST(TechTreeEditorWindowTest, AnEmptyCommentBecomesBlanksAndAForeignCharacterIsRefused) {
   test::ScriptedUserInterface ui;
   auto tree = MakeDefaultTechTree();
   EditModally(ui, tree, [&](TechTreeEditorWindow& editor) {
-    editor.CommentInput()->setText(QString::fromUtf8("Tree \u4e2d"));
-    editor.OKCmd()->click();
+    Child<QLineEdit>(editor, "CommentInput")->setText(QString::fromUtf8("Tree \u4e2d"));
+    Child<QPushButton>(editor, "OKCmd")->click();
     EXPECT_TRUE(editor.isVisible());
     ASSERT_EQ(ui.Warnings().size(), 1u);
     EXPECT_EQ(ui.Warnings()[0].title, "Technology Tree Editor");
-    editor.CommentInput()->clear();
-    editor.OKCmd()->click();
+    Child<QLineEdit>(editor, "CommentInput")->clear();
+    Child<QPushButton>(editor, "OKCmd")->click();
   });
   std::array<std::uint8_t, kTechCommentWidth> blanks;
   blanks.fill(' ');
