@@ -61,9 +61,9 @@ TEST_F(DialogOwnersTest, TheDesignersDialogsBelongToTheDesigner) {
   WhenModal<RaceDesignerWindow>([&](RaceDesignerWindow& designer) {
     WhenModal<TechTreeEditorWindow>([&](TechTreeEditorWindow& editor) {
       editorOwner = editor.parentWidget();
-      editor.CancelCmd()->click();
+      editor.findChild<QPushButton*>("CancelCmd")->click();
     });
-    auto* custom = designer.TechOpt(1);
+    auto* custom = designer.findChild<QAbstractButton*>(IndexedName("TechOpt", 1));
     QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(6, custom->height() / 2));
     WhenModal<QMessageBox>([&](QMessageBox& box) {  // "Save Race?": no
       questionOwner = box.parentWidget();

@@ -533,7 +533,8 @@ TEST_F(MainWindowTest, TheManualNamesTheProgramsOwnFolders) {
 
   HelpWindow help;
   const auto running = UserFoldersFor(OwnProgramDirectory());
-  EXPECT_TRUE(help.Text()->toPlainText().contains(ToQString(PathToUtf8(running.dataDir))));
+  EXPECT_TRUE(
+      help.findChild<QTextBrowser*>("HelpText")->toPlainText().contains(ToQString(PathToUtf8(running.dataDir))));
 }
 
 // Stands in for the system's file manager.
