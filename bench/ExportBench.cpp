@@ -19,13 +19,12 @@ struct ExportSetUp {
   ExportSetUp() {
     vh::WriteSampleGame(game);
     std::filesystem::create_directories(data);
-    if (!vh::BackUpExportedFiles(ws, gameDir)) throw std::runtime_error("the sample game could not be backed up");
+    if (!vh::BackUpExportedFiles(ws, game)) throw std::runtime_error("the sample game could not be backed up");
   }
   vh::test::TempDir dir;
   vh::test::ScriptedUserInterface ui;
   std::filesystem::path game = dir / "game";
   std::filesystem::path data = dir / "data";
-  std::string gameDir = vh::PathToUtf8(game) + "/";
   vh::Workspace ws{ui, data, data};
   vh::Palettes palettes{vh::SamplePalette(), vh::ToGamePalette(vh::SamplePalette())};
 };
@@ -45,7 +44,7 @@ void ExportRace(benchmark::State& state) {
   const ExportSetUp setUp;
   const bool custom = state.range(0) != 0;
   const auto race = custom ? CustomRace(setUp, 4) : vh::bench::LibraryRace(4);
-  for (auto _ : state) vh::ExportRace(setUp.ws, setUp.gameDir, setUp.palettes, 4, race);
+  for (auto _ : state) vh::ExportRace(setUp.ws, setUp.game, setUp.palettes, 4, race);
   if (!setUp.ui.messages.empty()) state.SkipWithError("ExportRace reported a failure");
 }
 BENCHMARK(ExportRace)->ArgName("custom")->Arg(1)->Arg(0);

@@ -42,5 +42,5 @@ if(TARGET varnex-holl)
   vh_windows_resources(varnex-holl "Varnex Holl, the race designer for Master of Orion II" "${VH_WINDOWS_ICON}")
 endif()
 
-# The known folders, the wide command line and the registry (base/Platform).
+# The known folders, the wide command line and the registry (base/platform/Windows.cpp).
 target_link_libraries(vh_base PUBLIC shell32 ole32 uuid advapi32)

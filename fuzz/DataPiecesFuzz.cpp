@@ -35,8 +35,6 @@ const fs::path& GameDir() {
   return dir;
 }
 
-std::string GameDirText() { return WithTrailingSeparator(PathToUtf8(GameDir())); }
-
 const Bytes& SampleBytes(std::string_view name) {
   static const auto files = SampleGameFiles();
   for (const auto& file : files) {
@@ -87,7 +85,7 @@ void CheckMakeDataPieces(std::string_view name, ByteView file) {
   const auto pieces = Pieces(estrings);
   const auto palette = Palette(fonts, races);
   try {
-    MakeDataPieces(ws, GameDirText());
+    MakeDataPieces(ws, GameDir());
     VH_FUZZ_CHECK(pieces && palette);
   } catch (const DataPieceError& error) {
     VH_FUZZ_CHECK(!pieces || !palette);
@@ -106,7 +104,7 @@ void CheckReadGameRace() {
   for (std::size_t n = 0; n < kSlotCount; ++n) {
     RaceRecord record;
     try {
-      ReadGameRace(GameDirText(), n, record);
+      ReadGameRace(GameDir(), n, record);
     } catch (const GameTableError& error) {
       VH_FUZZ_CHECK(std::string_view(error.what()).find(PathToUtf8(GameDir())) != std::string_view::npos);
       continue;

@@ -103,7 +103,7 @@ void SettingsFiles(const fs::path& dir) {
   const auto path = dir / "SettingsFuzz" / "written.ini";
   fs::create_directories(path.parent_path());
   fs::remove(path);
-  const Settings settings(path);
+  Settings settings(path);
   settings.PutIniInt("Main", "Installed", 1);
   settings.PutIniString("Main", "GameDir", "C:\\MPS\\ORION2\\");
   settings.PutIniInt("Options", "Normalize", 0);

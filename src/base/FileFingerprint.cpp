@@ -1,6 +1,8 @@
 #include "base/FileFingerprint.h"
 
+#include <chrono>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -8,6 +10,15 @@
 
 namespace vh {
 namespace fs = std::filesystem;
+namespace {
+
+// A file written a moment ago can be written again within the same tick of a
+// coarse file-system clock (whole seconds under Windows' C runtime) and keep its
+// time: such a time is not trusted, so that the next check compares the bytes.
+constexpr auto kTrustedAge = std::chrono::seconds(2);
+constexpr std::int64_t kUntrustedTime = std::numeric_limits<std::int64_t>::min();
+
+}  // namespace
 
 std::string ContentFingerprint(ByteView bytes) {
   std::uint64_t hash = 0xcbf29ce484222325u;
@@ -30,6 +41,8 @@ FileFingerprint FileFingerprint::Of(const fs::path& path) {
   const auto bytes = ReadFileBytes(path);
   fingerprint.size = bytes.size();
   fingerprint.content = ContentFingerprint(bytes);
+  const fs::file_time_type modified{fs::file_time_type::duration(fingerprint.modified)};
+  if (fs::file_time_type::clock::now() - modified < kTrustedAge) fingerprint.modified = kUntrustedTime;
   return fingerprint;
 }
 

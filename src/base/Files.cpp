@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <system_error>
+#include <vector>
 
 namespace vh {
 
@@ -29,6 +30,21 @@ std::string NativePathText(std::string_view path) {
   std::replace(text.begin(), text.end(), '/', kPathSeparator);
   return text;
 }
+
+namespace {
+
+// '/' ends a folder's name everywhere, '\' on Windows too.
+std::string WithSeparator(std::string text) {
+  constexpr char kPreferred = static_cast<char>(fs::path::preferred_separator);
+  if (text.empty() || (text.back() != '/' && text.back() != kPreferred)) text += kPreferred;
+  return text;
+}
+
+}  // namespace
+
+fs::path DirectoryFromText(std::string_view text) { return PathFromUtf8(WithSeparator(std::string(text))); }
+
+std::string DirectoryText(const fs::path& dir) { return WithSeparator(PathToUtf8(dir)); }
 
 std::string Quoted(const fs::path& path) { return Quoted(PathToUtf8(path)); }
 
@@ -83,7 +99,9 @@ fs::path TempPathBeside(const fs::path& path) {
 }
 
 // The bytes into the file itself from its first byte, then cut to their length.
-void WriteWholeInPlace(const fs::path& path, const fs::path& named, ByteView bytes) {
+// Meant for the program's scratch files: nothing is flushed, and a failure may
+// leave the file partly written.
+void WriteScratchInPlace(const fs::path& path, const fs::path& named, ByteView bytes) {
   std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
   if (!out) throw FileError(named, "cannot be opened for writing: " + LastError());
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -95,21 +113,191 @@ void WriteWholeInPlace(const fs::path& path, const fs::path& named, ByteView byt
   if (ec) throw FileError(named, "cannot be cut to " + std::to_string(bytes.size()) + " bytes: " + ec.message());
 }
 
-// The bytes as a new file beside path; false when it cannot be made there (a
-// directory the process may not write). A failure while writing it is thrown.
-bool WriteTempFile(const fs::path& temp, const fs::path& named, ByteView bytes) {
-  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) {
-    const auto cause = LastError();
-    out.close();
-    std::error_code ec;
-    fs::remove(temp, ec);
-    throw FileError(named, "cannot be written: " + cause);
+std::optional<fs::path> KeepPendingCopy(const fs::path& path, ByteView bytes);
+
+// The pieces an in-place write is made in; the probe is told after each.
+constexpr std::size_t kInPlacePiece = 64u << 10;
+
+InPlaceWriteProbe& Probe() {
+  static InPlaceWriteProbe probe;
+  return probe;
+}
+
+void Tell(InPlaceWriteStep step) {
+  if (Probe()) Probe()(step);
+}
+
+// The space the new bytes need beyond the file's end, taken before the first of
+// them is written: zeros written past the end, which a full disk refuses there
+// and then, and cut off again so that the file is exactly as it was.
+void ReserveSpace(const fs::path& path, const fs::path& named, std::uintmax_t oldSize, std::size_t newSize) {
+  if (newSize <= oldSize) return;
+  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out | std::ios::ate);
+  if (!out) throw FileError(named, "cannot be opened for writing: " + LastError());
+  const Bytes zeros(std::min<std::size_t>(kInPlacePiece, newSize - static_cast<std::size_t>(oldSize)), 0);
+  for (std::uintmax_t at = oldSize; out && at < newSize;) {
+    const auto piece = std::min<std::uintmax_t>(zeros.size(), newSize - at);
+    out.write(reinterpret_cast<const char*>(zeros.data()), static_cast<std::streamsize>(piece));
+    at += piece;
   }
-  return true;
+  out.flush();
+  const bool reserved = static_cast<bool>(out);
+  const auto cause = LastError();
+  out.close();
+  if (!reserved) {
+    std::error_code ec;
+    fs::resize_file(path, oldSize, ec);
+    throw FileError(named, "cannot take the " + std::to_string(newSize - oldSize) + " more bytes of its new content (" +
+                               cause + "); it is left as it was");
+  }
+  FlushFileToDisk(path);
+  Tell(InPlaceWriteStep::SpaceReserved);
+}
+
+// The whole new content into the file itself, where a replacement cannot keep
+// what the file is: its space taken first, a complete copy of the new bytes kept
+// in the pending folder until the file holds them (a later run finishes the
+// write from it), every piece on the disk before the copy goes.
+void WriteWholeInPlace(const fs::path& path, const fs::path& named, ByteView bytes) {
+  const auto oldSize = FileSize(path);
+  const auto pending = KeepPendingCopy(path, bytes);
+  try {
+    ReserveSpace(path, named, oldSize, bytes.size());
+  } catch (const FileError&) {
+    std::error_code ec;
+    if (pending) fs::remove(*pending, ec);
+    throw;
+  }
+  {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) throw FileError(named, "cannot be opened for writing: " + LastError());
+    for (std::size_t at = 0; out && at < bytes.size(); at += kInPlacePiece) {
+      const auto piece = std::min(kInPlacePiece, bytes.size() - at);
+      out.write(reinterpret_cast<const char*>(bytes.data() + at), static_cast<std::streamsize>(piece));
+      out.flush();
+      Tell(InPlaceWriteStep::PieceWritten);
+    }
+    if (!out) throw FileError(named, "cannot be written: " + LastError());
+  }
+  std::error_code ec;
+  fs::resize_file(path, bytes.size(), ec);
+  if (ec) throw FileError(named, "cannot be cut to " + std::to_string(bytes.size()) + " bytes: " + ec.message());
+  FlushFileToDisk(path);
+  Tell(InPlaceWriteStep::Written);
+  if (pending) {
+    fs::remove(*pending, ec);
+    FlushFolderToDisk(pending->parent_path());
+  }
+}
+
+// The bytes as a new file beside path, on the disk; false when it cannot be made
+// there (a directory the process may not write). A failure while writing it is thrown.
+bool WriteTempFile(const fs::path& temp, const fs::path& named, ByteView bytes) {
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (out) {
+      out.close();
+      if (out) {
+        try {
+          FlushFileToDisk(temp);
+          return true;
+        } catch (const FileError& error) {
+          std::error_code ec;
+          fs::remove(temp, ec);
+          throw FileError(named, error.cause());
+        }
+      }
+    }
+  }
+  const auto cause = LastError();
+  std::error_code ec;
+  fs::remove(temp, ec);
+  throw FileError(named, "cannot be written: " + cause);
+}
+
+// The folder of the pending copies; empty when none is kept.
+fs::path& PendingFolder() {
+  static fs::path folder;
+  return folder;
+}
+
+// A pending copy: a signature, the length of the file's full path (UTF-8) and the
+// path, the length of the new content and the content, each length 32 bits, little-endian.
+constexpr std::uint8_t kPendingSignature[8] = {'V', 'H', 'p', 'e', 'n', 'd', '1', '\n'};
+constexpr std::size_t kPendingPathLength = 8;
+constexpr std::size_t kPendingPath = 12;
+constexpr std::uintmax_t kMaxPendingSize = 64u << 20;
+
+struct PendingWrite {
+  fs::path target;
+  Bytes content;
+};
+
+Bytes EncodePendingWrite(const fs::path& target, ByteView content) {
+  const auto path = PathToUtf8(target);
+  Bytes out(kPendingPath + path.size() + 4 + content.size());
+  PutBlock(out, 0, kPendingSignature);
+  PutU32(out, kPendingPathLength, static_cast<std::uint32_t>(path.size()));
+  std::copy(path.begin(), path.end(), out.begin() + kPendingPath);
+  PutU32(out, kPendingPath + path.size(), static_cast<std::uint32_t>(content.size()));
+  std::copy(content.begin(), content.end(), out.begin() + static_cast<std::ptrdiff_t>(kPendingPath + path.size() + 4));
+  return out;
+}
+
+// None when the bytes are not a whole pending copy.
+std::optional<PendingWrite> DecodePendingWrite(ByteView data) {
+  if (data.size() < kPendingPath ||
+      !std::equal(std::begin(kPendingSignature), std::end(kPendingSignature), data.begin())) {
+    return std::nullopt;
+  }
+  const std::size_t pathLength = GetU32(data, kPendingPathLength);
+  if (pathLength == 0 || pathLength > data.size() - kPendingPath || data.size() - kPendingPath - pathLength < 4) {
+    return std::nullopt;
+  }
+  const auto contentAt = kPendingPath + pathLength + 4;
+  const std::size_t contentLength = GetU32(data, kPendingPath + pathLength);
+  if (contentLength != data.size() - contentAt) return std::nullopt;
+  const std::string path(data.begin() + kPendingPath,
+                         data.begin() + static_cast<std::ptrdiff_t>(kPendingPath + pathLength));
+  return PendingWrite{PathFromUtf8(path), Bytes(data.begin() + static_cast<std::ptrdiff_t>(contentAt), data.end())};
+}
+
+bool IsPendingCopyName(const fs::path& file) {
+  const auto name = PathToUtf8(file.filename());
+  return name.starts_with(kPendingWritePrefix) && name.ends_with(kPendingWriteExtension);
+}
+
+// The complete new content and the file it is for, on the disk in the pending
+// folder before the file itself is touched; none without a pending folder.
+std::optional<fs::path> KeepPendingCopy(const fs::path& path, ByteView bytes) {
+  const auto folder = PendingFolder();
+  if (folder.empty() || bytes.size() > kMaxPendingSize) return std::nullopt;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const auto copy =
+      folder / PathFromUtf8(std::string(kPendingWritePrefix) + std::to_string(TempNameNumber() % 1000000) +
+                            std::string(kPendingWriteExtension));
+  const auto temp = TempPathBeside(copy);
+  const auto encoded = EncodePendingWrite(fs::absolute(path), bytes);
+  try {
+    if (!WriteTempFile(temp, copy, encoded)) throw FileError(copy, "cannot be made: " + LastError());
+  } catch (const FileError& error) {
+    throw FileError(
+        path, "is left as it was: the copy of its new content cannot be kept (" + std::string(error.what()) + ")");
+  }
+  fs::rename(temp, copy, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    throw FileError(
+        path, "is left as it was: the copy of its new content cannot be kept in " + Quoted(copy) + ": " + ec.message());
+  }
+  FlushFolderToDisk(folder);
+  Tell(InPlaceWriteStep::CopyKept);
+  return copy;
 }
 
 }  // namespace
@@ -128,9 +316,19 @@ bool IsSameFile(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, ec) && !ec;
 }
 
-void CheckOutputFile(const fs::path& output, const fs::path& input) {
+void CheckOutputFile(const fs::path& output, const fs::path& input) { CheckOutputFile(output, {input}); }
+
+void CheckOutputFile(const fs::path& output, std::initializer_list<fs::path> inputs) {
   if (!KindAt(output)) return;
-  if (IsSameFile(output, input)) throw FileError(output, "is the input itself; the output must be another file");
+  bool first = true;
+  for (const auto& input : inputs) {
+    if (IsSameFile(output, input)) {
+      throw FileError(output,
+                      first ? "is the input itself; the output must be another file"
+                            : "is " + Quoted(input) + ", an input of the command; the output must be another file");
+    }
+    first = false;
+  }
   CheckOrdinaryFile(output);
 }
 
@@ -204,6 +402,8 @@ void WriteFileAtomic(const fs::path& path, ByteView bytes) {
     fs::remove(temp, ignored);
     throw FileError(path, "cannot be replaced: " + ec.message());
   }
+  // The rename itself on the disk too: a power cut then leaves the new file, not the old or none.
+  FlushFolderToDisk(file.parent_path());
 }
 
 void OverwriteFile(const fs::path& path, ByteView bytes) {
@@ -214,7 +414,7 @@ void OverwriteFile(const fs::path& path, ByteView bytes) {
     std::fstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
     if (probe) {
       probe.close();
-      return WriteWholeInPlace(path, path, bytes);
+      return WriteScratchInPlace(path, path, bytes);
     }
   }
   fs::remove(path, ec);
@@ -234,6 +434,40 @@ void WriteInPlace(const fs::path& path, std::uintmax_t offset, ByteView bytes, b
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.flush();
   if (!out) throw FileError(path, "cannot be written: " + LastError());
+}
+
+}  // namespace vh
+
+namespace vh {
+
+void KeepPendingWritesIn(const fs::path& folder) { PendingFolder() = folder; }
+
+void SetInPlaceWriteProbe(InPlaceWriteProbe probe) { Probe() = std::move(probe); }
+
+PendingWritesOutcome FinishPendingWrites(const fs::path& folder) {
+  PendingWritesOutcome outcome;
+  std::error_code ec;
+  std::vector<fs::path> copies;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsPendingCopyName(it->path()) && IsRegularFile(it->path())) copies.push_back(it->path());
+  }
+  std::sort(copies.begin(), copies.end());
+  const auto kept = PendingFolder();
+  PendingFolder().clear();  // finishing a write keeps no second copy of it
+  for (const auto& copy : copies) {
+    try {
+      const auto pending = DecodePendingWrite(ReadFileBytes(copy, kMaxPendingSize + (64u << 10)));
+      if (!pending) throw FileError(copy, "is not a whole copy of a write");
+      CheckOrdinaryFile(pending->target);
+      WriteWholeInPlace(pending->target, pending->target, pending->content);
+      fs::remove(copy, ec);
+      outcome.finished.push_back(pending->target);
+    } catch (const FileError& error) {
+      outcome.failures.push_back(error.what());
+    }
+  }
+  PendingFolder() = kept;
+  return outcome;
 }
 
 }  // namespace vh

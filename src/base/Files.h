@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Bytes.h"
 
@@ -41,6 +44,14 @@ std::string PathToUtf8(const fs::path& path);
 // through here.
 std::string NativePathText(std::string_view path);
 
+// A folder as the player types it, the settings keep it and messages show it:
+// UTF-8 text ending in a separator (DirectoryText spells it as the platform
+// writes paths). Both add the platform's separator where the text lacks one, so
+// that "C:" names the root of drive C rather than its current folder and an
+// empty text the root.
+fs::path DirectoryFromText(std::string_view text);
+std::string DirectoryText(const fs::path& dir);
+
 // A file as messages name it: its path, as the platform writes it, between single quotes.
 std::string Quoted(const fs::path& path);
 std::string Quoted(std::string_view path);
@@ -61,6 +72,8 @@ bool IsSameFile(const fs::path& a, const fs::path& b);
 // is the input itself (by another name or through a link), or it is there and is
 // not an ordinary file. Checked before the input is read, so that neither changes.
 void CheckOutputFile(const fs::path& output, const fs::path& input);
+// The same for a command of several inputs (a picture and its palette): the output is none of them.
+void CheckOutputFile(const fs::path& output, std::initializer_list<fs::path> inputs);
 
 // The whole file; fails when it is larger than maxSize bytes or no ordinary file.
 Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize = 64u << 20);
@@ -76,12 +89,42 @@ std::uintmax_t FileSize(const fs::path& path);
 // - the new bytes go into a temporary file beside that file, renamed over it only
 //   once complete, with the old file's permission bits and (where the process may
 //   give it) its owner;
+// - the new file is on the disk before the rename, and the rename after it, so
+//   that a power cut leaves the old file or the new one, never an empty one;
 // - where a replacement cannot keep what the file is (a file of several names, an
 //   owner the process cannot give, a directory it may not write), the complete
-//   new bytes are written into the file itself;
+//   new bytes are written into the file itself, made whole too: the space they
+//   need is taken first (a full disk leaves the file exactly as it was), and a
+//   complete copy of them is kept in the pending folder (KeepPendingWritesIn)
+//   until the file holds them, so that a run ended half-way is finished by the
+//   next (FinishPendingWrites);
 // - a file that is not writable, and anything there that is not an ordinary file
 //   (a directory, a device, a FIFO), is refused and left as it is.
 void WriteFileAtomic(const fs::path& path, ByteView bytes);
+
+// The folder where writes into a file itself keep the complete copy of the new
+// content until they are done: the data folder, set by the program once it holds
+// the folder's lock. An empty path keeps no copies.
+void KeepPendingWritesIn(const fs::path& folder);
+
+// The copies a write into a file itself keeps: "varnex-holl-unfinished-<n>.write".
+inline constexpr std::string_view kPendingWritePrefix = "varnex-holl-unfinished-";
+inline constexpr std::string_view kPendingWriteExtension = ".write";
+
+struct PendingWritesOutcome {
+  std::vector<fs::path> finished;     // files given their new content from a copy
+  std::vector<std::string> failures;  // copies that could not be finished (left in place), each naming its file
+};
+
+// Finishes the writes into a file itself that a run left unfinished (killed, a
+// power cut), from their copies in folder, and removes each copy once its file
+// holds the new content.
+PendingWritesOutcome FinishPendingWrites(const fs::path& folder);
+
+// The steps of a write into a file itself, for fault tests that stop the process at each.
+enum class InPlaceWriteStep { SpaceReserved, CopyKept, PieceWritten, Written };
+using InPlaceWriteProbe = std::function<void(InPlaceWriteStep)>;
+void SetInPlaceWriteProbe(InPlaceWriteProbe probe);
 
 // Writes the file whole, over the one that is there: its blocks are reused and it
 // is cut to the new length. Meant for the program's own scratch files ("temp.bmp",

@@ -1,6 +1,8 @@
 // Everything that differs between Windows, macOS and the other Unix systems.
-// The rest of the program asks these functions and never tests the platform
-// itself, so a port touches this header and Platform.cpp only.
+// The rest of the program asks these functions and kOperatingSystem and never
+// tests the platform itself: a port touches this header and a file of its own in
+// base/platform/ (Posix.cpp, Windows.cpp; the build picks one). No fact about the
+// game lives here (its install folders are game/InstallSearch's).
 #pragma once
 
 #include <cstdint>
@@ -8,21 +10,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vh {
 
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-inline constexpr std::string_view kNativeLineEnding = "\r\n";
+enum class OperatingSystem { Windows, MacOs, OtherUnix };
+
+#if defined(_WIN32)
+inline constexpr OperatingSystem kOperatingSystem = OperatingSystem::Windows;
+#elif defined(__APPLE__)
+inline constexpr OperatingSystem kOperatingSystem = OperatingSystem::MacOs;
 #else
-inline constexpr char kPathSeparator = '/';
-inline constexpr std::string_view kNativeLineEnding = "\n";
+inline constexpr OperatingSystem kOperatingSystem = OperatingSystem::OtherUnix;
 #endif
 
-// True for the characters that end a folder name in a path typed by the user:
-// '/' everywhere, '\' on Windows too.
-bool IsPathSeparator(char c);
+inline constexpr bool kOnWindows = kOperatingSystem == OperatingSystem::Windows;
+inline constexpr char kPathSeparator = kOnWindows ? '\\' : '/';
+inline constexpr std::string_view kNativeLineEnding = kOnWindows ? "\r\n" : "\n";
 
 // The path of an existing file or folder with its last name spelled as the file
 // system has it, where names match without regard to case (Windows: "estrings.lbx"
@@ -38,18 +43,6 @@ std::filesystem::path HomeDir();
 // which holds even where %APPDATA% is missing or stale) and macOS.
 std::filesystem::path UserConfigBase();
 std::filesystem::path UserDataBase();
-
-// The game directory the game's own installer proposes where the platform has
-// one ("c:\mps\orion2\" on Windows); none where the install must be searched for.
-std::optional<std::string> InstallerGameDirectory();
-
-// Folders where the game's installers put it by default, other than the CD
-// install's own ("C:\GOG Games\Master of Orion 2" on Windows); none elsewhere.
-std::vector<std::filesystem::path> FixedInstallFolders();
-
-// The answer the CD prompt proposes: "E:\" on Windows, "/media/cdrom/" on Linux,
-// "/Volumes/" on macOS.
-std::string DefaultCdPath();
 
 // The folder of the running program; empty when the platform cannot tell.
 std::filesystem::path OwnProgramDirectory();
@@ -86,6 +79,15 @@ std::wstring WindowsCommandLine(const std::vector<std::string>& args);
 // nothing to keep.
 bool TakeOwnerOf(const std::filesystem::path& file, const std::filesystem::path& like);
 
+// Asks the system to put what was written into the file (or, for a folder, its
+// list of names: a rename into it) on the disk before returning, so that a power
+// cut afterwards keeps it: fsync on Linux and macOS (F_FULLFSYNC where the disk
+// has it), FlushFileBuffers on Windows, where a folder's names are kept by the
+// file system's own journal and need nothing. Throws FileError when the disk
+// reports a failure.
+void FlushFileToDisk(const std::filesystem::path& file);
+void FlushFolderToDisk(const std::filesystem::path& folder);
+
 // An advisory lock on a file, taken exclusively: flock on Linux and macOS,
 // LockFileEx on Windows. It holds until the object goes or the process ends,
 // however it ends, so a killed run never leaves the lock behind.
@@ -95,8 +97,11 @@ class FileLock {
   // Throws std::system_error when the file cannot be opened.
   static std::optional<FileLock> TryTake(const std::filesystem::path& file);
 
-  FileLock(FileLock&& other) noexcept;
-  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+  FileLock& operator=(FileLock&& other) noexcept {
+    std::swap(handle_, other.handle_);
+    return *this;
+  }
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();

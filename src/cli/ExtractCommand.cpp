@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
+#include "game/RaceExtraction.h"
 #include "race/RaceFile.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/SettingKeys.h"
@@ -30,8 +31,15 @@ void AddExtractCommand(CLI::App& app, CliContext& context) {
   command->callback([&context] {
     auto session = OpenInstalledSession(context, "Extract Races");
     if (!session) return;
+    SettingsTransaction settings(session->settings);
     LoadSlotsQuietly(*session);
-    ExtractRacesCommand(*session);
+    // vh never asks: the race files it replaces are kept in "Replaced Races" and named.
+    ExtractRacesCommand(session->ws, session->gameDir, session->races, StoreSlotRaceFile(*session));
+    try {
+      settings.Commit();
+    } catch (const SettingsError& error) {
+      context.ui.Warn("Extract Races", error.what());
+    }
   });
 }
 

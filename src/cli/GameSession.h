@@ -13,7 +13,7 @@ namespace vh::cli {
 
 // Takes the data folder's lock until vh ends: one run at a time writes the game,
 // saved games, the settings or the data folder. Throws BusyError when another run
-// keeps it.
+// keeps it. Then finishes what a run before left unfinished (FinishUnfinishedWrites).
 void HoldDataFolder(CliContext& context);
 
 // A session over the data directory (made when missing) and the settings file,

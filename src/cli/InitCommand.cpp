@@ -10,6 +10,7 @@
 #include "game/GameDirectory.h"
 #include "game/InstallSearch.h"
 #include "game/RaceExtraction.h"
+#include "shell/MainWindowCommands.h"
 #include "shell/SettingKeys.h"
 #include "shell/StartUpSteps.h"
 
@@ -22,24 +23,23 @@ struct InitOptions {
   std::string palette;
 };
 
-std::optional<std::string> CdPath(const InitOptions& options) {
+std::optional<std::filesystem::path> CdPath(const InitOptions& options) {
   if (options.cd.empty()) return std::nullopt;
-  return WithTrailingSeparator(PathToUtf8(ArgumentPath(options.cd)));
+  return ArgumentPath(options.cd);
 }
 
 // The first run, or on a program set up already a change of game directory,
 // which keeps the race files and the slots: the directory is stored only once
 // its files are there.
 bool SetUpGameDirectory(CliContext& context, Session& session, const InitOptions& options) {
-  const auto gameDir =
-      WithTrailingSeparator(options.game.empty() ? DefaultGameDirectory() : PathToUtf8(ArgumentPath(options.game)));
-  if (options.game.empty()) session.ws.ui.Status("Game directory: " + gameDir);
+  const auto gameDir = options.game.empty() ? DefaultGameDirectory() : ArgumentPath(options.game);
+  if (options.game.empty()) session.ws.ui.Status("Game directory: " + DirectoryText(gameDir));
   try {
     if (IsInstalled(session)) {
       session.gameDir = gameDir;
       session.normalize = session.settings.Get(setting::kNormalize);
       PrepareGameDirectory(session, CdPath(options));
-      session.settings.Store(setting::kGameDir, session.gameDir);
+      UseGameDirectory(session, session.gameDir);
       session.ws.ui.Status("The race files and the slots are kept; 'vh extract' replaces them with the game's own.");
       return true;
     }
@@ -63,19 +63,25 @@ bool SetUpGameDirectory(CliContext& context, Session& session, const InitOptions
 }
 
 // The first-run and preparation steps of the start-up, answered from the options.
-void Init(CliContext& context, const InitOptions& options) {
-  auto session = MakeSession(context);
-  if (!SetUpGameDirectory(context, *session, options)) return;
+void SetUp(CliContext& context, Session& session, const InitOptions& options) {
+  if (!SetUpGameDirectory(context, session, options)) return;
   try {
-    if (!options.palette.empty()) InstallPaletteFile(session->ws, ArgumentPath(options.palette));
-    MakeDataPieces(*session);
-    LoadGamePalette(*session);
+    if (!options.palette.empty()) InstallPaletteFile(session.ws, ArgumentPath(options.palette));
+    MakeDataPieces(session);
+    LoadGamePalette(session);
   } catch (const std::runtime_error& error) {
     context.ui.Warn("Init", error.what());
     return;
   }
-  session->ws.ui.Status(std::string(kExtractingPicturesStatus));
-  ExtractRacePictures(session->ws, session->gameDir);
+  session.ws.ui.Status(std::string(kExtractingPicturesStatus));
+  ExtractRacePictures(session.ws, session.gameDir);
+}
+
+void Init(CliContext& context, const InitOptions& options) {
+  auto session = MakeSession(context);
+  SettingsTransaction settings(session->settings);  // the command's settings, written once at its end
+  SetUp(context, *session, options);
+  settings.Commit();
 }
 
 }  // namespace

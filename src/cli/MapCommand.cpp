@@ -26,6 +26,10 @@ void AddMapCommand(CLI::App& app, CliContext& context) {
       ->check(CLI::Range(0, 255));
   AddPaletteOption(*map, options->palette);
   map->callback([&context, options] {
+    if (!OutputIsNoInput(context, "MapPalette", PathFromUtf8(options->out),
+                         {PathFromUtf8(options->in), PalettePath(context, options->palette)})) {
+      return;
+    }
     const auto palettes = LoadPaletteFor(context, options->palette);
     if (!palettes) return;
     try {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,19 @@ inline void AddPaletteOption(CLI::App& command, std::string& palette) {
 
 inline std::filesystem::path PalettePath(const CliContext& context, const std::string& palette) {
   return palette.empty() ? context.dataDir / kPaletteFileName : PathFromUtf8(palette);
+}
+
+// True when the output is none of the command's inputs, the palette included;
+// otherwise a warning under the command's title, and nothing is read or written.
+inline bool OutputIsNoInput(CliContext& context, const std::string& title, const std::filesystem::path& output,
+                            std::initializer_list<std::filesystem::path> inputs) {
+  try {
+    CheckOutputFile(output, inputs);
+    return true;
+  } catch (const FileError& error) {
+    context.ui.Warn(title, std::string("Error writing ") + error.what());
+    return false;
+  }
 }
 
 // The palettes, or none after a warning.

@@ -23,6 +23,10 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   toBmp->add_option("OUT", options->out, "The bitmap to write")->required();
   AddPaletteOption(*toBmp, options->palette);
   toBmp->callback([&context, options] {
+    if (!OutputIsNoInput(context, "LB2Bmp", PathFromUtf8(options->out),
+                         {PathFromUtf8(options->in), PalettePath(context, options->palette)})) {
+      return;
+    }
     // A failure has been told, which gives vh its exit status.
     static_cast<void>(ConvertPictureToBitmap(context.ui, PathFromUtf8(options->in),
                                              PalettePath(context, options->palette), PathFromUtf8(options->out)));
@@ -34,6 +38,10 @@ void AddPictureCommand(CLI::App& app, CliContext& context) {
   fromBmp->add_option("OUT", options->out, "The game picture to write")->required();
   AddPaletteOption(*fromBmp, options->palette);
   fromBmp->callback([&context, options] {
+    if (!OutputIsNoInput(context, "Bmp2LB", PathFromUtf8(options->out),
+                         {PathFromUtf8(options->in), PalettePath(context, options->palette)})) {
+      return;
+    }
     const auto palettes = LoadPaletteFor(context, options->palette);
     if (palettes) {  // a failure has been told
       static_cast<void>(

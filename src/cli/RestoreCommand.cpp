@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,25 @@
 #include "game/SavedGameBackup.h"
 
 namespace vh::cli {
+namespace {
+
+// One line a copy: its number, the time it was taken, its file.
+void ListSavedGameCopies(CliContext& context, const Workspace& ws, const std::string& game) {
+  try {
+    const auto copies = SavedGameCopies(ws, ws.Resolve(game));
+    if (copies.empty()) {
+      context.ui.Warn("Restore Saved Game", "There is no copy of " + Quoted(game) + " from before an update.");
+      return;
+    }
+    for (const auto& copy : copies) {
+      context.out << copy.generation << "  " << copy.takenAt << "  " << PathToUtf8(copy.file) << "\n";
+    }
+  } catch (const FileError& error) {
+    context.ui.Warn("Restore Saved Game", error.what());
+  }
+}
+
+}  // namespace
 
 void AddRestoreCommand(CLI::App& app, CliContext& context) {
   auto* command = app.add_subcommand("restore", "Make every game file that has a backup identical to its backup again");
@@ -18,19 +38,26 @@ void AddRestoreCommand(CLI::App& app, CliContext& context) {
     }
   });
 
-  auto* save = app.add_subcommand(
-      "restore-save", "Put a saved game back as it was before the last \"apply\" to a saved game of its name");
-  auto game = std::make_shared<std::string>();
-  save->add_option("GAME", *game, "The saved game (.gam) to put back")->required();
-  save->callback([&context, game] {
+  auto* save = app.add_subcommand("restore-save",
+                                  "Put a saved game back as its newest copy from before an \"apply\" to it holds it");
+  struct Options {
+    std::string game;
+    bool list = false;
+  };
+  auto options = std::make_shared<Options>();
+  save->add_option("GAME", options->game, "The saved game (.gam) to put back")->required();
+  save->add_flag("--list", options->list, "List the copies kept of it, oldest first, and change nothing");
+  save->callback([&context, options] {
+    const Workspace ws{context.ui, context.dataDir, context.dataDir};
+    const auto game = PathToUtf8(ArgumentPath(options->game));
+    if (options->list) return ListSavedGameCopies(context, ws, game);
     try {
       HoldDataFolder(context);
     } catch (const std::runtime_error& error) {
       context.ui.Warn("Restore Saved Game", error.what());
       return;
     }
-    const Workspace ws{context.ui, context.dataDir, context.dataDir};
-    RestoreSavedGame(ws, PathToUtf8(ArgumentPath(*game)));
+    RestoreSavedGame(ws, game);
   });
 }
 

@@ -23,7 +23,7 @@ constexpr int kRacesBackgroundRecord = 0;  // "races.lbx"
 
 // The game's own file: its backup when there is one, else the file itself.
 fs::path GameOwnFile(const GameDirectoryListing& files, std::string_view name) {
-  const auto backup = files.Resolve(ChangeExtension(name, "bak"));
+  const auto backup = files.Resolve(BackupName(name));
   return IsRegularFile(backup) ? backup : files.Resolve(name);
 }
 
@@ -214,7 +214,7 @@ RawPalette WithRacesScreenColours(RawPalette palette, ByteView races) {
   return palette;
 }
 
-void MakeDataPieces(const Workspace& ws, std::string_view gameDir) {
+void MakeDataPieces(const Workspace& ws, const fs::path& gameDir) {
   PiecesRecord record(ws);
   const GameDirectoryListing files(gameDir);  // read once for all the lookups
   MakeStringPieces(ws, files, record);

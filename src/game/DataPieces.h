@@ -50,7 +50,7 @@ inline constexpr std::string_view kDataPiecesRecord = "DataPieces.ini";
 // the first time it is found the player is told ("Palette"). Throws
 // DataPieceError naming the game file when a source is missing or malformed;
 // the pieces already made stay.
-void MakeDataPieces(const Workspace& ws, std::string_view gameDir);
+void MakeDataPieces(const Workspace& ws, const std::filesystem::path& gameDir);
 
 // Takes a palette file of the player's choosing as "lbPal.rgb" of the working
 // directory, replacing the one there, kept from then on as the player's own

@@ -134,7 +134,7 @@ struct PictureSources {
   PictureSources(const GameDirectoryListing& files, const PictureArchive& kind, const ExtractedBitmaps& extracted)
       : kind(kind), extracted(extracted), archive(files.Resolve(kind.name), kind.record(kSlotCount - 1)) {
     // Only a backup the restore would take holds the game's own pictures.
-    const auto path = files.Resolve(ChangeExtension(kind.name, "bak"));
+    const auto path = files.Resolve(BackupName(kind.name));
     if (!IsRegularFile(path)) return;
     try {
       CheckBackup(path, archive.path());
@@ -260,7 +260,7 @@ void CheckWritableFiles(const GameDirectoryListing& files) {
 std::vector<std::string> CheckedBackups(const GameDirectoryListing& files) {
   std::vector<std::string> backups;
   for (const auto name : kExportedGameFiles) {
-    const auto backup = files.Resolve(ChangeExtension(name, "bak"));
+    const auto backup = files.Resolve(BackupName(name));
     try {
       CheckBackupForRestore(name, backup, files.Resolve(name));
     } catch (const FileError& error) {

@@ -49,7 +49,7 @@ std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bo
   // directory is read.
   std::string capitals(name);
   std::transform(capitals.begin(), capitals.end(), capitals.begin(), AsciiUpper);
-  const bool bare = std::none_of(name.begin(), name.end(), IsPathSeparator);
+  const bool bare = !PathFromUtf8(name).has_parent_path();
   // Where names match without regard to case (Windows) this finds any spelling,
   // and there is only one.
   const auto spelled = dir / PathFromUtf8(bare ? capitals : std::string(name));
@@ -96,20 +96,7 @@ void CopyGameFile(const fs::path& from, const fs::path& to) {
   MakeWritable(to);
 }
 
-// The directory part of a path text, its last separator included.
-std::string_view DirectoryPart(std::string_view path) {
-  std::size_t end = path.size();
-  while (end > 0 && !IsPathSeparator(path[end - 1])) --end;
-  return path.substr(0, end);
-}
-
 }  // namespace
-
-std::string WithTrailingSeparator(std::string directory) {
-  directory = NativePathText(directory);
-  if (directory.empty() || !IsPathSeparator(directory.back())) directory += kPathSeparator;
-  return directory;
-}
 
 void CheckWritable(const fs::path& path) {
   errno = 0;
@@ -120,14 +107,13 @@ void CheckWritable(const fs::path& path) {
   }
 }
 
-fs::path ResolveGameFile(std::string_view gameDir, std::string_view name) {
-  const auto dir = PathFromUtf8(gameDir);
+fs::path ResolveGameFile(const fs::path& gameDir, std::string_view name) {
   // A relative directory is never looked into: it would depend on the current directory.
-  if (!dir.is_absolute()) return dir / PathFromUtf8(name);
-  return FindEntry(dir, name, false).value_or(dir / PathFromUtf8(name));
+  if (!gameDir.is_absolute()) return gameDir / PathFromUtf8(name);
+  return FindEntry(gameDir, name, false).value_or(gameDir / PathFromUtf8(name));
 }
 
-GameDirectoryListing::GameDirectoryListing(std::string_view gameDir) : dir_(PathFromUtf8(gameDir)) {
+GameDirectoryListing::GameDirectoryListing(const fs::path& gameDir) : dir_(gameDir) {
   if (!dir_.is_absolute()) return;
   std::error_code ec;
   for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) entries_.push_back(it->path());
@@ -161,60 +147,51 @@ bool FileExists(std::string_view name) {
   return !blank && IsFileAt(PathFromUtf8(name));
 }
 
-bool GameFileExists(std::string_view gameDir, std::string_view name) {
-  return IsFileAt(ResolveGameFile(gameDir, name));
-}
+bool GameFileExists(const fs::path& gameDir, std::string_view name) { return IsFileAt(ResolveGameFile(gameDir, name)); }
 
-std::string ChangeExtension(std::string_view name, std::string_view extension) {
-  const auto fileName = name.substr(DirectoryPart(name).size());
-  const auto dot = fileName.rfind('.');
-  if (dot == std::string_view::npos) return std::string(name);
-  return std::string(name.substr(0, name.size() - fileName.size() + dot + 1)) + std::string(extension);
-}
+std::string BackupName(std::string_view name) { return PathToUtf8(PathFromUtf8(name).replace_extension("bak")); }
 
-void BackupFile(const Workspace& ws, std::string_view path) {
-  const auto gameDir = DirectoryPart(path);
-  const auto name = path.substr(gameDir.size());
-  const auto backupName = ChangeExtension(name, "bak");
+void BackupFile(const Workspace& ws, const fs::path& gameDir, std::string_view name) {
+  const auto backupName = BackupName(name);
   if (GameFileExists(gameDir, backupName)) return;
   try {
     CopyGameFile(ResolveGameFile(gameDir, name), ResolveGameFile(gameDir, backupName));
   } catch (const FileError&) {
-    ws.ui.Warn("Backup", "Error backing up file " + Quoted(path) + " as " + Quoted(backupName) + ".");
+    ws.ui.Warn("Backup",
+               "Error backing up file " + Quoted(gameDir / PathFromUtf8(name)) + " as " + Quoted(backupName) + ".");
   }
 }
 
-void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, std::string_view gameDir) {
-  std::string cdPath;
+void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, const fs::path& gameDir) {
+  std::optional<fs::path> cdPath;
   const auto askForCd = [&] {
-    cdPath =
-        WithTrailingSeparator(ws.ui.PromptDirectory("Copying CD Files", std::string(kCdPromptText), DefaultCdPath()));
+    cdPath = DirectoryFromText(
+        ws.ui.PromptDirectory("Copying CD Files", std::string(kCdPromptText), DirectoryText(DefaultCdPath())));
   };
   try {
     if (!GameFileExists(gameDir, first)) {
       askForCd();
-      CopyGameFile(ResolveGameFile(cdPath, first), ResolveGameFile(gameDir, first));
+      CopyGameFile(ResolveGameFile(*cdPath, first), ResolveGameFile(gameDir, first));
     }
     if (GameFileExists(gameDir, second)) return;
-    if (cdPath.empty()) askForCd();
-    CopyGameFile(ResolveGameFile(cdPath, second), ResolveGameFile(gameDir, second));
+    if (!cdPath) askForCd();
+    CopyGameFile(ResolveGameFile(*cdPath, second), ResolveGameFile(gameDir, second));
   } catch (const FileError&) {
     ws.ui.Warn("CD Copy", std::string(kCdCopyFailed));
   }
 }
 
-std::vector<std::filesystem::path> GameFileSpellings(std::string_view gameDir, std::string_view name) {
-  const auto dir = PathFromUtf8(gameDir);
-  if (!dir.is_absolute()) return {};
-  return Spellings(dir, name, false);
+std::vector<fs::path> GameFileSpellings(const fs::path& gameDir, std::string_view name) {
+  if (!gameDir.is_absolute()) return {};
+  return Spellings(gameDir, name, false);
 }
 
 namespace {
 
 // Says once which game files, or backups of them, have more than one spelling.
-void ReportSeveralSpellings(const Workspace& ws, std::string_view gameDir, const GameDirectoryListing& files) {
+void ReportSeveralSpellings(const Workspace& ws, const fs::path& gameDir, const GameDirectoryListing& files) {
   std::vector<std::string> names(kRequiredGameFiles.begin(), kRequiredGameFiles.end());
-  for (const auto name : kRequiredGameFiles) names.push_back(ChangeExtension(name, "bak"));
+  for (const auto name : kRequiredGameFiles) names.push_back(BackupName(name));
   std::string list;
   for (const auto& name : names) {
     const auto spellings = files.Spellings(name);
@@ -226,7 +203,7 @@ void ReportSeveralSpellings(const Workspace& ws, std::string_view gameDir, const
     }
   }
   if (list.empty()) return;
-  ws.ui.Inform("Game Files", "The game directory " + Quoted(gameDir) +
+  ws.ui.Inform("Game Files", "The game directory " + Quoted(DirectoryText(gameDir)) +
                                  " holds game files under more than one spelling:" + list +
                                  "\nVarnex Holl works on the first of each, in backups, the export and the restore "
                                  "alike.");
@@ -234,7 +211,7 @@ void ReportSeveralSpellings(const Workspace& ws, std::string_view gameDir, const
 
 }  // namespace
 
-bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
+bool CheckGameFiles(const Workspace& ws, fs::path& gameDir) {
   const GameDirectoryListing listing(gameDir);
   const bool present = std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
                                    [&](std::string_view name) { return listing.Exists(name); });
@@ -264,18 +241,19 @@ bool CheckGameFiles(const Workspace& ws, std::string& gameDir) {
   return false;
 }
 
-bool HoldsAnyGameFile(std::string_view gameDir) {
+bool HoldsAnyGameFile(const fs::path& gameDir) {
   return std::any_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
                      [&](std::string_view name) { return GameFileExists(gameDir, name); });
 }
 
-void AskForGameDirectory(const Workspace& ws, std::string& gameDir) {
+void AskForGameDirectory(const Workspace& ws, fs::path& gameDir) {
   const auto question = "One or more files required by Varnex Holl are missing from the specified game directory " +
-                        Quoted(gameDir) +
+                        Quoted(DirectoryText(gameDir)) +
                         ".  Please confirm the directory where MOO2 is installed below.  Cancel to exit.";
-  const auto answer = ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), question, DefaultGameDirectory());
+  const auto answer =
+      ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), question, DirectoryText(DefaultGameDirectory()));
   if (answer.empty()) throw ProgramEnd();
-  gameDir = WithTrailingSeparator(answer);
+  gameDir = DirectoryFromText(answer);
 }
 
 }  // namespace vh

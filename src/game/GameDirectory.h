@@ -2,8 +2,9 @@
 // changed: one-time backups, copies of missing files from the game CD, and the
 // check that all seven data files the program works with are there.
 //
-// The game directory is UTF-8 text ending in the platform's separator ("\" on
-// Windows, "/" elsewhere). Game file names match without regard to letter case,
+// The game directory is a folder path (with or without a separator at its end);
+// it becomes text only where the settings keep it or a message shows it
+// (DirectoryText of base/Files.h). Game file names match without regard to letter case,
 // also on case-sensitive file systems: a DOS or GOG install has ESTRINGS.LBX
 // where this program says "estrings.lbx". Every access to a game file goes
 // through ResolveGameFile.
@@ -45,24 +46,20 @@ class ProgramEnd : public std::runtime_error {
   ProgramEnd() : std::runtime_error("the user ended the program") {}
 };
 
-// The directory text with the platform's separator added when it does not end in one
-// (so an empty answer becomes the root).
-std::string WithTrailingSeparator(std::string directory);
-
 // The game file in the game directory: the existing ordinary file whose name equals
 // name without regard to letter case, else the game directory followed by name as
 // spelled, which is how a file that does not exist yet gets created. Of several
 // spellings, the first in sorted order, whichever spelling is asked for (capitals
 // before small letters: RACES.LBX, then Races.lbx, then races.lbx), so that a
 // backup, the export and the restore always work on the same file.
-std::filesystem::path ResolveGameFile(std::string_view gameDir, std::string_view name);
+std::filesystem::path ResolveGameFile(const std::filesystem::path& gameDir, std::string_view name);
 
 // The game files of one directory as ResolveGameFile finds them, from one
 // reading of the directory: for an operation that looks up many names (the
 // export looks up fourteen files and their backups).
 class GameDirectoryListing {
  public:
-  explicit GameDirectoryListing(std::string_view gameDir);
+  explicit GameDirectoryListing(const std::filesystem::path& gameDir);
   std::filesystem::path Resolve(std::string_view name) const;                 // as ResolveGameFile
   bool Exists(std::string_view name) const;                                   // as GameFileExists
   std::vector<std::filesystem::path> Spellings(std::string_view name) const;  // as GameFileSpellings
@@ -74,7 +71,7 @@ class GameDirectoryListing {
 
 // Every ordinary file of the game directory whose name equals name without regard
 // to letter case, in sorted order.
-std::vector<std::filesystem::path> GameFileSpellings(std::string_view gameDir, std::string_view name);
+std::vector<std::filesystem::path> GameFileSpellings(const std::filesystem::path& gameDir, std::string_view name);
 
 // True when the name, taken literally (never as a pattern), is an ordinary file;
 // directories do not count. A blank name, an unreachable drive or a bad path give false.
@@ -84,23 +81,24 @@ bool FileExists(std::string_view name);
 void CheckWritable(const std::filesystem::path& path);
 
 // True when ResolveGameFile finds the game file.
-bool GameFileExists(std::string_view gameDir, std::string_view name);
+bool GameFileExists(const std::filesystem::path& gameDir, std::string_view name);
 
-// The name with the extension after its last "." replaced (the extension has no dot
-// of its own); a name whose file-name part has no "." is returned unchanged.
-std::string ChangeExtension(std::string_view name, std::string_view extension);
+// The name of a game file's backup beside it: its extension replaced by "bak"
+// ("races.lbx" is backed up as "races.bak").
+std::string BackupName(std::string_view name);
 
-// Makes the backup of the data file at path (a game directory followed by a file
-// name) beside it, with the extension "bak", unless a backup is there already: an
+// Makes the backup of the data file name of the game directory beside it
+// (BackupName), unless a backup is there already: an
 // existing backup is never overwritten, so it keeps the file as it was before the
 // program first changed it. A backup that cannot be made is reported ("Backup") and
 // the caller goes on.
-void BackupFile(const Workspace& ws, std::string_view path);
+void BackupFile(const Workspace& ws, const std::filesystem::path& gameDir, std::string_view name);
 
 // Copies whichever of the two data files is missing from the game directory from the
 // game CD, asking for the CD's path once. A failure is reported ("CD Copy"); the
 // second file is then not tried.
-void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, std::string_view gameDir);
+void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second,
+                 const std::filesystem::path& gameDir);
 
 // True when all seven required files are in the game directory and writable (a
 // read-only one is made writable); a game file or backup that is there under
@@ -110,15 +108,15 @@ void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view s
 // directory, which then becomes gameDir (not stored in the settings), and
 // returns false; throws ProgramEnd when that prompt is cancelled. Call it until
 // it returns true.
-bool CheckGameFiles(const Workspace& ws, std::string& gameDir);
+bool CheckGameFiles(const Workspace& ws, std::filesystem::path& gameDir);
 
 // True when at least one of the seven required files is in the game directory.
-bool HoldsAnyGameFile(std::string_view gameDir);
+bool HoldsAnyGameFile(const std::filesystem::path& gameDir);
 
 // The question of CheckGameFiles ("MOO2 Directory": files are missing from
-// gameDir); the answer, with a separator added, becomes gameDir. Throws
+// gameDir); the answer (DirectoryFromText) becomes gameDir. Throws
 // ProgramEnd when it is cancelled.
-void AskForGameDirectory(const Workspace& ws, std::string& gameDir);
+void AskForGameDirectory(const Workspace& ws, std::filesystem::path& gameDir);
 
 // The folder of dir whose name equals name without regard to letter case (the
 // first in sorted order); none when there is no such folder.

@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kTitle = "Restore Game Files";
 
-std::string BackupName(std::string_view name) { return ChangeExtension(name, "bak"); }
-
 int RecordCount(const fs::path& archive) {
   return LbxEntryCount(ReadFileRange(
       archive, 0, static_cast<std::size_t>(std::min<std::uintmax_t>(FileSize(archive), kLbxTableOffset))));
@@ -39,7 +37,7 @@ void CheckStringsBackup(const fs::path& backup, ByteView bytes) {
   }
 }
 
-Restoration CheckedRestoration(std::string_view gameDir, std::string_view name) {
+Restoration CheckedRestoration(const fs::path& gameDir, std::string_view name) {
   const auto file = ResolveGameFile(gameDir, name);
   const auto backup = ResolveGameFile(gameDir, BackupName(name));
   CheckBackup(backup, file);
@@ -82,7 +80,7 @@ bool RestoreTheOthers(UserInterface& ui, const std::vector<std::string>& refused
 
 }  // namespace
 
-std::vector<std::string> GameFilesWithBackups(std::string_view gameDir) {
+std::vector<std::string> GameFilesWithBackups(const fs::path& gameDir) {
   std::vector<std::string> names;
   for (const auto name : kRequiredGameFiles) {
     // As the file is spelled on disk (ESTRINGS.LBX), which is how the player knows it.
@@ -116,10 +114,10 @@ void CheckBackupForRestore(std::string_view name, const fs::path& backup, const 
   if (EqualsIgnoringCase(name, "estrings.lbx")) CheckStringsBackup(backup, ReadFileBytes(backup));
 }
 
-void RestoreGameFiles(const Workspace& ws, std::string_view gameDir) {
+void RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
   const auto names = GameFilesWithBackups(gameDir);
   if (names.empty()) {
-    ws.ui.Warn(kTitle, "There are no backups of the game's files in " + Quoted(gameDir) + ".");
+    ws.ui.Warn(kTitle, "There are no backups of the game's files in " + Quoted(DirectoryText(gameDir)) + ".");
     return;
   }
   std::vector<Restoration> checked;
@@ -142,7 +140,8 @@ void RestoreGameFiles(const Workspace& ws, std::string_view gameDir) {
     }
   }
   if (!restored.empty()) {
-    ws.ui.Inform(kTitle, "Restored from their backups in " + Quoted(gameDir) + ": " + Join(restored, ", ") + ".");
+    ws.ui.Inform(
+        kTitle, "Restored from their backups in " + Quoted(DirectoryText(gameDir)) + ": " + Join(restored, ", ") + ".");
   }
   // Every file is whole again: an interrupted export into this directory is repaired.
   const auto interrupted = FindInterruptedExport(ws);

@@ -13,7 +13,7 @@ namespace vh {
 
 // The data files of the game directory that have a backup, in the order they are
 // checked, each spelled as on disk.
-std::vector<std::string> GameFilesWithBackups(std::string_view gameDir);
+std::vector<std::string> GameFilesWithBackups(const std::filesystem::path& gameDir);
 
 // Throws FileError naming the backup unless it can be the backup of the data file:
 // an LBX archive whose header agrees with its size, holding as many records as the
@@ -35,6 +35,6 @@ void CheckBackupForRestore(std::string_view name, const std::filesystem::path& b
 // or a warning naming each file that could not be restored, or that there were no
 // backups. When every file was restored, the record of an export into this
 // directory that was interrupted (game/InterruptedExport.h) is removed.
-void RestoreGameFiles(const Workspace& ws, std::string_view gameDir);
+void RestoreGameFiles(const Workspace& ws, const std::filesystem::path& gameDir);
 
 }  // namespace vh

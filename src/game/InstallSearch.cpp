@@ -19,20 +19,24 @@ namespace {
 // A folder holds the game when the data files that every install has are there:
 // all required ones except those that may still be on the CD.
 bool HoldsGame(const fs::path& dir) {
-  const auto gameDir = WithTrailingSeparator(PathToUtf8(dir));
   return std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(), [&](std::string_view name) {
     const bool onCd = std::any_of(kCdGameFiles.begin(), kCdGameFiles.end(),
                                   [&](const auto& pair) { return pair[0] == name || pair[1] == name; });
-    return onCd || GameFileExists(gameDir, name);
+    return onCd || GameFileExists(dir, name);
   });
 }
 
 // The first of the folders that holds the game, as a game directory.
-std::optional<std::string> FirstHoldingGame(const std::vector<fs::path>& folders) {
+std::optional<fs::path> FirstHoldingGame(const std::vector<fs::path>& folders) {
   const auto found = std::find_if(folders.begin(), folders.end(), HoldsGame);
   if (found == folders.end()) return std::nullopt;
-  return WithTrailingSeparator(PathToUtf8(*found));
+  return *found;
 }
+
+// The folder the game's CD installer proposes on Windows.
+const fs::path kCdInstallerFolder = "c:\\mps\\orion2\\";
+// Where GOG's installer puts the game on Windows, other than the CD install's own.
+const fs::path kGogFolder = "C:\\GOG Games\\Master of Orion 2";
 
 // base followed by the relative path, each folder matched without regard to case;
 // "*" stands for every subfolder, in sorted order.
@@ -188,18 +192,28 @@ std::vector<fs::path> RegisteredInstallFolders() {
   return folders;
 }
 
-std::string FindGameDirectory(const fs::path& home) {
+fs::path FindGameDirectory(const fs::path& home) {
   if (auto found = FirstHoldingGame(UsualInstallFolders(home))) return *found;
-  return WithTrailingSeparator(PathToUtf8(home / ".wine" / "drive_c" / "mps" / "orion2"));
+  return home / ".wine" / "drive_c" / "mps" / "orion2";
 }
 
-std::string DefaultGameDirectory() {
+fs::path DefaultGameDirectory() {
+  if (kOperatingSystem != OperatingSystem::Windows) return FindGameDirectory(HomeDir());
   auto folders = RegisteredInstallFolders();
-  const auto fixed = FixedInstallFolders();
-  folders.insert(folders.end(), fixed.begin(), fixed.end());
-  if (auto found = FirstHoldingGame(folders)) return *found;
-  if (auto installerDefault = InstallerGameDirectory()) return *installerDefault;
-  return FindGameDirectory(HomeDir());
+  folders.push_back(kGogFolder);
+  return FirstHoldingGame(folders).value_or(kCdInstallerFolder);
+}
+
+fs::path DefaultCdPath() {
+  switch (kOperatingSystem) {
+    case OperatingSystem::Windows:
+      return "E:\\";
+    case OperatingSystem::MacOs:
+      return "/Volumes/";
+    case OperatingSystem::OtherUnix:
+      break;
+  }
+  return "/media/cdrom/";
 }
 
 }  // namespace vh

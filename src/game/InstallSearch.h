@@ -15,9 +15,13 @@ namespace vh {
 // folder that holds the game (GOG or CD installs in Wine, Lutris or Heroic
 // prefixes, Steam, DOSBox folders), else the Wine equivalent of "c:\mps\orion2\":
 // ~/.wine/drive_c/mps/orion2/.
-std::string DefaultGameDirectory();
+std::filesystem::path DefaultGameDirectory();
 // The search under a given home folder.
-std::string FindGameDirectory(const std::filesystem::path& home);
+std::filesystem::path FindGameDirectory(const std::filesystem::path& home);
+
+// The answer the CD prompt proposes: "E:\" on Windows, "/media/cdrom/" on Linux,
+// "/Volumes/" on macOS.
+std::filesystem::path DefaultCdPath();
 
 // The folders where the registry says the game's installers put it, in the
 // order they are tried: GOG's, then Steam's under each of its libraries.

@@ -39,7 +39,7 @@ std::vector<std::string> Split(std::string_view text) {
 
 void RecordExportUnderway(const Workspace& ws, const InterruptedExport& underway) {
   ProfileText record("");
-  record.Set(kSection, kGameDirKey, underway.gameDir);
+  record.Set(kSection, kGameDirKey, DirectoryText(underway.gameDir));
   record.Set(kSection, kBackupsKey, Joined(underway.backups, ", "));
   const auto text = record.Text();
   WriteFileAtomic(RecordPath(ws), ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -53,7 +53,8 @@ std::optional<InterruptedExport> FindInterruptedExport(const Workspace& ws) {
   try {
     const auto bytes = ReadFileBytes(path, kMaxRecordSize);
     const ProfileText record(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    found.gameDir = record.Find(kSection, kGameDirKey).value_or("");
+    if (const auto dir = record.Find(kSection, kGameDirKey); dir && !dir->empty())
+      found.gameDir = DirectoryFromText(*dir);
     found.backups = Split(record.Find(kSection, kBackupsKey).value_or(""));
   } catch (const FileError&) {
     // Cut short by the interruption itself: the export is still known to have stopped.
@@ -68,7 +69,8 @@ bool ForgetInterruptedExport(const Workspace& ws) {
 }
 
 std::string InterruptedExportText(const InterruptedExport& underway) {
-  const auto where = underway.gameDir.empty() ? std::string("the game directory") : Quoted(underway.gameDir);
+  const auto where =
+      underway.gameDir.empty() ? std::string("the game directory") : Quoted(DirectoryText(underway.gameDir));
   return "The last export into " + where +
          " was interrupted before it was complete: the game's files there may hold old and new races mixed.";
 }

@@ -6,6 +6,7 @@
 // makes them whole.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ inline constexpr std::string_view kExportUnderwayRecord = "ExportUnderway.ini";
 inline constexpr const char* kInterruptedExportTitle = "Interrupted Export";
 
 struct InterruptedExport {
-  std::string gameDir;               // the game directory it was writing
+  std::filesystem::path gameDir;     // the game directory it was writing
   std::vector<std::string> backups;  // the backups its files can be restored from, as on disk
 };
 

@@ -23,29 +23,29 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
 void Refuse(const Workspace& ws, const std::string& why) { ws.ui.Warn(kTitle, "Nothing was exported: " + why); }
 
 // Backs up what has no backup yet; the listing is read again when a backup was made.
-bool BackUp(const Workspace& ws, std::string_view gameDir, std::optional<GameDirectoryListing>& files) {
+bool BackUp(const Workspace& ws, const fs::path& gameDir, std::optional<GameDirectoryListing>& files) {
   bool made = false;
   for (const auto name : kExportedGameFiles) {
-    if (files->Exists(ChangeExtension(name, "bak"))) continue;
-    BackupFile(ws, std::string(gameDir) + std::string(name));
+    if (files->Exists(BackupName(name))) continue;
+    BackupFile(ws, gameDir, name);
     made = true;
   }
   if (!made) return true;
   files.emplace(gameDir);
   for (const auto name : kExportedGameFiles) {
-    if (!files->Exists(ChangeExtension(name, "bak"))) return false;
+    if (!files->Exists(BackupName(name))) return false;
   }
   return true;
 }
 
 // The plan's writes, one file open at a time; false after a failure was reported.
-bool WriteGameFiles(const Workspace& ws, std::string_view gameDir, const ExportPlan& plan) {
+bool WriteGameFiles(const Workspace& ws, const fs::path& gameDir, const ExportPlan& plan) {
   for (const auto& write : plan.writes) {
     try {
       MakeGameFileWrite(write);
     } catch (const FileError& error) {
       ws.ui.Warn(kTitle, std::string("The export stopped: ") + error.what() + "\nThe game's files in " +
-                             Quoted(gameDir) +
+                             Quoted(DirectoryText(gameDir)) +
                              " may now hold old and new races mixed: export again, or restore them from their "
                              "backups.");
       return false;
@@ -54,16 +54,16 @@ bool WriteGameFiles(const Workspace& ws, std::string_view gameDir, const ExportP
   return true;
 }
 
-std::string Notice(std::string_view gameDir, const ExportPlan& plan) {
-  auto text =
-      "The races of the 13 slots were written into " + Quoted(gameDir) + ": " + Joined(plan.writtenFiles, ", ") + ".";
+std::string Notice(const fs::path& gameDir, const ExportPlan& plan) {
+  auto text = "The races of the 13 slots were written into " + Quoted(DirectoryText(gameDir)) + ": " +
+              Joined(plan.writtenFiles, ", ") + ".";
   if (!plan.notWritten.empty()) text += "\nNot written: " + Joined(plan.notWritten, "; ") + ".";
   return text;
 }
 
 }  // namespace
 
-bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races) {
+bool ExportNames(const Workspace& ws, const fs::path& gameDir, const RaceTable& races) {
   ws.ui.Status(std::string(kExportingNamesStatus));
   try {
     WriteInPlace(ResolveGameFile(gameDir, "estrings.lbx"), 0, StringFileWithNames(ws, races), /*allowGrowth=*/true);
@@ -74,7 +74,7 @@ bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable&
   }
 }
 
-void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
+void ExportRace(const Workspace& ws, const fs::path& gameDir, const Palettes& palettes, std::size_t n,
                 const RaceRecord& record, const fs::path& raceFolder) {
   ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" + std::to_string(kSlotCount) +
                ")");
@@ -89,12 +89,12 @@ void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& p
   }
 }
 
-bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir) {
+bool BackUpExportedFiles(const Workspace& ws, const fs::path& gameDir) {
   std::optional<GameDirectoryListing> files(std::in_place, gameDir);
   return BackUp(ws, gameDir, files);
 }
 
-void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes,
+void ExportRaces(const Workspace& ws, const fs::path& gameDir, const RaceTable& races, const Palettes& palettes,
                  const RaceFolders& folders) {
   HourglassScope hourglass(ws.ui);
   std::optional<GameDirectoryListing> files(std::in_place, gameDir);
@@ -104,7 +104,7 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
     return Refuse(ws, error.what());
   }
   if (!BackUp(ws, gameDir, files)) {
-    return Refuse(ws, "the game's files in " + Quoted(gameDir) + " could not all be backed up.");
+    return Refuse(ws, "the game's files in " + Quoted(DirectoryText(gameDir)) + " could not all be backed up.");
   }
   ExportPlan plan;
   try {
@@ -113,7 +113,7 @@ void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable&
     return Refuse(ws, error.what());
   }
   try {
-    RecordExportUnderway(ws, {std::string(gameDir), plan.backups});
+    RecordExportUnderway(ws, {gameDir, plan.backups});
   } catch (const FileError& error) {
     return Refuse(
         ws, std::string("the record that lets an interrupted export be repaired cannot be written: ") + error.what());

@@ -39,7 +39,7 @@ inline constexpr std::string_view kExportingNamesStatus = "Exporting Names...";
 // ("Export Names", "Error exporting race names" and its cause); a race name that
 // fills its whole field is found before the file is touched. True when the names
 // were written.
-[[nodiscard]] bool ExportNames(const Workspace& ws, std::string_view gameDir, const RaceTable& races);
+[[nodiscard]] bool ExportNames(const Workspace& ws, const std::filesystem::path& gameDir, const RaceTable& races);
 
 // Writes record into the game as race n (0 to 12): the four tables, then the
 // small and the large picture. A custom picture (race/CustomPicture.h: a relative
@@ -52,12 +52,12 @@ inline constexpr std::string_view kExportingNamesStatus = "Exporting Names...";
 // skipped. Throws ExportError, before anything is written, for a table too short
 // for the place and for a picture that cannot be read; and for a write that fails
 // (what was written before stays).
-void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& palettes, std::size_t n,
+void ExportRace(const Workspace& ws, const std::filesystem::path& gameDir, const Palettes& palettes, std::size_t n,
                 const RaceRecord& record, const std::filesystem::path& raceFolder = {});
 
 // Backs up each data file that the export changes and that has no backup yet.
 // False when a backup could not be made (it was reported).
-[[nodiscard]] bool BackUpExportedFiles(const Workspace& ws, std::string_view gameDir);
+[[nodiscard]] bool BackUpExportedFiles(const Workspace& ws, const std::filesystem::path& gameDir);
 
 // "E&xport Races!": under the hourglass, with the status lines
 // ("Exporting Names...", "Alkari (1/13)"):
@@ -76,7 +76,7 @@ void ExportRace(const Workspace& ws, std::string_view gameDir, const Palettes& p
 // run offers to export again or restore. A complete export ends with a notice
 // ("ExportRace") naming the game directory and the files written, as they are
 // spelled there, and each part that was not written with its reason.
-void ExportRaces(const Workspace& ws, std::string_view gameDir, const RaceTable& races, const Palettes& palettes,
-                 const RaceFolders& folders = {});
+void ExportRaces(const Workspace& ws, const std::filesystem::path& gameDir, const RaceTable& races,
+                 const Palettes& palettes, const RaceFolders& folders = {});
 
 }  // namespace vh

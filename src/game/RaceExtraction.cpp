@@ -1,12 +1,16 @@
 #include "game/RaceExtraction.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
+#include <optional>
 #include <system_error>
 #include <vector>
 
+#include "base/AsciiCase.h"
 #include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/TimeStamp.h"
 #include "game/DefaultPictures.h"
 #include "game/GameDirectory.h"
 #include "game/RaceTables.h"
@@ -20,7 +24,7 @@ namespace {
 
 // The bytes of a game data file, handed to take; any failure names the file.
 template <class Take>
-void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
+void FromGameFile(const fs::path& gameDir, std::string_view name, Take take) {
   const auto path = ResolveGameFile(gameDir, name);
   try {
     take(ByteView(ReadFileBytes(path)));
@@ -32,9 +36,9 @@ void FromGameFile(std::string_view gameDir, std::string_view name, Take take) {
 }
 
 // One picture record to a default bitmap, through the fixed "temp.bmp"; true when written.
-bool ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_view archive, int record,
+bool ExtractPicture(const Workspace& ws, const fs::path& gameDir, std::string_view archive, int record,
                     const std::string& bitmapName) {
-  const auto picture = ws.InDataDir(ChangeExtension(bitmapName, "lb"));
+  const auto picture = ws.InDataDir(PathToUtf8(PathFromUtf8(bitmapName).replace_extension("lb")));
   const bool converted = ExtractLbxRecordToFile(ws, ResolveGameFile(gameDir, archive), record, picture) &&
                          ConvertPictureToBitmap(ws, picture);
   std::error_code ec;
@@ -50,12 +54,62 @@ bool ExtractPicture(const Workspace& ws, std::string_view gameDir, std::string_v
   return true;
 }
 
+std::string LowerName(std::string name) {
+  for (auto& c : name) c = AsciiLower(c);
+  return name;
+}
+
+// True when a file is there whose bytes differ from what SaveRace writes for
+// record: the player's edits, which must not be lost.
+bool OldRaceFileDiffers(const fs::path& file, const RaceRecord& record) {
+  if (!fs::exists(file)) return false;
+  auto current = record;
+  current.Version = kRaceFileVersion;
+  const auto bytes = EncodeRace(current);
+  try {
+    const auto old = ReadFileBytes(file, kMaxRaceFileSize);
+    return old.size() < bytes.size() || !std::equal(bytes.begin(), bytes.end(), old.begin());
+  } catch (const FileError&) {
+    return true;  // unreadable: SaveRace reports it and leaves it
+  }
+}
+
+// Copies the race file into the "Replaced Races" folder of the working directory,
+// named after it and the time ("Alkari 20261221T171449Z.rac"); the copy's path.
+fs::path KeepReplacedRace(const Workspace& ws, const fs::path& file, std::chrono::system_clock::time_point now) {
+  const auto folder = ws.workingDir / PathFromUtf8(kReplacedRacesFolder);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw FileError(folder, "cannot be made: " + ec.message());
+  const auto bytes = ReadFileBytes(file, kMaxRaceFileSize);
+  const auto stem = PathToUtf8(file.stem()) + " " + FileNameTime(now);
+  auto copy = folder / PathFromUtf8(stem + PathToUtf8(file.extension()));
+  for (int n = 2; fs::exists(copy); ++n) {
+    copy = folder / PathFromUtf8(stem + " " + std::to_string(n) + PathToUtf8(file.extension()));
+  }
+  WriteFileAtomic(copy, bytes);
+  return copy;
+}
+
 }  // namespace
+
+std::string NextFreeRaceFileName(const std::string& name, const std::set<std::string>& taken) {
+  if (!taken.contains(LowerName(name))) return name;
+  const auto dot = name.rfind('.');
+  const auto stem = name.substr(0, dot);
+  const auto extension = dot == std::string::npos ? std::string() : name.substr(dot);
+  for (int n = 2;; ++n) {
+    const auto number = std::to_string(n);
+    const auto kept = stem.substr(0, number.size() < 8 ? std::min(stem.size(), 8 - number.size()) : 0);
+    const auto candidate = kept + number + extension;
+    if (!taken.contains(LowerName(candidate))) return candidate;
+  }
+}
 
 std::string SmallDefaultBitmapName(std::size_t n) { return "RaceS" + std::to_string(n) + ".bmp"; }
 std::string LargeDefaultBitmapName(std::size_t n) { return "RaceL" + std::to_string(n) + ".bmp"; }
 
-void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record) {
+void ReadGameRace(const fs::path& gameDir, std::size_t n, RaceRecord& record) {
   record.Version = kRaceFileVersion;
   record.Personality = kNoneChosen;
   record.Objective = kNoneChosen;
@@ -72,20 +126,59 @@ void ReadGameRace(std::string_view gameDir, std::size_t n, RaceRecord& record) {
   FromGameFile(gameDir, "shipname.lbx", [&](ByteView data) { TakeShips(data, n, record); });
 }
 
-void ExtractRaces(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved) {
+std::vector<std::string> ExtractedRaceFileNames(const RaceTable& races) {
+  std::vector<std::string> names;
+  std::set<std::string> taken;  // letter case aside: one file on Windows and macOS
+  for (const auto& record : races) {
+    names.push_back(NextFreeRaceFileName(RaceFileName(FixedTextToString(record.RaceName)), taken));
+    taken.insert(LowerName(names.back()));
+  }
+  return names;
+}
+
+std::vector<std::string> RaceFilesExtractionWouldChange(const Workspace& ws, const fs::path& gameDir,
+                                                        const RaceTable& races) {
+  auto extracted = races;
+  for (std::size_t n = 0; n < extracted.size(); ++n) ReadGameRace(gameDir, n, extracted[n]);
+  const auto names = ExtractedRaceFileNames(extracted);
+  std::vector<std::string> changed;
+  for (std::size_t n = 0; n < extracted.size(); ++n) {
+    const auto file = ws.Resolve(names[n]);
+    if (OldRaceFileDiffers(file, extracted[n])) changed.push_back(PathToUtf8(file));
+  }
+  return changed;
+}
+
+void ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races, const RaceFileSaved& saved) {
   ws.ui.Status(std::string(kExtractingRacesStatus));
   std::string replaced;
   const auto tellReplaced = [&] {
     if (!replaced.empty()) ws.ui.Inform("Extract Races", "The game's own races replaced these race files: " + replaced);
   };
+  const auto now = std::chrono::system_clock::now();
+  std::set<std::string> taken;
   try {
     for (std::size_t n = 0; n < races.size(); ++n) {
       auto& record = races[n];
       ReadGameRace(gameDir, n, record);
-      const auto name = RaceFileName(FixedTextToString(record.RaceName));
-      const bool existed = IsRegularFile(ws.Resolve(name));
+      const auto name = NextFreeRaceFileName(RaceFileName(FixedTextToString(record.RaceName)), taken);
+      taken.insert(LowerName(name));
+      const auto file = ws.Resolve(name);
+      const bool existed = IsRegularFile(file);
+      std::optional<fs::path> kept;
+      if (OldRaceFileDiffers(file, record)) {
+        try {
+          kept = KeepReplacedRace(ws, file, now);
+        } catch (const FileError& error) {
+          // Never replaced unless kept: the slot keeps its old file.
+          throw FileError(file, "is left as it was: the old file cannot be kept (" + std::string(error.what()) + ")");
+        }
+      }
       SaveRace(ws, name, record);
-      if (existed) replaced += (replaced.empty() ? "" : ", ") + Quoted(ws.Resolve(name));
+      if (existed) {
+        replaced += (replaced.empty() ? "" : ", ") + Quoted(file);
+        if (kept) replaced += " (the old one kept as " + Quoted(*kept) + ")";
+      }
       saved(n, name);
     }
   } catch (const std::exception&) {
@@ -95,7 +188,7 @@ void ExtractRaces(const Workspace& ws, std::string_view gameDir, RaceTable& race
   tellReplaced();
 }
 
-void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTable& races, const RaceFileSaved& saved) {
+void ExtractRacesCommand(const Workspace& ws, const fs::path& gameDir, RaceTable& races, const RaceFileSaved& saved) {
   HourglassScope hourglass(ws.ui);
   try {
     ExtractRaces(ws, gameDir, races, saved);
@@ -104,7 +197,7 @@ void ExtractRacesCommand(const Workspace& ws, std::string_view gameDir, RaceTabl
   }
 }
 
-void ExtractRacePictures(const Workspace& ws, std::string_view gameDir) {
+void ExtractRacePictures(const Workspace& ws, const fs::path& gameDir) {
   const ScratchFiles scratch(ws);
   std::vector<fs::path> extracted;
   const auto extract = [&](std::string_view archive, int record, const std::string& name) {

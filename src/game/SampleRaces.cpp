@@ -59,7 +59,12 @@ SampleRace SampleGameRace(int n) {
   SampleRace race;
   race.name = std::string(kSampleRaceNames.at(static_cast<std::size_t>(n)));
   race.homeStar = Word(sequence, 2, 14);
-  for (auto& ruler : race.rulers) ruler = Word(sequence, 2, 9) + " " + Word(sequence, 2, 9);
+  for (auto& ruler : race.rulers) {
+    // One word at a time: the operands of + may be evaluated in either order,
+    // and the sample game must be the same whichever compiler built it.
+    const auto family = Word(sequence, 2, 9);
+    ruler = Word(sequence, 2, 9) + " " + family;
+  }
   for (std::size_t c = 0; c < race.ships.size(); ++c) {
     for (auto& ship : race.ships[c]) ship = std::string(kShipClassWords[c]) + " " + Word(sequence, 2, 7);
   }

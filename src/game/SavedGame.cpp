@@ -1,6 +1,7 @@
 #include "game/SavedGame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "base/Files.h"
@@ -110,7 +111,7 @@ void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
       auto game = ReadFileBytes(file, kMaxSavedGameSize);
       if (const auto problem = SavedGameProblem(game)) throw SavedGameRefusal(*problem);
       try {
-        BackUpSavedGame(ws, file, game);
+        BackUpSavedGame(ws, file, game, std::chrono::system_clock::now());
       } catch (const FileError& error) {
         throw SavedGameRefusal(std::string("the copy of it as it was cannot be kept: ") + error.what());
       }

@@ -8,9 +8,6 @@
 namespace vh {
 namespace {
 
-// Race files are small; anything far larger is not one.
-constexpr std::uintmax_t kMaxRaceFileSize = 1u << 20;
-
 // Where the parts that an old layout has lie in its bytes.
 struct OldLayoutOffsets {
   std::size_t raceName, picks, rulerNames, homeworldName, shipNames;

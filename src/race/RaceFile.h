@@ -3,6 +3,7 @@
 // Format: docs/formats/race-file.md
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -51,6 +52,8 @@ void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record);
 void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record);
 
 inline constexpr std::string_view kRaceFileExtension = ".rac";
+// Race files are 1,328 bytes or a little more; anything far larger is not one.
+inline constexpr std::uintmax_t kMaxRaceFileSize = 1u << 20;
 inline constexpr std::string_view kAnyRaceFile = "*.rac";
 
 // A bare file name from a race name: its first 8 ASCII letters and digits, then ".rac".

@@ -2,13 +2,17 @@
 
 #include <array>
 #include <exception>
+#include <stdexcept>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "base/Files.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
+#include "game/RaceExtraction.h"
 #include "game/SavedGame.h"
 #include "game/SavedGameBackup.h"
 #include "race/RaceFile.h"
@@ -16,9 +20,9 @@
 
 namespace vh {
 
-FileDialogRequest SavedGameDialog(const std::string& folder) {
+FileDialogRequest SavedGameDialog(const std::filesystem::path& folder) {
   return {"Open Saved Game", "MOO2 Saved Games (*.gam)|*.gam|All Files (*.*)|*.*", ".gam",
-          folder.empty() ? "*.gam" : WithTrailingSeparator(folder) + "*.gam"};
+          folder.empty() ? "*.gam" : DirectoryText(folder) + "*.gam"};
 }
 
 namespace {
@@ -57,8 +61,8 @@ void RereadSettings(Session& session, const DisplaySlot& display) {
   std::array<std::string, kSlotCount> files;
   {
     const auto writing = session.ws.Writing();
-    const auto& settings = session.settings;
-    if (settings.Has(setting::kGameDir)) session.gameDir = WithTrailingSeparator(settings.GetWhole(setting::kGameDir));
+    auto& settings = session.settings;
+    if (settings.Has(setting::kGameDir)) session.gameDir = DirectoryFromText(settings.GetWhole(setting::kGameDir));
     if (settings.Has(setting::kNormalize)) session.normalize = settings.Get(setting::kNormalize);
     // A key that is not there is not written by this reading: nothing was asked.
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
@@ -105,18 +109,17 @@ void PutRaceInSlot(Session& session, std::size_t slot, const std::string& file, 
 }
 
 bool SetGameDirectory(Session& session) {
-  const auto answer = session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle),
-                                                    std::string(kGameDirectoryQuestion), session.gameDir);
+  const auto answer = session.ws.ui.PromptDirectory(
+      std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion), DirectoryText(session.gameDir));
   if (answer.empty()) return false;
   const auto writing = session.ws.Writing();
-  UseGameDirectory(session, answer);
+  UseGameDirectory(session, DirectoryFromText(answer));
   return true;
 }
 
-void UseGameDirectory(Session& session, const std::string& directory) {
-  const auto gameDir = WithTrailingSeparator(directory);
-  session.settings.Store(setting::kGameDir, gameDir);
-  session.gameDir = gameDir;
+void UseGameDirectory(Session& session, const std::filesystem::path& directory) {
+  session.settings.Store(setting::kGameDir, DirectoryText(directory));
+  session.gameDir = directory;
 }
 
 void ExportRacesCommand(Session& session) {
@@ -134,8 +137,33 @@ RaceFileSaved StoreSlotRaceFile(Session& session) {
 }
 
 void ExtractRacesCommand(Session& session) {
+  auto& ui = session.ws.ui;
+  std::vector<std::string> changed;
+  try {
+    HourglassScope hourglass(ui);
+    changed = RaceFilesExtractionWouldChange(session.ws, session.gameDir, session.races);
+  } catch (const std::runtime_error&) {
+    // The extraction itself reports what cannot be read.
+  }
+  if (!changed.empty()) {
+    std::string list;
+    for (const auto& file : changed) list += "\n    " + file;
+    const auto answer = ui.Message(MessageIcon::Question, "Extract Races",
+                                   "The game's own races will replace these race files, which hold races of their "
+                                   "own; each is kept in " +
+                                       Quoted(session.ws.workingDir / PathFromUtf8(kReplacedRacesFolder)) +
+                                       " first. Extract the races?" + list,
+                                   MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+  }
   const auto writing = session.ws.Writing();
+  SettingsTransaction settings(session.settings);  // thirteen slots, one write
   ExtractRacesCommand(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
+  try {
+    settings.Commit();
+  } catch (const SettingsError& error) {
+    session.ws.ui.Warn("Extract Races", error.what());
+  }
 }
 
 bool ToggleNormalize(Session& session) {
@@ -152,7 +180,7 @@ namespace {
 std::optional<std::string> ChooseSavedGame(Session& session) {
   const auto chosen = session.ws.ui.OpenFile(
       SavedGameDialog(session.savedGameFolder.empty() ? session.gameDir : session.savedGameFolder));
-  if (chosen) session.savedGameFolder = PathToUtf8(PathFromUtf8(*chosen).parent_path());
+  if (chosen) session.savedGameFolder = PathFromUtf8(*chosen).parent_path();
   return chosen;
 }
 
@@ -168,6 +196,19 @@ void ApplyToChosenSavedGame(Session& session) {
 void RestoreChosenSavedGame(Session& session) {
   const auto chosen = ChooseSavedGame(session);
   if (!chosen) return;
+  std::optional<SavedGameCopy> copy;
+  try {
+    copy = NewestSavedGameCopy(session.ws, session.ws.Resolve(*chosen));
+  } catch (const FileError&) {
+    // RestoreSavedGame looks again and names the folder that cannot be read.
+  }
+  if (copy) {
+    const auto answer = session.ws.ui.Message(
+        MessageIcon::Question, "Restore Saved Game",
+        "Replace " + Quoted(*chosen) + " with its copy from before the update of " + copy->takenAt + "?",
+        MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+  }
   const auto writing = session.ws.Writing();
   RestoreSavedGame(session.ws, *chosen);
 }
@@ -179,7 +220,7 @@ void RestoreGameFilesCommand(Session& session) {
     std::string list;
     for (const auto& file : files) list += "\n    " + file;
     const auto answer = ui.Message(MessageIcon::Question, "Restore Game Files",
-                                   "Replace these game files in " + Quoted(session.gameDir) +
+                                   "Replace these game files in " + Quoted(DirectoryText(session.gameDir)) +
                                        " with the backups made before the first export?" + list,
                                    MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;

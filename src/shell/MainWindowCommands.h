@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,7 +19,7 @@ using DisplaySlot = std::function<void(std::size_t slot)>;
 
 // The open-file dialog of "&Apply..." (SDialog), opening in the folder given;
 // CDialog is OpenRaceRequest.
-FileDialogRequest SavedGameDialog(const std::string& folder);
+FileDialogRequest SavedGameDialog(const std::filesystem::path& folder);
 
 // Reads the race file into the slot (ReadRace reports an unreadable file and keeps
 // the record) and shows the slot. Any other failure is reported ("Load Race") and
@@ -44,14 +45,14 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display);
 void PutRaceInSlot(Session& session, std::size_t slot, const std::string& file, const DisplaySlot& display);
 
 // "Set &Game Directory...": the directory prompt with the current directory as its
-// answer; a separator is added when missing and the answer stored under GameDir.
+// answer; the answer becomes the game directory (UseGameDirectory).
 // An empty answer (Cancel) changes nothing. True when the directory changed. A
 // directory that cannot be stored throws SettingsError and changes nothing.
 bool SetGameDirectory(Session& session);
 
-// The directory, with a separator added when missing, stored under GameDir and
-// made the session's. Throws SettingsError, changing nothing, when it cannot be stored.
-void UseGameDirectory(Session& session, const std::string& directory);
+// The directory stored under GameDir, as text ending in the platform's separator,
+// and made the session's. Throws SettingsError, changing nothing, when it cannot be stored.
+void UseGameDirectory(Session& session, const std::filesystem::path& directory);
 
 // "E&xport Races!": the slots' races into the session's game directory (ExportRaces),
 // with the data pieces and the palette of that directory (MakeDataPieces, which
@@ -63,6 +64,8 @@ RaceFileSaved StoreSlotRaceFile(Session& session);
 
 // "&Extract Races": every slot becomes the game's own race of its number, saved
 // as a race file that its settings key names (ExtractRacesCommand of the game).
+// When race files that hold races of their own would be written over, it asks
+// first (Yes/No, naming them); No changes nothing.
 void ExtractRacesCommand(Session& session);
 
 // "Race &Normalization": the flag turned off when on and on when off, then stored
@@ -81,9 +84,9 @@ void RestoreGameFilesCommand(Session& session);
 void ApplyToChosenSavedGame(Session& session);
 
 // "Restore &Saved Game...": the saved game chosen in SDialog (opening as for
-// "&Apply...") is put back as it was
-// before the last update (RestoreSavedGame, which reports the outcome). Cancel ends
-// the command.
+// "&Apply...") is put back as its newest copy holds it, after a Yes/No naming the
+// file and the copy's time (RestoreSavedGame, which reports the outcome). Cancel
+// or No ends the command.
 void RestoreChosenSavedGame(Session& session);
 
 }  // namespace vh

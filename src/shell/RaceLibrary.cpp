@@ -100,7 +100,7 @@ std::filesystem::path LibraryFolderKey(const std::filesystem::path& folder) {
   return normal;
 }
 
-std::vector<std::filesystem::path> LibraryFolders(const Settings& settings) {
+std::vector<std::filesystem::path> LibraryFolders(Settings& settings) {
   std::vector<std::filesystem::path> folders;
   for (std::size_t index = 0;; ++index) {
     const auto key = setting::LibraryFolder(index);
@@ -112,7 +112,7 @@ std::vector<std::filesystem::path> LibraryFolders(const Settings& settings) {
   return folders;
 }
 
-bool AddLibraryFolder(const Settings& settings, const std::filesystem::path& folder) {
+bool AddLibraryFolder(Settings& settings, const std::filesystem::path& folder) {
   const auto folders = LibraryFolders(settings);
   const auto key = LibraryFolderKey(folder);
   for (const auto& known : folders) {
@@ -122,7 +122,7 @@ bool AddLibraryFolder(const Settings& settings, const std::filesystem::path& fol
   return true;
 }
 
-bool RemoveLibraryFolder(const Settings& settings, const std::filesystem::path& folder) {
+bool RemoveLibraryFolder(Settings& settings, const std::filesystem::path& folder) {
   auto folders = LibraryFolders(settings);
   const auto key = LibraryFolderKey(folder);
   const auto found =
@@ -138,7 +138,7 @@ bool RemoveLibraryFolder(const Settings& settings, const std::filesystem::path& 
   return true;
 }
 
-LibrarySources LibrarySourcesOf(const Workspace& ws, const Settings& settings) {
+LibrarySources LibrarySourcesOf(const Workspace& ws, Settings& settings) {
   LibrarySources sources;
   sources.dataDir = ws.dataDir;
   sources.folders.push_back(ws.dataDir);

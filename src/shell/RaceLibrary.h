@@ -57,22 +57,22 @@ struct LibrarySources {
 
 // The folders the player added to the library, in the order added (settings
 // section "Library", keys Folder1, Folder2, ...; an empty or missing key ends the list).
-std::vector<std::filesystem::path> LibraryFolders(const Settings& settings);
+std::vector<std::filesystem::path> LibraryFolders(Settings& settings);
 
 // One spelling of a folder, so that "/races/" and "/races" are one folder.
 std::filesystem::path LibraryFolderKey(const std::filesystem::path& folder);
 
 // Adds a folder after the others; false when it is already one of them. Throws
 // SettingsError, changing nothing, when the settings cannot store it.
-bool AddLibraryFolder(const Settings& settings, const std::filesystem::path& folder);
+bool AddLibraryFolder(Settings& settings, const std::filesystem::path& folder);
 
 // Removes a folder the player added; false when it is none of them. Throws
 // SettingsError when the settings cannot be written.
-bool RemoveLibraryFolder(const Settings& settings, const std::filesystem::path& folder);
+bool RemoveLibraryFolder(Settings& settings, const std::filesystem::path& folder);
 
 // The data folder, then the folders the player added, with the slots' race files
 // as the settings name them (bare names from the working directory).
-LibrarySources LibrarySourcesOf(const Workspace& ws, const Settings& settings);
+LibrarySources LibrarySourcesOf(const Workspace& ws, Settings& settings);
 
 // The row of one race read from file.
 LibraryRace MakeLibraryRace(const std::filesystem::path& file, const RaceRecord& record, const LibrarySources& sources);

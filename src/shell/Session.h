@@ -29,9 +29,9 @@ struct Session {
   Session(UserInterface& ui, const std::filesystem::path& dataDir, const std::filesystem::path& settingsPath)
       : ws{ui, dataDir, dataDir}, settings(settingsPath) {}
 
-  Workspace ws;         // the data folder is also the working directory
-  Settings settings;    // "MOO2VxHl.ini"
-  std::string gameDir;  // ends in the platform's separator
+  Workspace ws;                   // the data folder is also the working directory
+  Settings settings;              // "MOO2VxHl.ini"
+  std::filesystem::path gameDir;  // stored under GameDir by UseGameDirectory
   std::int16_t normalize = 1;
   RaceTable races{};                                     // the thirteen slots, all zeros at start
   RaceFolders raceFolders{};                             // the folders of the slots' race files
@@ -40,8 +40,8 @@ struct Session {
   std::filesystem::path designerFolder = ws.workingDir;  // the folder of the designer's race file
   TechTreeBlock defaultTree{};
   TechTreeBlock editorTree{};
-  Palettes palettes{};          // loaded once at start-up
-  std::string savedGameFolder;  // where SDialog last found a saved game; "" before the first
+  Palettes palettes{};                    // loaded once at start-up
+  std::filesystem::path savedGameFolder;  // where SDialog last found a saved game; empty before the first
 
   // What the race designer borrows while it is open.
   DesignerState Designer() { return {ws, designerRace, designerFolder, defaultTree, editorTree, palettes.game}; }

@@ -1,5 +1,7 @@
 #include "shell/Settings.h"
 
+#include <cerrno>
+#include <fstream>
 #include <system_error>
 
 #include "base/Ansi.h"
@@ -92,6 +94,24 @@ std::string Unstorable(std::string_view what, std::string_view text, std::string
   return "";
 }
 
+// Replaces the file with the bytes, making its folder first.
+void WriteProfile(const std::filesystem::path& file, std::string_view bytes) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  WriteFileAtomic(file, ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+// Why the file, where it is there, cannot take a write; empty when it can. A
+// transaction asks before its first change, so that a Store fails where a write
+// of its own would have.
+std::string UnwritableReason(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return "";
+  std::ofstream probe(file, std::ios::binary | std::ios::in | std::ios::out);
+  if (!probe) return FileError(file, "cannot be opened for writing: " + std::generic_category().message(errno)).what();
+  return "";
+}
+
 }  // namespace
 
 std::int16_t TrimAtNull(std::string& text) {
@@ -102,10 +122,19 @@ std::int16_t TrimAtNull(std::string& text) {
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {}
 
+Settings::FileBytes Settings::CurrentBytes() const {
+  if (!held_) {
+    auto bytes = ReadProfileBytes(file_);
+    return {std::move(bytes.mark), std::move(bytes.text)};
+  }
+  if (!held_->readError.empty()) throw SettingsError(held_->readError);
+  return {held_->read.mark, held_->text};
+}
+
 std::optional<std::string> Settings::ReadWholeValue(std::string_view section, std::string_view key) const {
   std::optional<std::string> value;
   try {
-    value = ProfileText(ReadProfileBytes(file_).text).Find(section, key);
+    value = ProfileText(CurrentBytes().text).Find(section, key);
   } catch (const SettingsError&) {
     return std::nullopt;
   }
@@ -122,13 +151,12 @@ std::optional<std::string> Settings::ReadValue(std::string_view section, std::st
   return value;
 }
 
-std::string Settings::GetIniString(std::string_view section, std::string_view key,
-                                   std::string_view defaultValue) const {
+std::string Settings::GetIniString(std::string_view section, std::string_view key, std::string_view defaultValue) {
   return ReadText(section, key, defaultValue, false);
 }
 
 std::string Settings::ReadText(std::string_view section, std::string_view key, std::string_view defaultValue,
-                               bool refuseCut) const {
+                               bool refuseCut) {
   std::string result;
   if (const auto whole = ReadWholeValue(section, key)) {
     if (refuseCut) {
@@ -151,7 +179,7 @@ std::string Settings::ReadText(std::string_view section, std::string_view key, s
   return result;
 }
 
-std::int16_t Settings::GetIniInt(std::string_view section, std::string_view key, std::int16_t defaultValue) const {
+std::int16_t Settings::GetIniInt(std::string_view section, std::string_view key, std::int16_t defaultValue) {
   const auto stored = ReadValue(section, key);
   const long long value = (stored && !stored->empty()) ? LeadingInteger(*stored) : defaultValue;
   if (value < -32768 || value > 32767) {
@@ -166,11 +194,11 @@ bool Settings::HasIniKey(std::string_view section, std::string_view key) const {
   return ReadValue(section, key).has_value();
 }
 
-std::int16_t Settings::PutIniInt(std::string_view section, std::string_view key, std::int16_t value) const {
+std::int16_t Settings::PutIniInt(std::string_view section, std::string_view key, std::int16_t value) {
   return PutIniString(section, key, std::to_string(value));
 }
 
-std::int16_t Settings::PutIniString(std::string_view section, std::string_view key, std::string_view value) const {
+std::int16_t Settings::PutIniString(std::string_view section, std::string_view key, std::string_view value) {
   try {
     Store(section, key, value);
     return 1;
@@ -179,7 +207,7 @@ std::int16_t Settings::PutIniString(std::string_view section, std::string_view k
   }
 }
 
-void Settings::Store(std::string_view section, std::string_view key, std::string_view value) const {
+void Settings::Store(std::string_view section, std::string_view key, std::string_view value) {
   using namespace std::string_view_literals;
   auto why = Unstorable("the section name", section, "\r\n\0]"sv, true);
   if (why.empty()) why = Unstorable("the key", key, "\r\n\0=[;"sv, true);
@@ -189,43 +217,93 @@ void Settings::Store(std::string_view section, std::string_view key, std::string
                          reason);
   };
   if (!why.empty()) throw refused(why);
-  ProfileBytes old;
+  FileBytes old;
   try {
-    old = ReadProfileBytes(file_);
+    old = CurrentBytes();
   } catch (const SettingsError& error) {
     throw refused(error.what());
   }
   ProfileText text(old.text, kNativeLineEnding);
   text.Set(section, key, value);
-  const auto updated = old.mark + text.Text();
-  if (updated == old.mark + old.text) return;  // already as asked: nothing to write
+  if (text.Text() == old.text) return;  // already as asked: nothing to write
+  if (held_) {
+    if (!held_->checkedWritable) {
+      if (const auto unwritable = UnwritableReason(file_); !unwritable.empty()) throw refused(unwritable);
+      held_->checkedWritable = true;
+    }
+    held_->text = text.Text();
+    held_->keys.emplace_back(key);
+    return;
+  }
   try {
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    WriteFileAtomic(file_, ByteView(reinterpret_cast<const std::uint8_t*>(updated.data()), updated.size()));
+    WriteProfile(file_, old.mark + text.Text());
   } catch (const FileError& error) {
     throw refused(error.what());
   }
 }
 
-std::int16_t Settings::Get(const IntSetting& setting) const {
+void Settings::BeginTransaction() {
+  if (held_) {
+    ++held_->depth;
+    return;
+  }
+  Held held;
+  try {
+    auto bytes = ReadProfileBytes(file_);
+    held.read = {std::move(bytes.mark), std::move(bytes.text)};
+  } catch (const SettingsError& error) {
+    held.readError = error.what();
+  }
+  held.text = held.read.text;
+  held_ = std::move(held);
+}
+
+void Settings::EndTransaction(bool write) {
+  if (--held_->depth > 0) return;
+  const auto held = std::move(*held_);
+  held_.reset();
+  if (!write || held.text == held.read.text) return;
+  try {
+    WriteProfile(file_, held.read.mark + held.text);
+  } catch (const FileError& error) {
+    std::string keys;
+    for (const auto& key : held.keys) keys += (keys.empty() ? "" : ", ") + key;
+    throw SettingsError("Cannot store " + keys + " in " + Quoted(file_) + ": " + error.what());
+  }
+}
+
+std::int16_t Settings::Get(const IntSetting& setting) {
   return GetIniInt(setting.section, setting.key, setting.defaultValue);
 }
 
-std::string Settings::Get(const TextSetting& setting) const {
+std::string Settings::Get(const TextSetting& setting) {
   return GetIniString(setting.section, setting.key, setting.defaultValue);
 }
 
-std::string Settings::GetWhole(const TextSetting& setting) const {
+std::string Settings::GetWhole(const TextSetting& setting) {
   return ReadText(setting.section, setting.key, setting.defaultValue, true);
 }
 
-void Settings::Store(const IntSetting& setting, std::int16_t value) const {
+void Settings::Store(const IntSetting& setting, std::int16_t value) {
   Store(setting.section, setting.key, std::to_string(value));
 }
 
-void Settings::Store(const TextSetting& setting, std::string_view value) const {
-  Store(setting.section, setting.key, value);
+void Settings::Store(const TextSetting& setting, std::string_view value) { Store(setting.section, setting.key, value); }
+
+SettingsTransaction::SettingsTransaction(Settings& settings) : settings_(settings) { settings_.BeginTransaction(); }
+
+SettingsTransaction::~SettingsTransaction() {
+  if (ended_) return;
+  try {
+    settings_.EndTransaction(true);
+  } catch (const SettingsError&) {
+    // Left by an exception, which says what went wrong first.
+  }
+}
+
+void SettingsTransaction::Commit() {
+  ended_ = true;
+  settings_.EndTransaction(true);
 }
 
 }  // namespace vh

@@ -1,5 +1,6 @@
 #include "shell/StartUpSteps.h"
 
+#include <string>
 #include <utility>
 
 #include "base/Files.h"
@@ -37,23 +38,41 @@ class AnsweringUserInterface : public UserInterface {
   std::string answer_;
 };
 
-void CopyFromCd(const Workspace& ws, const std::string& gameDir) {
+void CopyFromCd(const Workspace& ws, const std::filesystem::path& gameDir) {
   for (const auto& pair : kCdGameFiles) CopyCdFiles(ws, pair[0], pair[1], gameDir);
 }
 
 }  // namespace
 
+void FinishUnfinishedWrites(const Workspace& ws) {
+  KeepPendingWritesIn(ws.dataDir);
+  const auto outcome = FinishPendingWrites(ws.dataDir);
+  if (!outcome.finished.empty()) {
+    std::string files;
+    for (const auto& file : outcome.finished) files += (files.empty() ? "" : ", ") + Quoted(file);
+    ws.ui.Inform("Unfinished Writes",
+                 "A run that ended before it had finished writing these files left a whole copy of their new "
+                 "content; they hold it now: " +
+                     files);
+  }
+  for (const auto& failure : outcome.failures) {
+    ws.ui.Warn("Unfinished Writes", "An unfinished write cannot be finished: " + failure);
+  }
+}
+
 bool IsInstalled(Session& session) { return session.settings.Get(setting::kInstalled) != 0; }
 
 std::string AskGameDirectory(Session& session) {
   return session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
-                                       DefaultGameDirectory());
+                                       DirectoryText(DefaultGameDirectory()));
 }
 
-void RunFirstRun(Session& session, const std::string& gameDirAnswer) {
-  UseGameDirectory(session, gameDirAnswer);
+void RunFirstRun(Session& session, const std::filesystem::path& gameDir) {
+  SettingsTransaction settings(session.settings);  // fifteen values, one write
+  UseGameDirectory(session, gameDir);
   ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
   session.settings.Store(setting::kInstalled, 1);
+  settings.Commit();
 }
 
 void ReadGameSettings(Session& session) {
@@ -62,21 +81,20 @@ void ReadGameSettings(Session& session) {
     throw SettingsError(Quoted(session.settings.path()) +
                         " names no game directory (GameDir in section [Main]): run 'vh init --game DIR' to set it");
   }
-  // A directory edited by hand may lack the separator that file names are appended to.
-  session.gameDir = WithTrailingSeparator(session.settings.GetWhole(setting::kGameDir));
+  session.gameDir = DirectoryFromText(session.settings.GetWhole(setting::kGameDir));
   session.normalize = session.settings.Get(setting::kNormalize);
 }
 
-void PrepareGameDirectory(Session& session, const std::optional<std::string>& cdPath) {
+void PrepareGameDirectory(Session& session, const std::optional<std::filesystem::path>& cdPath) {
   auto& ws = session.ws;
   // A directory with none of the data files has moved: no backup or CD copy is
   // tried there before the player has said where the game is now.
   while (!HoldsAnyGameFile(session.gameDir)) AskForGameDirectory(ws, session.gameDir);
   ws.ui.Status(std::string(kBackingUpStatus));
-  for (const auto name : kBackedUpGameFiles) BackupFile(ws, session.gameDir + std::string(name));
+  for (const auto name : kBackedUpGameFiles) BackupFile(ws, session.gameDir, name);
   ws.ui.Status(std::string(kCopyingFromCdStatus));
   if (cdPath) {
-    AnsweringUserInterface answering(ws.ui, *cdPath);
+    AnsweringUserInterface answering(ws.ui, DirectoryText(*cdPath));
     CopyFromCd(Workspace{answering, ws.dataDir, ws.workingDir, ws.lockWait}, session.gameDir);
   } else {
     CopyFromCd(ws, session.gameDir);

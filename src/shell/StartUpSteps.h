@@ -16,6 +16,7 @@
 // after a message naming it.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,13 @@ inline constexpr std::string_view kLoadingPaletteStatus = "Loading MOO2 palette.
 inline constexpr std::string_view kExtractingPicturesStatus = "Extracting & converting race pics...";
 inline constexpr std::string_view kReadingRaceFilesStatus = "Reading race files...";
 
+// Whole-file writes of this run keep their pending copies in the data folder
+// (KeepPendingWritesIn), and the writes a run before left unfinished are finished
+// from theirs, each told ("Unfinished Writes": the files finished, or a warning
+// naming a copy that cannot be finished, which stays). Run under the data
+// folder's lock, before anything else is read.
+void FinishUnfinishedWrites(const Workspace& ws);
+
 // True when the first-run set-up was done (settings Main/Installed non-zero).
 bool IsInstalled(Session& session);
 
@@ -41,12 +49,12 @@ inline constexpr std::string_view kNoGameDirectoryGiven =
 // The first-run prompt for the game directory ("MOO2 Directory"); the answer as given.
 std::string AskGameDirectory(Session& session);
 
-// The first run with the answer: stores it as GameDir with a trailing separator,
+// The first run in the game directory: stores it as GameDir (UseGameDirectory),
 // extracts the thirteen built-in races into race files and the settings, and only
 // then sets Installed to 1. A directory that cannot be stored is thrown
 // (SettingsError) before anything is changed; a failure of the extraction is
 // thrown (GameTableError) and Installed stays as it was.
-void RunFirstRun(Session& session, const std::string& gameDirAnswer);
+void RunFirstRun(Session& session, const std::filesystem::path& gameDir);
 
 // The game directory (Main/GameDir) and the normalization flag (Options/Normalize)
 // from the settings. Throws SettingsError for a flag that does not fit 16 bits, and
@@ -58,7 +66,7 @@ void ReadGameSettings(Session& session);
 // path, or taking cdPath when given) and checks the seven required files until
 // they are there, asking for the directory each time they are not (the answer is
 // the game directory for this run only). Throws ProgramEnd when that is cancelled.
-void PrepareGameDirectory(Session& session, const std::optional<std::string>& cdPath = std::nullopt);
+void PrepareGameDirectory(Session& session, const std::optional<std::filesystem::path>& cdPath = std::nullopt);
 
 // The missing data pieces from the installation (see game/DataPieces.h). Throws DataPieceError.
 void MakeDataPieces(Session& session);

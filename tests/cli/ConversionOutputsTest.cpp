@@ -110,6 +110,20 @@ TEST_P(ConversionOutputsTest, TheInputAsItsOwnOutputIsRefusedAndKept) {
   EXPECT_TRUE(fs::is_symlink(dir / "link"));
 }
 
+// Every input counts, the palette too: a palette written over would be a bitmap from then on.
+TEST_P(ConversionOutputsTest, ThePaletteAsTheOutputIsRefusedAndKept) {
+  if (command.name == std::string_view("LbxExtract")) GTEST_SKIP() << "lbx extract reads no palette";
+  const auto palette = dir / kPaletteFileName;
+  const auto before = test::ReadAll(palette);
+  const auto result = Run(command.goodInput, palette);
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.err.find("Error writing '" + PathToUtf8(palette) + "': is '" + PathToUtf8(palette) +
+                            "', an input of the command"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(test::ReadAll(palette), before);
+}
+
 TEST_P(ConversionOutputsTest, AFailedConversionLeavesAnExistingOutput) {
   const auto out = dir.Write("notes.txt", Bytes{'k', 'e', 'e', 'p'});
   const auto input = dir.Read(command.badInput);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -94,7 +96,7 @@ TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNot
   EXPECT_NE(last.err.find("Exporting Names...\nAlkari (1/13)\n"), std::string::npos) << last.err;
   EXPECT_NE(last.err.find("Trilarian (13/13)\n"), std::string::npos) << last.err;
   EXPECT_TRUE(last.err.ends_with("\nExportRace: The races of the 13 slots were written into " +
-                                 Quoted(WithTrailingSeparator(PathToUtf8(game))) +
+                                 Quoted(DirectoryText(game)) +
                                  ": ESTRINGS.LBX, RACESTUF.LBX, STARNAME.LBX, RACENAME.LBX, SHIPNAME.LBX, RACES.LBX, "
                                  "RACESEL.LBX.\n"))
       << "the desktop's notice, on one line: " << last.err;
@@ -213,6 +215,12 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
   // The update is undone.
   ASSERT_EQ(Vh({"restore-save", PathToUtf8(home / "SAVE1.GAM")}).status, 0) << last.err;
   EXPECT_TRUE(test::ReadAll(home / "SAVE1.GAM") == saved);
+  // Each of the three updates left its copy, listed oldest first.
+  ASSERT_EQ(Vh({"restore-save", "--list", PathToUtf8(home / "SAVE1.GAM")}).status, 0) << last.err;
+  EXPECT_EQ(std::count(last.out.begin(), last.out.end(), '\n'), 3) << last.out;
+  EXPECT_EQ(last.out.rfind("1  ", 0), 0u) << last.out;
+  EXPECT_NE(last.out.find("\n3  "), std::string::npos) << last.out;
+  EXPECT_NE(Vh({"restore-save", "--list", PathToUtf8(home / "never.gam")}).status, 0);
 
   const auto shortGame = home / "short.gam";
   test::WriteAll(shortGame, Bytes(saved.begin(), saved.begin() + 120000));
@@ -233,8 +241,11 @@ TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItRepla
   test::WriteAll(data / "Alkari.rac", EncodeRace(alkari));
 
   ASSERT_EQ(Vh({"extract"}).status, 0) << last.err;
+  const auto kept = fs::directory_iterator(data / "Replaced Races")->path();
+  EXPECT_EQ(test::ReadAll(kept), EncodeRace(alkari)) << "the player's file kept before it was replaced";
   EXPECT_NE(last.err.find("Extract Races: The game's own races replaced these race files: '" +
-                          PathToUtf8(data / "Alkari.rac") + "', '" + PathToUtf8(data / "Bulrathi.rac") + "'"),
+                          PathToUtf8(data / "Alkari.rac") + "' (the old one kept as '" + PathToUtf8(kept) + "'), '" +
+                          PathToUtf8(data / "Bulrathi.rac") + "'"),
             std::string::npos)
       << last.err;
   auto expected = alkari;
@@ -243,6 +254,49 @@ TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItRepla
   expected.LargePicDefault = kDefaultPicture;
   EXPECT_EQ(EncodeRace(LoadRaceFile(data / "Alkari.rac")), EncodeRace(expected))
       << "the tree and the picture path kept";
+}
+
+// A lost or damaged settings file: every command names it, and the init that follows keeps the player's race files.
+TEST_F(GameCommandsTest, ALostSettingsFileCostsNoRaceFile) {
+  Init();
+  auto mine = LoadRaceFile(data / "Meklar.rac");
+  mine.Personality = 4;
+  mine.UseDefaultTree = 0;
+  const auto edited = EncodeRace(mine);
+  test::WriteAll(data / "Meklar.rac", edited);
+  const auto settings = home / "config" / "varnex-holl" / "MOO2VxHl.ini";
+  struct Case {
+    const char* fault;
+    std::function<void()> make;
+    const char* said;
+  } cases[] = {
+      {"deleted", [&] { fs::remove(settings); }, "not set up yet"},
+      {"empty", [&] { test::WriteAll(settings, {}); }, "does not say that Varnex Holl is set up"},
+      {"garbage",
+       [&] {
+         test::WriteAll(settings, Bytes{0x8f, 'x', 0, '=', '\n', 0xff});
+       },
+       "does not say that Varnex Holl is set up"},
+      {"a folder", [&] { fs::create_directories(settings); }, "is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    fs::remove_all(settings);
+    c.make();
+    const bool there = fs::exists(settings);
+    EXPECT_NE(Vh({"slots"}).status, 0);
+    EXPECT_NE(last.err.find(c.said), std::string::npos) << last.err;
+    if (there) {
+      EXPECT_NE(last.err.find(PathToUtf8(settings)), std::string::npos) << last.err;
+    }
+  }
+  fs::remove_all(settings);
+  Init();
+  EXPECT_EQ(ReadFileBytes(data / "Meklar.rac"), EncodeRace(LoadRaceFile(data / "Meklar.rac")));
+  test::ExpectSampleRace(LoadRaceFile(data / "Meklar.rac"), 7);
+  const auto kept = fs::directory_iterator(data / "Replaced Races")->path();
+  EXPECT_EQ(test::ReadAll(kept), edited);
+  EXPECT_NE(last.err.find(PathToUtf8(kept)), std::string::npos) << last.err;
 }
 
 TEST_F(GameCommandsTest, CommandsNeedInitAndInitNeedsTheGamesFiles) {

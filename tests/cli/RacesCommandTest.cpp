@@ -95,7 +95,7 @@ TEST_F(RacesCommandTest, UnreadableFilesGoToStandardErrorAndTheOthersAreStillLis
 TEST_F(RacesCommandTest, WithoutFoldersListsTheDataFolderAndTheLibrarysFoldersWithTheSlotsPictures) {
   test::WriteAll(data / "Alkari.rac", EncodeRace(Race("Alkari", 2)));
   test::WriteAll(data / "RaceS0.bmp", Bytes{'B', 'M'});
-  const Settings settings(home / "config" / "varnex-holl" / "MOO2VxHl.ini");
+  Settings settings(home / "config" / "varnex-holl" / "MOO2VxHl.ini");
   std::filesystem::create_directories(settings.path().parent_path());
   ASSERT_TRUE(AddLibraryFolder(settings, races));
   settings.Store("Races", "Race1", "Alkari.rac");

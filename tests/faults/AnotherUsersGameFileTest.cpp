@@ -48,7 +48,7 @@ TEST(AnotherUsersGameFileTest, TheStartUpNamesTheFileAndGoesOn) {
   const auto outcome = test::RunWithFaults(
       {.unprivileged = true, .othersFiles = {file}}, install.temp.path(), [&](test::ScriptedUserInterface& ui) {
         const Workspace& ws = install.session.ws;
-        std::string gameDir = install.session.gameDir;
+        auto gameDir = install.session.gameDir;
         return CheckGameFiles(Workspace{ui, ws.dataDir, ws.workingDir}, gameDir) ? 0 : 1;
       });
   ASSERT_EQ(outcome.status, 0);

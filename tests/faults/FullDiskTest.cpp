@@ -99,7 +99,7 @@ TEST_F(FullDiskTest, NewRaceFileIsWhollyWrittenOrNotThere) {
 
 TEST_F(FullDiskTest, SettingsWriteIsWhollyOldOrNewAndReturnsFailure) {
   const auto path = dir / "MOO2VxHl.ini";
-  const Settings settings(path);
+  Settings settings(path);
   settings.PutIniInt("Main", "Installed", 1);
   settings.PutIniString("Main", "GameDir", "/games/orion2/");
   for (std::size_t slot = 0; slot < 13; ++slot) settings.PutIniString("Races", RaceKey(slot), "Alkari.rac");

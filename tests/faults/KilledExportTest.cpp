@@ -88,7 +88,7 @@ TEST(KilledExportTest, EveryPointOfInterruptionIsToldAndRepaired) {
       EXPECT_EQ(home.DataFiles(), exportAgain ? exported : originals) << (exportAgain ? "export" : "restore");
       EXPECT_FALSE(fs::exists(home.data / kExportUnderwayRecord)) << "the repair is complete";
       for (std::size_t i = 0; i < std::size(test::kSampleDataFiles); ++i) {
-        const auto backup = ResolveGameFile(PathToUtf8(home.game), ChangeExtension(kExportedGameFiles[i], "bak"));
+        const auto backup = ResolveGameFile(PathToUtf8(home.game), BackupName(kExportedGameFiles[i]));
         EXPECT_EQ(std::optional(test::ReadAll(backup)), originals.at(std::string(test::kSampleDataFiles[i]))) << backup;
       }
     }

@@ -4,10 +4,10 @@
 // every file after the export.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
+#include "base/FileFingerprint.h"
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "bench/BenchData.h"
@@ -18,14 +18,6 @@
 
 namespace vh {
 namespace {
-
-std::string Fingerprint(ByteView bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325u;
-  for (const auto byte : bytes) hash = (hash ^ byte) * 0x100000001b3u;
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return std::to_string(bytes.size()) + " " + hex;
-}
 
 // A custom picture of the bench data in the data directory.
 std::string WriteBenchBitmap(const test::SampleInstall& install, int n, bool large) {
@@ -102,7 +94,8 @@ TEST(ExportBytesTest, EachStateGivesTheSameBytesAsBefore) {
     ExportRaces(install.session.ws, install.gameDir, install.session.races, install.session.palettes,
                 install.session.raceFolders);
     for (std::size_t i = 0; i < std::size(test::kSampleDataFiles); ++i) {
-      EXPECT_EQ(Fingerprint(install.GameFile(test::kSampleDataFiles[i])), c.files[i]) << test::kSampleDataFiles[i];
+      EXPECT_EQ(ContentFingerprint(install.GameFile(test::kSampleDataFiles[i])), c.files[i])
+          << test::kSampleDataFiles[i];
     }
   }
 }

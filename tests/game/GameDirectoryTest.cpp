@@ -37,7 +37,8 @@ void WriteGameFiles(const fs::path& dir, std::initializer_list<std::string_view>
   for (const auto name : names) test::WriteAll(dir / Upper(name), ContentOf(name));
 }
 
-std::string DirText(fs::path dir) { return WithTrailingSeparator(PathToUtf8(dir.make_preferred())); }
+// The folder as the prompts take it and the messages show it.
+std::string DirText(fs::path dir) { return DirectoryText(dir.make_preferred()); }
 
 bool IsWritableByOwner(const fs::path& path) {
   return (fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none;
@@ -50,7 +51,7 @@ class GameDirectoryTest : public testing::Test {
   Workspace ws{ui, temp.path(), temp.path()};
   fs::path game = temp / "MPS" / "ORION2";
   fs::path cd = temp / "cdrom";
-  std::string gameDir = DirText(game);
+  fs::path gameDir = game;
 
   void WriteAllRequired() {
     WriteGameFiles(game, {"estrings.lbx", "racename.lbx", "racestuf.lbx", "races.lbx", "starname.lbx", "shipname.lbx",
@@ -73,28 +74,17 @@ TEST(FileExistsTest, CountsOrdinaryFilesByTheirLiteralName) {
   EXPECT_FALSE(FileExists("   "));
 }
 
-TEST(ChangeExtensionTest, ReplacesTheExtensionOfTheFileNamePart) {
+TEST(BackupNameTest, ReplacesTheExtensionOfTheFileName) {
   const struct {
     const char* name;
-    const char* extension;
     const char* expected;
   } cases[] = {
-      {"RaceS0.lb", "bmp", "RaceS0.bmp"},
-      {"/games/orion2/estrings.lbx", "bak", "/games/orion2/estrings.bak"},
-      {"/games/orion2/ESTRINGS.LBX", "bak", "/games/orion2/ESTRINGS.bak"},
-      {"archive.tar.gz", "bak", "archive.tar.bak"},
-      {"noextension", "bak", "noextension"},
-      {"/games/orion2.v2/readme", "bak", "/games/orion2.v2/readme"},  // a dot of a folder does not count
-      {"trailing.", "bak", "trailing.bak"},
+      {"estrings.lbx", "estrings.bak"},
+      {"ESTRINGS.LBX", "ESTRINGS.bak"},
+      {"archive.tar.gz", "archive.tar.bak"},
+      {"trailing.", "trailing.bak"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ChangeExtension(c.name, c.extension), c.expected) << c.name;
-}
-
-TEST(WithTrailingSeparatorTest, AddsTheSeparatorOnlyWhenMissing) {
-  const std::string sep(1, kPathSeparator);
-  EXPECT_EQ(WithTrailingSeparator("/media/cdrom"), "/media/cdrom" + sep);
-  EXPECT_EQ(WithTrailingSeparator("/media/cdrom" + sep), "/media/cdrom" + sep);
-  EXPECT_EQ(WithTrailingSeparator(""), sep);  // Cancel: the root
+  for (const auto& c : cases) EXPECT_EQ(BackupName(c.name), c.expected) << c.name;
 }
 
 TEST_F(GameDirectoryTest, ResolvesGameFilesWhateverTheirCase) {
@@ -133,7 +123,7 @@ TEST_F(GameDirectoryTest, TheCheckSaysOnceWhichFilesHaveSeveralSpellings) {
   EXPECT_TRUE(CheckGameFiles(ws, gameDir));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
-  EXPECT_EQ(ui.messages[0].text, "The game directory " + Quoted(gameDir) +
+  EXPECT_EQ(ui.messages[0].text, "The game directory " + Quoted(DirectoryText(gameDir)) +
                                      " holds game files under more than one spelling:\n    'RACES.LBX' 'races.lbx'\n"
                                      "    'ESTRINGS.BAK' 'Estrings.bak'\nVarnex Holl works on the first of each, in "
                                      "backups, the export and the restore alike.");
@@ -143,7 +133,7 @@ TEST_F(GameDirectoryTest, AnUpperCaseInstallPassesTheCheck) {
   WriteAllRequired();
   EXPECT_TRUE(CheckGameFiles(ws, gameDir));
   EXPECT_TRUE(ui.prompts.empty());
-  EXPECT_EQ(gameDir, DirText(game));
+  EXPECT_EQ(DirText(gameDir), DirText(game));
 }
 
 TEST_F(GameDirectoryTest, TheCheckMakesReadOnlyFilesWritable) {
@@ -168,9 +158,10 @@ TEST_F(GameDirectoryTest, AMissingFileAsksForTheDirectoryUntilItIsRight) {
   EXPECT_EQ(ui.prompts[0].text,
             "One or more files required by Varnex Holl are missing from the specified game "
             "directory '" +
-                asked + "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.");
-  EXPECT_EQ(ui.prompts[0].defaultAnswer, DefaultGameDirectory());
-  EXPECT_EQ(gameDir, DirText(right));
+                DirectoryText(asked) +
+                "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.");
+  EXPECT_EQ(ui.prompts[0].defaultAnswer, DirectoryText(DefaultGameDirectory()));
+  EXPECT_EQ(DirText(gameDir), DirText(right));
   EXPECT_TRUE(CheckGameFiles(ws, gameDir));
   EXPECT_EQ(ui.prompts.size(), 1u);
 }
@@ -182,10 +173,10 @@ TEST_F(GameDirectoryTest, CancelAtTheDirectoryPromptEndsTheProgram) {
 }
 
 TEST_F(GameDirectoryTest, ARelativeGameDirectoryHoldsNothingAndGetsNothing) {
-  std::string relative = "MPS/ORION2/";  // never looked up in the current directory
+  fs::path relative = "MPS/ORION2/";  // never looked up in the current directory
   ui.promptAnswers = {DirText(game)};
   EXPECT_FALSE(CheckGameFiles(ws, relative));
-  EXPECT_EQ(relative, DirText(game));
+  EXPECT_EQ(DirText(relative), DirText(game));
   ui.promptAnswers = {DirText(cd)};
   WriteGameFiles(cd, {"starname.lbx", "shipname.lbx"});
   CopyCdFiles(ws, "starname.lbx", "shipname.lbx", "MPS/ORION2/");
@@ -195,22 +186,22 @@ TEST_F(GameDirectoryTest, ARelativeGameDirectoryHoldsNothingAndGetsNothing) {
 
 TEST_F(GameDirectoryTest, BackupsLandBesideUpperCaseFilesOnceForGood) {
   WriteAllRequired();
-  for (const auto name : kBackedUpGameFiles) BackupFile(ws, gameDir + std::string(name));
+  for (const auto name : kBackedUpGameFiles) BackupFile(ws, gameDir, name);
   EXPECT_TRUE(ui.messages.empty());
   for (const auto name : kBackedUpGameFiles) {
-    const auto backup = game / ChangeExtension(name, "bak");  // named as this program spells it
+    const auto backup = game / BackupName(name);  // named as this program spells it
     EXPECT_EQ(test::ReadAll(backup), ContentOf(name)) << name;
   }
   // A later start, after the export changed the data file: the backup keeps the original.
   test::WriteAll(game / "ESTRINGS.LBX", ContentOf("changed"));
-  BackupFile(ws, gameDir + "estrings.lbx");
+  BackupFile(ws, gameDir, "estrings.lbx");
   EXPECT_EQ(test::ReadAll(game / "estrings.bak"), ContentOf("estrings.lbx"));
 }
 
 TEST_F(GameDirectoryTest, ABackupInAnyCaseCounts) {
   WriteGameFiles(game, {"races.lbx"});
   test::WriteAll(game / "RACES.BAK", ContentOf("old backup"));
-  BackupFile(ws, gameDir + "races.lbx");
+  BackupFile(ws, gameDir, "races.lbx");
   if (test::NamesAreCaseSensitive()) {
     EXPECT_FALSE(fs::exists(game / "races.bak"));
   }
@@ -219,10 +210,10 @@ TEST_F(GameDirectoryTest, ABackupInAnyCaseCounts) {
 
 TEST_F(GameDirectoryTest, ABackupThatCannotBeMadeIsReportedAndStartUpGoesOn) {
   fs::create_directories(game);
-  BackupFile(ws, gameDir + "estrings.lbx");
-  EXPECT_EQ(ui.messages,
-            (std::vector<RecordedMessage>{{MessageIcon::Warning, "Backup",
-                                           "Error backing up file '" + gameDir + "estrings.lbx' as 'estrings.bak'."}}));
+  BackupFile(ws, gameDir, "estrings.lbx");
+  EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{
+                             {MessageIcon::Warning, "Backup",
+                              "Error backing up file " + Quoted(game / "estrings.lbx") + " as 'estrings.bak'."}}));
   EXPECT_FALSE(GameFileExists(gameDir, "estrings.bak"));
 }
 
@@ -236,7 +227,7 @@ TEST_F(GameDirectoryTest, CdCopiesFillOnlyTheMissingFile) {
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.prompts[0].title, "Copying CD Files");
   EXPECT_EQ(ui.prompts[0].text, kCdPrompt);
-  EXPECT_EQ(ui.prompts[0].defaultAnswer, DefaultCdPath());
+  EXPECT_EQ(ui.prompts[0].defaultAnswer, DirectoryText(DefaultCdPath()));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(test::ReadAll(game / "shipname.lbx"), ContentOf("shipname.lbx"));
   EXPECT_TRUE(IsWritableByOwner(game / "shipname.lbx"));
@@ -284,7 +275,7 @@ void InstallGame(const fs::path& dir) { WriteGameFiles(dir, {"estrings.lbx", "ra
 
 TEST(FindGameDirectoryTest, WithoutAnInstallProposesTheWinePlaceOfTheCdDefault) {
   test::TempDir home;
-  EXPECT_EQ(FindGameDirectory(home.path()), DirText(home / ".wine" / "drive_c" / "mps" / "orion2"));
+  EXPECT_EQ(DirText(FindGameDirectory(home.path())), DirText(home / ".wine" / "drive_c" / "mps" / "orion2"));
 }
 
 TEST(FindGameDirectoryTest, FindsUsualInstallsWhateverTheCaseOfTheirFolders) {
@@ -298,7 +289,7 @@ TEST(FindGameDirectoryTest, FindsUsualInstallsWhateverTheCaseOfTheirFolders) {
   for (const auto* install : installs) {
     test::TempDir home;
     InstallGame(home / install);
-    EXPECT_EQ(FindGameDirectory(home.path()), DirText(home / install)) << install;
+    EXPECT_EQ(DirText(FindGameDirectory(home.path())), DirText(home / install)) << install;
   }
 }
 
@@ -306,7 +297,7 @@ TEST(FindGameDirectoryTest, AFolderWithoutTheDataFilesDoesNotCount) {
   test::TempDir home;
   fs::create_directories(home / ".wine/drive_c/GOG Games/Master of Orion 2");
   InstallGame(home / "Games/Heroic/Master of Orion 2");
-  EXPECT_EQ(FindGameDirectory(home.path()), DirText(home / "Games/Heroic/Master of Orion 2"));
+  EXPECT_EQ(DirText(FindGameDirectory(home.path())), DirText(home / "Games/Heroic/Master of Orion 2"));
 }
 
 }  // namespace

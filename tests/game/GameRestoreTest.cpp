@@ -45,7 +45,7 @@ class GameRestoreTest : public testing::Test {
 
   test::SampleInstall install;
   const Workspace& ws = install.session.ws;
-  const std::string& gameDir = install.session.gameDir;
+  const std::filesystem::path& gameDir = install.session.gameDir;
 };
 
 TEST_F(GameRestoreTest, EveryFileBecomesItsBackupAgainInPlace) {
@@ -100,7 +100,7 @@ TEST_F(GameRestoreTest, WithoutBackupsThereIsNothingToRestore) {
   RestoreGameFiles(ws, gameDir);
   ASSERT_EQ(install.ui.Warnings().size(), 1u);
   EXPECT_EQ(install.ui.Warnings()[0].title, "Restore Game Files");
-  EXPECT_NE(install.ui.Warnings()[0].text.find(gameDir), std::string::npos);
+  EXPECT_NE(install.ui.Warnings()[0].text.find(DirectoryText(gameDir)), std::string::npos);
 }
 
 // A backup that is not what it must be, made after an export.

@@ -266,7 +266,7 @@ TEST_F(RaceExportTest, ASlotThatHoldsNoRaceIsRefusedBeforeAnyBackupIsMade) {
   const auto backups = [&] {
     std::vector<std::string> present;
     for (const auto name : kExportedGameFiles) {
-      if (GameFileExists(session().gameDir, ChangeExtension(name, "bak"))) present.emplace_back(name);
+      if (GameFileExists(session().gameDir, BackupName(name))) present.emplace_back(name);
     }
     return present;
   };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Files.h"
 #include "base/FixedText.h"
@@ -15,6 +19,7 @@
 #include "race/RaceFile.h"
 #include "shell/MainWindowCommands.h"
 #include "support/Mentions.h"
+#include "support/RaceFixtures.h"
 #include "support/SampleInstall.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
@@ -114,8 +119,10 @@ TEST_F(RaceExtractionTest, ExtractRacesFillsTheSlotsTheRaceFilesAndTheSettings) 
   EXPECT_EQ(ui.statuses, std::vector<std::string>{"Extracting Races..."});
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
-  EXPECT_EQ(ui.messages[0].text,
-            "The game's own races replaced these race files: '" + PathToUtf8(data / "Human.rac") + "'");
+  const auto kept = std::filesystem::directory_iterator(data / "Replaced Races")->path();
+  EXPECT_EQ(ui.messages[0].text, "The game's own races replaced these race files: '" + PathToUtf8(data / "Human.rac") +
+                                     "' (the old one kept as '" + PathToUtf8(kept) + "')");
+  EXPECT_EQ(test::ReadAll(kept), EncodeRace(RaceRecord{}));
   const char* files[] = {"Alkari.rac", "Bulrathi.rac", "Darlok.rac",  "Elerian.rac", "Gnolam.rac",
                          "Human.rac",  "Klackon.rac",  "Meklar.rac",  "Mrrshan.rac", "Psilon.rac",
                          "Sakkra.rac", "Silicoid.rac", "Trilaria.rac"};
@@ -124,6 +131,93 @@ TEST_F(RaceExtractionTest, ExtractRacesFillsTheSlotsTheRaceFilesAndTheSettings) 
     test::ExpectSampleRace(session.races[static_cast<std::size_t>(n)], n);
     EXPECT_EQ(LoadRaceFile(data / files[n]), session.races[static_cast<std::size_t>(n)]);
     EXPECT_EQ(session.settings.GetIniString("Races", "Race" + std::to_string(n + 1), ""), files[n]);
+  }
+}
+
+// A race file of a built-in race's name is overwritten, but what a player made in it is kept first.
+TEST_F(RaceExtractionTest, ARaceFileThatHoldsSomethingElseIsKeptBeforeItIsReplaced) {
+  session.gameDir = gameDir;
+  RaceRecord asTheGameHasIt;  // Human, as the game has it...
+  ReadGameRace(gameDir, 5, asTheGameHasIt);
+  auto personal = asTheGameHasIt;
+  personal.Personality = 3;  // ...with the player's own personality
+  struct Case {
+    const char* name;
+    std::optional<Bytes> before;
+    bool kept;
+  } cases[] = {
+      {"no file", std::nullopt, false},
+      {"the game's own race", EncodeRace(asTheGameHasIt), false},
+      {"the player's edits", EncodeRace(personal), true},
+      {"the player's own race of that file name", EncodeRace(test::MakeRace("Humanoids")), true},
+      {"a longer file that differs in its tail only",
+       [&] {
+         auto bytes = EncodeRace(asTheGameHasIt);
+         bytes.push_back(7);
+         return bytes;
+       }(),
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data / "Replaced Races");
+    fs::remove(data / "Human.rac");
+    if (c.before) test::WriteAll(data / "Human.rac", *c.before);
+    ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
+    std::vector<fs::path> copies;
+    if (fs::exists(data / "Replaced Races")) {
+      for (const auto& entry : fs::directory_iterator(data / "Replaced Races")) copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), c.kept ? 1u : 0u);
+    if (c.kept) {
+      EXPECT_EQ(test::ReadAll(copies[0]), *c.before);
+      EXPECT_EQ(copies[0].filename().string().rfind("Human ", 0), 0u) << copies[0];
+      EXPECT_EQ(copies[0].extension(), ".rac");
+      EXPECT_NE(ui.messages.back().text.find(PathToUtf8(copies[0])), std::string::npos) << ui.messages.back().text;
+    }
+    test::ExpectSampleRace(LoadRaceFile(data / "Human.rac"), 5);
+  }
+}
+
+// Two races whose names give one file name: the later gets the next free name, and each slot its own file.
+TEST_F(RaceExtractionTest, TwoRacesOfOneFileNameGetTwoFiles) {
+  session.gameDir = gameDir;
+  auto strings = GameFile("ESTRINGS.LBX");
+  const std::string one = "Federation One", two = "Federation Two";
+  strings.erase(strings.begin() + 16263,
+                strings.begin() + 16263 + std::string("Alkari").size() + 1 + std::string("Bulrathi").size());
+  Bytes names(one.begin(), one.end());
+  names.push_back(0);
+  names.insert(names.end(), two.begin(), two.end());
+  strings.insert(strings.begin() + 16263, names.begin(), names.end());
+  WriteGameFile("ESTRINGS.LBX", strings);
+  ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race1", ""), "Federati.rac");
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race2", ""), "Federat2.rac");
+  EXPECT_EQ(FixedTextToString(LoadRaceFile(data / "Federati.rac").RaceName), one);
+  EXPECT_EQ(FixedTextToString(LoadRaceFile(data / "Federat2.rac").RaceName), two);
+  EXPECT_EQ(ExtractedRaceFileNames(session.races)[1], "Federat2.rac");
+}
+
+TEST(NextFreeRaceFileNameTest, TheStemMakesRoomForTheNumber) {
+  struct Case {
+    const char* name;
+    std::set<std::string> taken;
+    const char* expected;
+  } cases[] = {
+      {"Human.rac", {}, "Human.rac"},
+      {"Human.rac", {"alkari.rac"}, "Human.rac"},
+      {"Federati.rac", {"federati.rac"}, "Federat2.rac"},
+      {"FEDERATI.rac", {"federati.rac", "federat2.rac"}, "FEDERAT3.rac"},
+      {"Abc.rac", {"abc.rac"}, "Abc2.rac"},
+      {"Federati.rac",
+       {"federati.rac", "federat2.rac", "federat3.rac", "federat4.rac", "federat5.rac", "federat6.rac", "federat7.rac",
+        "federat8.rac", "federat9.rac"},
+       "Federa10.rac"},
+      {".rac", {".rac"}, "2.rac"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NextFreeRaceFileName(c.name, c.taken), c.expected) << c.name;
   }
 }
 
@@ -143,6 +237,42 @@ TEST_F(RaceExtractionTest, AFailureEndsTheExtractionAndKeepsTheSlotsAlreadyDone)
   EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
   EXPECT_NE(ui.Warnings()[0].text.find(PathToUtf8(game / "SHIPNAME.LBX")), std::string::npos);
   EXPECT_FALSE(ui.hourglass);
+}
+
+// A user who looks at the settings file whenever a message comes; the extraction's
+// last message says which race files it replaced, after the thirteenth.
+class SettingsWatchingUserInterface : public test::ScriptedUserInterface {
+ public:
+  explicit SettingsWatchingUserInterface(fs::path file) : file_(std::move(file)) {}
+  MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
+                        MessageButtons buttons) override {
+    seen.push_back(test::ReadAll(file_));
+    return ScriptedUserInterface::Message(icon, title, text, buttons);
+  }
+  std::vector<Bytes> seen;
+
+ private:
+  fs::path file_;
+};
+
+TEST(ExtractRacesCommandTest, TheSettingsAreWrittenOnceAfterTheLastRace) {
+  test::TempDir temp;
+  WriteSampleGame(temp / "game");
+  fs::create_directories(temp / "data");
+  test::WriteAll(temp / "data" / "Human.rac", EncodeRace(RaceRecord{}));  // so that the extraction tells of it
+  const auto settingsFile = temp / "MOO2VxHl.ini";
+  const std::string before = "[Main]\nInstalled=1\n";
+  test::WriteAll(settingsFile, Bytes(before.begin(), before.end()));
+  SettingsWatchingUserInterface ui(settingsFile);
+  Session session{ui, temp / "data", settingsFile};
+  session.gameDir = temp / "game";
+  ui.messageAnswers = {MessageAnswer::Yes};
+  ExtractRacesCommand(session);
+  ASSERT_EQ(ui.seen.size(), 2u) << "the question, then the message of the replaced race file";
+  EXPECT_EQ(ui.seen[1], Bytes(before.begin(), before.end())) << "nothing written while the slots were extracted";
+  EXPECT_TRUE(ui.Warnings().empty());
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race1", ""), "Alkari.rac");
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race13", ""), "Trilaria.rac");
 }
 
 TEST_F(RaceExtractionTest, ExtractRacePicturesWritesTheTwentySixBitmapsAndNoTemporaryFile) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "base/Files.h"
@@ -212,7 +213,7 @@ TEST_F(ApplyToSavedGameTest, ShortFileIsEnoughWhenNormalizationIsOff) {
   EXPECT_EQ(dir.Read("short.gam").size(), game.size());
 }
 
-// The saved game as it was before each update is kept, one per name, and put back on request.
+// The saved game as it was before each update is kept, every update's copy, and the newest put back on request.
 TEST_F(ApplyToSavedGameTest, AnUpdateIsUndoneByRestoringTheSavedGame) {
   const auto game = MakeSavedGame({"Race0", "Race5"});
   const test::TempDir saves;
@@ -220,19 +221,82 @@ TEST_F(ApplyToSavedGameTest, AnUpdateIsUndoneByRestoringTheSavedGame) {
   ApplyToSavedGame(ws, PathToUtf8(path), races, defaultTree, 1);
   const auto once = saves.Read("SAVE3.GAM");
   ASSERT_NE(once, game);
-  EXPECT_EQ(test::ReadAll(SavedGameBackupPath(ws, path)), game);
-  EXPECT_EQ(SavedGameBackupPath(ws, path), dir / "Saved Game Backups" / "SAVE3.GAM");
+  auto copies = SavedGameCopies(ws, path);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(test::ReadAll(copies[0].file), game);
+  EXPECT_EQ(copies[0].file.parent_path().parent_path(), dir / "Saved Game Backups");
 
-  races[0].Personality = 6;  // a second update: the copy is the game as the first left it
+  races[0].Personality = 6;  // a second update: its copy is the game as the first left it, the first copy stays
   ApplyToSavedGame(ws, PathToUtf8(path), races, defaultTree, 1);
-  EXPECT_EQ(test::ReadAll(SavedGameBackupPath(ws, path)), once);
+  copies = SavedGameCopies(ws, path);
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(test::ReadAll(copies[0].file), game);
+  EXPECT_EQ(test::ReadAll(copies[1].file), once);
 
   ui.messages.clear();
   RestoreSavedGame(ws, PathToUtf8(path));
   EXPECT_EQ(saves.Read("SAVE3.GAM"), once);
-  EXPECT_EQ(ui.messages,
-            (std::vector<test::RecordedMessage>{{MessageIcon::Information, "Restore Saved Game",
-                                                 Quoted(path) + " is as it was before the last update again."}}));
+  EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{
+                             {MessageIcon::Information, "Restore Saved Game",
+                              Quoted(path) + " is as it was before the update of " + copies[1].takenAt + " again."}}));
+}
+
+// Every game's saves are SAVE1.GAM to SAVE10.GAM: each saved game keeps its own copies, by its full path.
+TEST_F(ApplyToSavedGameTest, SavedGamesOfOneNameInTwoFoldersKeepTheirOwnCopies) {
+  const test::TempDir saves;
+  std::filesystem::create_directories(saves / "A");
+  std::filesystem::create_directories(saves / "B");
+  const auto gameA = MakeSavedGame({"Race0"});
+  const auto gameB = MakeSavedGame({"Race5", "Race7"});
+  const auto a = saves.Write("A/SAVE1.GAM", gameA);
+  const auto b = saves.Write("B/SAVE1.GAM", gameB);
+  ApplyToSavedGame(ws, PathToUtf8(a), races, defaultTree, 1);
+  ApplyToSavedGame(ws, PathToUtf8(b), races, defaultTree, 1);
+  ASSERT_NE(test::ReadAll(a), gameA);
+  RestoreSavedGame(ws, PathToUtf8(a));
+  EXPECT_EQ(test::ReadAll(a), gameA);
+  EXPECT_NE(test::ReadAll(b), gameB);
+  RestoreSavedGame(ws, PathToUtf8(b));
+  EXPECT_EQ(test::ReadAll(b), gameB);
+  EXPECT_NE(SavedGameCopiesFolder(ws, a), SavedGameCopiesFolder(ws, b));
+}
+
+// The last ten updates are kept, the oldest removed first; each copy has the time it was taken.
+TEST_F(ApplyToSavedGameTest, TheLastTenCopiesAreKeptWithTheirTimes) {
+  const auto path = dir.Write("SAVE5.GAM", MakeSavedGame({"Race0"}));
+  const auto start = std::chrono::sys_days{std::chrono::year{2026} / 12 / 21} + std::chrono::hours{17} +
+                     std::chrono::minutes{14} + std::chrono::seconds{9};
+  for (std::uint8_t update = 0; update < 12; ++update) {
+    BackUpSavedGame(ws, path, Bytes(10, update), start + std::chrono::minutes{update});
+  }
+  const auto copies = SavedGameCopies(ws, path);
+  ASSERT_EQ(copies.size(), kSavedGameCopiesKept);
+  EXPECT_EQ(copies.front().generation, 3u);
+  EXPECT_EQ(test::ReadAll(copies.front().file), Bytes(10, 2));
+  EXPECT_EQ(copies.front().takenAt, "2026-12-21 17:16:09 UTC");
+  EXPECT_EQ(copies.front().file.filename(), "0003 20261221T171609Z.GAM");
+  EXPECT_EQ(copies.back().generation, 12u);
+  EXPECT_EQ(test::ReadAll(copies.back().file), Bytes(10, 11));
+  EXPECT_EQ(NewestSavedGameCopy(ws, path)->file, copies.back().file);
+}
+
+// A copy goes back only over the path it was taken from: a folder that names another saved game holds none of this
+// one's.
+TEST_F(ApplyToSavedGameTest, ACopyIsNeverRestoredOverAnotherPath) {
+  const auto game = MakeSavedGame({"Race0"});
+  const auto path = dir.Write("SAVE6.GAM", game);
+  ApplyToSavedGame(ws, PathToUtf8(path), races, defaultTree, 1);
+  const auto updated = dir.Read("SAVE6.GAM");
+  test::WriteAll(SavedGameCopiesFolder(ws, path) / "Saved game path.txt", Bytes{'/', 'x', '/', 'S', '.', 'G'});
+  EXPECT_TRUE(SavedGameCopies(ws, path).empty());
+  RestoreSavedGame(ws, PathToUtf8(path));
+  EXPECT_EQ(dir.Read("SAVE6.GAM"), updated);
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  ui.messages.clear();
+  ApplyToSavedGame(ws, PathToUtf8(path), races, defaultTree, 1);  // refused: the folder is another game's
+  EXPECT_EQ(dir.Read("SAVE6.GAM"), updated);
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_NE(ui.Warnings()[0].text.find("another saved game"), std::string::npos) << ui.Warnings()[0].text;
 }
 
 TEST_F(ApplyToSavedGameTest, WithoutACopyThereIsNothingToRestore) {
@@ -252,7 +316,7 @@ TEST_F(ApplyToSavedGameTest, OneOfTheGamesArchivesIsNoSavedGame) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "Error modifying saved game: 'RACESEL.LBX': it is one of the game's LBX archives, not a saved game");
-  EXPECT_FALSE(std::filesystem::exists(SavedGameBackupPath(ws, dir / "RACESEL.LBX")));
+  EXPECT_TRUE(SavedGameCopies(ws, dir / "RACESEL.LBX").empty());
 }
 
 }  // namespace

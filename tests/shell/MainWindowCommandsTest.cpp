@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
 #include "game/SampleGame.h"
+#include "game/SavedGameBackup.h"
 #include "race/RaceFile.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/StartUpSteps.h"
@@ -108,8 +110,8 @@ TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   EXPECT_EQ(ui.prompts[0].text, "Enter the directory name for the location of 'Master of Orion II'.");
   EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/old/");
   EXPECT_TRUE(ui.prompts[0].directory) << "with Browse... on the desktop";
-  EXPECT_EQ(session.gameDir, WithTrailingSeparator("/games/orion2"));
-  EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), session.gameDir);
+  EXPECT_EQ(DirectoryText(session.gameDir), DirectoryText("/games/orion2"));
+  EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), DirectoryText(session.gameDir));
 }
 
 TEST(ExportAfterSetGameDirectoryTest, TheExportUsesThePiecesOfTheNewGame) {
@@ -163,13 +165,13 @@ TEST_F(MainWindowTest, ApplyAsksForASavedGame) {
 
 // Saved games live in the game directory: the dialog opens there, then where the last one was found.
 TEST_F(MainWindowTest, ApplysDialogOpensInTheGameDirectoryThenTheLastFolder) {
-  session.gameDir = WithTrailingSeparator(PathToUtf8(dir / "game"));
+  session.gameDir = dir / "game";
   ApplyToChosenSavedGame(session);  // cancelled
-  EXPECT_EQ(ui.fileDialogs.back().initialName, session.gameDir + "*.gam");
+  EXPECT_EQ(ui.fileDialogs.back().initialName, DirectoryText(dir / "game") + "*.gam");
   ui.fileAnswers.push_back(PathToUtf8(dir / "saves" / "SAVE1.GAM"));
   ApplyToChosenSavedGame(session);
   ApplyToChosenSavedGame(session);
-  EXPECT_EQ(ui.fileDialogs.back().initialName, WithTrailingSeparator(PathToUtf8(dir / "saves")) + "*.gam");
+  EXPECT_EQ(ui.fileDialogs.back().initialName, DirectoryText(dir / "saves") + "*.gam");
 }
 
 TEST_F(MainWindowTest, RestoreSavedGameAsksForTheSavedGameAndPutsItBack) {
@@ -183,12 +185,25 @@ TEST_F(MainWindowTest, RestoreSavedGameAsksForTheSavedGameAndPutsItBack) {
   ui.messages.clear();
   RestoreChosenSavedGame(session);  // cancelled: nothing
   EXPECT_TRUE(ui.messages.empty());
+  const auto updated = test::ReadAll(save);
+  const auto copy = NewestSavedGameCopy(session.ws, save);
+  ASSERT_TRUE(copy);
+  const std::string question =
+      "Replace " + Quoted(PathToUtf8(save)) + " with its copy from before the update of " + copy->takenAt + "?";
   ui.fileAnswers.push_back(PathToUtf8(save));
+  ui.messageAnswers.push_back(MessageAnswer::No);
+  RestoreChosenSavedGame(session);
+  EXPECT_EQ(test::ReadAll(save), updated);
+  EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{{MessageIcon::Question, "Restore Saved Game", question}}));
+  ui.messages.clear();
+  ui.fileAnswers.push_back(PathToUtf8(save));
+  ui.messageAnswers.push_back(MessageAnswer::Yes);
   RestoreChosenSavedGame(session);
   EXPECT_EQ(ui.fileDialogs.back().title, "Open Saved Game");
   EXPECT_EQ(test::ReadAll(save), before);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, question);
+  EXPECT_EQ(ui.messages[1].icon, MessageIcon::Information);
 }
 
 // The sample game prepared as the start-up prepares it, with its seven data files as the game had them.
@@ -215,6 +230,36 @@ struct RestoreTest : MainWindowTest {
     for (const auto& [name, bytes] : originals) EXPECT_EQ(Current(name), bytes) << name;
   }
 };
+
+// "&Extract Races" asks before it writes over race files that hold races of their own; No changes nothing.
+TEST_F(RestoreTest, ExtractRacesAsksBeforeItReplacesAPlayersRaceFiles) {
+  ui.messages.clear();
+  ExtractRacesCommand(session);  // the files hold the game's races: nothing to ask
+  EXPECT_TRUE(ui.Warnings().empty());
+  EXPECT_TRUE(std::none_of(ui.messages.begin(), ui.messages.end(),
+                           [](const auto& m) { return m.icon == MessageIcon::Question; }));
+
+  auto mine = LoadRaceFile(dir / "Darlok.rac");
+  mine.Objective = 2;
+  test::WriteAll(dir / "Darlok.rac", EncodeRace(mine));
+  const auto before = test::ReadAll(dir / "Darlok.rac");
+  ui.messages.clear();
+  ui.messageAnswers.push_back(MessageAnswer::No);
+  ExtractRacesCommand(session);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
+  EXPECT_EQ(ui.messages[0].title, "Extract Races");
+  EXPECT_NE(ui.messages[0].text.find(PathToUtf8(dir / "Darlok.rac")), std::string::npos) << ui.messages[0].text;
+  EXPECT_EQ(ui.messages[0].text.find("Alkari"), std::string::npos) << "only the files that differ";
+  EXPECT_EQ(test::ReadAll(dir / "Darlok.rac"), before);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Replaced Races"));
+
+  ui.messageAnswers.push_back(MessageAnswer::Yes);
+  ExtractRacesCommand(session);
+  EXPECT_NE(test::ReadAll(dir / "Darlok.rac"), before);
+  const auto kept = std::filesystem::directory_iterator(dir / "Replaced Races")->path();
+  EXPECT_EQ(test::ReadAll(kept), before);
+}
 
 TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {

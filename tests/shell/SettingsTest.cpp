@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "base/Files.h"
 #include "base/Platform.h"
 #include "shell/SettingKeys.h"
 #include "shell/Settings.h"
@@ -280,6 +282,85 @@ TEST_F(SettingsTest, ASettingsPathThatIsAFolderGivesDefaults) {
   EXPECT_EQ(settings.GetIniString("Main", "GameDir", "/g/"), "/g/");
   EXPECT_EQ(settings.PutIniString("Main", "GameDir", "/g/"), 0);
   EXPECT_TRUE(std::filesystem::is_directory(settings.path()));
+}
+
+TEST_F(SettingsTest, ATransactionWritesTheFileOnceAtItsEnd) {
+  const auto before = Made("[Races]\nRace1=Alkari.rac\n");
+  WriteFile(before);
+  {
+    SettingsTransaction transaction(settings);
+    settings.Store(setting::Race(1), "Bulrathi.rac");
+    EXPECT_EQ(settings.Get(setting::kNormalize), 1);  // a read that stores its default
+    EXPECT_EQ(settings.Get(setting::Race(1)), "Bulrathi.rac") << "reads see what was stored";
+    EXPECT_EQ(FileText(), before) << "nothing written yet";
+    {
+      SettingsTransaction inner(settings);
+      settings.Store(setting::kInstalled, 1);
+      inner.Commit();
+    }
+    EXPECT_EQ(FileText(), before) << "the outermost transaction writes";
+    transaction.Commit();
+  }
+  EXPECT_EQ(FileText(), Made("[Races]\nRace1=Alkari.rac\nRace2=Bulrathi.rac\n\n[Options]\nNormalize=1\n\n[Main]\n"
+                             "Installed=1\n"));
+}
+
+TEST_F(SettingsTest, ATransactionWithoutChangesWritesNothing) {
+  {
+    SettingsTransaction transaction(settings);
+    EXPECT_FALSE(settings.Has(setting::kGameDir));
+    transaction.Commit();
+  }
+  EXPECT_FALSE(std::filesystem::exists(settings.path()));
+}
+
+TEST_F(SettingsTest, AStoreInATransactionIsRefusedAsWithoutOne) {
+  const std::string before = "[Races]\nRace1=Alkari.rac\n";
+  WriteFile(before);
+  SettingsTransaction transaction(settings);
+  EXPECT_THROW(settings.Store(setting::Race(1), Repeated("x", 255)), SettingsError);
+  EXPECT_EQ(settings.Get(setting::Race(0)), "Alkari.rac");
+  transaction.Commit();
+  EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(SettingsTest, AStoreInATransactionOverAFileThatCannotBeReadIsRefused) {
+  const std::string huge = "[Main]\nInstalled=1\n" + std::string((1u << 20) + 1, ';');
+  WriteFile(huge);
+  SettingsTransaction transaction(settings);
+  EXPECT_EQ(settings.Get(setting::kInstalled), 0);
+  EXPECT_THROW(settings.Store(setting::kInstalled, 1), SettingsError);
+  transaction.Commit();
+  EXPECT_EQ(FileText(), huge);
+}
+
+TEST_F(SettingsTest, ATransactionLeftByAnExceptionKeepsWhatWasStored) {
+  WriteFile("");
+  try {
+    SettingsTransaction transaction(settings);
+    settings.Store(setting::kInstalled, 1);
+    throw std::runtime_error("the command failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(FileText(), Made("[Main]\nInstalled=1\n"));
+}
+
+TEST_F(SettingsTest, ACommitThatCannotWriteNamesTheKeysAndTheFile) {
+  WriteFile("");
+  SettingsTransaction transaction(settings);
+  settings.Store(setting::Race(0), "Alkari.rac");
+  settings.Store(setting::kInstalled, 1);
+  // The file is replaced by a folder of the same name before the end of the command.
+  std::filesystem::remove(settings.path());
+  std::filesystem::create_directories(settings.path() / "in the way");
+  try {
+    transaction.Commit();
+    ADD_FAILURE() << "committed";
+  } catch (const SettingsError& error) {
+    const std::string text = error.what();
+    EXPECT_NE(text.find("Race1, Installed"), std::string::npos) << text;
+    EXPECT_NE(text.find(Quoted(settings.path())), std::string::npos) << text;
+  }
 }
 
 TEST(TrimAtNullTest, CutsAtTheFirstNul) {

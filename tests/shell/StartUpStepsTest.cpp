@@ -41,7 +41,7 @@ TEST_F(StartUpTest, TheFirstRunStoresTheDirectoryExtractsTheRacesAndOnlyThenSets
   EXPECT_TRUE(ui.prompts[0].directory);
 
   RunFirstRun(session, PathToUtf8(game));  // no trailing separator
-  EXPECT_EQ(session.gameDir, gameDir);
+  EXPECT_EQ(DirectoryText(session.gameDir), gameDir);
   EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), gameDir);
   EXPECT_TRUE(IsInstalled(session));
   EXPECT_EQ(session.settings.GetIniString("Races", "Race13", ""), "Trilaria.rac");
@@ -89,7 +89,7 @@ TEST_F(StartUpTest, AMovedGameIsAskedForBeforeAnythingIsCopied) {
   session.gameDir = PathToUtf8(temp / "wrong") + kPathSeparator;
   ui.promptAnswers = {PathToUtf8(temp / "still wrong"), PathToUtf8(game)};
   PrepareGameDirectory(session);
-  EXPECT_EQ(session.gameDir, gameDir);
+  EXPECT_EQ(DirectoryText(session.gameDir), gameDir);
   ASSERT_EQ(ui.prompts.size(), 2u);
   for (const auto& prompt : ui.prompts) {
     EXPECT_EQ(prompt.title, "MOO2 Directory");

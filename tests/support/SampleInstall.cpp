@@ -27,7 +27,7 @@ void ExpectSampleRace(const RaceRecord& record, int n) {
   EXPECT_EQ(record.UseDefaultTree, 1);
 }
 
-SampleGame::SampleGame() : gameDir(WithTrailingSeparator(PathToUtf8(game))) {
+SampleGame::SampleGame() : gameDir(DirectoryText(game)) {
   WriteSampleGame(game);
   for (auto& file : SampleGameFiles()) originals.emplace(file.name, std::move(file.bytes));
   std::filesystem::create_directories(data);

@@ -37,7 +37,7 @@ class SampleGame {
   ScriptedUserInterface ui;
   std::filesystem::path game = temp / "game";
   std::filesystem::path data = temp / "data";
-  std::string gameDir;  // the game directory with its trailing separator
+  std::string gameDir;  // the game directory as the settings keep it and messages show it
   Session session{ui, data, temp / "MOO2VxHl.ini"};
   std::map<std::string, Bytes, std::less<>> originals;  // every file of the sample game
 };

@@ -32,7 +32,7 @@ void ImportPicture(vh::UserInterface& ui, const std::string& in, const std::stri
   vh::Palettes palettes;
   vh::RgbImage image;
   try {
-    vh::CheckOutputFile(output, input);
+    vh::CheckOutputFile(output, {input, vh::PathFromUtf8(palette)});
   } catch (const vh::FileError& error) {
     ui.Warn("Picture Importer", std::string("Error writing ") + error.what());
     return;

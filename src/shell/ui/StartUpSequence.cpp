@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Files.h"
 #include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
 #include "shell/Session.h"
@@ -32,7 +33,7 @@ std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
       throw ProgramEnd();
     }
     const auto writing = session.ws.Writing();
-    RunFirstRun(session, answer);
+    RunFirstRun(session, DirectoryFromText(answer));
   }
   {
     const auto writing = session.ws.Writing();
@@ -56,6 +57,7 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session, std::chrono::millisecon
   try {
     session.defaultTree = [&] {
       const auto writing = session.ws.Writing();  // made on the first start
+      FinishUnfinishedWrites(session.ws);
       return LoadDefaultTechTree(session.ws);
     }();
     InstallHelpKey();  // also for the questions of the start-up

@@ -461,7 +461,7 @@ TEST_F(MainWindowTest, TheDataFolderIsFreeWhileTheWindowWaitsForThePlayer) {
 TEST_F(MainWindowTest, EveryCommandWorksOnWhatTheSettingsHoldNow) {
   MainWindow window(session);
   ASSERT_EQ(session.normalize, 1);
-  const Settings other(session.settings.path());
+  Settings other(session.settings.path());
   other.Store(setting::Race(2), SaveRaceFile("Zorgon", 2));
   other.Store(setting::kNormalize, 0);
   Child<QAction>(window, "MenuOptionsNormalize")->trigger();

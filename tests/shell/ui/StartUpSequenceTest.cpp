@@ -64,9 +64,9 @@ TEST_F(StartUpTest, FirstStartAsksForTheGameAndShowsItsRaces) {
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.prompts[0].title, "MOO2 Directory");
   EXPECT_EQ(ui.prompts[0].text, "Enter the directory name for the location of 'Master of Orion II'.");
-  EXPECT_EQ(ui.prompts[0].defaultAnswer, DefaultGameDirectory());
-  EXPECT_EQ(session.gameDir, WithTrailingSeparator(PathToUtf8(game)));
-  EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), session.gameDir);
+  EXPECT_EQ(ui.prompts[0].defaultAnswer, DirectoryText(DefaultGameDirectory()));
+  EXPECT_EQ(DirectoryText(session.gameDir), DirectoryText(game));
+  EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), DirectoryText(session.gameDir));
   EXPECT_EQ(session.settings.GetIniInt("Main", "Installed", 0), 1);
   EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
 

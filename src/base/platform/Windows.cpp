@@ -1,56 +1,35 @@
-#include "base/Platform.h"
-
-#include <cerrno>
-#include <cstdint>
-#include <cstdlib>
-#include <iostream>
-#include <iterator>
-#include <streambuf>
-#include <system_error>
-#include <utility>
-
-#include "base/Files.h"
-
-#if defined(_WIN32)
+// The platform layer on Windows.
 #include <windows.h>
 
 #include <shellapi.h>
 #include <shlobj.h>
-#else
-#if defined(__APPLE__)
-#include <mach-o/dyld.h>
-#endif
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-#include <fcntl.h>
-#include <pwd.h>
-#include <spawn.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-extern char** environ;
-#endif
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <streambuf>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "base/Files.h"
+#include "base/Platform.h"
 
 namespace vh {
 namespace fs = std::filesystem;
 namespace {
 
-// A directory from the environment; a relative one does not count, as the XDG
-// conventions say, so nothing ever lands in the current directory by accident.
+// A directory from the environment; a relative one does not count, so nothing
+// ever lands in the current directory by accident.
 fs::path FromEnv(const char* name) {
-#ifdef _WIN32
   const wchar_t* value = _wgetenv(fs::path(name).c_str());
-#else
-  const char* value = std::getenv(name);
-#endif
   if (value == nullptr) return {};
   fs::path path(value);
   return path.is_absolute() ? path : fs::path();
 }
 
-#if defined(_WIN32)
 // Bytes that are no UTF-8 become U+FFFD rather than a failure.
 std::wstring Wide(std::string_view utf8) {
   const int size = static_cast<int>(utf8.size());
@@ -155,25 +134,9 @@ class RegistryKey {
  private:
   HKEY key_ = nullptr;
 };
-#elif !defined(__APPLE__)
-fs::path XdgBase(const char* variable, const char* fallback) {
-  auto base = FromEnv(variable);
-  return base.empty() ? HomeDir() / fallback : base;
-}
-#endif
-
 }  // namespace
 
-bool IsPathSeparator(char c) {
-#ifdef _WIN32
-  return c == '\\' || c == '/';
-#else
-  return c == '/';
-#endif
-}
-
 fs::path SpelledAsOnDisk(const fs::path& path) {
-#ifdef _WIN32
   const auto name = path.filename().wstring();
   // The search takes wildcards, which would find another entry.
   if (name.empty() || name.find_first_of(L"*?") != std::wstring::npos) return path;
@@ -182,88 +145,25 @@ fs::path SpelledAsOnDisk(const fs::path& path) {
   if (search == INVALID_HANDLE_VALUE) return path;
   FindClose(search);
   return path.parent_path() / found.cFileName;
-#else
-  return path;
-#endif
 }
 
 fs::path HomeDir() {
-#ifdef _WIN32
   auto home = FromEnv("USERPROFILE");
   if (home.empty()) home = KnownFolder(FOLDERID_Profile);
-#else
-  auto home = FromEnv("HOME");
-  if (home.empty()) {
-    if (const auto* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) home = entry->pw_dir;
-  }
-#endif
   return home.empty() ? fs::current_path() : home;
 }
 
-fs::path UserConfigBase() {
-#if defined(_WIN32)
-  return AppDataBase();
-#elif defined(__APPLE__)
-  return HomeDir() / "Library" / "Application Support";
-#else
-  return XdgBase("XDG_CONFIG_HOME", ".config");
-#endif
-}
+fs::path UserConfigBase() { return AppDataBase(); }
 
-fs::path UserDataBase() {
-#if defined(_WIN32)
-  return AppDataBase();
-#elif defined(__APPLE__)
-  return HomeDir() / "Library" / "Application Support";
-#else
-  return XdgBase("XDG_DATA_HOME", ".local/share");
-#endif
-}
-
-std::optional<std::string> InstallerGameDirectory() {
-#ifdef _WIN32
-  return "c:\\mps\\orion2\\";
-#else
-  return std::nullopt;
-#endif
-}
-
-std::vector<fs::path> FixedInstallFolders() {
-#ifdef _WIN32
-  return {fs::path(L"C:\\GOG Games\\Master of Orion 2")};
-#else
-  return {};
-#endif
-}
-
-std::string DefaultCdPath() {
-#if defined(_WIN32)
-  return "E:\\";
-#elif defined(__APPLE__)
-  return "/Volumes/";
-#else
-  return "/media/cdrom/";
-#endif
-}
+fs::path UserDataBase() { return AppDataBase(); }
 
 fs::path OwnProgramDirectory() {
-  std::error_code ec;
-#if defined(_WIN32)
   wchar_t buffer[32768];
   const auto length = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
   return fs::path(std::wstring(buffer, length)).parent_path();
-#elif defined(__APPLE__)
-  char buffer[4096];
-  std::uint32_t size = sizeof buffer;
-  if (_NSGetExecutablePath(buffer, &size) != 0) return {};
-  return fs::weakly_canonical(buffer, ec).parent_path();
-#else
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-#endif
 }
 
 int RunProgram(const fs::path& program, const std::vector<std::string>& args) {
-#ifdef _WIN32
   // Windows starts a program named with its extension only.
   auto exe = program;
   if (!exe.has_extension()) exe += L".exe";
@@ -288,37 +188,19 @@ int RunProgram(const fs::path& program, const std::vector<std::string>& args) {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return ended ? static_cast<int>(status) : -1;
-#else
-  const auto path = program.string();
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(path.c_str()));
-  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-#endif
 }
 
-std::vector<std::string> ProgramArguments(int argc, char** argv) {
-#ifdef _WIN32
-  (void)argc;
-  (void)argv;
+// argv is in the ANSI code page, which loses most names: the wide command line has them all.
+std::vector<std::string> ProgramArguments(int, char**) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> args;
   for (int i = 0; wide != nullptr && i < count; ++i) args.push_back(Utf8(wide[i]));
   LocalFree(wide);
   return args;
-#else
-  return std::vector<std::string>(argv, argv + argc);
-#endif
 }
 
 void UseUtf8Console() {
-#ifdef _WIN32
   const std::pair<std::ostream*, DWORD> streams[] = {{&std::cout, STD_OUTPUT_HANDLE}, {&std::cerr, STD_ERROR_HANDLE}};
   for (const auto& [stream, id] : streams) {
     const HANDLE handle = GetStdHandle(id);
@@ -326,11 +208,9 @@ void UseUtf8Console() {
     // Never freed: the streams flush into it as the program ends.
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) stream->rdbuf(new ConsoleBuffer(handle));
   }
-#endif
 }
 
 std::optional<std::string> RegistryText(std::string_view key, std::string_view value) {
-#ifdef _WIN32
   const RegistryKey open(key);
   if (open.get() == nullptr) return std::nullopt;
   const auto name = Wide(value);
@@ -352,16 +232,10 @@ std::optional<std::string> RegistryText(std::string_view key, std::string_view v
     if (length > 0 && length <= expanded.size()) text.assign(expanded.c_str());
   }
   return Utf8(text);
-#else
-  (void)key;
-  (void)value;
-  return std::nullopt;
-#endif
 }
 
 std::vector<std::string> RegistrySubkeys(std::string_view key) {
   std::vector<std::string> names;
-#ifdef _WIN32
   const RegistryKey open(key);
   if (open.get() == nullptr) return names;
   wchar_t name[256];
@@ -370,13 +244,9 @@ std::vector<std::string> RegistrySubkeys(std::string_view key) {
     if (RegEnumKeyExW(open.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
     names.push_back(Utf8(std::wstring(name, length)));
   }
-#else
-  (void)key;
-#endif
   return names;
 }
 
-#ifdef _WIN32
 std::wstring WindowsCommandLine(const std::vector<std::string>& args) {
   std::wstring line;
   for (const auto& arg : args) {
@@ -397,78 +267,43 @@ std::wstring WindowsCommandLine(const std::vector<std::string>& args) {
   }
   return line;
 }
-#endif
 
-bool TakeOwnerOf(const fs::path& file, const fs::path& like) {
-#ifdef _WIN32
-  (void)file;
-  (void)like;
-  return true;
-#else
-  struct stat wanted {
-  }, now{};
-  if (stat(like.c_str(), &wanted) != 0 || stat(file.c_str(), &now) != 0) return false;
-  if (wanted.st_uid == now.st_uid && wanted.st_gid == now.st_gid) return true;
-  return chown(file.c_str(), wanted.st_uid, wanted.st_gid) == 0;
-#endif
+// Files have no owners to keep.
+bool TakeOwnerOf(const fs::path&, const fs::path&) { return true; }
+
+// The allocator has no knob for it.
+void KeepFreedMemoryForReuse() {}
+
+void FlushFileToDisk(const fs::path& file) {
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) throw FileError(file, "cannot be opened to flush it to the disk");
+  const bool flushed = FlushFileBuffers(handle) != 0;
+  CloseHandle(handle);
+  if (!flushed) throw FileError(file, "cannot be flushed to the disk");
 }
 
-void KeepFreedMemoryForReuse() {
-#if defined(__GLIBC__)
-  // Freed memory up to this much stays with the process, and blocks up to this
-  // size come from the heap rather than a mapping of their own.
-  constexpr int kKeptBytes = 32 << 20;
-  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
-  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
-#endif
-}
-
-}  // namespace vh
-
-namespace vh {
+// A folder's names are kept by the file system's own journal.
+void FlushFolderToDisk(const fs::path&) {}
 
 std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
-#if defined(_WIN32)
   const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), file.string());
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), PathToUtf8(file));
   }
   OVERLAPPED whole{};
   if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
     const auto error = GetLastError();
     CloseHandle(handle);
     if (error == ERROR_LOCK_VIOLATION) return std::nullopt;
-    throw std::system_error(static_cast<int>(error), std::system_category(), file.string());
+    throw std::system_error(static_cast<int>(error), std::system_category(), PathToUtf8(file));
   }
   return FileLock(reinterpret_cast<std::intptr_t>(handle));
-#else
-  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::system_error(errno, std::generic_category(), file.string());
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    close(fd);
-    if (error == EWOULDBLOCK) return std::nullopt;
-    throw std::system_error(error, std::generic_category(), file.string());
-  }
-  return FileLock(fd);
-#endif
-}
-
-FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-  std::swap(handle_, other.handle_);
-  return *this;
 }
 
 FileLock::~FileLock() {
-  if (handle_ == -1) return;
-#if defined(_WIN32)
-  CloseHandle(reinterpret_cast<HANDLE>(handle_));  // closing the handle releases its lock
-#else
-  close(static_cast<int>(handle_));  // closing the last descriptor releases the flock
-#endif
+  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));  // closing the handle releases its lock
 }
 
 }  // namespace vh

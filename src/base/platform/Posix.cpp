@@ -1,0 +1,170 @@
+// The platform layer on Linux, macOS and the other Unix systems.
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "base/Files.h"
+#include "base/Platform.h"
+
+#if defined(__APPLE__)
+#include <mach-o/dyld.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+extern char** environ;
+
+namespace vh {
+namespace fs = std::filesystem;
+namespace {
+
+// A directory from the environment; a relative one does not count, as the XDG
+// conventions say, so nothing ever lands in the current directory by accident.
+fs::path FromEnv(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return {};
+  fs::path path(value);
+  return path.is_absolute() ? path : fs::path();
+}
+
+#if !defined(__APPLE__)
+fs::path XdgBase(const char* variable, const char* fallback) {
+  auto base = FromEnv(variable);
+  return base.empty() ? HomeDir() / fallback : base;
+}
+#endif
+
+}  // namespace
+
+// Names are told apart by case here: the path as given is the one on disk.
+fs::path SpelledAsOnDisk(const fs::path& path) { return path; }
+
+fs::path HomeDir() {
+  auto home = FromEnv("HOME");
+  if (home.empty()) {
+    if (const auto* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) home = entry->pw_dir;
+  }
+  return home.empty() ? fs::current_path() : home;
+}
+
+fs::path UserConfigBase() {
+#if defined(__APPLE__)
+  return HomeDir() / "Library" / "Application Support";
+#else
+  return XdgBase("XDG_CONFIG_HOME", ".config");
+#endif
+}
+
+fs::path UserDataBase() {
+#if defined(__APPLE__)
+  return HomeDir() / "Library" / "Application Support";
+#else
+  return XdgBase("XDG_DATA_HOME", ".local/share");
+#endif
+}
+
+fs::path OwnProgramDirectory() {
+  std::error_code ec;
+#if defined(__APPLE__)
+  char buffer[4096];
+  std::uint32_t size = sizeof buffer;
+  if (_NSGetExecutablePath(buffer, &size) != 0) return {};
+  return fs::weakly_canonical(buffer, ec).parent_path();
+#else
+  return fs::read_symlink("/proc/self/exe", ec).parent_path();
+#endif
+}
+
+int RunProgram(const fs::path& program, const std::vector<std::string>& args) {
+  const auto path = program.string();
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The arguments arrive as the bytes they were typed in, UTF-8 on every current system.
+std::vector<std::string> ProgramArguments(int argc, char** argv) { return std::vector<std::string>(argv, argv + argc); }
+
+// A terminal takes UTF-8 bytes as they are.
+void UseUtf8Console() {}
+
+// There is no registry.
+std::optional<std::string> RegistryText(std::string_view, std::string_view) { return std::nullopt; }
+std::vector<std::string> RegistrySubkeys(std::string_view) { return {}; }
+
+bool TakeOwnerOf(const fs::path& file, const fs::path& like) {
+  struct stat wanted {
+  }, now{};
+  if (stat(like.c_str(), &wanted) != 0 || stat(file.c_str(), &now) != 0) return false;
+  if (wanted.st_uid == now.st_uid && wanted.st_gid == now.st_gid) return true;
+  return chown(file.c_str(), wanted.st_uid, wanted.st_gid) == 0;
+}
+
+void FlushFileToDisk(const fs::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError(file, std::string("cannot be opened to flush it to the disk: ") + std::strerror(errno));
+#if defined(__APPLE__)
+  const bool flushed = fcntl(fd, F_FULLFSYNC) == 0 || fsync(fd) == 0;
+#else
+  const bool flushed = fsync(fd) == 0;
+#endif
+  const auto cause = errno;
+  close(fd);
+  if (!flushed) throw FileError(file, std::string("cannot be flushed to the disk: ") + std::strerror(cause));
+}
+
+void FlushFolderToDisk(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;  // a folder that cannot be opened cannot be flushed either; the rename stands
+  const bool flushed = fsync(fd) == 0 || errno == EINVAL;  // some file systems flush no folders
+  const auto cause = errno;
+  close(fd);
+  if (!flushed) throw FileError(folder, std::string("cannot be flushed to the disk: ") + std::strerror(cause));
+}
+
+void KeepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+  // Freed memory up to this much stays with the process, and blocks up to this
+  // size come from the heap rather than a mapping of their own.
+  constexpr int kKeptBytes = 32 << 20;
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+#endif
+}
+
+std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
+  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::system_error(errno, std::generic_category(), file.string());
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(fd);
+    if (error == EWOULDBLOCK) return std::nullopt;
+    throw std::system_error(error, std::generic_category(), file.string());
+  }
+  return FileLock(fd);
+}
+
+FileLock::~FileLock() {
+  if (handle_ != -1) close(static_cast<int>(handle_));  // closing the last descriptor releases the flock
+}
+
+}  // namespace vh
