@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/FixedText.h"
+#include "game/SampleGame.h"
+#include "game/SavedGame.h"
 #include "lbx/Bitmap.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxBuilder.h"
@@ -143,6 +146,24 @@ void ImportedImages(const fs::path& dir) {
   Write(dir, "ImageImportFuzz", "one-pixel.rgb", image(1, 1, 1));
 }
 
+// The sample game's saved game, as the game leaves it and after a normalized update.
+void SavedGames(const fs::path& dir) {
+  for (const auto& file : SampleGameFiles()) {
+    if (file.name != "SAVE1.GAM") continue;
+    Write(dir, "SavedGameCheckFuzz", "sample-SAVE1.GAM", file.bytes);
+    RaceTable races{};
+    for (std::size_t n = 0; n < kSlotCount; ++n) {
+      const auto sample = SampleGameRace(static_cast<int>(n));
+      SetFixedText(races[n].RaceName, sample.name);
+      races[n].Picks = sample.picks;
+      races[n].UseDefaultTree = 1;
+    }
+    auto updated = file.bytes;
+    UpdateSavedGame(updated, races, MakeDefaultTechTree(), true);
+    Write(dir, "SavedGameCheckFuzz", "sample-SAVE1-updated.GAM", updated);
+  }
+}
+
 void Trees(const fs::path& dir) {
   Write(dir, "TechTreeFileFuzz", "default.tec", EncodeTechTree(MakeDefaultTechTree()));
   auto tree = test::MakeRace().CustomTree;
@@ -168,6 +189,7 @@ int main(int argc, char** argv) {
     vh::SettingsFiles(dir);
     vh::SteamLibraries(dir);
     vh::Trees(dir);
+    vh::SavedGames(dir);
     vh::ImportedImages(dir);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vh_fuzz_seeds: %s\n", error.what());

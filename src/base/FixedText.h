@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,11 @@ namespace vh {
 
 // The field's bytes up to its first zero byte (all of them when it has none), as UTF-8.
 std::string FixedTextToString(std::span<const std::uint8_t> field);
+
+// Why a zero-terminated field holds no name, in words for the player: no zero byte
+// within its width, or a control character before the zero. None when it holds a
+// name, the empty one included.
+std::optional<std::string> NameFieldProblem(std::span<const std::uint8_t> field);
 
 // Sets a zero-terminated field: the text's Windows-1252 bytes, cut to the field's
 // width, then zeros. False (and the field unchanged) when the text has a character

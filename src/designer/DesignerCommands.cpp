@@ -37,30 +37,30 @@ std::optional<std::string> AskRaceToOpen(UserInterface& ui) {
   return ui.OpenFile(DesignerFileRequest(std::string(kAnyRaceFile)));
 }
 
-void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
+bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
                       std::string_view raceNameText, const std::function<void()>& showRulerNames,
                       const std::function<void()>& showShipNames) {
   if (race.RulerNames[0][0] == 0) {
     ws.ui.Warn("Enter Ruler Names", "There are currently no ruler names associated with this race!");
     showRulerNames();
-    if (race.RulerNames[0][0] == 0) return;
+    if (race.RulerNames[0][0] == 0) return false;
   }
   if (race.ShipNames[0][0][0] == 0) {
     ws.ui.Warn("Enter Ship Names", "There are currently no ship names associated with this race!");
     showShipNames();
-    if (race.ShipNames[0][0][0] == 0) return;
+    if (race.ShipNames[0][0][0] == 0) return false;
   }
   const auto path = ws.ui.SaveFile(DesignerFileRequest(RaceFileName(raceNameText)));
-  if (!path) return;
+  if (!path) return false;
   const auto folder = ws.Resolve(*path).parent_path();
   if (!MovePicturePaths(race, raceFolder, folder)) {
     ws.ui.Warn("Picture Importer", "A picture of this race lies where a race file in " + Quoted(folder) +
                                        " cannot name it (a path longer than 256 characters, or with characters a "
                                        "race file cannot hold); the race was not saved.");
-    return;
+    return false;
   }
   raceFolder = folder;
-  SaveRace(ws, *path, race);
+  return SaveRace(ws, *path, race);
 }
 
 CloseChoice AskSaveBeforeClose(UserInterface& ui) {

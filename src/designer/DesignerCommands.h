@@ -45,13 +45,14 @@ std::optional<std::string> AskRaceToOpen(UserInterface& ui);
 // made from the race name box's text is proposed and the race saved where the user says.
 // Its custom pictures move with it from raceFolder (race/CustomPicture.h), which then
 // becomes the folder of the file; a picture whose path the new file cannot hold is
-// reported ("Picture Importer") and nothing is saved.
-void SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
+// reported ("Picture Importer") and nothing is saved. True when the race was saved.
+bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
                       std::string_view raceNameText, const std::function<void()>& showRulerNames,
                       const std::function<void()>& showShipNames);
 
 enum class CloseChoice { SaveThenClose, Close, StayOpen };
-// "Close": "Do you want to save the current race before closing?", asked every time.
+// "Close": "Do you want to save the current race before closing?", asked when the race
+// differs from the one last opened or saved.
 CloseChoice AskSaveBeforeClose(UserInterface& ui);
 
 }  // namespace vh

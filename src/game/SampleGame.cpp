@@ -24,7 +24,6 @@ const int kLargePictureRecord = game_table::LargePictureRecord(0);  // RACESEL.L
 
 // Saved games: eight player records; the bytes after them the program never reads.
 constexpr std::size_t kSavedGameSize = kPlayerRecordsOffset + kMaxPlayers * kPlayerRecordSize + 906;  // 140000
-constexpr std::size_t kLeaderWidth = 21;  // the leader's name at the start of a player record
 
 Bytes Text(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
@@ -143,8 +142,8 @@ Bytes SavedGame(const std::vector<SampleRace>& races) {
     std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(player + at::RaceName), kRaceNameWidth, 0);
     if (p.race.empty()) continue;
     const auto* race = RaceNamed(races, p.race);
-    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(player), kLeaderWidth, 0);
-    PutBlock(game, player, Text(race ? race->rulers[0] : "Oskar Vel"));
+    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(player + at::LeaderName), kLeaderNameWidth, 0);
+    PutBlock(game, player + at::LeaderName, Text(race ? race->rulers[0] : "Oskar Vel"));
     PutBlock(game, player + at::RaceName, Text(p.race));
     PutU8(game, player + at::Personality, p.personality);
     PutU8(game, player + at::Objective, p.objective);

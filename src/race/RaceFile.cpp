@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Files.h"
+#include "base/FixedText.h"
 
 namespace vh {
 namespace {
@@ -34,6 +35,15 @@ void TakeOldParts(ByteView file, const OldLayoutOffsets& at, RaceRecord& record)
   }
 }
 
+// Why the first bytes of a file of the oldest layout hold no race name, which is all
+// that tells such a file from any other of its size: a name of at least one character,
+// zero-terminated within its field, with no control character.
+std::optional<std::string> UnversionedNameProblem(ByteView file) {
+  const auto field = file.first(kRaceNameWidth);
+  if (field[0] == 0) return std::string("is empty");
+  return NameFieldProblem(field);
+}
+
 // Why bytes of no layout are not a race file, in words for the player.
 std::string NotARaceFile(ByteView file) {
   const auto size = std::to_string(file.size()) + " bytes long";
@@ -45,6 +55,10 @@ std::string NotARaceFile(ByteView file) {
   if (version == 920 || version == 930) {
     return "it is " + size + ", shorter than the " + std::to_string(kVersion920RecordSize) +
            " bytes of a race file of version " + std::to_string(version);
+  }
+  if (file.size() == kUnversionedRecordSize) {
+    return "it is not a race file: it is " + size +
+           ", as the oldest race files are, but the race name they begin with " + *UnversionedNameProblem(file);
   }
   return "it is not a race file: it begins with no race file version, and is " + size + ", not the " +
          std::to_string(kUnversionedRecordSize) + " bytes of the oldest race files";
@@ -59,7 +73,7 @@ std::optional<RaceLayout> RaceLayoutOf(ByteView file) {
     if (file.size() >= kRaceRecordSize) return RaceLayout::Current;
   } else if (version == 920 || version == 930) {
     if (file.size() >= kVersion920RecordSize) return RaceLayout::Version920;
-  } else if (file.size() == kUnversionedRecordSize) {
+  } else if (file.size() == kUnversionedRecordSize && !UnversionedNameProblem(file)) {
     return RaceLayout::Unversioned;
   }
   return std::nullopt;
@@ -124,7 +138,7 @@ void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
   if (*layout != RaceLayout::Current) SaveRace(ws, path, record);
 }
 
-void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) {
+bool SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) {
   record.Version = kRaceFileVersion;
   auto bytes = EncodeRace(record);
   try {
@@ -136,8 +150,10 @@ void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
       if (old.size() > bytes.size()) bytes.insert(bytes.end(), old.begin() + kRaceRecordSize, old.end());
     }
     WriteFileAtomic(target, bytes);
+    return true;
   } catch (const std::exception& error) {
     ws.ui.Warn("Save Race", "Error saving file " + Quoted(path) + ": " + error.what());
+    return false;
   }
 }
 

@@ -18,12 +18,13 @@ namespace vh {
 enum class RaceLayout {
   Current,      // first Integer 950 to 952, 2143 bytes or more
   Version920,   // first Integer 920 or 930, at least 1627 bytes
-  Unversioned,  // any other first Integer, exactly 1328 bytes
+  Unversioned,  // any other first Integer, exactly 1328 bytes, beginning with a race name
 };
 
 // The layout of a race file's bytes; no result for bytes that are not a race file
 // of the layout their first Integer selects (too short, or an unversioned file
-// that is not exactly 1328 bytes), which must then be neither read nor converted.
+// that is not exactly 1328 bytes or does not begin with a zero-terminated race
+// name of text), which must then be neither read nor converted.
 std::optional<RaceLayout> RaceLayoutOf(ByteView file);
 
 // Reads a race file's bytes of the given layout into record. The current layout
@@ -48,8 +49,8 @@ void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record);
 
 // Sets the record's Version to 952 and writes it to path. A longer existing file
 // keeps its bytes beyond the record. The file is replaced as a whole, so a failed
-// write leaves the old file. A failure is reported to the user.
-void SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record);
+// write leaves the old file. A failure is reported to the user; true when saved.
+bool SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record);
 
 inline constexpr std::string_view kRaceFileExtension = ".rac";
 // Race files are 1,328 bytes or a little more; anything far larger is not one.

@@ -1,8 +1,6 @@
 #include "faults/ChildProcess.h"
 
-#include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -112,24 +110,6 @@ void TakeOn(const Faults& faults) {
   _exit(status);
 }
 
-// In the child: vh with the arguments, its settings and data under home, its
-// output and errors to the given descriptors (pipes, which no file size limit
-// touches), no input.
-[[noreturn]] void ExecVh(const std::string& vh, const std::vector<std::string>& args, const std::filesystem::path& home,
-                         int out, int err) {
-  const int none = open("/dev/null", O_RDWR);
-  if (none < 0 || dup2(none, 0) < 0 || dup2(out < 0 ? none : out, 1) < 0 || dup2(err < 0 ? none : err, 2) < 0) {
-    _exit(119);
-  }
-  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-  std::vector<char*> argv{const_cast<char*>(vh.c_str())};
-  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  execv(vh.c_str(), argv.data());
-  _exit(120);
-}
-
 // A copy of vh, and of the picture importer it runs from beside itself, in a
 // folder of its own that every user may enter, removed when the test program
 // ends: the build folder may lie where only root may go (a clone in /root), out
@@ -176,28 +156,6 @@ std::string VhFor(const Faults& faults) {
   return copy.path().string();
 }
 
-// Reads both pipes to their ends.
-void ReadBoth(int outFd, int errFd, std::string& out, std::string& err) {
-  pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
-  std::string* texts[2] = {&out, &err};
-  int remaining = 2;
-  while (remaining > 0) {
-    if (poll(fds, 2, -1) < 0) break;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      char buffer[4096];
-      const auto got = read(fds[i].fd, buffer, sizeof buffer);
-      if (got > 0) {
-        texts[i]->append(buffer, static_cast<std::size_t>(got));
-      } else {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        --remaining;
-      }
-    }
-  }
-}
-
 // A child process under the faults that runs child, which must not return.
 int StartChild(const Faults& faults, const std::function<void()>& child) {
   std::fflush(nullptr);
@@ -209,12 +167,6 @@ int StartChild(const Faults& faults, const std::function<void()>& child) {
     _exit(118);
   }
   return pid;
-}
-
-int WaitFor(int pid) {
-  int raw = 0;
-  waitpid(pid, &raw, 0);
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
 }  // namespace
@@ -234,34 +186,19 @@ ChildOutcome RunWithFaults(const Faults& faults, const std::filesystem::path& di
   const auto data = ReadPipe(fds[0]);
   close(fds[0]);
   ChildOutcome outcome;
-  outcome.status = WaitFor(pid);
+  outcome.status = WaitForVh(pid);
   outcome.messages = ParseMessages(data);
   return outcome;
 }
 
 VhRun RunVhWithFaults(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
   if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home, faults);
-  const auto vh = VhFor(faults);
-  int out[2];
-  int err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("cannot make a pipe");
-  const int pid = StartChild(faults, [&] {
-    close(out[0]);
-    close(err[0]);
-    ExecVh(vh, args, home, out[1], err[1]);
-  });
-  close(out[1]);
-  close(err[1]);
-  VhRun run;
-  ReadBoth(out[0], err[0], run.out, run.err);
-  run.status = WaitFor(pid);
-  return run;
+  return RunVhProgram(VhFor(faults), args, home, [&] { TakeOn(faults); });
 }
 
 VhProcess::VhProcess(const Faults& faults, const std::vector<std::string>& args, const std::filesystem::path& home) {
   if (faults.unprivileged && RunningAsRoot()) GiveToNobody(home, faults);
-  const auto vh = VhFor(faults);
-  pid_ = StartChild(faults, [&] { ExecVh(vh, args, home, -1, -1); });
+  pid_ = StartVh(VhFor(faults), args, home, [&] { TakeOn(faults); });
 }
 
 VhProcess::~VhProcess() {
@@ -272,7 +209,7 @@ bool VhProcess::Kill() {
   const bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
   if (running) {
     kill(pid_, SIGKILL);
-    WaitFor(pid_);
+    WaitForVh(pid_);
   }
   pid_ = -1;
   return running;

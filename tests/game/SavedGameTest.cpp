@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "base/Files.h"
 #include "base/FixedText.h"
@@ -19,16 +20,21 @@ constexpr std::size_t kGameSize = kPlayerRecordsOffset + kMaxPlayers * kPlayerRe
 
 std::size_t PlayerAt(std::size_t i) { return kPlayerRecordsOffset + kPlayerRecordSize * i; }
 
-// A saved game of recognisable bytes with the given race names in its player records.
+// A saved game of recognisable bytes with the given race names in its player records,
+// each player with a leader's name and the picks of a Feudal race.
 Bytes MakeSavedGame(std::initializer_list<const char*> raceNames) {
   Bytes game(kGameSize);
   for (std::size_t i = 0; i < game.size(); ++i) game[i] = static_cast<std::uint8_t>(i * 7 + 3);
   std::size_t i = 0;
   for (const char* name : raceNames) {
+    auto leader = MutableBytes(game).subspan(PlayerAt(i) + player_offset::LeaderName, kLeaderNameWidth);
+    SetFixedText(leader, "Leader " + std::to_string(i + 1));
     auto field = MutableBytes(game).subspan(PlayerAt(i) + player_offset::RaceName, kRaceNameWidth);
     std::fill(field.begin(), field.end(), 0);
     SetFixedText(field.first(18), name);  // the personality byte lies at name byte 18
     PutU8(game, PlayerAt(i) + player_offset::Objective, 1);
+    PutBlock(game, PlayerAt(i) + player_offset::Picks, PicksBlock{});
+    PutBlock(game, PlayerAt(i) + player_offset::SecondPicks, PicksBlock{});
     ++i;
   }
   if (i < kMaxPlayers) PutU8(game, PlayerAt(i) + player_offset::RaceName, 0);
@@ -202,6 +208,91 @@ TEST_F(ApplyToSavedGameTest, BadFilesAreLeftUnchanged) {
   ApplyToSavedGame(ws, "missing.gam", races, defaultTree, 1);
   EXPECT_EQ(ui.messages.at(0).text, "Error modifying saved game: 'missing.gam'");
   EXPECT_FALSE(std::filesystem::exists(dir / "missing.gam"));
+}
+
+// Bytes the same on every run that follow no pattern a saved game has.
+Bytes Noise(std::size_t size, std::uint32_t seed) {
+  Bytes bytes(size);
+  for (auto& byte : bytes) {
+    seed = seed * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(seed >> 24);
+  }
+  return bytes;
+}
+
+// Files of a saved game's size whose player records the game would never write are refused, naming what is wrong.
+TEST_F(ApplyToSavedGameTest, AFileWithoutPlausiblePlayersIsRefusedWithTheReason) {
+  const auto at = [](std::size_t player, std::size_t offset) { return PlayerAt(player) + offset; };
+  namespace p = player_offset;
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    std::string reason;  // the whole reason, or for random bytes its beginning
+  } cases[] = {
+      {"RandomBytes", [](Bytes& game) { game = Noise(142000, 7); }, "player 1's leader name "},
+      {"APngPicture",
+       [](Bytes& game) {
+         game = Noise(150000, 3);
+         const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+         std::copy(signature.begin(), signature.end(), game.begin());
+       },
+       "player 1's leader name "},
+      {"ZerosWhereThePlayersBegin", [](Bytes& game) { game.assign(game.size(), 0); },
+       "its first player record has no race name"},
+      {"LeaderNameWithoutItsZero",
+       [&](Bytes& game) { std::fill_n(game.begin() + at(1, p::LeaderName), kLeaderNameWidth, 'L'); },
+       "player 2's leader name holds no zero byte in its 21 bytes"},
+      {"ControlCharacterInTheRaceName", [&](Bytes& game) { game[at(0, p::RaceName + 2)] = '\t'; },
+       "player 1's race name holds the control character 0x09 at byte 2"},
+      {"ObjectiveOfNoComputerPlayer", [&](Bytes& game) { game[at(1, p::Objective)] = 6; },
+       "player 2's objective is 6, not 0 to 5 or 100"},
+      {"GovernmentAboveSeven", [&](Bytes& game) { game[at(0, p::Picks + pick::Government)] = 8; },
+       "player 1's picks: the government byte is 8, not 0 to 7"},
+      {"PopulationGrowthBeyondItsLevels", [&](Bytes& game) { game[at(1, p::Picks + 1)] = 101; },
+       "player 2's picks: byte 1 is 101, outside the game values -50 to 100 of its ability"},
+      {"FarmingBelowItsLevels", [&](Bytes& game) { game[at(0, p::SecondPicks + 2)] = 254; },
+       "player 1's second picks: byte 2 is -2, outside the game values -1 to 4 of its ability"},
+      {"HomeworldNeitherRichNorPoor", [&](Bytes& game) { game[at(1, p::SecondPicks + pick::Richness)] = 2; },
+       "player 2's second picks: the homeworld byte is 2, not normal (0), rich (1) or poor (255)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto game = MakeSavedGame({"Race0", "Race1"});
+    c.damage(game);
+    dir.Write("SAVE2.GAM", game);
+    ui.messages.clear();
+    ApplyToSavedGame(ws, "SAVE2.GAM", races, defaultTree, 1);
+    EXPECT_EQ(dir.Read("SAVE2.GAM"), game);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(ui.messages[0].title, "Apply");
+    // Random bytes fail at the first field that is checked, wherever in it that is.
+    const auto expected = "Error modifying saved game: 'SAVE2.GAM': it is not a saved game: " + c.reason;
+    EXPECT_EQ(ui.messages[0].text.substr(0, expected.size()), expected);
+    EXPECT_TRUE(SavedGameCopies(ws, dir / "SAVE2.GAM").empty());
+  }
+}
+
+// What the game may hold and the check lets through: the keyboard player's mark, every level's game value, a
+// government the race may have risen to, any value of a special attribute, names of every Windows-1252 letter.
+TEST_F(ApplyToSavedGameTest, EveryValueAGameMayHoldIsAccepted) {
+  auto game = MakeSavedGame({"Race0", "Race1", "Race2"});
+  namespace p = player_offset;
+  game[PlayerAt(0) + p::Objective] = kKeepPlayerObjective;
+  game[PlayerAt(1) + p::Objective] = kHighestObjective;
+  game[PlayerAt(1) + p::Picks + pick::Government] = 7;
+  game[PlayerAt(2) + p::Picks + pick::Richness] = kPoorHomeworld;
+  game[PlayerAt(2) + p::SecondPicks + pick::Richness] = kRichHomeworld;
+  game[PlayerAt(2) + p::Picks + pick::Warlord] = 0xFF;
+  for (std::size_t level = 0; level < 3; ++level) {
+    for (const auto& ability : kAbilities) {
+      game[PlayerAt(level) + p::SecondPicks + ability.byte] =
+          static_cast<std::uint8_t>(ability.levels[level].gameValue);
+    }
+  }
+  std::fill_n(game.begin() + PlayerAt(2) + p::LeaderName, kLeaderNameWidth, 0);  // an empty leader name
+  game[PlayerAt(1) + p::LeaderName] = 0xC9;                                      // É
+  EXPECT_EQ(SavedGameProblem(game), std::nullopt);
 }
 
 TEST_F(ApplyToSavedGameTest, ShortFileIsEnoughWhenNormalizationIsOff) {

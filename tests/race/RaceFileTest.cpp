@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Files.h"
 #include "base/FixedText.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
@@ -225,6 +226,22 @@ TEST_F(RaceFileTest, ForeignAndShortFilesAreNeverWritten) {
        }()},
       {"OneByte", Bytes{7}},
       {"Empty", Bytes{}},
+      // The oldest race files' size, but no race name where one begins: never converted into a race file.
+      {"UnversionedSizeOfRandomBytes",
+       [] {
+         Bytes b(kUnversionedRecordSize);
+         std::uint32_t seed = 11;
+         for (auto& byte : b) byte = static_cast<std::uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+         return b;
+       }()},
+      {"UnversionedSizeOfZeros", Bytes(kUnversionedRecordSize, 0)},
+      {"UnversionedSizeWithoutAZeroInTheName", Bytes(kUnversionedRecordSize, 'A')},
+      {"UnversionedSizeWithAControlCharacterInTheName",
+       [] {
+         auto b = test::UnversionedFile(MakeRace());
+         b[3] = '\n';
+         return b;
+       }()},
   };
   for (const auto& c : cases) {
     ui.messages.clear();
@@ -240,6 +257,37 @@ TEST_F(RaceFileTest, ForeignAndShortFilesAreNeverWritten) {
     const auto& text = ui.messages[0].text;
     EXPECT_EQ(text.rfind("Error reading file 'foreign.bin': it is ", 0), 0u) << text;
     EXPECT_NE(text.find(std::to_string(c.bytes.size()) + " bytes long"), std::string::npos) << text;
+  }
+}
+
+TEST_F(RaceFileTest, AFileOfTheOldestSizeWithoutARaceNameSaysWhy) {
+  const struct {
+    const char* name;
+    Bytes bytes;
+    std::string problem;
+  } cases[] = {
+      {"Zeros", Bytes(kUnversionedRecordSize, 0), "is empty"},
+      {"NoZero", Bytes(kUnversionedRecordSize, 'A'), "holds no zero byte in its 21 bytes"},
+      {"ControlCharacter",
+       [] {
+         auto b = test::UnversionedFile(MakeRace());
+         b[3] = 0x1B;
+         return b;
+       }(),
+       "holds the control character 0x1B at byte 3"},
+  };
+  for (const auto& c : cases) {
+    dir.Write("old.rac", c.bytes);
+    try {
+      LoadRaceFile(dir / "old.rac");
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const RaceFileError& error) {
+      EXPECT_EQ(std::string(error.what()), Quoted(dir / "old.rac") +
+                                               ": it is not a race file: it is 1328 bytes long, as the oldest race "
+                                               "files are, but the race name they begin with " +
+                                               c.problem)
+          << c.name;
+    }
   }
 }
 

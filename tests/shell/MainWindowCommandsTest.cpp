@@ -101,6 +101,22 @@ TEST_F(MainWindowTest, AnUnreadableChoiceKeepsTheRecordButIsStored) {
   EXPECT_EQ(session.settings.GetIniString("Races", "Race3", ""), bad);
 }
 
+// A file of the oldest race files' size that begins with no race name is not turned into a race file.
+TEST_F(MainWindowTest, AFileOfTheOldestSizeWithoutARaceNameIsNotConverted) {
+  Bytes foreign(kUnversionedRecordSize, 0x07);
+  const auto path = PathToUtf8(dir.Write("notes.rac", foreign));
+  session.races[4] = test::MakeRace("Keeper");
+  ui.fileAnswers.push_back(path);
+  SelectRace(session, 4, display);
+  EXPECT_EQ(dir.Read("notes.rac"), foreign);
+  EXPECT_EQ(session.races[4], test::MakeRace("Keeper"));
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "Read Race");
+  EXPECT_NE(ui.Warnings()[0].text.find("the race name they begin with holds no zero byte in its 21 bytes"),
+            std::string::npos)
+      << ui.Warnings()[0].text;
+}
+
 TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   session.gameDir = "/games/old/";
   ui.promptAnswers.push_back("/games/orion2");

@@ -1,5 +1,6 @@
 #include "designer/ui/RaceDesignerWindow.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "base/FixedText.h"
@@ -80,7 +82,8 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
       ws_{ui, state.ws.dataDir, state.ws.workingDir},
-      editTree_(std::move(editTree)) {
+      editTree_(std::move(editTree)),
+      undoStack_(new QUndoStack(this)) {
   setObjectName("MOO2RaceFrm");
   setWindowTitle("MOO2 Race Designer");
   UseClassicColours(this);
@@ -112,6 +115,7 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
   perList_->setCurrentIndex(0);
   ObjectiveClick(0);
   objList_->setCurrentIndex(0);
+  TakeAsOpened();
 }
 
 // A text box loses the focus also while the base class destroys it, when this
@@ -154,18 +158,20 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
 
   rulerCmd_ = MakeDesignerButton("Ruler Names...", "RulerCmd");
   shipCmd_ = MakeDesignerButton("Ship Names...", "ShipCmd");
-  OnClick(rulerCmd_, &RaceDesignerWindow::ShowRulerNames);
-  OnClick(shipCmd_, &RaceDesignerWindow::ShowShipNames);
+  OnClick(rulerCmd_, &RaceDesignerWindow::ShowRulerNames, "Ruler Names");
+  OnClick(shipCmd_, &RaceDesignerWindow::ShowShipNames, "Ship Names");
   layout->addWidget(rulerCmd_);
   layout->addWidget(shipCmd_);
 
   perList_ = MakeList("PerList", kPersonalityItems);
-  connect(perList_, &QComboBox::activated, this, &RaceDesignerWindow::PersonalityClick);
+  connect(perList_, &QComboBox::activated, this,
+          [this](int position) { Step("Personality", [this, position] { PersonalityClick(position); }); });
   layout->addWidget(MakeParmLabel("Personality", 2));
   layout->addWidget(perList_);
 
   objList_ = MakeList("ObjList", kObjectiveItems);
-  connect(objList_, &QComboBox::activated, this, &RaceDesignerWindow::ObjectiveClick);
+  connect(objList_, &QComboBox::activated, this,
+          [this](int position) { Step("Objective", [this, position] { ObjectiveClick(position); }); });
   layout->addWidget(MakeParmLabel("Objective", 3));
   layout->addWidget(objList_);
 
@@ -176,11 +182,11 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   saveCmd_ = MakeDesignerButton("&Save...", "SaveCmd");
   clearCmd_ = MakeDesignerButton("&Clear", "ClearCmd");
   closeCmd_ = MakeDesignerButton("Close", "CloseCmd");
-  OnClick(templateCmd_, &RaceDesignerWindow::OpenTemplate);
-  OnClick(picCmd_, &RaceDesignerWindow::ShowPictures);
-  OnClick(saveCmd_, &RaceDesignerWindow::SaveRaceCommand);
-  OnClick(clearCmd_, &RaceDesignerWindow::ClearCommand);
-  OnClick(closeCmd_, &RaceDesignerWindow::CloseCommand);
+  OnClick(templateCmd_, &RaceDesignerWindow::OpenTemplate, "Open");
+  OnClick(picCmd_, &RaceDesignerWindow::ShowPictures, "Pictures");
+  OnClick(saveCmd_, &RaceDesignerWindow::SaveRaceCommand, "Save");
+  OnClick(clearCmd_, &RaceDesignerWindow::ClearCommand, "Clear");
+  connect(closeCmd_, &QPushButton::clicked, this, &RaceDesignerWindow::CloseCommand);
   auto* row1 = new QHBoxLayout;
   row1->addWidget(templateCmd_);
   row1->addWidget(picCmd_);
@@ -189,15 +195,97 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   row2->addWidget(clearCmd_);
   layout->addLayout(row1);
   layout->addLayout(row2);
+  AddUndoControls();
+  auto* row3 = new QHBoxLayout;
+  row3->addWidget(undoCmd_);
+  row3->addWidget(redoCmd_);
+  layout->addLayout(row3);
   layout->addWidget(closeCmd_);
   return column;
 }
 
-void RaceDesignerWindow::OnClick(QPushButton* button, void (RaceDesignerWindow::*command)()) {
-  connect(button, &QPushButton::clicked, this, [this, command] {
+void RaceDesignerWindow::OnClick(QPushButton* button, void (RaceDesignerWindow::*command)(), const QString& step) {
+  connect(button, &QPushButton::clicked, this, [this, command, step] {
     CommitTypedText();
-    (this->*command)();
+    if (step.isEmpty()) {
+      (this->*command)();
+    } else {
+      Step(step, [this, command] { (this->*command)(); });
+    }
   });
+}
+
+// "&Undo" and "&Redo", with the keys: Ctrl+Z, and Ctrl+Shift+Z as well as the
+// platform's own key for redo (Ctrl+Y on Windows). A text box being typed in
+// takes these keys for its own text first.
+void RaceDesignerWindow::AddUndoControls() {
+  undoCmd_ = MakeDesignerButton("&Undo", "UndoCmd");
+  redoCmd_ = MakeDesignerButton("&Redo", "RedoCmd");
+  undoCmd_->setEnabled(false);
+  redoCmd_->setEnabled(false);
+  connect(undoStack_, &QUndoStack::canUndoChanged, undoCmd_, &QPushButton::setEnabled);
+  connect(undoStack_, &QUndoStack::canRedoChanged, redoCmd_, &QPushButton::setEnabled);
+  connect(undoStack_, &QUndoStack::undoTextChanged, undoCmd_, [this](const QString& what) {
+    undoCmd_->setToolTip(what.isEmpty() ? QString() : "Undo " + what + " (Ctrl+Z)");
+  });
+  connect(undoStack_, &QUndoStack::redoTextChanged, redoCmd_, [this](const QString& what) {
+    redoCmd_->setToolTip(what.isEmpty() ? QString() : "Redo " + what + " (Ctrl+Shift+Z)");
+  });
+  connect(undoCmd_, &QPushButton::clicked, this, [this] {
+    CommitTypedText();
+    undoStack_->undo();
+  });
+  connect(redoCmd_, &QPushButton::clicked, undoStack_, &QUndoStack::redo);
+
+  auto* undo = new QAction(this);
+  undo->setObjectName("UndoAction");
+  undo->setShortcuts(QKeySequence::Undo);
+  connect(undo, &QAction::triggered, undoStack_, &QUndoStack::undo);
+  auto* redo = new QAction(this);
+  redo->setObjectName("RedoAction");
+  auto redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+  const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  if (!redoKeys.contains(shiftZ)) redoKeys.prepend(shiftZ);
+  redo->setShortcuts(redoKeys);
+  connect(redo, &QAction::triggered, undoStack_, &QUndoStack::redo);
+  addAction(undo);
+  addAction(redo);
+}
+
+void RaceDesignerWindow::Step(const QString& what, const std::function<void()>& change) {
+  ++stepDepth_;
+  change();
+  --stepDepth_;
+  if (stepDepth_ > 0 || showingStep_) return;
+  auto now = View();
+  if (now == shownView_) return;
+  undoStack_->push(new DesignerStep(what, shownView_, now, [this](const DesignerView& view) { ShowView(view); }));
+  shownView_ = std::move(now);
+}
+
+DesignerView RaceDesignerWindow::View() const {
+  return {state_.race, state_.raceFolder, raceNameInput_->text(), hwInput_->text()};
+}
+
+// The controls are set as an opening sets them, then the record is made the
+// step's exactly (the stores of the display would change bytes that no control shows).
+void RaceDesignerWindow::ShowView(const DesignerView& view) {
+  showingStep_ = true;
+  state_.race = view.race;
+  ClearRace();
+  state_.race = view.race;
+  DisplayRaceRecord();
+  state_.race = view.race;
+  state_.raceFolder = view.raceFolder;
+  raceNameInput_->setText(view.raceNameText);
+  hwInput_->setText(view.homeworldText);
+  shownView_ = view;
+  showingStep_ = false;
+}
+
+void RaceDesignerWindow::TakeAsOpened() {
+  openedRace_ = state_.race;
+  shownView_ = View();
 }
 
 QWidget* RaceDesignerWindow::BuildTechFrame() {
@@ -211,11 +299,11 @@ QWidget* RaceDesignerWindow::BuildTechFrame() {
     option->setFont(SansFont(8.25));
     group->addButton(option, i);
     layout->addWidget(option);
-    connect(option, &QRadioButton::clicked, this, [this, i] { TechClick(i); });
+    connect(option, &QRadioButton::clicked, this, [this, i] { Step("Tech Tree", [this, i] { TechClick(i); }); });
     techOpt_[Level(i)] = option;
   }
   techOpt_[0]->setChecked(true);
-  connect(techOpt_[1], &OptionButton::MouseUp, this, &RaceDesignerWindow::CustomTreeMouseUp);
+  connect(techOpt_[1], &OptionButton::MouseUp, this, [this] { Step("Tech Tree", [this] { CustomTreeMouseUp(); }); });
   return frame;
 }
 
@@ -236,7 +324,8 @@ QWidget* RaceDesignerWindow::BuildGradedFrame(std::size_t f) {
     auto* cost = MakeCostLabel(LevelCost(f, level), IndexedName("CostLabel", f * kLevelCount + Level(level)));
     grid->addWidget(option, static_cast<int>(row), 0);
     grid->addWidget(cost, static_cast<int>(row), 1);
-    connect(option, &QRadioButton::clicked, this, [this, f, level] { LevelClick(f, level); });
+    connect(option, &QRadioButton::clicked, this,
+            [this, f, level, what = Q(item.title)] { Step(what, [this, f, level] { LevelClick(f, level); }); });
     controls.options[Level(level)] = option;
     controls.costs[Level(level)] = cost;
   }
@@ -256,7 +345,7 @@ QWidget* RaceDesignerWindow::BuildGovernmentFrame() {
     auto* cost = MakeCostLabel(kGovernments[i].cost, IndexedName("GovCostLabel", i));
     grid->addWidget(option, static_cast<int>(i), 0);
     grid->addWidget(cost, static_cast<int>(i), 1);
-    connect(option, &QRadioButton::clicked, this, [this, i] { GovClick(i); });
+    connect(option, &QRadioButton::clicked, this, [this, i] { Step("Government", [this, i] { GovClick(i); }); });
     govOpt_[i] = option;
     govCost_[i] = cost;
   }
@@ -280,7 +369,8 @@ QWidget* RaceDesignerWindow::BuildAttributesFrame() {
     grid->addWidget(box, row, 0);
     grid->addWidget(cost, row, 1);
     ++row;
-    connect(box, &QCheckBox::clicked, this, [this, i] { AttributeClick(i); });
+    connect(box, &QCheckBox::clicked, this,
+            [this, i, what = Q(item.caption)] { Step(what, [this, i] { AttributeClick(i); }); });
     attributeOpt_[i] = box;
     attributeCost_[i] = cost;
   }
@@ -307,7 +397,6 @@ void RaceDesignerWindow::keyPressEvent(QKeyEvent* event) {
 void RaceDesignerWindow::closeEvent(QCloseEvent* event) {
   // The window has no close box; a close from outside asks as "Close" does.
   event->ignore();
-  CommitTypedText();
   CloseCommand();
 }
 
@@ -321,6 +410,8 @@ void RaceDesignerWindow::DisplayRaceFile(const std::string& path) {
   ReadRace(ws_, path, state_.race);
   state_.raceFolder = ws_.Resolve(path).parent_path();
   DisplayRaceRecord();
+  undoStack_->clear();
+  TakeAsOpened();
 }
 
 void RaceDesignerWindow::ClearRace() {
@@ -422,10 +513,15 @@ void RaceDesignerWindow::StoreTypedText(TextInput* box) {
   if (closing_) return;
   const auto text = FromQString(box->text());
   if (box == raceNameInput_) {
-    StoreRaceName(state_.race, text);
+    Step("Race Name", [&] { StoreRaceName(state_.race, text); });
   } else {
-    StoreHomeworld(state_.race, text);
+    Step("Homeworld", [&] { StoreHomeworld(state_.race, text); });
   }
+}
+
+void RaceDesignerWindow::CommitEditedText() {
+  auto* box = qobject_cast<TextInput*>(focusWidget());
+  if ((box == raceNameInput_ || box == hwInput_) && box->isModified()) StoreTypedText(box);
 }
 
 void RaceDesignerWindow::CommitTypedText() {
@@ -460,12 +556,15 @@ void RaceDesignerWindow::OpenTemplate() {
   ReadRace(ws_, *path, state_.race);
   state_.raceFolder = ws_.Resolve(*path).parent_path();
   DisplayRaceRecord();
+  openedRace_ = state_.race;
 }
 
 void RaceDesignerWindow::SaveRaceCommand() {
-  SaveDesignerRace(
-      ws_, state_.race, state_.raceFolder, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
-      [this] { ShowShipNames(); });
+  if (SaveDesignerRace(
+          ws_, state_.race, state_.raceFolder, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
+          [this] { ShowShipNames(); })) {
+    openedRace_ = state_.race;
+  }
 }
 
 void RaceDesignerWindow::ClearCommand() {
@@ -473,10 +572,16 @@ void RaceDesignerWindow::ClearCommand() {
   DisplayRaceRecord();
 }
 
+// Asked only when the race differs from the one last opened or saved; a box's
+// text counts when the player has typed in it (the "RaceName" a new design shows does not).
 void RaceDesignerWindow::CloseCommand() {
-  const auto choice = AskSaveBeforeClose(ws_.ui);
+  CommitEditedText();
+  const auto choice = state_.race == openedRace_ ? CloseChoice::Close : AskSaveBeforeClose(ws_.ui);
   if (choice == CloseChoice::StayOpen) return;
-  if (choice == CloseChoice::SaveThenClose) SaveRaceCommand();
+  if (choice == CloseChoice::SaveThenClose) {
+    CommitTypedText();
+    SaveRaceCommand();
+  }
   closing_ = true;
   done(Accepted);
 }

@@ -2,17 +2,20 @@
 // personality, objective, tree, pictures and picks) on the program-wide
 // designer race, with its running score, and opens and saves race files.
 // Every control writes its value into the race the moment it changes; text
-// reaches the race when its box loses the focus.
+// reaches the race when its box loses the focus. Each change is a step that
+// can be undone (Ctrl+Z) and made again (Ctrl+Shift+Z).
 #pragma once
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "base/Workspace.h"
 #include "base/ui/QtUserInterface.h"
 #include "designer/DesignerPicks.h"
 #include "designer/DesignerState.h"
+#include "designer/ui/DesignerUndo.h"
 #include "techtree/DefaultTechTree.h"
 
 class QButtonGroup;
@@ -20,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QUndoStack;
 
 namespace vh::ui {
 
@@ -35,7 +39,7 @@ class RaceDesignerWindow : public QDialog {
   RaceDesignerWindow(const DesignerState& state, UserInterface& ui, EditTechTree editTree, QWidget* parent = nullptr);
   ~RaceDesignerWindow() override;
 
-  // Reads the race file into the designer race and shows it.
+  // Reads the race file into the designer race and shows it, as the race opened.
   void DisplayRaceFile(const std::string& path);
   // Resets the picks and the tree choice; names, personality, objective and pictures stay.
   void ClearRace();
@@ -76,7 +80,19 @@ class RaceDesignerWindow : public QDialog {
   void StoreTypedText(TextInput* box);
   // A command given while a box has the focus takes the box's text first, as a click elsewhere would.
   void CommitTypedText();
-  void OnClick(QPushButton* button, void (RaceDesignerWindow::*command)());
+  // The same for a box the player has typed in since its text was last set.
+  void CommitEditedText();
+  // A button's command, as one step of the undo when what is given.
+  void OnClick(QPushButton* button, void (RaceDesignerWindow::*command)(), const QString& step = {});
+
+  // The undo: a change is made inside Step, which records it (when it changed
+  // anything) as one step; steps inside steps are part of the outer one.
+  void Step(const QString& what, const std::function<void()>& change);
+  DesignerView View() const;
+  void ShowView(const DesignerView& view);
+  // The race as it stands is the one last opened or saved, the start of the undo.
+  void TakeAsOpened();
+  void AddUndoControls();
 
   void ShowRulerNames();
   void ShowShipNames();
@@ -93,6 +109,12 @@ class RaceDesignerWindow : public QDialog {
   bool closing_ = false;
   bool shown_ = false;
 
+  QUndoStack* undoStack_ = nullptr;
+  DesignerView shownView_;   // what the last step left; the next step starts from it
+  RaceRecord openedRace_{};  // the race as last opened or saved: "Save Race?" only when it differs
+  int stepDepth_ = 0;
+  bool showingStep_ = false;  // an undo or redo sets the controls; nothing it does is a step
+
   TextInput* raceNameInput_ = nullptr;
   TextInput* hwInput_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
@@ -106,6 +128,8 @@ class RaceDesignerWindow : public QDialog {
   QPushButton* saveCmd_ = nullptr;
   QPushButton* clearCmd_ = nullptr;
   QPushButton* closeCmd_ = nullptr;
+  QPushButton* undoCmd_ = nullptr;
+  QPushButton* redoCmd_ = nullptr;
   std::array<GradedControls, 9> graded_{};
   QButtonGroup* govGroup_ = nullptr;
   std::array<OptionButton*, 4> govOpt_{};

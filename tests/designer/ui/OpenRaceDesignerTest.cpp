@@ -56,7 +56,7 @@ TEST_F(RaceDesignerTest, EditShowsTheChosenRaceFile) {
   EditExistingRace(session.Designer(), ui, {}, nullptr);
   ASSERT_EQ(ui.fileDialogs.size(), 2u);
   EXPECT_EQ(ui.fileDialogs[1].initialName, PathOf("Zorgon.rac"));
-  EXPECT_EQ(ui.messages.size(), 1u);  // only the close question of the first run
+  EXPECT_TRUE(ui.messages.empty());  // nothing changed: closing asked nothing
 }
 
 TEST_F(RaceDesignerTest, EditOfAFileThatCannotBeReadStillShowsTheDesigner) {

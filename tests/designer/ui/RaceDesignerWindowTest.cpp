@@ -368,7 +368,7 @@ TEST_P(ProposedNameTest, SaveProposesTheFileNameOfTheTypedName) {
   QTest::keyClicks(name, GetParam().typed);
   // Saved with its access key while the box still has the focus.
   QTest::keyClick(designer.get(), Qt::Key_S, Qt::AltModifier);
-  for (int i = 0; i < 50 && ui.fileDialogs.empty(); ++i) QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.fileDialogs.empty(); }));
   ASSERT_EQ(ui.fileDialogs.size(), 1u);
   EXPECT_EQ(ui.fileDialogs[0].initialName, GetParam().proposed);
   EXPECT_EQ(ui.fileDialogs[0].defaultExtension, ".rac");
@@ -441,9 +441,10 @@ struct CloseCase {
 
 class CloseQuestionTest : public RaceDesignerWindowTest, public testing::WithParamInterface<CloseCase> {};
 
-TEST_P(CloseQuestionTest, CloseAsksWhetherToSave) {
+TEST_P(CloseQuestionTest, CloseAsksWhetherToSaveAChangedRace) {
   Race() = test::MakeRace();
   auto designer = OpenDesigner();
+  ClickWithMouse(AttributeOpt(*designer, 16));
   ui.messageAnswers = {GetParam().answer};
   Child<QPushButton>(*designer, "CloseCmd")->click();  // the save dialog, if any, is cancelled
   ASSERT_EQ(ui.messages.size(), 1u);

@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, AccessKeysPressTheSlotButtons) {
   QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::AltModifier);
   QTest::keyClick(window.windowHandle(), Qt::Key_1, Qt::AltModifier);
   // A button pressed by its access key shows the press briefly before it clicks.
-  for (int i = 0; i < 50 && spy.count() < 3; ++i) QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() >= 3; })) << spy.count();
   ASSERT_EQ(spy.count(), 3);
   EXPECT_EQ(spy.at(0).at(0).value<std::size_t>(), 11u);
   EXPECT_EQ(spy.at(1).at(0).value<std::size_t>(), 9u);
