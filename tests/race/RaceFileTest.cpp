@@ -321,7 +321,7 @@ TEST_F(RaceFileTest, SaveIntoMissingDirectoryIsReported) {
   SaveRace(ws, "no/such/dir/race.rac", race);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Save Race");
-  EXPECT_EQ(ui.messages[0].text.rfind("Error saving file " + Quoted("no/such/dir/race.rac") + ": ", 0), 0u)
+  EXPECT_EQ(ui.messages[0].text.rfind("Error saving file " + Quoted(std::string("no/such/dir/race.rac")) + ": ", 0), 0u)
       << "and the cause";
 }
 

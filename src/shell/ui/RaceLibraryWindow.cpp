@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileSystemWatcher>
@@ -188,7 +189,8 @@ std::vector<std::string> DraggedRaceFiles(const QMimeData* mime) {
   if (!mime || !mime->hasUrls()) return files;
   for (const auto& url : mime->urls()) {
     if (!url.isLocalFile()) continue;
-    const auto file = url.toLocalFile();
+    // Qt names local files with forward slashes on every platform.
+    const auto file = QDir::toNativeSeparators(url.toLocalFile());
     if (HasRaceFileExtension(PathOf(file))) files.push_back(FromQString(file));
   }
   return files;
