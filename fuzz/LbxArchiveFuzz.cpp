@@ -7,6 +7,7 @@
 #include "lbx/FormatErrors.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxFiles.h"
+#include "support/LbxRecordReplace.h"
 
 namespace vh {
 namespace {
@@ -36,12 +37,12 @@ std::optional<LbxRecordPlace> FoundFromHead(ByteView archive, int n) {
 void CheckReplacements(ByteView archive, Bytes& copy, int n, const LbxRecordPlace& place, ByteView record) {
   const auto start = static_cast<std::size_t>(place.start);
   // The record put back over itself changes nothing.
-  VH_FUZZ_CHECK(ReplaceLbxRecord(copy, n, record) == start);
+  VH_FUZZ_CHECK(test::ReplaceLbxRecord(copy, n, record) == start);
   VH_FUZZ_CHECK(SameBytes(copy, archive));
   // A shorter replacement changes only the record's first bytes.
   Bytes shorter(record.begin(), record.begin() + static_cast<std::ptrdiff_t>((record.size() + 1) / 2));
   for (auto& b : shorter) b = static_cast<std::uint8_t>(~b);
-  ReplaceLbxRecord(copy, n, shorter);
+  test::ReplaceLbxRecord(copy, n, shorter);
   VH_FUZZ_CHECK(SameOutside(archive, copy, start, shorter.size()));
   VH_FUZZ_CHECK(SameBytes(ByteView(copy).subspan(start, shorter.size()), shorter));
   std::copy(record.begin(), record.end(), copy.begin() + static_cast<std::ptrdiff_t>(start));
@@ -50,7 +51,7 @@ void CheckReplacements(ByteView archive, Bytes& copy, int n, const LbxRecordPlac
   longer.push_back(0);
   bool refused = false;
   try {
-    ReplaceLbxRecord(copy, n, longer);
+    test::ReplaceLbxRecord(copy, n, longer);
   } catch (const RecordTooShortError&) {
     refused = true;
   }

@@ -4,9 +4,12 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
+#include "base/FileFingerprint.h"
 #include "base/Files.h"
 #include "base/Platform.h"
+#include "base/UserPaths.h"
 
 namespace vh {
 namespace {
@@ -28,7 +31,7 @@ std::optional<FileLock> TryTake(const std::filesystem::path& file) {
   try {
     return FileLock::TryTake(file);
   } catch (const std::system_error& error) {
-    throw FileError(file, "cannot be opened to take the lock of the data folder: " + error.code().message());
+    throw FileError(file, "cannot be opened to take the lock: " + error.code().message());
   }
 }
 
@@ -47,15 +50,15 @@ std::string LockWaitText(const std::filesystem::path& folder) {
   return "Waiting for another Varnex Holl to finish its work in " + Quoted(folder) + "...";
 }
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder, const LockWait& wait)
-    : file_(folder / kLockFileName) {
+FolderLock::FolderLock(std::filesystem::path lockFile, const std::filesystem::path& folder, const LockWait& wait)
+    : file_(std::move(lockFile)) {
   auto& held = HeldLocks();
   if (const auto it = held.find(file_); it != held.end()) {
     ++it->second.holders;
     return;
   }
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  std::filesystem::create_directories(file_.parent_path(), ec);
   WaitShown shown{wait};
   for (std::chrono::milliseconds waited{0};; waited += kPoll) {
     if (auto lock = TryTake(file_)) {
@@ -75,10 +78,30 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder, const LockWa
                   ".  Nothing was changed; try again when it has finished.");
 }
 
-DataFolderLock::~DataFolderLock() {
+FolderLock::~FolderLock() {
   auto& held = HeldLocks();
   const auto it = held.find(file_);
   if (it != held.end() && --it->second.holders == 0) held.erase(it);
 }
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder, const LockWait& wait)
+    : FolderLock(folder / kLockFileName, folder, wait) {}
+
+std::filesystem::path GameDirectoryLockFile(const std::filesystem::path& gameDir) {
+  std::error_code ec;
+  auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(gameDir, ec), ec);
+  if (ec) canonical = std::filesystem::absolute(gameDir);
+  // A trailing separator names the same directory.
+  if (!canonical.has_filename() && canonical.has_parent_path() && canonical != canonical.root_path()) {
+    canonical = canonical.parent_path();
+  }
+  const auto text = PathToUtf8(canonical);
+  const auto fingerprint =
+      ContentFingerprint(ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return GameLockFolder() / (fingerprint.substr(fingerprint.find(' ') + 1) + ".lock");
+}
+
+GameDirectoryLock::GameDirectoryLock(const std::filesystem::path& gameDir, const LockWait& wait)
+    : FolderLock(GameDirectoryLockFile(gameDir), gameDir, wait) {}
 
 }  // namespace vh

@@ -1,8 +1,10 @@
-// One writer at a time in a data folder. Every command and window that writes
-// the game's files, a saved game, the settings, "default.tec" or the scratch
-// files holds the lock of the data folder while it writes, and only then: never
-// while a dialog waits for the player. The desktop application and vh take the
-// same lock, so two runs wait for each other instead of spoiling each other's work.
+// One writer at a time in a data folder, and in a game directory. Every command
+// and window that writes the game's files, a saved game, the settings,
+// "default.tec" or the scratch files holds the lock of the data folder while it
+// writes, and only then: never while a dialog waits for the player. The desktop
+// application and vh take the same lock, so two runs wait for each other instead
+// of spoiling each other's work. What writes the game's files holds the game
+// directory's lock as well, since runs of other data folders may share a game.
 #pragma once
 
 #include <chrono>
@@ -39,18 +41,38 @@ struct LockWait {
   std::function<void()> waited = {};
 };
 
-class DataFolderLock {
+// An advisory lock of a lock file on behalf of a folder, which the messages name.
+// Taken waiting as told for another run to let go of it; throws BusyError when it
+// does not. A lock this process holds already is taken again at once, and let go
+// with the last holder.
+class FolderLock {
  public:
-  // Takes the lock of the folder (made when missing), waiting as told for another
-  // run to let go of it; throws BusyError when it does not. A lock this process
-  // holds already is taken again at once, and let go with the last holder.
-  explicit DataFolderLock(const std::filesystem::path& folder, const LockWait& wait = {});
-  ~DataFolderLock();
-  DataFolderLock(const DataFolderLock&) = delete;
-  DataFolderLock& operator=(const DataFolderLock&) = delete;
+  FolderLock(std::filesystem::path lockFile, const std::filesystem::path& folder, const LockWait& wait);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
 
  private:
   std::filesystem::path file_;
+};
+
+// The lock of a data folder (made when missing): its file kLockFileName.
+class DataFolderLock : public FolderLock {
+ public:
+  explicit DataFolderLock(const std::filesystem::path& folder, const LockWait& wait = {});
+};
+
+// The lock file of a game directory: one per directory, named by a fingerprint of
+// its canonical path, in the user's cache folder (GameLockFolder), so that a game
+// directory the user may not write is locked too and every spelling of its path
+// takes the same lock.
+std::filesystem::path GameDirectoryLockFile(const std::filesystem::path& gameDir);
+
+// The lock of a game directory, held besides the data folder's while the game's
+// files are written.
+class GameDirectoryLock : public FolderLock {
+ public:
+  explicit GameDirectoryLock(const std::filesystem::path& gameDir, const LockWait& wait = {});
 };
 
 // What a waiting run says: "Waiting for another Varnex Holl to finish its work in '…'...".

@@ -8,10 +8,10 @@
 namespace vh {
 namespace {
 
-bool SetField(std::span<std::uint8_t> field, std::string_view utf8, std::uint8_t fill) {
+bool SetField(std::span<std::uint8_t> field, std::string_view utf8, std::uint8_t fill, std::size_t maxChars) {
   const auto encoded = EncodeAnsi(utf8);
   if (!encoded) return false;
-  const auto count = std::min(encoded->size(), field.size());
+  const auto count = std::min({encoded->size(), field.size(), maxChars});
   std::copy_n(reinterpret_cast<const std::uint8_t*>(encoded->data()), count, field.begin());
   std::fill(field.begin() + static_cast<std::ptrdiff_t>(count), field.end(), fill);
   return true;
@@ -35,7 +35,9 @@ std::optional<std::string> NameFieldProblem(std::span<const std::uint8_t> field)
          std::to_string(control - field.begin());
 }
 
-bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8) { return SetField(field, utf8, 0); }
+bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8, std::size_t maxChars) {
+  return SetField(field, utf8, 0, maxChars);
+}
 
 std::string PaddedTextToString(std::span<const std::uint8_t> field) {
   auto used = field.size();
@@ -43,6 +45,8 @@ std::string PaddedTextToString(std::span<const std::uint8_t> field) {
   return DecodeAnsi(field.first(used));
 }
 
-bool SetPaddedText(std::span<std::uint8_t> field, std::string_view utf8) { return SetField(field, utf8, ' '); }
+bool SetPaddedText(std::span<std::uint8_t> field, std::string_view utf8) {
+  return SetField(field, utf8, ' ', SIZE_MAX);
+}
 
 }  // namespace vh

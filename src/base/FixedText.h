@@ -3,6 +3,7 @@
 // comment, the picture paths).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,9 +21,10 @@ std::string FixedTextToString(std::span<const std::uint8_t> field);
 std::optional<std::string> NameFieldProblem(std::span<const std::uint8_t> field);
 
 // Sets a zero-terminated field: the text's Windows-1252 bytes, cut to the field's
-// width, then zeros. False (and the field unchanged) when the text has a character
+// width or to maxChars of them (what a designer's box holds), then zeros to the
+// field's end. False (and the field unchanged) when the text has a character
 // without a Windows-1252 code.
-bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8);
+bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8, std::size_t maxChars = SIZE_MAX);
 
 // The text of a blank-padded field without the blanks that fill it up, as UTF-8.
 std::string PaddedTextToString(std::span<const std::uint8_t> field);

@@ -43,6 +43,10 @@ std::filesystem::path HomeDir();
 // which holds even where %APPDATA% is missing or stale) and macOS.
 std::filesystem::path UserConfigBase();
 std::filesystem::path UserDataBase();
+// The base folder of a user's cached files, kept across sessions and never
+// shared with another user: $XDG_CACHE_HOME (~/.cache when unset) on Linux,
+// ~/Library/Caches on macOS, the local (not roaming) AppData known folder on Windows.
+std::filesystem::path UserCacheBase();
 
 // The folder of the running program; empty when the platform cannot tell.
 std::filesystem::path OwnProgramDirectory();

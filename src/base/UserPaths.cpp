@@ -22,4 +22,6 @@ UserFolders UserFoldersFor(const std::filesystem::path& programDir) {
   return {DefaultSettingsPath(), DefaultDataDir()};
 }
 
+std::filesystem::path GameLockFolder() { return UserCacheBase() / "varnex-holl" / "game-locks"; }
+
 }  // namespace vh

@@ -33,4 +33,8 @@ inline constexpr char kPortableFolderName[] = "varnex-holl";
 // DefaultSettingsPath and DefaultDataDir.
 UserFolders UserFoldersFor(const std::filesystem::path& programDir);
 
+// Where the locks of game directories are kept: "varnex-holl/game-locks" in the
+// user's cache folder, which the user may write wherever the game lies.
+std::filesystem::path GameLockFolder();
+
 }  // namespace vh

@@ -27,6 +27,10 @@ struct Workspace {
   // The data folder's lock, held by the caller while it reads and writes; taken
   // after the player has answered, never across a dialog that waits for them.
   [[nodiscard]] DataFolderLock Writing() const { return DataFolderLock(dataDir, lockWait); }
+  // The lock of a game directory, held besides the data folder's while the game's files are written.
+  [[nodiscard]] GameDirectoryLock WritingGame(const std::filesystem::path& gameDir) const {
+    return GameDirectoryLock(gameDir, lockWait);
+  }
 };
 
 }  // namespace vh

@@ -13,30 +13,7 @@
 #include "shell/StartUpSteps.h"
 
 namespace vh::cli {
-namespace {
-
-// A settings file that is there but cannot say that Varnex Holl is set up: named
-// with the cause, since "not set up yet" would send the player to an "init" that
-// starts over. None for a missing file or one that is set up.
-std::optional<std::string> SettingsFileProblem(const std::filesystem::path& file,
-                                               const std::filesystem::path& dataDir) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec) && !ec) return std::nullopt;
-  const Settings settings(file);
-  try {
-    static_cast<void>(ReadFileBytes(file));
-  } catch (const FileError& error) {
-    return "The settings file " + std::string(error.what()) + ".";
-  }
-  if (settings.HasIniKey(setting::kInstalled.section, setting::kInstalled.key)) return std::nullopt;
-  return "The settings file " + Quoted(file) + " does not say that Varnex Holl is set up (it holds no key " +
-         setting::kInstalled.key + " in section [" + std::string(setting::kInstalled.section) +
-         "]): it is damaged, or 'vh init' did not finish. Run 'vh init --game DIR' to set Varnex Holl up again; "
-         "race files it replaces are kept in " +
-         Quoted(dataDir / PathFromUtf8(kReplacedRacesFolder)) + ".";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void HoldDataFolder(CliContext& context) {
   if (context.writing) return;
@@ -53,6 +30,8 @@ std::unique_ptr<Session> MakeSession(CliContext& context) {
   HoldDataFolder(context);  // every session may write the settings, the race files or the game
   auto session = std::make_unique<Session>(context.ui, context.dataDir, context.settingsPath);
   session->ws.lockWait = context.lockWait;
+  auto& waiting = session->ws.lockWait.waiting;  // for the game directory's lock
+  if (!waiting) waiting = [&context](const std::string& text) { context.ui.Note(text); };
   return session;
 }
 
@@ -73,8 +52,11 @@ void TellOfInterruptedExport(const Session& session) {
 std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title, bool repairsExport) {
   try {
     auto session = MakeSession(context);
-    if (const auto problem = SettingsFileProblem(context.settingsPath, context.dataDir)) {
-      context.ui.Warn(title, *problem);
+    if (const auto problem = DamagedSettingsText(context.settingsPath)) {
+      context.ui.Warn(title, *problem +
+                                 " Run 'vh init --game DIR' to set Varnex Holl up again; race files it replaces "
+                                 "are kept in " +
+                                 Quoted(context.dataDir / PathFromUtf8(kReplacedRacesFolder)) + ".");
       return nullptr;
     }
     if (!IsInstalled(*session)) {

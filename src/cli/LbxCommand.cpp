@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -55,7 +57,18 @@ void AddLbxCommand(CLI::App& app, CliContext& context) {
   replace->add_option("N", options->record, "Record number, from 0")->required();
   replace->add_option("IN", options->file, "The file whose bytes replace the record's first bytes")->required();
   replace->callback([&context, options] {
-    const Workspace ws{context.ui, context.dataDir, context.dataDir};
+    auto wait = context.lockWait;
+    if (!wait.waiting) wait.waiting = [&context](const std::string& text) { context.ui.Note(text); };
+    const Workspace ws{context.ui, context.dataDir, context.dataDir, wait};
+    const auto archive = std::filesystem::absolute(PathFromUtf8(options->archive));
+    // An archive of a game directory, whose files another run may be writing.
+    std::optional<GameDirectoryLock> writing;
+    try {
+      writing.emplace(archive.parent_path(), ws.lockWait);
+    } catch (const std::runtime_error& error) {
+      context.ui.Warn("LBXport", error.what());
+      return;
+    }
     static_cast<void>(  // a failure has been told
         WriteLbxRecordFromFile(ws, PathFromUtf8(options->archive), options->record, PathFromUtf8(options->file)));
   });

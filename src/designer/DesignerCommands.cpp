@@ -1,18 +1,19 @@
 #include "designer/DesignerCommands.h"
 
 #include "base/Files.h"
-#include "designer/BoxText.h"
+#include "base/FixedText.h"
+#include "designer/PictureCopies.h"
 #include "race/CustomPicture.h"
 #include "race/RaceFile.h"
 
 namespace vh {
 
 bool StoreRaceName(RaceRecord& race, std::string_view text) {
-  return StoreBoxText(race.RaceName, kRaceNameChars, text);
+  return SetFixedText(race.RaceName, text, kRaceNameChars);
 }
 
 bool StoreHomeworld(RaceRecord& race, std::string_view text) {
-  return StoreBoxText(race.HomeworldName, kHomeworldChars, text);
+  return SetFixedText(race.HomeworldName, text, kHomeworldChars);
 }
 
 void ChooseDefaultTree(RaceRecord& race, const TechTreeBlock& defaultTree) {
@@ -52,15 +53,34 @@ bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::pa
   }
   const auto path = ws.ui.SaveFile(DesignerFileRequest(RaceFileName(raceNameText)));
   if (!path) return false;
-  const auto folder = ws.Resolve(*path).parent_path();
+  const auto target = ws.Resolve(*path);
+  const auto folder = target.parent_path();
+  const auto before = race;
+  std::optional<PictureCopies> copies;
   if (!MovePicturePaths(race, raceFolder, folder)) {
-    ws.ui.Warn("Picture Importer", "A picture of this race lies where a race file in " + Quoted(folder) +
-                                       " cannot name it (a path longer than 256 characters, or with characters a "
-                                       "race file cannot hold); the race was not saved.");
+    if (ws.ui.Message(MessageIcon::Question, "Save Race",
+                      "A picture of this race lies where a race file in " + Quoted(folder) +
+                          " cannot name it (a path longer than 256 characters, or with characters a race file "
+                          "cannot hold).\n\nCopy the race's pictures into that folder, beside the race file? "
+                          "(No saves nothing.)",
+                      MessageButtons::YesNo) != MessageAnswer::Yes) {
+      return false;
+    }
+    try {
+      copies.emplace(race, raceFolder, folder, PathToUtf8(target.stem()));
+    } catch (const std::exception& error) {
+      ws.ui.Warn("Save Race",
+                 std::string("The race's pictures could not be copied: ") + error.what() + "; the race was not saved.");
+      return false;
+    }
+  }
+  if (!SaveRace(ws, *path, race)) {
+    if (copies) copies->Remove();
+    race = before;
     return false;
   }
   raceFolder = folder;
-  return SaveRace(ws, *path, race);
+  return true;
 }
 
 CloseChoice AskSaveBeforeClose(UserInterface& ui) {

@@ -44,8 +44,10 @@ std::optional<std::string> AskRaceToOpen(UserInterface& ui);
 // shown that name dialog; without one afterwards nothing is saved. Then the file name
 // made from the race name box's text is proposed and the race saved where the user says.
 // Its custom pictures move with it from raceFolder (race/CustomPicture.h), which then
-// becomes the folder of the file; a picture whose path the new file cannot hold is
-// reported ("Picture Importer") and nothing is saved. True when the race was saved.
+// becomes the folder of the file. When the new file cannot name a picture where it
+// lies, the user is offered copies of the pictures beside it (PictureCopies); without
+// them nothing is saved. A failed save leaves the race, raceFolder and the files as
+// they were. True when the race was saved.
 bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
                       std::string_view raceNameText, const std::function<void()>& showRulerNames,
                       const std::function<void()>& showShipNames);

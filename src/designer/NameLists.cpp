@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/FixedText.h"
-#include "designer/BoxText.h"
 #include "race/RaceFile.h"
 #include "race/RaceTable.h"
 
@@ -43,7 +42,7 @@ std::string NameText(const RaceRecord& race, NameList list, std::size_t box) {
 }
 
 bool StoreName(RaceRecord& race, NameList list, std::size_t box, std::string_view text) {
-  return StoreBoxText(UsedBytes(race, list, box), NameChars(list), text);
+  return SetFixedText(UsedBytes(race, list, box), text, NameChars(list));
 }
 
 bool HasFirstName(const RaceRecord& race, NameList list) { return UsedBytes(race, list, 0)[0] != 0; }

@@ -155,7 +155,10 @@ void BackupFile(const Workspace& ws, const fs::path& gameDir, std::string_view n
   const auto backupName = BackupName(name);
   if (GameFileExists(gameDir, backupName)) return;
   try {
+    const auto writing = ws.WritingGame(gameDir);
     CopyGameFile(ResolveGameFile(gameDir, name), ResolveGameFile(gameDir, backupName));
+  } catch (const BusyError& error) {
+    ws.ui.Warn("Backup", "The file " + Quoted(gameDir / PathFromUtf8(name)) + " was not backed up: " + error.what());
   } catch (const FileError&) {
     ws.ui.Warn("Backup",
                "Error backing up file " + Quoted(gameDir / PathFromUtf8(name)) + " as " + Quoted(backupName) + ".");
@@ -168,14 +171,21 @@ void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view s
     cdPath = DirectoryFromText(
         ws.ui.PromptDirectory("Copying CD Files", std::string(kCdPromptText), DirectoryText(DefaultCdPath())));
   };
+  // The game directory's lock is held for each copy, not while the player is asked.
+  const auto copy = [&](std::string_view name) {
+    const auto writing = ws.WritingGame(gameDir);
+    CopyGameFile(ResolveGameFile(*cdPath, name), ResolveGameFile(gameDir, name));
+  };
   try {
     if (!GameFileExists(gameDir, first)) {
       askForCd();
-      CopyGameFile(ResolveGameFile(*cdPath, first), ResolveGameFile(gameDir, first));
+      copy(first);
     }
     if (GameFileExists(gameDir, second)) return;
     if (!cdPath) askForCd();
-    CopyGameFile(ResolveGameFile(*cdPath, second), ResolveGameFile(gameDir, second));
+    copy(second);
+  } catch (const BusyError& error) {
+    ws.ui.Warn("CD Copy", error.what());
   } catch (const FileError&) {
     ws.ui.Warn("CD Copy", std::string(kCdCopyFailed));
   }

@@ -1,6 +1,8 @@
 #include "game/GameRestore.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "base/AsciiCase.h"
@@ -115,6 +117,13 @@ void CheckBackupForRestore(std::string_view name, const fs::path& backup, const 
 }
 
 void RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
+  std::optional<GameDirectoryLock> writing;  // runs of other data folders may share the game
+  try {
+    writing.emplace(gameDir, ws.lockWait);
+  } catch (const std::runtime_error& error) {
+    ws.ui.Warn(kTitle, error.what());
+    return;
+  }
   const auto names = GameFilesWithBackups(gameDir);
   if (names.empty()) {
     ws.ui.Warn(kTitle, "There are no backups of the game's files in " + Quoted(DirectoryText(gameDir)) + ".");

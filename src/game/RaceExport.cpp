@@ -1,5 +1,7 @@
 #include "game/RaceExport.h"
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,12 @@ bool BackUpExportedFiles(const Workspace& ws, const fs::path& gameDir) {
 void ExportRaces(const Workspace& ws, const fs::path& gameDir, const RaceTable& races, const Palettes& palettes,
                  const RaceFolders& folders) {
   HourglassScope hourglass(ws.ui);
+  std::optional<GameDirectoryLock> writing;  // runs of other data folders may share the game
+  try {
+    writing.emplace(gameDir, ws.lockWait);
+  } catch (const std::runtime_error& error) {
+    return Refuse(ws, error.what());
+  }
   std::optional<GameDirectoryListing> files(std::in_place, gameDir);
   try {
     CheckExportable(*files, races);
@@ -119,6 +127,7 @@ void ExportRaces(const Workspace& ws, const fs::path& gameDir, const RaceTable& 
         ws, std::string("the record that lets an interrupted export be repaired cannot be written: ") + error.what());
   }
   if (!WriteGameFiles(ws, gameDir, plan)) return;
+  writing.reset();
   if (!ForgetInterruptedExport(ws)) {
     ws.ui.Warn(kTitle, "The export is complete, but its record " +
                            Quoted(ws.InDataDir(std::string(kExportUnderwayRecord))) +

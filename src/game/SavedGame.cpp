@@ -138,6 +138,13 @@ void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
     HourglassScope hourglass(ws.ui);
     try {
       const auto file = ws.Resolve(path);
+      // A saved game lies in its game's directory, whose files another run may be writing.
+      std::optional<GameDirectoryLock> writing;
+      try {
+        writing.emplace(file.parent_path(), ws.lockWait);
+      } catch (const std::runtime_error& error) {
+        throw SavedGameRefusal(error.what());
+      }
       auto game = ReadFileBytes(file, kMaxSavedGameSize);
       if (const auto problem = SavedGameProblem(game)) throw SavedGameRefusal(*problem);
       try {

@@ -107,12 +107,4 @@ void CheckLbxReplacement(const LbxRecordPlace& place, int n, std::size_t sourceS
   }
 }
 
-std::size_t ReplaceLbxRecord(MutableBytes archive, int n, ByteView source) {
-  const auto place = FindLbxRecord(archive, n);
-  CheckLbxReplacement(place, n, source.size());
-  const auto start = static_cast<std::size_t>(place.start);
-  PutBlock(archive, start, source);
-  return start;
-}
-
 }  // namespace vh

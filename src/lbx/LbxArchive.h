@@ -69,13 +69,9 @@ Bytes ExtractLbxRecord(ByteView archive, int n);
 // The check of ExtractLbxRecord on the place of record n.
 void CheckLbxExtraction(const LbxRecordPlace& place, int n);
 
-// Overwrites the first source.size() bytes of record n with source: the rest of the
-// record, the offset table and the archive's size stay as they were. Returns the
-// record's start. Throws RecordTooShortError when source is longer than the record
-// (a record of length 0 or less is shorter than any source), ArchiveError for an
-// empty source and as FindLbxRecord does; the archive is then unchanged.
-std::size_t ReplaceLbxRecord(MutableBytes archive, int n, ByteView source);
-// The checks of ReplaceLbxRecord on the place of record n and the replacement's size.
+// Refuses a replacement of record n's first sourceSize bytes: RecordTooShortError
+// when the record is shorter (a record of length 0 or less is shorter than any
+// source), ArchiveError for an empty one.
 void CheckLbxReplacement(const LbxRecordPlace& place, int n, std::size_t sourceSize);
 
 }  // namespace vh

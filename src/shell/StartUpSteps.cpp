@@ -62,6 +62,20 @@ void FinishUnfinishedWrites(const Workspace& ws) {
 
 bool IsInstalled(Session& session) { return session.settings.Get(setting::kInstalled) != 0; }
 
+std::optional<std::string> DamagedSettingsText(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec) && !ec) return std::nullopt;
+  try {
+    static_cast<void>(ReadFileBytes(file));
+  } catch (const FileError& error) {
+    return "The settings file " + std::string(error.what()) + ".";
+  }
+  if (Settings(file).HasIniKey(setting::kInstalled.section, setting::kInstalled.key)) return std::nullopt;
+  return "The settings file " + Quoted(file) + " does not say that Varnex Holl is set up (it holds no key " +
+         setting::kInstalled.key + " in section [" + std::string(setting::kInstalled.section) +
+         "]): it is damaged, or the first run did not finish.";
+}
+
 std::string AskGameDirectory(Session& session) {
   return session.ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), std::string(kGameDirectoryQuestion),
                                        DirectoryText(DefaultGameDirectory()));

@@ -41,6 +41,12 @@ void FinishUnfinishedWrites(const Workspace& ws);
 // True when the first-run set-up was done (settings Main/Installed non-zero).
 bool IsInstalled(Session& session);
 
+// A settings file that is there but cannot say that Varnex Holl is set up (it
+// cannot be read, or holds no Installed key: damaged, or a first run that did not
+// finish), named with the cause, so that the player is not told it was never set
+// up. None for a missing file and one that is set up.
+std::optional<std::string> DamagedSettingsText(const std::filesystem::path& file);
+
 // What the start-up says when the first-run prompt is cancelled, before it ends.
 inline constexpr std::string_view kNoGameDirectoryGiven =
     "Varnex Holl needs to know where Master of Orion II is installed, and no directory was given. Nothing was "

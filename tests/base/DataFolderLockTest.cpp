@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Platform.h"
+#include "base/UserPaths.h"
 #include "support/OtherRun.h"
 #include "support/TempDir.h"
 
@@ -115,6 +118,47 @@ TEST(DataFolderLockTest, ALockThisProcessHoldsIsTakenAgainAndLetGoWithTheLast) {
     EXPECT_FALSE(FileLock::TryTake(dir / kLockFileName).has_value()) << "still held by the outer";
   }
   EXPECT_TRUE(FileLock::TryTake(dir / kLockFileName).has_value());
+}
+
+// A game directory has one lock, whichever way its path is written, kept in the user's cache folder: a game
+// directory the user may not write is locked too.
+TEST(GameDirectoryLockTest, EverySpellingOfTheDirectoryTakesItsOneLockInTheCacheFolder) {
+  const test::TempDir dir;
+  const auto game = dir / "MPS" / "ORION2";
+  std::filesystem::create_directories(game / "SAVES");
+  const auto lock = GameDirectoryLockFile(game);
+  EXPECT_EQ(lock.parent_path(), GameLockFolder());
+  EXPECT_EQ(GameLockFolder(), UserCacheBase() / "varnex-holl" / "game-locks");
+  const std::vector<std::filesystem::path> spellings = {game / "", game / "SAVES" / "..", dir / "MPS" / "." / "ORION2"};
+  for (const auto& spelling : spellings) EXPECT_EQ(GameDirectoryLockFile(spelling), lock) << spelling;
+  std::error_code ec;
+  std::filesystem::create_directory_symlink(game, dir / "link", ec);
+  if (!ec) {
+    EXPECT_EQ(GameDirectoryLockFile(dir / "link"), lock);
+  }
+  EXPECT_NE(GameDirectoryLockFile(dir / "MPS"), lock);
+
+  std::filesystem::permissions(game, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  {
+    const GameDirectoryLock writing(game);
+    EXPECT_FALSE(FileLock::TryTake(lock).has_value()) << "the lock is held";
+    EXPECT_FALSE(std::filesystem::exists(game / kLockFileName));
+  }
+  std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+}
+
+TEST(GameDirectoryLockTest, AnotherRunsGameIsWaitedForAndNamed) {
+  const test::TempDir dir;
+  const auto other = test::OtherRun::InGameDirectory(dir.path());
+  RecordedWait wait;
+  try {
+    const GameDirectoryLock writing(dir.path(), wait.Wait(milliseconds{100}));
+    ADD_FAILURE() << "the lock was taken while another run holds it";
+  } catch (const BusyError& error) {
+    EXPECT_EQ(std::string(error.what()), "Another Varnex Holl is at work in " + Quoted(dir.path()) +
+                                             ".  Nothing was changed; try again when it has finished.");
+  }
+  EXPECT_EQ(wait.told, std::vector<std::string>{LockWaitText(dir.path())});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <optional>
 #include <sstream>
@@ -119,6 +120,73 @@ TEST(ConcurrentRunsTest, AWaitingCommandSaysAtOnceWhatItWaitsFor) {
             "Waiting for another Varnex Holl to finish its work in " + Quoted(dir.path()) + "...\n");
   EXPECT_EQ(err.str(), toldBeforeThePause) << "said once";
   EXPECT_FALSE(ui.failed());
+}
+
+// A second data folder and settings file whose game directory is the home's own.
+struct SecondDataFolder {
+  const Home& home;
+  fs::path data = home.temp / "second-data";
+  fs::path settings = home.temp / "second-config" / "MOO2VxHl.ini";
+  test::VhResult Vh(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"--data", PathToUtf8(data), "--settings", PathToUtf8(settings), "--wait", "0"});
+    return home.Vh(args);
+  }
+};
+
+// The game's files have one writer at a time, whatever data folder each run has: a command of a second data folder
+// that writes them, while a run of another holds the game directory, is refused naming it and changes nothing.
+TEST(ConcurrentRunsTest, OneGameHasOneWriterWhateverTheDataFolder) {
+  const auto backups = [](const fs::path& game) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(game)) {
+      if (entry.path().extension() == ".bak") names.push_back(PathToUtf8(entry.path().filename()));
+    }
+    return names;
+  };
+  const struct {
+    const char* name;
+    std::function<void(const Home&)> before;  // what the home does first, with nobody else at work
+    std::vector<std::string> command;         // of the second data folder; "GAME" stands for the game directory
+  } cases[] = {
+      {"Export", {}, {"export"}},
+      {"Restore", [](const Home& home) { EXPECT_EQ(home.Vh({"export"}).status, 0); }, {"restore"}},
+      {"ApplyToASavedGameOfTheGame", {}, {"apply", "GAME/SAVE1.GAM"}},
+      {"LbxReplaceInAGameArchive", {}, {"lbx", "replace", "GAME/RACES.LBX", "0", "GAME/one-byte"}},
+      {"InitBackingUpTheGame",
+       [&](const Home& home) {
+         for (const auto& name : backups(home.game)) fs::remove(home.game / name);
+       },
+       {"init", "--game", "GAME"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Home home;
+    const SecondDataFolder second{home};
+    test::WriteAll(home.game / "one-byte", Bytes{7});
+    if (std::string_view(c.name) != "InitBackingUpTheGame") {
+      ASSERT_EQ(second.Vh({"init", "--game", PathToUtf8(home.game)}).status, 0);
+    }
+    if (c.before) c.before(home);
+    const auto files = home.DataFiles();
+    const auto save = test::ReadAll(home.game / "SAVE1.GAM");
+    const auto backupsBefore = backups(home.game);
+    auto command = c.command;
+    for (auto& arg : command) {
+      if (arg.starts_with("GAME")) arg = PathToUtf8(home.game) + arg.substr(4);
+    }
+    {
+      const auto other = test::OtherRun::InGameDirectory(home.game);  // a run of the home's own data folder
+      const auto result = second.Vh(command);
+      EXPECT_NE(result.status, 0) << result.err;
+      EXPECT_NE(result.err.find("Another Varnex Holl is at work in '" + PathToUtf8(home.game)), std::string::npos)
+          << result.err;
+      EXPECT_TRUE(home.DataFiles() == files);
+      EXPECT_EQ(test::ReadAll(home.game / "SAVE1.GAM"), save);
+      EXPECT_EQ(backups(home.game), backupsBefore);
+    }
+    const auto result = second.Vh(command);  // nobody else at work now
+    EXPECT_EQ(result.status, 0) << result.err;
+  }
 }
 
 TEST(ConcurrentRunsTest, WaitTellsHowManySecondsVhWaits) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "base/FixedText.h"
-#include "designer/BoxText.h"
 #include "designer/NameLists.h"
 
 namespace vh {
@@ -43,7 +42,7 @@ TEST(NameListsTest, StoringANameWritesOnlyItsUsedBytes) {
 TEST(NameListsTest, BoxTextIsCutToItsCharactersAndZeroFilled) {
   std::array<std::uint8_t, 6> field;
   field.fill(0x55);
-  EXPECT_TRUE(StoreBoxText(field, 5, "Caf\xc3\xa9s!"));  // the e-acute is one Windows-1252 byte
+  EXPECT_TRUE(SetFixedText(field, "Caf\xc3\xa9s!", 5));  // the e-acute is one Windows-1252 byte
   EXPECT_EQ(field, (std::array<std::uint8_t, 6>{'C', 'a', 'f', 0xE9, 's', 0}));
 }
 

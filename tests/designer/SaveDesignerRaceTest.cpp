@@ -24,8 +24,8 @@ class SaveDesignerRaceTest : public testing::Test {
     race.SmallPicDefault = 0;
     SetPaddedText(race.SmallPicPath, "pictures/small.bmp");
   }
-  void Save() {
-    SaveDesignerRace(
+  bool Save() {
+    return SaveDesignerRace(
         ws, race, folder, "Zorgon", [] {}, [] {});
   }
 
@@ -44,13 +44,78 @@ TEST_F(SaveDesignerRaceTest, ThePicturePathsMoveWithTheRaceFile) {
   EXPECT_EQ(PaddedTextToString(LoadRaceFile(folder / "Zorgon.rac").SmallPicPath), "small.bmp");
 }
 
-TEST_F(SaveDesignerRaceTest, AFolderFromWhichThePictureCannotBeNamedIsRefused) {
+TEST_F(SaveDesignerRaceTest, AFolderFromWhichThePictureCannotBeNamedSavesNothingWithoutCopies) {
+  test::WriteAll(folder / "pictures" / "small.bmp", Bytes{1, 2, 3});
   const auto before = race;
+  ui.messageAnswers = {MessageAnswer::No};
   ui.fileAnswers = {PathToUtf8(dir / "Zorgon.rac")};  // its path from there has Cyrillic letters
-  Save();
-  ASSERT_EQ(ui.Warnings().size(), 1u);
-  EXPECT_EQ(ui.Warnings()[0].title, "Picture Importer");
+  EXPECT_FALSE(Save());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
+  EXPECT_EQ(ui.messages[0].title, "Save Race");
+  EXPECT_NE(ui.messages[0].text.find("Copy the race's pictures into that folder"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "Zorgon.rac"));
+  EXPECT_FALSE(fs::exists(dir / "small.bmp"));
+  EXPECT_EQ(race, before);
+  EXPECT_EQ(folder, dir.path() / PathFromUtf8("Игрок") / "Races");
+}
+
+// Saved with copies: the race file names them relative to itself, the pictures
+// where they were stay as they were, and a file the player has there is kept.
+struct CopyCase {
+  const char* name;  // of the case
+  Bytes there;       // a file "small.bmp" in the new folder already, or none (empty)
+  const char* copy;  // the copy the race file names
+  bool largeToo;     // the large picture is the same file
+};
+
+class PictureCopyTest : public SaveDesignerRaceTest, public testing::WithParamInterface<CopyCase> {};
+
+TEST_P(PictureCopyTest, TheRaceIsSavedWithCopiesOfItsPictures) {
+  const auto& param = GetParam();
+  const Bytes picture{1, 2, 3};
+  const auto original = folder / "pictures" / "small.bmp";
+  test::WriteAll(original, picture);
+  if (param.largeToo) {
+    race.LargePicDefault = 0;
+    SetPaddedText(race.LargePicPath, "pictures/small.bmp");
+  }
+  if (!param.there.empty()) test::WriteAll(dir / "small.bmp", param.there);
+  ui.messageAnswers = {MessageAnswer::Yes};
+  ui.fileAnswers = {PathToUtf8(dir / "Zorgon.rac")};
+  EXPECT_TRUE(Save());
+  for (const auto& warning : ui.Warnings()) ADD_FAILURE() << warning.text;
+
+  const auto saved = LoadRaceFile(dir / "Zorgon.rac");
+  EXPECT_EQ(PaddedTextToString(saved.SmallPicPath), param.copy);
+  if (param.largeToo) {
+    EXPECT_EQ(PaddedTextToString(saved.LargePicPath), param.copy);
+  }
+  EXPECT_EQ(test::ReadAll(dir / param.copy), picture);
+  EXPECT_EQ(test::ReadAll(original), picture) << "the picture where it was";
+  EXPECT_EQ(folder, dir.path());
+  if (!param.there.empty()) {
+    EXPECT_EQ(test::ReadAll(dir / "small.bmp"), param.there);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, PictureCopyTest,
+                         testing::Values(CopyCase{"UnderItsOwnName", {}, "small.bmp", false},
+                                         CopyCase{"OneCopyForBothSizes", {}, "small.bmp", true},
+                                         CopyCase{"ThePlayersFileOfThatNameIsKept", {9}, "ZorgonS.bmp", false},
+                                         CopyCase{"TheSameBytesThereAreTheCopy", {1, 2, 3}, "small.bmp", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDesignerRaceTest, AFailedSaveRemovesTheCopies) {
+  test::WriteAll(folder / "pictures" / "small.bmp", Bytes{1, 2, 3});
+  fs::create_directories(dir / "Zorgon.rac");  // no file can be written there
+  const auto before = race;
+  ui.messageAnswers = {MessageAnswer::Yes};
+  ui.fileAnswers = {PathToUtf8(dir / "Zorgon.rac")};
+  EXPECT_FALSE(Save());
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].title, "Save Race");
+  EXPECT_FALSE(fs::exists(dir / "small.bmp"));
   EXPECT_EQ(race, before);
   EXPECT_EQ(folder, dir.path() / PathFromUtf8("Игрок") / "Races");
 }

@@ -8,14 +8,48 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 namespace vh::test {
 namespace {
 
 constexpr uid_t kNobody = 65534;
 
+// A cache folder of "nobody"'s, for the locks of game directories that a child
+// which has dropped to it takes: the test program's own is root's. Made by the
+// parent before any child starts, removed when the test program ends.
+class NobodysCache {
+ public:
+  NobodysCache() {
+    std::string folder = (std::filesystem::temp_directory_path() / "vh-cache-for-nobody-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr || chown(folder.c_str(), kNobody, kNobody) != 0) {
+      throw std::runtime_error("cannot make a cache folder for nobody");
+    }
+    folder_ = folder;
+  }
+  ~NobodysCache() {
+    std::error_code ec;
+    if (getpid() == owner_) std::filesystem::remove_all(folder_, ec);
+  }
+  NobodysCache(const NobodysCache&) = delete;
+  NobodysCache& operator=(const NobodysCache&) = delete;
+
+  const std::filesystem::path& path() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  pid_t owner_ = getpid();  // a forked child leaves it to its parent
+};
+
+const std::filesystem::path& CacheForNobody() {
+  static const NobodysCache cache;
+  return cache.path();
+}
+
 void GiveToNobody(const std::filesystem::path& dir, const Faults& faults) {
+  CacheForNobody();  // made now, before the child that uses it starts
   if (chown(dir.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot hand " + dir.string() + " over");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
     if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) {
@@ -82,6 +116,7 @@ std::vector<RecordedMessage> ParseMessages(const std::string& data) {
 // In the child: takes on the faults, or ends it.
 void TakeOn(const Faults& faults) {
   if (faults.unprivileged && RunningAsRoot()) {
+    if (setenv("XDG_CACHE_HOME", CacheForNobody().c_str(), 1) != 0) _exit(126);
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(124);
   }
   if (faults.seconds) alarm(*faults.seconds);

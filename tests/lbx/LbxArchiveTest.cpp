@@ -8,6 +8,7 @@
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxBuilder.h"
 #include "lbx/LbxFiles.h"
+#include "support/LbxRecordReplace.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -62,7 +63,7 @@ TEST(LbxArchiveTest, ExtractsTheBytesBetweenTwoTableEntries) {
 TEST(LbxArchiveTest, ReplacingWithARecordOfEqualLengthChangesOnlyThatRecord) {
   const auto before = ThreeRecords();
   auto archive = before;
-  EXPECT_EQ(ReplaceLbxRecord(archive, 1, Pattern(80, 200)), 2098u);
+  EXPECT_EQ(test::ReplaceLbxRecord(archive, 1, Pattern(80, 200)), 2098u);
   for (const auto at : Differences(before, archive)) {
     EXPECT_GE(at, 2098u);
     EXPECT_LT(at, 2178u);
@@ -73,7 +74,7 @@ TEST(LbxArchiveTest, ReplacingWithARecordOfEqualLengthChangesOnlyThatRecord) {
 TEST(LbxArchiveTest, AShorterReplacementChangesOnlyTheRecordsFirstBytes) {
   const auto before = ThreeRecords();
   auto archive = before;
-  ReplaceLbxRecord(archive, 1, Bytes(10, 0xEE));
+  test::ReplaceLbxRecord(archive, 1, Bytes(10, 0xEE));
   const auto record = ExtractLbxRecord(archive, 1);
   EXPECT_EQ(Bytes(record.begin(), record.begin() + 10), Bytes(10, 0xEE));
   EXPECT_EQ(Bytes(record.begin() + 10, record.end()), Bytes(before.begin() + 2108, before.begin() + 2178));
@@ -84,7 +85,7 @@ TEST(LbxArchiveTest, AShorterReplacementChangesOnlyTheRecordsFirstBytes) {
 TEST(LbxArchiveTest, ALongerReplacementIsRefusedAndChangesNothing) {
   const auto before = ThreeRecords();
   auto archive = before;
-  EXPECT_THROW(ReplaceLbxRecord(archive, 2, Pattern(31, 9)), RecordTooShortError);
+  EXPECT_THROW(test::ReplaceLbxRecord(archive, 2, Pattern(31, 9)), RecordTooShortError);
   EXPECT_EQ(archive, before);
 }
 
@@ -92,7 +93,7 @@ TEST(LbxArchiveTest, PuttingBackAnExtractedRecordLeavesTheArchiveAsItWas) {
   const auto before = ThreeRecords();
   for (int n = 0; n < 3; ++n) {
     auto archive = before;
-    ReplaceLbxRecord(archive, n, ExtractLbxRecord(archive, n));
+    test::ReplaceLbxRecord(archive, n, ExtractLbxRecord(archive, n));
     EXPECT_EQ(archive, before) << n;
   }
 }
@@ -114,9 +115,9 @@ TEST_P(MalformedArchiveTest, FailsWithoutReadingOrWritingOutsideTheFile) {
   const auto damaged = archive;
   EXPECT_THROW(ExtractLbxRecord(archive, GetParam().record), ArchiveError);
   if (GetParam().replaceTooShort) {
-    EXPECT_THROW(ReplaceLbxRecord(archive, GetParam().record, Bytes{1}), RecordTooShortError);
+    EXPECT_THROW(test::ReplaceLbxRecord(archive, GetParam().record, Bytes{1}), RecordTooShortError);
   } else {
-    EXPECT_THROW(ReplaceLbxRecord(archive, GetParam().record, Bytes{1}), ArchiveError);
+    EXPECT_THROW(test::ReplaceLbxRecord(archive, GetParam().record, Bytes{1}), ArchiveError);
   }
   EXPECT_EQ(archive, damaged);
 }
@@ -175,7 +176,7 @@ TEST(LbxArchiveTest, TheHeaderAloneGivesEveryRecordsPlace) {
 
 TEST(LbxArchiveTest, AnEmptyReplacementIsRefused) {
   auto archive = ThreeRecords();
-  EXPECT_THROW(ReplaceLbxRecord(archive, 0, Bytes{}), ArchiveError);
+  EXPECT_THROW(test::ReplaceLbxRecord(archive, 0, Bytes{}), ArchiveError);
 }
 
 class LbxFilesTest : public testing::Test {

@@ -1,6 +1,7 @@
 #include "support/OtherRun.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "base/DataFolderLock.h"
 
@@ -11,5 +12,15 @@ OtherRun::OtherRun(const std::filesystem::path& dataFolder) {
   lock_ = FileLock::TryTake(dataFolder / kLockFileName);
   if (!lock_) throw std::runtime_error("the data folder's lock is taken already");
 }
+
+OtherRun OtherRun::InGameDirectory(const std::filesystem::path& gameDir) {
+  const auto file = GameDirectoryLockFile(gameDir);
+  std::filesystem::create_directories(file.parent_path());
+  auto lock = FileLock::TryTake(file);
+  if (!lock) throw std::runtime_error("the game directory's lock is taken already");
+  return OtherRun(std::move(lock));
+}
+
+OtherRun::OtherRun(std::optional<FileLock> lock) : lock_(std::move(lock)) {}
 
 }  // namespace vh::test

@@ -1,7 +1,7 @@
-// Another Varnex Holl at work in a data folder: the folder's lock file locked
-// through a lock of its own, as another process holds it, until the object goes
-// (or Release lets go of it early). Works against other processes and against
-// this one's DataFolderLock alike.
+// Another Varnex Holl at work in a data folder (or a game directory): the lock
+// file locked through a lock of its own, as another process holds it, until the
+// object goes (or Release lets go of it early). Works against other processes and
+// against this one's DataFolderLock (GameDirectoryLock) alike.
 #pragma once
 
 #include <filesystem>
@@ -14,9 +14,12 @@ namespace vh::test {
 class OtherRun {
  public:
   explicit OtherRun(const std::filesystem::path& dataFolder);
+  // Another Varnex Holl writing the files of a game directory, whatever its data folder.
+  static OtherRun InGameDirectory(const std::filesystem::path& gameDir);
   void Release() { lock_.reset(); }
 
  private:
+  explicit OtherRun(std::optional<FileLock> lock);
   std::optional<FileLock> lock_;
 };
 

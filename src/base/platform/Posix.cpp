@@ -76,6 +76,14 @@ fs::path UserDataBase() {
 #endif
 }
 
+fs::path UserCacheBase() {
+#if defined(__APPLE__)
+  return HomeDir() / "Library" / "Caches";
+#else
+  return XdgBase("XDG_CACHE_HOME", ".cache");
+#endif
+}
+
 fs::path OwnProgramDirectory() {
   std::error_code ec;
 #if defined(__APPLE__)

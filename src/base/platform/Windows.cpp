@@ -157,6 +157,12 @@ fs::path UserConfigBase() { return AppDataBase(); }
 
 fs::path UserDataBase() { return AppDataBase(); }
 
+fs::path UserCacheBase() {
+  if (auto folder = KnownFolder(FOLDERID_LocalAppData); !folder.empty()) return folder;
+  auto local = FromEnv("LOCALAPPDATA");
+  return local.empty() ? HomeDir() / "AppData" / "Local" : local;
+}
+
 fs::path OwnProgramDirectory() {
   wchar_t buffer[32768];
   const auto length = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));

@@ -8,6 +8,7 @@
 #include "base/Files.h"
 #include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
+#include "game/RaceExtraction.h"
 #include "shell/Session.h"
 #include "shell/StartUpSteps.h"
 #include "shell/ui/HelpWindow.h"
@@ -22,11 +23,18 @@ namespace {
 // directory, the data pieces, the palette, the race pictures and the slots. The
 // data folder's lock is held by each step that writes, never while the player is asked.
 std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
+  // Before the first read, which stores the key it reads.
+  const auto damaged = DamagedSettingsText(session.settings.path());
   const bool installed = [&] {
     const auto writing = session.ws.Writing();  // a first read writes the key's default
     return IsInstalled(session);
   }();
   if (!installed) {
+    if (damaged) {
+      session.ws.ui.Warn("Start Up", *damaged +
+                                         " Varnex Holl is set up again now; race files that replaces are kept in " +
+                                         Quoted(session.ws.workingDir / PathFromUtf8(kReplacedRacesFolder)) + ".");
+    }
     const auto answer = AskGameDirectory(session);
     if (answer.empty()) {
       session.ws.ui.Inform("Start Up", std::string(kNoGameDirectoryGiven));

@@ -156,6 +156,21 @@ TEST_F(StartUpTest, CancelAtTheFirstRunPromptEndsTheStartPlainlyAndStoresNothing
   EXPECT_NE(session.settings.Get(setting::kInstalled), 1);
 }
 
+TEST_F(StartUpTest, ADamagedSettingsFileIsNamedBeforeTheFirstRunSetsItUpAgain) {
+  std::filesystem::create_directories(settings.parent_path());
+  test::WriteAll(settings, Bytes{0x13, 0x37, '\n', 0xFF, 0x00});  // not the program's text
+  test::ScriptedUserInterface ui;
+  ui.promptAnswers.push_back(PathToUtf8(game));
+  Session session(ui, data, settings);
+  ASSERT_NE(RunStartUp(session, kNoHold), nullptr);
+  ASSERT_FALSE(ui.Warnings().empty());
+  const auto& warning = ui.Warnings()[0].text;
+  EXPECT_NE(warning.find(Quoted(settings)), std::string::npos) << warning;
+  EXPECT_NE(warning.find("does not say that Varnex Holl is set up"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("Replaced Races"), std::string::npos) << warning;
+  EXPECT_EQ(session.settings.GetIniInt("Main", "Installed", 0), 1);
+}
+
 TEST_F(StartUpTest, CancelWhenTheGameFilesAreMissingEndsTheProgram) {
   test::ScriptedUserInterface ui;
   Session session(ui, data, settings);
