@@ -3,7 +3,7 @@
 ; -DURL=<home page> -DSTAGE=<the program's folder> -DICON=<.ico> -DOUTFILE=...
 ; It installs for the current user or for all users (the choice page, or
 ; /CurrentUser and /AllUsers with /S), adds a Start-menu entry and, when chosen, a
-; desktop shortcut (off by default), and its uninstaller removes the program's
+; desktop shortcut (off by default; /DesktopShortcut with /S), and its uninstaller removes the program's
 ; files only: the player's settings, race files and pictures live in
 ; %APPDATA%\varnex-holl and stay.
 Unicode true
@@ -25,6 +25,8 @@ SetCompressor /SOLID lzma
 !include MultiUser.nsh
 !include MUI2.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
+!include Sections.nsh
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
@@ -51,10 +53,6 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
-
-Function .onInit
-  !insertmacro MULTIUSER_INIT
-FunctionEnd
 
 Function un.onInit
   !insertmacro MULTIUSER_UNINIT
@@ -88,6 +86,18 @@ SectionEnd
 Section /o "Desktop shortcut" SectionDesktop
   CreateShortcut "$DESKTOP\${NAME}.lnk" "$INSTDIR\varnex-holl.exe" "" "$INSTDIR\varnex-holl.exe" 0
 SectionEnd
+
+; After the sections, whose numbers it uses: /DesktopShortcut chooses the desktop
+; shortcut where no components page asks (with /S).
+Function .onInit
+  !insertmacro MULTIUSER_INIT
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/DesktopShortcut" $1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SectionDesktop}
+  ${EndIf}
+FunctionEnd
 
 Section "Uninstall"
   ; The files this installer put there, listed by scripts/package-windows; nothing else.
