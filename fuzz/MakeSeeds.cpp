@@ -164,6 +164,14 @@ void SavedGames(const fs::path& dir) {
   }
 }
 
+// A small GIF: a global and a local colour table, an extension, a picture in two data blocks.
+void Gifs(const fs::path& dir) {
+  Write(dir, "GifStructureFuzz", "small.gif",
+        Bytes{'G', 'I',  'F',  '8',  '9', 'a', 2,   0,   1, 0,    0x80, 0,    0, 0,    0, 0,   255,
+              255, 255,  0x21, 0xFE, 3,   'h', 'i', '!', 0, 0x2C, 0,    0,    0, 0,    2, 0,   1,
+              0,   0x80, 9,    9,    9,   7,   7,   7,   2, 2,    0x44, 0x01, 1, 0x05, 0, 0x3B});
+}
+
 void Trees(const fs::path& dir) {
   Write(dir, "TechTreeFileFuzz", "default.tec", EncodeTechTree(MakeDefaultTechTree()));
   auto tree = test::MakeRace().CustomTree;
@@ -190,6 +198,7 @@ int main(int argc, char** argv) {
     vh::SteamLibraries(dir);
     vh::Trees(dir);
     vh::SavedGames(dir);
+    vh::Gifs(dir);
     vh::ImportedImages(dir);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vh_fuzz_seeds: %s\n", error.what());

@@ -406,6 +406,27 @@ void WriteFileAtomic(const fs::path& path, ByteView bytes) {
   FlushFolderToDisk(file.parent_path());
 }
 
+void WriteRecordFile(const fs::path& path, ByteView bytes) {
+  const auto temp = TempPathBeside(path);
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  if (out) {
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+  }
+  std::error_code ec;
+  if (!out) {
+    const auto cause = LastError();
+    fs::remove(temp, ec);
+    throw FileError(path, "cannot be written: " + cause);
+  }
+  fs::rename(temp, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    throw FileError(path, "cannot be replaced: " + ec.message());
+  }
+}
+
 void OverwriteFile(const fs::path& path, ByteView bytes) {
   std::error_code ec;
   const bool plain =
@@ -423,15 +444,24 @@ void OverwriteFile(const fs::path& path, ByteView bytes) {
 }
 
 void WriteInPlace(const fs::path& path, std::uintmax_t offset, ByteView bytes, bool allowGrowth) {
+  const PlacedBytes piece{offset, bytes};
+  WriteInPlace(path, std::span(&piece, 1), allowGrowth);
+}
+
+void WriteInPlace(const fs::path& path, std::span<const PlacedBytes> pieces, bool allowGrowth) {
   const auto size = FileSize(path);
-  if (!allowGrowth && (offset > size || bytes.size() > size - offset)) {
-    throw FileError(path, "is " + std::to_string(size) + " bytes long, too short for " + std::to_string(bytes.size()) +
-                              " bytes at offset " + std::to_string(offset));
+  for (const auto& [offset, bytes] : pieces) {
+    if (!allowGrowth && (offset > size || bytes.size() > size - offset)) {
+      throw FileError(path, "is " + std::to_string(size) + " bytes long, too short for " +
+                                std::to_string(bytes.size()) + " bytes at offset " + std::to_string(offset));
+    }
   }
   std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
   if (!out) throw FileError(path, "cannot be opened for writing: " + LastError());
-  out.seekp(static_cast<std::streamoff>(offset));
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  for (const auto& [offset, bytes] : pieces) {
+    out.seekp(static_cast<std::streamoff>(offset));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
   out.flush();
   if (!out) throw FileError(path, "cannot be written: " + LastError());
 }

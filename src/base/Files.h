@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -102,6 +103,13 @@ std::uintmax_t FileSize(const fs::path& path);
 //   (a directory, a device, a FIFO), is refused and left as it is.
 void WriteFileAtomic(const fs::path& path, ByteView bytes);
 
+// Writes a record of the program's own whole, through a temporary file beside it
+// and a rename, so that a run killed at any point leaves the old record or the
+// new one, never a part; unlike WriteFileAtomic it does not wait for the disk (a
+// flush costs several milliseconds, more than an export's own work), so a power
+// cut may lose the record. A failure leaves no temporary file.
+void WriteRecordFile(const fs::path& path, ByteView bytes);
+
 // The folder where writes into a file itself keep the complete copy of the new
 // content until they are done: the data folder, set by the program once it holds
 // the folder's lock. An empty path keeps no copies.
@@ -139,5 +147,14 @@ void OverwriteFile(const fs::path& path, ByteView bytes);
 // Writes bytes at offset of an existing file, in place: never recreates, truncates
 // or (unless allowGrowth) lengthens it.
 void WriteInPlace(const fs::path& path, std::uintmax_t offset, ByteView bytes, bool allowGrowth = false);
+
+// Bytes for one place of a file.
+struct PlacedBytes {
+  std::uintmax_t offset = 0;
+  ByteView bytes;
+};
+// WriteInPlace of several pieces, in their order, with the file opened once; each
+// is checked against the file's length before the first is written.
+void WriteInPlace(const fs::path& path, std::span<const PlacedBytes> pieces, bool allowGrowth = false);
 
 }  // namespace vh

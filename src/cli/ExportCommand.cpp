@@ -6,6 +6,7 @@
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "shell/MainWindowCommands.h"
+#include "shell/Settings.h"
 #include "shell/StartUpSteps.h"
 
 namespace vh::cli {
@@ -35,7 +36,15 @@ void AddExportCommand(CLI::App& app, CliContext& context) {
       app.add_subcommand("export", "Write the races of the thirteen slots into the game (\"Export Races!\")");
   command->callback([&context] {
     auto session = OpenInstalledSession(context, "Export", /*repairsExport=*/true);
-    if (session && PrepareExport(context, *session)) ExportRacesCommand(*session);
+    if (!session) return;
+    // The slots' keys are read once, and whatever a read stores back is written once.
+    SettingsTransaction settings(session->settings);
+    if (PrepareExport(context, *session)) ExportPreparedRaces(*session);
+    try {
+      settings.Commit();
+    } catch (const SettingsError& error) {
+      context.ui.Warn("Export", error.what());
+    }
   });
 }
 

@@ -1,5 +1,6 @@
 #include "cli/GameSession.h"
 
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include "base/Files.h"
 #include "game/InterruptedExport.h"
 #include "game/RaceExtraction.h"
+#include "race/RaceFile.h"
 #include "shell/SettingKeys.h"
 #include "shell/Settings.h"
 #include "shell/StartUpSteps.h"
@@ -69,6 +71,16 @@ std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::st
   } catch (const std::runtime_error& error) {
     context.ui.Warn(title, error.what());
     return nullptr;
+  }
+}
+
+void LoadSlotsQuietly(Session& session) {
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    try {
+      session.races[slot] = LoadRaceFile(session.ws.Resolve(session.settings.Get(setting::Race(slot))));
+    } catch (const std::exception&) {
+      session.races[slot] = RaceRecord{};
+    }
   }
 }
 

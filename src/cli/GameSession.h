@@ -28,6 +28,12 @@ std::unique_ptr<Session> MakeSession(CliContext& context);
 std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title,
                                               bool repairsExport = false);
 
+// The slots as the desktop application holds them when a command is given: each
+// slot's race file as it is, read without being written; a slot whose file cannot
+// be read starts empty. A command that puts races into the slots loads them first,
+// so that it starts from the same records as the desktop's.
+void LoadSlotsQuietly(Session& session);
+
 // A path given on the command line, relative to the directory vh runs in.
 std::filesystem::path ArgumentPath(const std::string& argument);
 

@@ -23,6 +23,8 @@ std::string StoredName(const Session& session, const std::string& file) {
 void ChooseSlot(CliContext& context, std::size_t slotNumber, const std::string& file) {
   auto session = OpenInstalledSession(context, "Select Race");
   if (!session) return;
+  // An old race file is converted onto the slot's record, as the desktop's slot button does.
+  LoadSlotsQuietly(*session);
   const auto name = StoredName(*session, file);
   try {
     LoadRaceFile(session->ws.Resolve(name));

@@ -157,33 +157,34 @@ Bytes ReadBitmap(const fs::path& path) {
   }
 }
 
+// The palettes a picture is made with, and the colours matched so far.
+struct PictureColours {
+  explicit PictureColours(const Palettes& palettes) : raw(palettes.raw), tables(palettes.game) {}
+  const RawPalette& raw;
+  MappingTables tables;
+};
+
 // The bitmap mapped to the palette and converted, in memory; none after the
 // warning the file operations give for a bitmap they cannot take, whose text
 // then goes into notWritten.
-std::optional<Bytes> ConvertedPicture(const Workspace& ws, const fs::path& path, const Palettes& palettes,
+std::optional<Bytes> ConvertedPicture(const Workspace& ws, const fs::path& path, PictureColours& colours,
                                       std::uint8_t limit, std::string& reason) {
   const auto bitmap = ReadBitmap(path);
-  Bytes mapped;
   try {
-    mapped = MapBitmap(bitmap, palettes.game, limit);
+    return MapBitmapToPicture(bitmap, colours.tables, limit, colours.raw);
   } catch (const OldBitmapError&) {
     reason = OldBitmapText(path);
+    ws.ui.Warn("MapPalette", reason);
   } catch (const UnsupportedBitmapError& error) {
     reason = UnsupportedBitmapText(path, error);
+    ws.ui.Warn("MapPalette", reason);
   } catch (const BitmapError& error) {
     throw ExportError(Quoted(path) + ": " + error.what());
-  }
-  if (!reason.empty()) {
-    ws.ui.Warn("MapPalette", reason);
-    return std::nullopt;
-  }
-  try {
-    return BitmapToPicture(mapped, palettes.raw);
   } catch (const DataFormatError& error) {
     reason = "Error converting " + Quoted(path) + " to MOO2 picture format: " + error.what();
     ws.ui.Warn("Bmp2LB", reason);
-    return std::nullopt;
   }
+  return std::nullopt;
 }
 
 // The custom picture's bitmap when the record names one that exists; none for the default.
@@ -196,7 +197,7 @@ std::optional<fs::path> CustomBitmap(const Workspace& ws, std::int16_t flag, con
 }
 
 // The write of one picture into its record; none when it is left out (told, and its reason kept).
-std::optional<GameFileWrite> PlanPicture(const Workspace& ws, const PictureSources& sources, const Palettes& palettes,
+std::optional<GameFileWrite> PlanPicture(const Workspace& ws, const PictureSources& sources, PictureColours& colours,
                                          std::size_t n, std::int16_t flag, const PicPath& path,
                                          const fs::path& raceFolder, std::vector<std::string>& notWritten) {
   const auto& kind = sources.kind;
@@ -205,14 +206,14 @@ std::optional<GameFileWrite> PlanPicture(const Workspace& ws, const PictureSourc
   std::optional<Bytes> picture;
   std::string reason;
   if (const auto custom = CustomBitmap(ws, flag, path, raceFolder)) {
-    picture = ConvertedPicture(ws, *custom, palettes, kind.limit, reason);
+    picture = ConvertedPicture(ws, *custom, colours, kind.limit, reason);
   } else if (const auto bitmap = ws.InDataDir(kind.defaultBitmap(n));
              sources.backup && sources.extracted.Unchanged(bitmap)) {
     // The default picture goes back as the game had it: converting the bitmap
     // would lose a wide picture's own palette.
     picture = sources.backup->Record(record);
   } else {
-    picture = ConvertedPicture(ws, bitmap, palettes, kind.limit, reason);
+    picture = ConvertedPicture(ws, bitmap, colours, kind.limit, reason);
   }
   if (picture && static_cast<std::int64_t>(picture->size()) > place.length()) {
     reason = "Exported file is longer than LBX record to be replaced.  Aborting...";
@@ -227,16 +228,16 @@ std::optional<GameFileWrite> PlanPicture(const Workspace& ws, const PictureSourc
 }
 
 std::vector<GameFileWrite> PlanPictures(const Workspace& ws, const PictureSources& small, const PictureSources& large,
-                                        const Palettes& palettes, std::size_t n, const RaceRecord& record,
+                                        PictureColours& colours, std::size_t n, const RaceRecord& record,
                                         const fs::path& raceFolder, std::vector<std::string>& notWritten) {
   const auto& folder = raceFolder.empty() ? ws.workingDir : raceFolder;
   std::vector<GameFileWrite> writes;
   if (auto write =
-          PlanPicture(ws, small, palettes, n, record.SmallPicDefault, record.SmallPicPath, folder, notWritten)) {
+          PlanPicture(ws, small, colours, n, record.SmallPicDefault, record.SmallPicPath, folder, notWritten)) {
     writes.push_back(std::move(*write));
   }
   if (auto write =
-          PlanPicture(ws, large, palettes, n, record.LargePicDefault, record.LargePicPath, folder, notWritten)) {
+          PlanPicture(ws, large, colours, n, record.LargePicDefault, record.LargePicPath, folder, notWritten)) {
     writes.push_back(std::move(*write));
   }
   return writes;
@@ -307,7 +308,8 @@ std::vector<GameFileWrite> PlanSlot(const Workspace& ws, const GameDirectoryList
   }
   const ExtractedBitmaps extracted(ws);
   const PictureSources small(files, kSmallPictures, extracted), large(files, kLargePictures, extracted);
-  for (auto& write : PlanPictures(ws, small, large, palettes, n, record, raceFolder, notWritten)) {
+  PictureColours colours(palettes);
+  for (auto& write : PlanPictures(ws, small, large, colours, n, record, raceFolder, notWritten)) {
     writes.push_back(std::move(write));
   }
   return writes;
@@ -362,10 +364,11 @@ ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, co
   const ExtractedBitmaps extracted(ws);
   const PictureSources small(files, kSmallPictures, extracted), large(files, kLargePictures, extracted);
   std::vector<GameFileWrite> smallWrites, largeWrites;
+  PictureColours colours(palettes);
   for (std::size_t n = 0; n < races.size(); ++n) {
     ws.ui.Status(FixedTextToString(races[n].RaceName) + " (" + std::to_string(n + 1) + "/" +
                  std::to_string(kSlotCount) + ")");
-    for (auto& write : PlanPictures(ws, small, large, palettes, n, races[n], folders[n], plan.notWritten)) {
+    for (auto& write : PlanPictures(ws, small, large, colours, n, races[n], folders[n], plan.notWritten)) {
       (write.file == small.archive.path() ? smallWrites : largeWrites).push_back(std::move(write));
     }
   }
@@ -379,6 +382,21 @@ ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, co
 
 void MakeGameFileWrite(const GameFileWrite& write) {
   WriteInPlace(write.file, write.offset, write.bytes, write.mayGrow);
+}
+
+void MakeGameFileWrites(std::span<const GameFileWrite> writes) {
+  std::vector<PlacedBytes> pieces;
+  for (std::size_t first = 0; first < writes.size();) {
+    const auto& file = writes[first].file;
+    const bool mayGrow = writes[first].mayGrow;
+    pieces.clear();
+    auto end = first;
+    for (; end < writes.size() && writes[end].file == file && writes[end].mayGrow == mayGrow; ++end) {
+      pieces.push_back({writes[end].offset, writes[end].bytes});
+    }
+    WriteInPlace(file, pieces, mayGrow);
+    first = end;
+  }
 }
 
 }  // namespace vh

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -75,5 +76,8 @@ ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, co
 
 // Makes one write of a plan. Throws FileError.
 void MakeGameFileWrite(const GameFileWrite& write);
+// Makes the writes in their order, each run of writes into one file with the
+// file opened once. Throws FileError; the writes before the failing run are made.
+void MakeGameFileWrites(std::span<const GameFileWrite> writes);
 
 }  // namespace vh

@@ -60,6 +60,21 @@ std::optional<fs::path> FindEntry(const fs::path& dir, std::string_view name, bo
   return found.front();
 }
 
+// An entry of dir of any kind whose name equals name without regard to case (the
+// first in sorted order): a game file that is there but is no ordinary file (a
+// FIFO, a folder) is named by what reads or writes it, and refused by name,
+// instead of being taken for missing and made again beside it in another spelling.
+std::optional<fs::path> FindAnyEntry(const fs::path& dir, std::string_view name) {
+  std::optional<fs::path> first;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (EqualsIgnoringCase(PathToUtf8(it->path().filename()), name) && (!first || it->path() < *first)) {
+      first = it->path();
+    }
+  }
+  return first;
+}
+
 // An ordinary file at a full path; a relative one would depend on the current directory.
 bool IsFileAt(const fs::path& path) { return path.is_absolute() && IsRegularFile(path); }
 
@@ -110,7 +125,9 @@ void CheckWritable(const fs::path& path) {
 fs::path ResolveGameFile(const fs::path& gameDir, std::string_view name) {
   // A relative directory is never looked into: it would depend on the current directory.
   if (!gameDir.is_absolute()) return gameDir / PathFromUtf8(name);
-  return FindEntry(gameDir, name, false).value_or(gameDir / PathFromUtf8(name));
+  if (auto file = FindEntry(gameDir, name, false)) return *file;
+  if (PathFromUtf8(name).has_parent_path()) return gameDir / PathFromUtf8(name);
+  return FindAnyEntry(gameDir, name).value_or(gameDir / PathFromUtf8(name));
 }
 
 GameDirectoryListing::GameDirectoryListing(const fs::path& gameDir) : dir_(gameDir) {
@@ -124,6 +141,10 @@ fs::path GameDirectoryListing::Resolve(std::string_view name) const {
   // Of the spellings of a name, the one in capitals sorts first, as ResolveGameFile takes it.
   for (const auto& entry : entries_) {
     if (EqualsIgnoringCase(PathToUtf8(entry.filename()), name) && IsRegularFile(entry)) return entry;
+  }
+  // Something of that name that is no ordinary file is named, as ResolveGameFile does.
+  for (const auto& entry : entries_) {
+    if (EqualsIgnoringCase(PathToUtf8(entry.filename()), name)) return entry;
   }
   return dir_ / PathFromUtf8(name);
 }
@@ -247,6 +268,19 @@ bool CheckGameFiles(const Workspace& ws, fs::path& gameDir) {
     for (const auto& file : files) MakeWritable(file);
     return true;
   }
+  // A required file that is there but is no ordinary file (a FIFO, a folder) is named, not only called missing.
+  std::string notFiles;
+  for (const auto name : kRequiredGameFiles) {
+    const auto entry = listing.Resolve(name);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(entry, ec))) continue;
+    try {
+      CheckOrdinaryFile(entry);
+    } catch (const FileError& error) {
+      notFiles += std::string("\n    ") + error.what();
+    }
+  }
+  if (!notFiles.empty()) ws.ui.Warn("Game Files", "These game files are there but are no ordinary files:" + notFiles);
   AskForGameDirectory(ws, gameDir);
   return false;
 }

@@ -47,8 +47,10 @@ class ProgramEnd : public std::runtime_error {
 };
 
 // The game file in the game directory: the existing ordinary file whose name equals
-// name without regard to letter case, else the game directory followed by name as
-// spelled, which is how a file that does not exist yet gets created. Of several
+// name without regard to letter case; else an entry of that name that is no
+// ordinary file (a FIFO, a folder), which whatever reads or writes it then refuses
+// by name; else the game directory followed by name as spelled, which is how a
+// file that does not exist yet gets created. Of several
 // spellings, the first in sorted order, whichever spelling is asked for (capitals
 // before small letters: RACES.LBX, then Races.lbx, then races.lbx), so that a
 // backup, the export and the restore always work on the same file.

@@ -42,7 +42,10 @@ void RecordExportUnderway(const Workspace& ws, const InterruptedExport& underway
   record.Set(kSection, kGameDirKey, DirectoryText(underway.gameDir));
   record.Set(kSection, kBackupsKey, Joined(underway.backups, ", "));
   const auto text = record.Text();
-  WriteFileAtomic(RecordPath(ws), ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  // A killed run leaves the record whole. It is not flushed: that would double
+  // the export's time; a power cut may lose it, as it may the game files' own
+  // in-place writes, and the backups stay for the restore.
+  WriteRecordFile(RecordPath(ws), ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 std::optional<InterruptedExport> FindInterruptedExport(const Workspace& ws) {

@@ -24,7 +24,7 @@ struct InterruptedExport {
   std::vector<std::string> backups;  // the backups its files can be restored from, as on disk
 };
 
-// Writes the record (WriteFileAtomic); throws FileError when it cannot be written.
+// Writes the record (WriteRecordFile); throws FileError when it cannot be written.
 void RecordExportUnderway(const Workspace& ws, const InterruptedExport& underway);
 
 // The export the record tells of; none when there is no record. A record that

@@ -40,20 +40,18 @@ bool BackUp(const Workspace& ws, const fs::path& gameDir, std::optional<GameDire
   return true;
 }
 
-// The plan's writes, one file open at a time; false after a failure was reported.
+// The plan's writes, each file opened once; false after a failure was reported.
 bool WriteGameFiles(const Workspace& ws, const fs::path& gameDir, const ExportPlan& plan) {
-  for (const auto& write : plan.writes) {
-    try {
-      MakeGameFileWrite(write);
-    } catch (const FileError& error) {
-      ws.ui.Warn(kTitle, std::string("The export stopped: ") + error.what() + "\nThe game's files in " +
-                             Quoted(DirectoryText(gameDir)) +
-                             " may now hold old and new races mixed: export again, or restore them from their "
-                             "backups.");
-      return false;
-    }
+  try {
+    MakeGameFileWrites(plan.writes);
+    return true;
+  } catch (const FileError& error) {
+    ws.ui.Warn(kTitle, std::string("The export stopped: ") + error.what() + "\nThe game's files in " +
+                           Quoted(DirectoryText(gameDir)) +
+                           " may now hold old and new races mixed: export again, or restore them from their "
+                           "backups.");
+    return false;
   }
-  return true;
 }
 
 std::string Notice(const fs::path& gameDir, const ExportPlan& plan) {

@@ -2,6 +2,7 @@
 
 #include "lbx/Bitmap.h"
 #include "lbx/FormatErrors.h"
+#include "lbx/GamePicture.h"
 
 namespace vh {
 
@@ -10,6 +11,47 @@ std::array<std::uint8_t, kPaletteColours> MappingTable(const GamePalette& colour
   const ColourMatcher matcher(palette, limit);
   std::array<std::uint8_t, kPaletteColours> table{};
   for (std::size_t i = 0; i < kPaletteColours; ++i) table[i] = matcher.Nearest(colours[i]);
+  return table;
+}
+
+namespace {
+
+// Room for the colours of 32 bitmaps at one limit; beyond three quarters full
+// further colours are matched without being kept.
+constexpr std::size_t kMatchedSlots = 8192;
+constexpr std::uint64_t kFilled = 1u << 8;
+
+std::uint32_t ColourKey(BitmapColour colour) {
+  return static_cast<std::uint32_t>(colour.red) << 16 | static_cast<std::uint32_t>(colour.green) << 8 | colour.blue;
+}
+
+}  // namespace
+
+MappingTables::Matched& MappingTables::At(std::uint8_t limit) {
+  for (auto& matched : matched_) {
+    if (matched.limit == limit) return matched;
+  }
+  return matched_.emplace_back(
+      Matched{limit, ColourMatcher(palette_, limit), std::vector<std::uint64_t>(kMatchedSlots)});
+}
+
+std::array<std::uint8_t, kPaletteColours> MappingTables::For(const GamePalette& colours, std::uint8_t limit) {
+  auto& matched = At(limit);
+  std::array<std::uint8_t, kPaletteColours> table{};
+  for (std::size_t i = 0; i < kPaletteColours; ++i) {
+    const auto key = ColourKey(colours[i]);
+    auto slot = static_cast<std::size_t>((key * 2654435761u) >> 19);  // the top 13 bits: kMatchedSlots
+    while (matched.entries[slot] != 0 && matched.entries[slot] >> 9 != key) slot = (slot + 1) % kMatchedSlots;
+    if (matched.entries[slot] != 0) {
+      table[i] = static_cast<std::uint8_t>(matched.entries[slot]);
+      continue;
+    }
+    table[i] = matched.matcher.Nearest(colours[i]);
+    if (matched.used < kMatchedSlots / 4 * 3) {
+      matched.entries[slot] = static_cast<std::uint64_t>(key) << 9 | kFilled | table[i];
+      ++matched.used;
+    }
+  }
   return table;
 }
 
@@ -33,8 +75,14 @@ void Reindex(ByteView from, MutableBytes to, const std::array<std::uint8_t, kPal
 }  // namespace
 
 Bytes MapBitmap(ByteView bitmap, const GamePalette& palette, std::uint8_t limit) {
+  MappingTables tables(palette);
+  return MapBitmap(bitmap, tables, limit);
+}
+
+Bytes MapBitmap(ByteView bitmap, MappingTables& tables, std::uint8_t limit) {
+  const auto& palette = tables.palette();
   const auto header = ParseBitmapHeader(bitmap);
-  const auto table = MappingTable(ReadBitmapColours(bitmap, header), palette, limit);
+  const auto table = tables.For(ReadBitmapColours(bitmap, header), limit);
   const auto pixelBytes = header.rowLength * static_cast<std::size_t>(header.height);
 
   Bytes out(kStandardPixelOffset + pixelBytes);
@@ -57,6 +105,16 @@ Bytes MapBitmap(ByteView bitmap, const GamePalette& palette, std::uint8_t limit)
     Reindex(from, to, table);
   }
   return out;
+}
+
+Bytes MapBitmapToPicture(ByteView bitmap, MappingTables& tables, std::uint8_t limit, const RawPalette& palette) {
+  const auto header = ParseBitmapHeader(bitmap);
+  const auto table = tables.For(ReadBitmapColours(bitmap, header), limit);
+  IndexedImage image(header.width, header.height);
+  for (int y = 0; y < header.height; ++y) {
+    Reindex(bitmap.subspan(header.RowOffset(y), static_cast<std::size_t>(header.width)), image.Row(y), table);
+  }
+  return EncodeRacePicture(image, palette);
 }
 
 bool BitmapHasSize(ByteView bitmap, int width, int height) {

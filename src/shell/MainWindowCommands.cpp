@@ -127,6 +127,11 @@ void ExportRacesCommand(Session& session) {
   // The game directory may have changed since the start: the pieces follow it.
   MakeDataPieces(session.ws, session.gameDir);
   session.palettes = LoadPalette(session.ws);
+  ExportPreparedRaces(session);
+}
+
+void ExportPreparedRaces(Session& session) {
+  const auto writing = session.ws.Writing();
   ExportRaces(session.ws, session.gameDir, session.races, session.palettes, session.raceFolders);
 }
 

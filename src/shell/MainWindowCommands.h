@@ -58,6 +58,10 @@ void UseGameDirectory(Session& session, const std::filesystem::path& directory);
 // with the data pieces and the palette of that directory (MakeDataPieces, which
 // throws DataPieceError naming a game file that cannot give them).
 void ExportRacesCommand(Session& session);
+// ExportRacesCommand for a session whose data pieces and palette were made for
+// its game directory in this run (vh export prepares them as the desktop's
+// start does): they are not made again.
+void ExportPreparedRaces(Session& session);
 
 // Points the settings key RaceN of each slot an extraction saves at its race file.
 RaceFileSaved StoreSlotRaceFile(Session& session);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Files.h"
 #include "support/FileSystemTraits.h"
@@ -135,6 +137,60 @@ INSTANTIATE_TEST_SUITE_P(Paths, NativePathTextTest,
                                            NativePathCase{"BareName", "Psilon.rac", "Psilon.rac"},
                                            NativePathCase{"Relative", "pictures/large.bmp", "pictures\\large.bmp"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteInPlaceTest, WritesEveryPieceInItsPlaceOrNoneWhenOneDoesNotFit) {
+  test::TempDir dir;
+  const auto path = dir.Write("archive", Filled(100, 0));
+  const auto inode = fs::hard_link_count(path);
+  const auto ones = Filled(4, 1), twos = Filled(5, 2), threes = Filled(10, 3), nines = Filled(4, 9);
+  const auto seven = Filled(1, 7), eights = Filled(2, 8);
+  const std::vector<PlacedBytes> pieces = {{90, threes}, {0, ones}, {50, twos}};
+  WriteInPlace(path, pieces);
+  auto expected = Filled(100, 0);
+  std::fill_n(expected.begin(), 4, 1);
+  std::fill_n(expected.begin() + 50, 5, 2);
+  std::fill_n(expected.begin() + 90, 10, 3);
+  EXPECT_EQ(dir.Read("archive"), expected);
+  EXPECT_EQ(fs::hard_link_count(path), inode);
+  const std::vector<PlacedBytes> tooLong = {{0, nines}, {98, nines}};
+  EXPECT_THROW(WriteInPlace(path, tooLong), FileError);
+  EXPECT_EQ(dir.Read("archive"), expected) << "a piece past the end is refused before the first is written";
+  const std::vector<PlacedBytes> growing = {{0, seven}, {100, eights}};
+  WriteInPlace(path, growing, /*allowGrowth=*/true);
+  expected[0] = 7;
+  expected.insert(expected.end(), {8, 8});
+  EXPECT_EQ(dir.Read("archive"), expected);
+}
+
+std::vector<fs::path> Entries(const fs::path& dir) {
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(WriteRecordFileTest, WritesTheRecordWholeAndReplacesTheOldOne) {
+  test::TempDir dir;
+  WriteRecordFile(dir / "record.ini", Filled(40, 1));
+  EXPECT_EQ(dir.Read("record.ini"), Filled(40, 1));
+  WriteRecordFile(dir / "record.ini", Filled(3, 2));
+  EXPECT_EQ(dir.Read("record.ini"), Filled(3, 2));
+  EXPECT_EQ(Entries(dir.path()), std::vector<fs::path>{"record.ini"}) << "no temporary file is left";
+}
+
+TEST(WriteRecordFileTest, AFailureNamesTheRecordAndLeavesWhatWasThere) {
+  test::TempDir dir;
+  fs::create_directories(dir / "record.ini" / "inside");
+  try {
+    WriteRecordFile(dir / "record.ini", Filled(3, 2));
+    FAIL() << "a directory in the way was replaced";
+  } catch (const FileError& error) {
+    EXPECT_NE(std::string(error.what()).find("record.ini"), std::string::npos) << error.what();
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "record.ini" / "inside"));
+  EXPECT_EQ(Entries(dir.path()), std::vector<fs::path>{"record.ini"});
+  EXPECT_THROW(WriteRecordFile(dir / "missing" / "record.ini", Filled(3, 2)), FileError);
+}
 
 }  // namespace
 }  // namespace vh

@@ -14,10 +14,13 @@
 #include "game/SampleGame.h"
 #include "race/Picks.h"
 #include "race/RaceFile.h"
+#include "shell/MainWindowCommands.h"
+#include "shell/Session.h"
 #include "support/FileSystemTraits.h"
 #include "support/RaceFixtures.h"
 #include "support/RunVh.h"
 #include "support/SampleInstall.h"
+#include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
 namespace vh {
@@ -137,6 +140,34 @@ TEST_F(GameCommandsTest, SlotsListsTheThirteenSlotsAndSlotChoosesARaceFile) {
   EXPECT_EQ(test::ReadAll(noise), Bytes(kUnversionedRecordSize, 0xFF));
   ASSERT_EQ(Vh({"slots"}).status, 0) << last.err;
   EXPECT_NE(last.out.find("Race2 (Bulrathi): Bulrathi.rac\n"), std::string::npos) << last.out;
+}
+
+// An old race file is converted onto the slot's record, by vh as by the desktop's slot button: both give the same
+// bytes, the slot's own tree and unused bytes kept where the old layout has none.
+TEST_F(GameCommandsTest, SlotConvertsAnOldRaceFileOntoTheSlotsRecordAsTheDesktopDoes) {
+  Init();
+  auto elerian = LoadRaceFile(data / "Elerian.rac");
+  elerian.UseDefaultTree = 0;
+  SetPaddedText(elerian.CustomTree.Comment, "Elves' own tree");
+  elerian.CustomTree.Status[40] = 0;
+  SetFixedText(elerian.RulerNames[8], "Unused ninth");
+  test::WriteAll(data / "Elerian.rac", EncodeRace(elerian));
+  const auto old = test::UnversionedFile(test::MakeRace("Oldtimer"));
+  test::WriteAll(home / "old.rac", old);
+  test::WriteAll(home / "desktop.rac", old);
+
+  ASSERT_EQ(Vh({"slot", "4", PathToUtf8(home / "old.rac")}).status, 0) << last.err;
+  auto expected = elerian;
+  ParseRaceBytes(old, RaceLayout::Unversioned, expected);
+  EXPECT_EQ(test::ReadAll(home / "old.rac"), EncodeRace(expected));
+
+  ASSERT_EQ(Vh({"slot", "4", "Elerian.rac"}).status, 0) << last.err;
+  test::ScriptedUserInterface ui;
+  Session session{ui, data, home / "config" / "varnex-holl" / "MOO2VxHl.ini"};
+  LoadAllRaces(session);
+  PutRaceInSlot(session, 3, PathToUtf8(home / "desktop.rac"), {});
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(test::ReadAll(home / "desktop.rac"), test::ReadAll(home / "old.rac"));
 }
 
 TEST_F(GameCommandsTest, AnExportOfCustomRacesIsUndoneByRestore) {

@@ -6,6 +6,7 @@
 #include "lbx/Bitmap.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/FormatErrors.h"
+#include "lbx/GamePicture.h"
 #include "lbx/Palette.h"
 #include "support/PictureFixtures.h"
 
@@ -177,6 +178,75 @@ TEST(MapBitmapTest, AShortColourTableBecomesTheWholePalette) {
   EXPECT_EQ(GetU32(mapped, 46), 0u);
   EXPECT_EQ(GetU32(mapped, 10), 1078u);
   EXPECT_EQ(ReadBitmapPixels(mapped, ParseBitmapHeader(mapped)).pixels, (Bytes{0, 60, 60, 0}));
+}
+
+// Colour tables that share some colours, repeat others and differ in the rest.
+std::vector<GamePalette> OverlappingColourTables() {
+  std::mt19937 random(4711);
+  const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xFF); };
+  std::vector<GamePalette> tables(4);
+  for (auto& entry : tables[0]) entry = {byte(), byte(), byte(), 0};
+  for (std::size_t k = 0; k < 256; ++k) tables[1][k] = tables[0][(k * 37 + 11) % 256];  // the same colours
+  for (std::size_t k = 0; k < 256; ++k) tables[2][k] = k % 3 ? tables[0][k % 16] : BitmapColour{byte(), byte(), 7, 0};
+  tables[3] = Greys();
+  return tables;
+}
+
+TEST(MappingTablesTest, GiveWhatMappingTableGivesWhicheverTablesCameBefore) {
+  const auto palette = Greys();
+  MappingTables tables(palette);
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& colours : OverlappingColourTables()) {
+      for (const std::uint8_t limit : {255, 127, 0, 200}) {
+        ASSERT_EQ(tables.For(colours, limit), MappingTable(colours, palette, limit))
+            << "round " << round << ", limit " << int(limit);
+      }
+    }
+  }
+}
+
+TEST(MappingTablesTest, MoreColoursThanTheyKeepAreStillMatched) {
+  const auto palette = Greys();
+  MappingTables tables(palette);
+  std::mt19937 random(77);
+  for (int n = 0; n < 40; ++n) {
+    GamePalette colours;
+    for (auto& entry : colours)
+      entry = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+               static_cast<std::uint8_t>(random()), 0};
+    ASSERT_EQ(tables.For(colours, 255), MappingTable(colours, palette, 255)) << "bitmap " << n;
+  }
+}
+
+TEST(MapBitmapToPictureTest, IsTheMappedBitmapConvertedByteForByte) {
+  const auto palette = Greys();
+  const auto raw = test::TestPalette();
+  MappingTables tables(palette);
+  const auto colours = OverlappingColourTables();
+  for (const auto& [width, height] : {std::pair{76, 88}, std::pair{290, 322}, std::pair{300, 10}, std::pair{5, 3}}) {
+    for (const std::uint8_t limit : {255, 127}) {
+      for (const test::BitmapForm form : {test::BitmapForm{}, test::BitmapForm{.topDown = true, .rowFill = 9},
+                                          test::BitmapForm{.infoSize = 124, .coloursUsed = 16}}) {
+        const auto bitmap = MakeBitmap(PatternImage(width, height, limit), colours[(width + limit) % 4], form);
+        ASSERT_EQ(MapBitmapToPicture(bitmap, tables, limit, raw),
+                  BitmapToPicture(MapBitmap(bitmap, palette, limit), raw))
+            << width << " x " << height << ", limit " << int(limit) << (form.topDown ? ", top-down" : "");
+      }
+    }
+  }
+}
+
+TEST(MapBitmapToPictureTest, RefusesWhatMapBitmapRefuses) {
+  const auto palette = Greys();
+  MappingTables tables(palette);
+  const auto image = PatternImage(8, 8);
+  EXPECT_THROW(MapBitmapToPicture(MakeBitmap(image, palette, {.infoSize = 12}), tables, 255, test::TestPalette()),
+               OldBitmapError);
+  EXPECT_THROW(MapBitmapToPicture(MakeBitmap(image, palette, {.bitCount = 24}), tables, 255, test::TestPalette()),
+               UnsupportedBitmapError);
+  auto cut = MakeBitmap(image, palette);
+  cut.resize(cut.size() - 10);
+  EXPECT_THROW(MapBitmapToPicture(cut, tables, 255, test::TestPalette()), BitmapError);
 }
 
 TEST(BitmapHasSizeTest, ComparesWidthAndRowCount) {

@@ -14,6 +14,7 @@
 #include "base/Files.h"
 #include "lbx/Bitmap.h"
 #include "lbx/FormatErrors.h"
+#include "lbx/GifStructure.h"
 
 namespace vh::ui {
 namespace {
@@ -60,6 +61,14 @@ RgbImage DecodeImageFile(const std::filesystem::path& path) {
     try {
       CheckBitmapIsWhole(bytes);
     } catch (const BitmapError& error) {
+      throw FileError(path, std::string("is damaged: ") + error.what());
+    }
+  }
+  if (IsGif(bytes)) {
+    // Qt's GIF reader shows the part of a picture that a file cut short holds, and says nothing.
+    try {
+      static_cast<void>(GifPictureEnd(bytes));
+    } catch (const PictureError& error) {
       throw FileError(path, std::string("is damaged: ") + error.what());
     }
   }

@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "base/Files.h"
 #include "lbx/ImageImport.h"
@@ -78,6 +81,79 @@ std::uint32_t Crc32(ByteView bytes) {
 void PutBigEndian(Bytes& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i)
     bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+// A GIF of the given pixels (palette indexes; colour i of the palette is (i, 255 - i, i / 2)), its
+// LZW data made of literal codes only, a clear code every 200 of them, so the code width stays 9 bits.
+Bytes EncodeGif(int width, int height, const std::vector<std::uint8_t>& pixels) {
+  Bytes gif = {'G', 'I', 'F', '8', '9', 'a'};
+  const auto u16 = [&](int value) {
+    gif.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    gif.push_back(static_cast<std::uint8_t>(value >> 8));
+  };
+  u16(width);
+  u16(height);
+  gif.insert(gif.end(), {0xF7, 0, 0});  // a global table of 256 colours
+  for (int i = 0; i < 256; ++i) {
+    gif.insert(gif.end(),
+               {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i / 2)});
+  }
+  gif.push_back(0x2C);  // the image descriptor
+  u16(0);
+  u16(0);
+  u16(width);
+  u16(height);
+  gif.push_back(0);
+  constexpr int kMinimumCodeSize = 8, kClear = 256, kEnd = 257, kWidth = 9;
+  gif.push_back(kMinimumCodeSize);
+  Bytes data;
+  std::uint32_t bits = 0;
+  int count = 0;
+  const auto code = [&](int value) {
+    bits |= static_cast<std::uint32_t>(value) << count;
+    for (count += kWidth; count >= 8; count -= 8, bits >>= 8) data.push_back(static_cast<std::uint8_t>(bits));
+  };
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (i % 200 == 0) code(kClear);
+    code(pixels[i]);
+  }
+  code(kEnd);
+  if (count > 0) data.push_back(static_cast<std::uint8_t>(bits));
+  for (std::size_t at = 0; at < data.size(); at += 255) {
+    const auto size = std::min<std::size_t>(255, data.size() - at);
+    gif.push_back(static_cast<std::uint8_t>(size));
+    gif.insert(gif.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+               data.begin() + static_cast<std::ptrdiff_t>(at + size));
+  }
+  gif.push_back(0);     // the end of the image's data
+  gif.push_back(0x3B);  // the end of the file
+  return gif;
+}
+
+// Qt's GIF reader shows the part of a picture that a file cut short holds, without a word: such a GIF is refused.
+TEST(ImageDecoderGifTest, AGifCutShortIsRefusedAndAWholeOneDecodes) {
+  constexpr int kWidth = 76, kHeight = 88;
+  std::vector<std::uint8_t> pixels(kWidth * kHeight);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+  const auto whole = EncodeGif(kWidth, kHeight, pixels);
+  test::TempDir dir;
+  const auto image = DecodeImageFile(dir.Write("whole.gif", whole));
+  ASSERT_EQ(image.width, kWidth);
+  ASSERT_EQ(image.height, kHeight);
+  for (int y = 0; y < kHeight; y += 11) {
+    const auto p = pixels[static_cast<std::size_t>(y * kWidth + 5)];
+    const auto* rgb = image.at(5, y);
+    EXPECT_EQ((std::array<int, 3>{rgb[0], rgb[1], rgb[2]}), (std::array<int, 3>{p, 255 - p, p / 2})) << y;
+  }
+  for (const std::size_t kept : {whole.size() / 4, whole.size() / 2, whole.size() - 10}) {
+    const auto cut = dir.Write("cut.gif", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(kept)));
+    try {
+      DecodeImageFile(cut);
+      ADD_FAILURE() << kept << " of " << whole.size() << " bytes accepted";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.path(), cut);
+    }
+  }
 }
 
 TEST(ImageDecoderSizeTest, APictureLargerThanTheImporterTakesSaysSoAndTheLimit) {
