@@ -13,6 +13,13 @@ enum class MessageIcon { Warning, Information, Question, None };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
+// The captions of a question's two answers where they are no yes and no ("&Fit",
+// "Fi&ll"; "&" marks the access key): Yes stands for the first, No for the second.
+struct AnswerCaptions {
+  std::string yes;
+  std::string no;
+};
+
 struct FileDialogRequest {
   std::string title;
   std::string filter;            // "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*"
@@ -27,6 +34,18 @@ class UserInterface {
   // A modal message box; the answer is the button pressed.
   virtual MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
                                 MessageButtons buttons = MessageButtons::Ok) = 0;
+  // A question whose two answers have captions of their own (and Cancel with
+  // YesNoCancel). Where buttons have no captions (vh, the tests), the text says
+  // which answer is which.
+  virtual MessageAnswer Ask(MessageIcon icon, const std::string& title, const std::string& text, MessageButtons buttons,
+                            const AnswerCaptions& captions) {
+    const auto plain = [](std::string caption) {
+      std::erase(caption, '&');
+      return caption;
+    };
+    return Message(icon, title, text + "\n\nYes: " + plain(captions.yes) + ".  No: " + plain(captions.no) + ".",
+                   buttons);
+  }
   // A modal text prompt with a default answer; Cancel gives "".
   virtual std::string Prompt(const std::string& title, const std::string& text, const std::string& defaultAnswer) = 0;
   // A text prompt for a directory; the desktop puts a "Browse..." button beside the

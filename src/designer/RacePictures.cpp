@@ -39,12 +39,12 @@ std::string ConvertPicture(const Workspace& ws, const RaceRecord& race, RacePict
                            const PictureConverter& converter) {
   const auto& wanted = PictureSize(picture);
   const auto size = std::to_string(wanted.width) + "x" + std::to_string(wanted.height);
-  const auto mode = ws.ui.Message(MessageIcon::Question, kTitle,
-                                  Quoted(chosen) + " is not a 256-colour bitmap of " + size +
-                                      ".  Convert it to the game's colours?\n\n"
-                                      "Yes: fit the whole picture, on a border of the game's black.\n"
-                                      "No: fill the picture, cutting off what overflows.",
-                                  MessageButtons::YesNoCancel);
+  const auto mode = ws.ui.Ask(MessageIcon::Question, kTitle,
+                              Quoted(chosen) + " is not a 256-colour bitmap of " + size +
+                                  ".  Convert it to the game's colours?\n\n"
+                                  "Fit: the whole picture, on a border of the game's black.\n"
+                                  "Fill: the whole frame, cutting off what overflows.",
+                              MessageButtons::YesNoCancel, {"&Fit", "Fi&ll"});
   if (mode == MessageAnswer::Cancel) {
     ws.ui.Warn(kTitle, kWrongPicture);
     return "";

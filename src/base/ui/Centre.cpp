@@ -26,6 +26,14 @@ void CentreOnParent(QWidget* window) {
     CentreOnScreen(window);
     return;
   }
+  // A frameless window (the splash) lies centred on its screen, where it was put
+  // and cannot be moved from; what a window manager that has not placed it yet
+  // reports of its place is not where it will be.
+  if (parent->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    const auto* screen = parent->screen() != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) CentreOn(window, screen->geometry());
+    return;
+  }
   CentreOn(window, parent->frameGeometry());
 }
 

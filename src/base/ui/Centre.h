@@ -11,7 +11,8 @@ namespace vh::ui {
 // Left = half the screen width minus half the window width; top likewise.
 void CentreOnScreen(QWidget* window);
 
-// Over the window of its parent when that is showing, else on the screen.
+// Over the window of its parent when that is showing, else on the screen; over a
+// frameless parent (the splash, itself centred on the screen), on its screen.
 void CentreOnParent(QWidget* window);
 
 // A Qt dialog (a message box, a file dialog) that centres itself as it shows, at

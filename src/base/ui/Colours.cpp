@@ -1,5 +1,6 @@
 #include "base/ui/Colours.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace vh::ui {
@@ -29,6 +30,8 @@ QPalette ClassicPalette() {
   }
   return palette;
 }
+
+void UseClassicColoursEverywhere() { QApplication::setPalette(ClassicPalette()); }
 
 void UseClassicColours(QWidget* window) {
   window->setPalette(ClassicPalette());

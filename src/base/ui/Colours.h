@@ -18,6 +18,11 @@ inline const QColor kClassicGrey(192, 192, 192);
 // boxes and lists, white on navy for a selection.
 QPalette ClassicPalette();
 
+// Every window of the program in ClassicPalette, whatever colour scheme the
+// desktop has: message boxes, prompts, help and the tree editor as the main
+// window and the designer. Called once, when the application starts.
+void UseClassicColoursEverywhere();
+
 // The window and its children in ClassicPalette, its background filled.
 void UseClassicColours(QWidget* window);
 

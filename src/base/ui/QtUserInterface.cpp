@@ -1,5 +1,6 @@
 #include "base/ui/QtUserInterface.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -90,10 +91,25 @@ QString QtFileFilter(const std::string& filter) {
 
 MessageAnswer QtUserInterface::Message(MessageIcon icon, const std::string& title, const std::string& text,
                                        MessageButtons buttons) {
+  return ShowMessage(icon, title, text, buttons, nullptr);
+}
+
+MessageAnswer QtUserInterface::Ask(MessageIcon icon, const std::string& title, const std::string& text,
+                                   MessageButtons buttons, const AnswerCaptions& captions) {
+  return ShowMessage(icon, title, text, buttons, &captions);
+}
+
+MessageAnswer QtUserInterface::ShowMessage(MessageIcon icon, const std::string& title, const std::string& text,
+                                           MessageButtons buttons, const AnswerCaptions* captions) {
+  if (givingWay_ && givingWay_->isVisible()) givingWay_->hide();
   // A message box shows the arrow, whatever work is under way.
   const bool busy = hourglass_;
   if (busy) QApplication::restoreOverrideCursor();
   Centred<QMessageBox> box(IconOf(icon), ToQString(title), ToQString(text), ButtonsOf(buttons), parent_);
+  if (captions != nullptr && buttons != MessageButtons::Ok) {
+    box.button(QMessageBox::Yes)->setText(ToQString(captions->yes));
+    box.button(QMessageBox::No)->setText(ToQString(captions->no));
+  }
   const auto answer = AnswerOf(box.exec());
   if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
   return answer;
@@ -128,6 +144,7 @@ void QtUserInterface::Hourglass(bool on) {
 }
 
 void QtUserInterface::Status(const std::string& text) {
+  if (givingWay_ && !givingWay_->isVisible()) givingWay_->show();
   if (!statusLabel_) return;
   statusLabel_->setText(ToQString(text));
   // The work that follows keeps the thread busy: paint the new text now.
@@ -152,6 +169,10 @@ DialogOwner::DialogOwner(UserInterface& ui, QWidget* window) : qt_(dynamic_cast<
 
 DialogOwner::~DialogOwner() {
   if (qt_ != nullptr) qt_->SetParent(previous_);
+}
+
+void GiveWayToMessages(UserInterface& ui, QWidget* statusWindow) {
+  if (auto* qt = dynamic_cast<QtUserInterface*>(&ui)) qt->SetStatusWindowGivingWay(statusWindow);
 }
 
 StatusRoute::StatusRoute(UserInterface& ui, QLabel* label, QWidget* window, QWidget* next) : ui_(ui), next_(next) {

@@ -17,6 +17,8 @@ class QtUserInterface : public UserInterface {
 
   MessageAnswer Message(MessageIcon icon, const std::string& title, const std::string& text,
                         MessageButtons buttons) override;
+  MessageAnswer Ask(MessageIcon icon, const std::string& title, const std::string& text, MessageButtons buttons,
+                    const AnswerCaptions& captions) override;
   std::string Prompt(const std::string& title, const std::string& text, const std::string& defaultAnswer) override;
   std::string PromptDirectory(const std::string& title, const std::string& text,
                               const std::string& defaultAnswer) override;
@@ -31,10 +33,18 @@ class QtUserInterface : public UserInterface {
   QWidget* Parent() const { return parent_; }
   // The label that status lines go to (the splash's or the export status window's); null for none.
   void SetStatusLabel(QLabel* label) { statusLabel_ = label; }
+  // A status window that closes while a message box is up (the export's, so that
+  // its completion or failure notice stands alone) and shows again with the next
+  // status line; null for none.
+  void SetStatusWindowGivingWay(QWidget* window) { givingWay_ = window; }
 
  private:
+  MessageAnswer ShowMessage(MessageIcon icon, const std::string& title, const std::string& text, MessageButtons buttons,
+                            const AnswerCaptions* captions);
+
   QPointer<QWidget> parent_;
   QPointer<QLabel> statusLabel_;
+  QPointer<QWidget> givingWay_;
   bool hourglass_ = false;
 };
 
@@ -42,6 +52,7 @@ class QtUserInterface : public UserInterface {
 // one; these two act only on the desktop's QtUserInterface and leave any other alone.
 void RouteStatusTo(UserInterface& ui, QLabel* label);
 void SetDialogParent(UserInterface& ui, QWidget* parent);
+void GiveWayToMessages(UserInterface& ui, QWidget* statusWindow);
 
 // A status window's label gets the status lines, and dialogs come up over the
 // window, for the life of a scope; afterwards the lines go nowhere and dialogs

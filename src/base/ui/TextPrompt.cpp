@@ -55,15 +55,22 @@ TextPrompt::TextPrompt(QWidget* parent, const QString& title, const QString& tex
   layout->addLayout(answerRow);
   layout->addLayout(buttons);
   setFixedWidth(kPromptWidth);
+  // Its size and place are settled before it is shown: a window manager that is
+  // slow to place the parent must not see the prompt moved after it is mapped.
+  // The wrapped question's height at the dialog's width: the layout's own minimum
+  // would measure the label at a narrower width, one line at a time.
+  ensurePolished();
+  setFixedHeight(heightForWidth(kPromptWidth));
+  CentreOnParent(this);
 }
 
 QString TextPrompt::Answer() const { return answerInput_->text(); }
 
-// The wrapped question's height at the dialog's width: the layout's own minimum
-// would measure the label at a narrower width, one line at a time.
+// Centred again with the frame the window manager has given it by now, if any:
+// the place centred on is settled already (CentreOnParent), whatever the parent's
+// own place reads while it is being placed.
 void TextPrompt::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  setFixedHeight(heightForWidth(width()));
   CentreOnParent(this);
 }
 

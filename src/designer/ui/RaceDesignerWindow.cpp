@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@
 #include "base/ui/Controls.h"
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
+#include "base/ui/ScreenFit.h"
 #include "designer/DesignerCommands.h"
 #include "designer/RacePictures.h"
 #include "designer/ui/NameDialogs.h"
@@ -88,7 +90,8 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
   setWindowTitle("MOO2 Race Designer");
   UseClassicColours(this);
 
-  auto* layout = new QHBoxLayout(this);
+  auto* content = new QWidget;
+  auto* layout = new QHBoxLayout(content);
   layout->addWidget(BuildLeftColumn(), 0, Qt::AlignTop);
   auto* second = new QVBoxLayout;
   auto* third = new QVBoxLayout;
@@ -101,10 +104,12 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
   layout->addLayout(second);
   layout->addLayout(third);
   layout->addWidget(BuildAttributesFrame(), 0, Qt::AlignTop);
-
-  adjustSize();
-  setFixedSize(sizeHint());
-  CentreOnParent(this);
+  // On a small screen the picks scroll (base/ui/ScreenFit.h).
+  auto* area = ScrollingContent(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(area);
+  FitOnScreen(this, area);
 
   // The window's loading.
   DefaultUnsetPictures(state_.race);

@@ -25,11 +25,15 @@ ExportStatusWindow::ExportStatusWindow(QWidget* parent)
 }
 
 ExportStatus::ExportStatus(QWidget* parent, UserInterface& ui)
-    : window_(parent), route_(ui, window_.StatusLabel(), parent, parent) {
+    : ui_(ui), window_(parent), route_(ui, window_.StatusLabel(), parent, parent) {
+  GiveWayToMessages(ui_, &window_);
   window_.show();
   window_.repaint();
 }
 
-ExportStatus::~ExportStatus() { window_.close(); }
+ExportStatus::~ExportStatus() {
+  GiveWayToMessages(ui_, nullptr);
+  window_.close();
+}
 
 }  // namespace vh::ui

@@ -1,7 +1,8 @@
 // The export status window "Export Status": one centred line saying which step
 // of the export is running ("Exporting Names...", "Alkari (1/13)"). It never
 // takes input; the export's status lines reach its label through the user
-// interface while an ExportStatus is alive.
+// interface while an ExportStatus is alive, and it closes while a message box
+// is up, so that the export's completion or failure notice stands alone.
 #pragma once
 
 #include <QDialog>
@@ -34,6 +35,7 @@ class ExportStatus {
   ExportStatus& operator=(const ExportStatus&) = delete;
 
  private:
+  UserInterface& ui_;
   ExportStatusWindow window_;
   StatusRoute route_;
 };

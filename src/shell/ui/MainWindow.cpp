@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@
 #include "base/ui/Controls.h"
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
+#include "base/ui/ScreenFit.h"
 #include "designer/ui/OpenRaceDesigner.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
@@ -66,8 +68,7 @@ QString SelectRaceCaption(std::size_t slot) {
 MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName("MOO2MainFrm");
   setWindowTitle("Master of Orion II - Varnex Holl");
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowMinimizeButtonHint);
+  setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   UseClassicColours(this);
 
   auto* central = new QWidget;
@@ -84,15 +85,14 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   commands->addWidget(closeCmd_);
   bottom->addLayout(commands);
   layout->addLayout(bottom);
-  setCentralWidget(central);
+  auto* area = ScrollingContent(central);
+  setCentralWidget(area);
   BuildMenus();
   setAcceptDrops(true);
 
   ConnectCommands();
   InstallHelpKey();
-  adjustSize();
-  setFixedSize(sizeHint());
-  CentreOnScreen(this);
+  FitOnScreen(this, area);
   defTechLabel_->SetFullText(ToQString(TechComment(session_.defaultTree)));
   menuOptionsNormalize_->setChecked(session_.normalize != 0);
   WatchSettings();

@@ -13,6 +13,7 @@
 #include "base/Platform.h"
 #include "base/ProgramInfo.h"
 #include "base/UserPaths.h"
+#include "base/ui/Colours.h"
 #include "base/ui/LockWaitWindow.h"
 #include "base/ui/QtUserInterface.h"
 #include "shell/Session.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Varnex Holl");
   QApplication::setDesktopFileName(vh::kAppId);
   QApplication::setWindowIcon(vh::ui::AppIcon());
+  vh::ui::UseClassicColoursEverywhere();
 
   const auto folders = vh::UserFoldersFor(vh::OwnProgramDirectory());
   const auto& dataDir = folders.dataDir;

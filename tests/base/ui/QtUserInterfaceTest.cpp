@@ -35,6 +35,24 @@ TEST(QtUserInterfaceTest, MessageBoxesAnswerWithTheButtonPressed) {
             MessageAnswer::Ok);
 }
 
+// A question whose answers are no yes and no names them on its buttons.
+TEST(QtUserInterfaceTest, AQuestionsButtonsNameItsAnswers) {
+  QtUserInterface ui;
+  QStringList captions;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (auto* button : box->buttons()) captions << button->text();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(
+      ui.Ask(MessageIcon::Question, "Picture Importer", "Convert it?", MessageButtons::YesNoCancel, {"&Fit", "Fi&ll"}),
+      MessageAnswer::No);
+  EXPECT_TRUE(captions.contains("&Fit"));
+  EXPECT_TRUE(captions.contains("Fi&ll"));
+  EXPECT_FALSE(captions.contains("&Yes"));
+}
+
 TEST(QtUserInterfaceTest, StatusGoesToTheStatusLabel) {
   QtUserInterface ui;
   ui.Status("nowhere");  // no status window: nothing happens

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -138,6 +140,32 @@ TEST(NearestExistingFolderTest, TheFolderOfTheTextOrTheNearestAboveItThatExists)
   EXPECT_EQ(NearestExistingFolder(native(dir / "Orion")), native(dir / "Orion"));
   EXPECT_EQ(NearestExistingFolder(native(dir / "Orion" / "drive_c" / "GOG Games" / "MOO2")), native(dir / "Orion"));
   EXPECT_EQ(NearestExistingFolder(""), QDir::homePath());
+}
+
+// The first run's prompt over the splash has its size and place before it is
+// shown, centred where the splash is centred, whatever the splash's place reads
+// while a window manager has not placed it yet (0,0).
+// scripts/prompt-placement shows the same under openbox, paused at each start.
+TEST(TextPromptTest, ItsSizeAndPlaceAreSettledBeforeItShows) {
+  QDialog splash(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+  splash.setFixedSize(500, 375);
+  splash.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+  splash.move(0, 0);
+  TextPrompt prompt(&splash, "MOO2 Directory", "Where is Master of Orion II installed?", "/games/moo2", true);
+  ASSERT_FALSE(prompt.isVisible());
+  const auto placed = prompt.geometry();
+  const auto centre = splash.screen()->geometry().center();
+  EXPECT_LE(std::abs(placed.center().x() - centre.x()), 2);
+  EXPECT_LE(std::abs(placed.center().y() - centre.y()), 2);
+  EXPECT_GE(placed.height(), prompt.heightForWidth(placed.width()));
+  prompt.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
+  // Shown, it keeps its size, and its frame is centred there too.
+  EXPECT_EQ(prompt.size(), placed.size());
+  EXPECT_LE(std::abs(prompt.frameGeometry().center().x() - centre.x()), 2);
+  EXPECT_LE(std::abs(prompt.frameGeometry().center().y() - centre.y()), 2);
+  prompt.reject();
 }
 
 }  // namespace

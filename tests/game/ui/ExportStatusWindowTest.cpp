@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <stdexcept>
 
 #include "base/ui/QtUserInterface.h"
@@ -46,6 +49,26 @@ TEST(ExportStatusWindowTest, ShowsTheExportsStatusLinesWhileItRuns) {
     EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()));
   }
   ui.Status("after the export");  // detached: goes nowhere
+}
+
+// The completion or failure notice stands alone: the status window is closed
+// while the box is up, and a status line after it shows the window again.
+TEST(ExportStatusWindowTest, ClosesWhileTheNoticeIsUp) {
+  QtUserInterface ui;
+  ExportStatus status(nullptr, ui);
+  auto& window = ShownStatusWindow();
+  bool shownWithTheNotice = true;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shownWithTheNotice = window.isVisible();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ui.Inform("Export Races", "The races were exported.");
+  EXPECT_FALSE(shownWithTheNotice);
+  EXPECT_FALSE(window.isVisible());
+  ui.Status("Alkari (1/13)");
+  EXPECT_TRUE(window.isVisible());
 }
 
 }  // namespace

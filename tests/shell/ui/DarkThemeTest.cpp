@@ -78,7 +78,9 @@ double TextContrast(const QImage& picture, const QWidget* window, const QWidget*
   return TextContrast(picture, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
 }
 
+// The whole window, also where a small screen would make it scroll.
 QImage Picture(QWidget& window) {
+  window.resize(window.maximumSize().boundedTo(QSize(4096, 4096)));
   window.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   return window.grab().toImage();

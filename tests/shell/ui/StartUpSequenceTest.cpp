@@ -164,7 +164,7 @@ TEST_F(StartUpTest, ADamagedSettingsFileIsNamedBeforeTheFirstRunSetsItUpAgain) {
   Session session(ui, data, settings);
   ASSERT_NE(RunStartUp(session, kNoHold), nullptr);
   ASSERT_FALSE(ui.Warnings().empty());
-  const auto& warning = ui.Warnings()[0].text;
+  const auto warning = ui.Warnings()[0].text;
   EXPECT_NE(warning.find(Quoted(settings)), std::string::npos) << warning;
   EXPECT_NE(warning.find("does not say that Varnex Holl is set up"), std::string::npos) << warning;
   EXPECT_NE(warning.find("Replaced Races"), std::string::npos) << warning;

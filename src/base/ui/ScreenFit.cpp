@@ -1,0 +1,53 @@
+#include "base/ui/ScreenFit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+namespace vh::ui {
+namespace {
+
+// What a window manager's frame usually adds: a title bar and thin borders.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 40;
+
+}  // namespace
+
+QScrollArea* ScrollingContent(QWidget* content) {
+  auto* area = new QScrollArea;
+  area->setObjectName("ScrollingContent");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  area->setBackgroundRole(QPalette::Window);
+  content->setAutoFillBackground(false);
+  return area;
+}
+
+void FitOnScreen(QWidget* window, QScrollArea* area) {
+  window->ensurePolished();
+  const auto* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen->availableGeometry();
+  const QSize room(available.width() - kFrameWidth, available.height() - kFrameHeight);
+  // The whole content with the window's own margins and any other rows (a menu bar).
+  const QSize content = area->widget()->sizeHint();
+  const QSize around = window->sizeHint() - area->sizeHint();
+  const QSize whole(content.width() + std::max(0, around.width()), content.height() + std::max(0, around.height()));
+  // Where one side is cut, the other makes room for the scroll bar across it.
+  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  QSize size = whole.boundedTo(room);
+  if (whole.height() > room.height()) size.setWidth(std::min(whole.width() + bar, room.width()));
+  if (whole.width() > room.width()) size.setHeight(std::min(whole.height() + bar, room.height()));
+  window->setMinimumSize(QSize(std::min(size.width(), 200), std::min(size.height(), 150)));
+  window->setMaximumSize(whole + QSize(bar, bar));
+  window->resize(size);
+  // Centred with its frame, so that the title bar is never above the screen.
+  window->move(available.left() + std::max(0, (available.width() - size.width() - kFrameWidth) / 2),
+               available.top() + std::max(0, (available.height() - size.height() - kFrameHeight) / 2));
+}
+
+}  // namespace vh::ui

@@ -1,0 +1,59 @@
+// The main window and the designer on a small screen: each lies wholly on the
+// screen's available area, title bar and all, and holds its content at its full
+// minimum size, scrolling where the screen is too small, so every control can be reached.
+// CTest runs these also on a 1280x720 screen at 100%, 125% and 150% scaling
+// (tests/CMakeLists.txt: "SmallScreen" with QT_SCALE_FACTOR).
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+
+#include "base/ui/Controls.h"
+#include "designer/ui/DesignerFixture.h"
+#include "designer/ui/RaceDesignerWindow.h"
+#include "shell/ui/MainWindow.h"
+#include "support/ui/Child.h"
+
+namespace vh::ui {
+namespace {
+
+using test::Child;
+
+// The window lies on the screen and its content is whole, reached by scrolling.
+void ExpectFitsTheScreen(QWidget& window) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect available = window.screen()->availableGeometry();
+  SCOPED_TRACE(window.objectName().toStdString() + " on " + std::to_string(available.width()) + "x" +
+               std::to_string(available.height()) + " at scale " + std::to_string(window.screen()->devicePixelRatio()));
+  EXPECT_TRUE(available.contains(window.frameGeometry()))
+      << "frame " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+      << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+  const auto* area = Child<QScrollArea>(window, "ScrollingContent");
+  const auto* content = area->widget();
+  EXPECT_GE(content->width(), content->minimumSizeHint().width());
+  EXPECT_GE(content->height(), content->minimumSizeHint().height());
+}
+
+class SmallScreenTest : public test::DesignerTest {};
+
+TEST_F(SmallScreenTest, TheMainWindowFits) {
+  MainWindow window(session);
+  ExpectFitsTheScreen(window);
+}
+
+TEST_F(SmallScreenTest, TheDesignerFitsAndDemocracyCanBeReached) {
+  RaceDesignerWindow designer(session.Designer(), ui, {});
+  ExpectFitsTheScreen(designer);
+  auto* area = Child<QScrollArea>(designer, "ScrollingContent");
+  auto* democracy = Child<OptionButton>(designer, "GovOpt", 2);
+  area->ensureWidgetVisible(democracy);
+  const QRect shown(democracy->mapTo(area->viewport(), QPoint(0, 0)), democracy->size());
+  EXPECT_TRUE(area->viewport()->rect().contains(shown));
+  designer.done(QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace vh::ui
