@@ -35,8 +35,10 @@ vh::RaceRecord CustomRace(const ExportSetUp& setUp, int n) {
   race.LargePicDefault = vh::kCustomPicture;
   const auto small = setUp.dir.Write("small.bmp", vh::bench::PlayerBitmap(n, false));
   const auto large = setUp.dir.Write("large.bmp", vh::bench::PlayerBitmap(n, true));
-  vh::SetPaddedText(race.SmallPicPath, vh::PathToUtf8(small));
-  vh::SetPaddedText(race.LargePicPath, vh::PathToUtf8(large));
+  if (!vh::SetPaddedText(race.SmallPicPath, vh::PathToUtf8(small)))
+    throw std::runtime_error("a text that the field cannot hold");
+  if (!vh::SetPaddedText(race.LargePicPath, vh::PathToUtf8(large)))
+    throw std::runtime_error("a text that the field cannot hold");
   return race;
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "base/UserPaths.h"
+#include "base/ui/Colours.h"
 #include "base/ui/QtUserInterface.h"
 #include "designer/ui/RaceDesignerWindow.h"
 #include "shell/Session.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setWindowIcon(vh::ui::AppIcon());
+  vh::ui::UseClassicColoursEverywhere();  // as the program does
   const QString dir = QString::fromLocal8Bit(argv[1]);
   const auto dataDir = vh::DefaultDataDir();
   std::filesystem::create_directories(dataDir);
@@ -111,7 +113,10 @@ int main(int argc, char** argv) {
            dir + "/about.png", [&] { window->findChild<QAction*>("MenuHelpAbout")->trigger(); },
            [](vh::ui::SplashWindow& about) { about.findChild<QPushButton*>("OKCmd")->click(); }) &&
        ok;
-  QApplication::setPalette(QPalette(QColor(53, 53, 53)));  // light text on dark grey
+  // A dark scheme (light text on dark grey) as the desktop gives it, then the
+  // program's rule over it, as at its start.
+  QApplication::setPalette(QPalette(QColor(53, 53, 53)));
+  vh::ui::UseClassicColoursEverywhere();
   QApplication::processEvents();
   ok = Save(*window, dir + "/main-window-dark.png") && ok;
   return ok ? 0 : 1;

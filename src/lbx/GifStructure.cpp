@@ -78,7 +78,7 @@ std::size_t GifPictureEnd(ByteView gif) {
     } else if (kind == kTrailer) {
       throw PictureError("it ends at offset " + Str(block) + " without a picture");
     } else {
-      return block;
+      return block + 1;  // a block GIF has not: left to the picture reader
     }
   }
 }

@@ -21,7 +21,7 @@ bool IsGif(ByteView bytes);
 // included. Throws PictureError naming the part and its offset when the file ends
 // before that: in its header or colour table, in an extension or the picture's
 // descriptor, or in the picture's data blocks. A block of a kind GIF has not is
-// left to the picture reader: the offset where it begins is returned.
+// left to the picture reader: the offset just past its first byte is returned.
 std::size_t GifPictureEnd(ByteView gif);
 
 }  // namespace vh

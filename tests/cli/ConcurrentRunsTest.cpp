@@ -35,9 +35,9 @@ struct Home : test::TempHome {
     for (const int slot : {1, 2}) {
       auto race = test::MakeRace("Zorgon" + std::to_string(slot));
       race.SmallPicDefault = 0;
-      SetPaddedText(race.SmallPicPath, PathToUtf8(data / ("RaceS" + std::to_string(slot + 3) + ".bmp")));
+      EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(data / ("RaceS" + std::to_string(slot + 3) + ".bmp"))));
       race.LargePicDefault = 0;
-      SetPaddedText(race.LargePicPath, PathToUtf8(data / ("RaceL" + std::to_string(slot + 3) + ".bmp")));
+      EXPECT_TRUE(SetPaddedText(race.LargePicPath, PathToUtf8(data / ("RaceL" + std::to_string(slot + 3) + ".bmp"))));
       const auto file = data / ("Zorgon" + std::to_string(slot) + ".rac");
       test::WriteAll(file, EncodeRace(race));
       EXPECT_EQ(Vh({"slot", std::to_string(slot), PathToUtf8(file)}).status, 0);
@@ -122,14 +122,12 @@ TEST(ConcurrentRunsTest, AWaitingCommandSaysAtOnceWhatItWaitsFor) {
   EXPECT_FALSE(ui.failed());
 }
 
-// A second data folder and settings file whose game directory is the home's own.
+// A home of its own, with a data folder and settings of its own, whose game directory is another home's.
 struct SecondDataFolder {
-  const Home& home;
-  fs::path data = home.temp / "second-data";
-  fs::path settings = home.temp / "second-config" / "MOO2VxHl.ini";
+  test::TempHome own;
   test::VhResult Vh(std::vector<std::string> args) const {
-    args.insert(args.begin(), {"--data", PathToUtf8(data), "--settings", PathToUtf8(settings), "--wait", "0"});
-    return home.Vh(args);
+    args.insert(args.begin(), {"--wait", "0"});
+    return own.Vh(args);
   }
 };
 
@@ -161,7 +159,7 @@ TEST(ConcurrentRunsTest, OneGameHasOneWriterWhateverTheDataFolder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Home home;
-    const SecondDataFolder second{home};
+    const SecondDataFolder second;
     test::WriteAll(home.game / "one-byte", Bytes{7});
     if (std::string_view(c.name) != "InitBackingUpTheGame") {
       ASSERT_EQ(second.Vh({"init", "--game", PathToUtf8(home.game)}).status, 0);

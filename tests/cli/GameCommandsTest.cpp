@@ -148,9 +148,9 @@ TEST_F(GameCommandsTest, SlotConvertsAnOldRaceFileOntoTheSlotsRecordAsTheDesktop
   Init();
   auto elerian = LoadRaceFile(data / "Elerian.rac");
   elerian.UseDefaultTree = 0;
-  SetPaddedText(elerian.CustomTree.Comment, "Elves' own tree");
+  EXPECT_TRUE(SetPaddedText(elerian.CustomTree.Comment, "Elves' own tree"));
   elerian.CustomTree.Status[40] = 0;
-  SetFixedText(elerian.RulerNames[8], "Unused ninth");
+  EXPECT_TRUE(SetFixedText(elerian.RulerNames[8], "Unused ninth"));
   test::WriteAll(data / "Elerian.rac", EncodeRace(elerian));
   const auto old = test::UnversionedFile(test::MakeRace("Oldtimer"));
   test::WriteAll(home / "old.rac", old);
@@ -275,10 +275,10 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
 TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItReplaced) {
   Init();
   auto alkari = LoadRaceFile(data / "Alkari.rac");
-  SetPaddedText(alkari.CustomTree.Comment, "Birds only");
+  EXPECT_TRUE(SetPaddedText(alkari.CustomTree.Comment, "Birds only"));
   alkari.CustomTree.Status[7] = 0;
   alkari.SmallPicDefault = 0;
-  SetPaddedText(alkari.SmallPicPath, "AlkariS.bmp");
+  EXPECT_TRUE(SetPaddedText(alkari.SmallPicPath, "AlkariS.bmp"));
   alkari.Picks[2] ^= 1;  // the game's own picks come back
   test::WriteAll(data / "Alkari.rac", EncodeRace(alkari));
 

@@ -50,10 +50,10 @@ Bytes WithRecord(const Bytes& archive, int n, ByteView record) {
 RaceRecord FullWidthRace() {
   auto race = test::MakeRace("Abcdefghijklmnopqrst", "Fifteen-letters");
   for (std::size_t r = 0; r < kUsedRulers; ++r)
-    SetFixedText(race.RulerNames[r], "Ruler-of-twenty-ch-" + std::to_string(r));
+    EXPECT_TRUE(SetFixedText(race.RulerNames[r], "Ruler-of-twenty-ch-" + std::to_string(r)));
   for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
     for (std::size_t s = 0; s < kUsedShips; ++s) {
-      SetFixedText(race.ShipNames[c][s], "Ship-sixteen-" + std::to_string(c) + "-" + std::to_string(s));
+      EXPECT_TRUE(SetFixedText(race.ShipNames[c][s], "Ship-sixteen-" + std::to_string(c) + "-" + std::to_string(s)));
     }
   }
   race.LargePicDefault = kDefaultPicture;
@@ -110,9 +110,9 @@ TEST_F(RaceExportTest, EveryDataFileIsBackedUpBeforeItsFirstChange) {
 TEST_F(RaceExportTest, CustomRacesWriteExactlyTheirBytesAndNothingElse) {
   auto race = FullWidthRace();
   const auto small = WriteCustomBitmap("Mine S.bmp", 76, 88);
-  SetPaddedText(race.SmallPicPath, small);
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, small));
   race.LargePicDefault = 0;
-  SetPaddedText(race.LargePicPath, "/nowhere/gone.bmp");
+  EXPECT_TRUE(SetPaddedText(race.LargePicPath, "/nowhere/gone.bmp"));
   session().races[2] = race;
   ExportAll();
 
@@ -147,7 +147,7 @@ TEST_F(RaceExportTest, ACustomLargePictureChangesOnlyItsEntry) {
   const auto large = WriteCustomBitmap("MineL.bmp", 290, 322);
   auto& race = session().races[6];
   race.LargePicDefault = 0;
-  SetPaddedText(race.LargePicPath, large);
+  EXPECT_TRUE(SetPaddedText(race.LargePicPath, large));
   ExportAll();
   EXPECT_TRUE(install.ui.Warnings().empty());
   EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESEL.LBX"});
@@ -218,7 +218,7 @@ TEST_F(RaceExportTest, StringPiecesThatAreNotTheGamesAreRefused) {
 }
 
 TEST_F(RaceExportTest, ShorterNamesLeaveTheStringFilesLengthAndItsLastBytes) {
-  SetFixedText(session().races[0].RaceName, "Al");
+  EXPECT_TRUE(SetFixedText(session().races[0].RaceName, "Al"));
   EXPECT_TRUE(ExportNames(ws(), session().gameDir, session().races));
   const auto& before = Original("ESTRINGS.LBX");
   const auto after = GameFile("ESTRINGS.LBX");
@@ -287,7 +287,7 @@ TEST_F(RaceExportTest, APictureThatCannotBeMappedIsSkippedAndNoOlderTemporaryFil
   test::WriteAll(old, test::MakeBitmap(test::PatternImage(76, 88), session().palettes.game, {.infoSize = 12}));
   auto& race = session().races[1];
   race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, PathToUtf8(old));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(old)));
   ExportAll();
   ASSERT_EQ(install.ui.Warnings().size(), 1u);
   EXPECT_EQ(install.ui.Warnings()[0].title, "MapPalette");
@@ -298,9 +298,9 @@ TEST_F(RaceExportTest, NoScratchFileOutlivesTheExport) {
   // Mapped, a bitmap of another size gives a "temp.bmp" that the conversion then refuses.
   auto& race = session().races[2];
   race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, WriteCustomBitmap("huge.bmp", 600, 700));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, WriteCustomBitmap("huge.bmp", 600, 700)));
   race.LargePicDefault = 0;
-  SetPaddedText(race.LargePicPath, WriteCustomBitmap("big.bmp", 290, 322));
+  EXPECT_TRUE(SetPaddedText(race.LargePicPath, WriteCustomBitmap("big.bmp", 290, 322)));
   ExportAll();
   EXPECT_FALSE(install.ui.Warnings().empty());
   EXPECT_FALSE(fs::exists(install.data / "temp.bmp"));
@@ -313,7 +313,7 @@ TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportBeforeAnyWrite) {
   auto& race = session().races[4];
   race.Picks[0] = 3;
   race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, PathToUtf8(bad));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(bad)));
   session().races[5].Picks[0] = 3;
   ExportAll();
   ASSERT_EQ(install.ui.Warnings().size(), 1u);

@@ -60,6 +60,11 @@ TEST(GifStructureTest, AGifCutInsideItsFirstPictureSaysWhere) {
   }
 }
 
+TEST(GifStructureTest, ABlockGifHasNotIsLeftToThePictureReader) {
+  const Bytes gif = {'G', 'I', 'F', '8', '7', 'a', 1, 0, 1, 0, 0, 0, 0, 0x99, 1, 2};
+  EXPECT_EQ(GifPictureEnd(gif), 14u);
+}
+
 TEST(GifStructureTest, ATrailerBeforeAnyPictureIsNoPicture) {
   const Bytes gif = {'G', 'I', 'F', '8', '7', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B};
   try {

@@ -34,7 +34,7 @@ struct MainWindowTest : testing::Test {
   std::string SaveRaceFile(std::string_view name) {
     auto race = test::MakeRace(name);
     const auto path = PathToUtf8(dir / (std::string(name) + ".rac"));
-    SaveRace(session.ws, path, race);
+    EXPECT_TRUE(SaveRace(session.ws, path, race));
     return path;
   }
   std::string RaceName(std::size_t slot) const { return FixedTextToString(session.races[slot].RaceName); }
@@ -279,7 +279,7 @@ TEST_F(RestoreTest, ExtractRacesAsksBeforeItReplacesAPlayersRaceFiles) {
 
 TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    SetFixedText(session.races[slot].RaceName, "Longer Race Name " + std::to_string(slot));
+    EXPECT_TRUE(SetFixedText(session.races[slot].RaceName, "Longer Race Name " + std::to_string(slot)));
     session.races[slot].Picks[0] = 3;
   }
   ExportRacesCommand(session);
@@ -302,7 +302,7 @@ TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
 }
 
 TEST_F(RestoreTest, NoLeavesTheGameFilesAsTheyAre) {
-  SetFixedText(session.races[0].RaceName, "Zorgon");
+  EXPECT_TRUE(SetFixedText(session.races[0].RaceName, "Zorgon"));
   ExportRacesCommand(session);
   const auto exported = Current("estrings.lbx");
   ui.messageAnswers.push_back(MessageAnswer::No);

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "support/RaceFixtures.h"
 
 #include <string>
@@ -9,27 +11,28 @@ namespace vh::test {
 RaceRecord MakeRace(std::string_view name, std::string_view homeworld) {
   RaceRecord r;
   r.Version = kRaceFileVersion;
-  SetFixedText(r.RaceName, name);
+  EXPECT_TRUE(SetFixedText(r.RaceName, name));
   r.Picks[pick::Government] = 4;
   r.Picks[1] = 3;
   r.Picks[25] = 1;
-  for (std::size_t i = 0; i < kUsedRulers; ++i) SetFixedText(r.RulerNames[i], "Ruler " + std::to_string(i));
-  SetFixedText(r.HomeworldName, homeworld);
+  for (std::size_t i = 0; i < kUsedRulers; ++i)
+    EXPECT_TRUE(SetFixedText(r.RulerNames[i], "Ruler " + std::to_string(i)));
+  EXPECT_TRUE(SetFixedText(r.HomeworldName, homeworld));
   for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
     for (std::size_t s = 0; s < kUsedShips; ++s) {
-      SetFixedText(r.ShipNames[c][s], "Ship " + std::to_string(c) + "-" + std::to_string(s));
+      EXPECT_TRUE(SetFixedText(r.ShipNames[c][s], "Ship " + std::to_string(c) + "-" + std::to_string(s)));
     }
   }
   r.Personality = 2;
   r.Objective = 3;
   r.UseDefaultTree = 0;
-  SetPaddedText(r.CustomTree.Comment, "Zorgon tree");
+  EXPECT_TRUE(SetPaddedText(r.CustomTree.Comment, "Zorgon tree"));
   r.CustomTree.Status.fill(1);
   r.CustomTree.Status[7] = 0;
   r.SmallPicDefault = 0;
-  SetPaddedText(r.SmallPicPath, "/pictures/zorgS.bmp");
+  EXPECT_TRUE(SetPaddedText(r.SmallPicPath, "/pictures/zorgS.bmp"));
   r.LargePicDefault = kDefaultPicture;
-  SetPaddedText(r.LargePicPath, "");
+  EXPECT_TRUE(SetPaddedText(r.LargePicPath, ""));
   return r;
 }
 

@@ -123,10 +123,12 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
   TakeAsOpened();
 }
 
-// A text box loses the focus also while the base class destroys it, when this
-// window is gone already: none of this window's handlers may run then.
+// A text box loses the focus, and the undo stack tells of its emptied texts,
+// also while the base class destroys them, when this window is gone already:
+// none of this window's handlers may run then.
 RaceDesignerWindow::~RaceDesignerWindow() {
   for (auto* box : findChildren<TextInput*>()) box->disconnect(this);
+  undoStack_->disconnect();
 }
 
 TextInput* RaceDesignerWindow::MakeTextBox(const QString& name, int maxChars, const QString& text) {
@@ -517,11 +519,14 @@ void RaceDesignerWindow::ObjectiveClick(int position) {
 void RaceDesignerWindow::StoreTypedText(TextInput* box) {
   if (closing_) return;
   const auto text = FromQString(box->text());
+  bool stored = true;
   if (box == raceNameInput_) {
-    Step("Race Name", [&] { StoreRaceName(state_.race, text); });
+    Step("Race Name", [&] { stored = StoreRaceName(state_.race, text); });
   } else {
-    Step("Homeworld", [&] { StoreHomeworld(state_.race, text); });
+    Step("Homeworld", [&] { stored = StoreHomeworld(state_.race, text); });
   }
+  if (!stored)
+    ws_.ui.Warn(FromQString(windowTitle()), "The name '" + text + "' has a character that a race file cannot hold.");
 }
 
 void RaceDesignerWindow::CommitEditedText() {

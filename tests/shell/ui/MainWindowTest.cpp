@@ -61,10 +61,10 @@ struct MainWindowTest : testing::Test {
   // A race file of the data directory with the given name and picks; its full path.
   std::string SaveRaceFile(std::string_view name, std::uint8_t government = 0) {
     RaceRecord race{};
-    SetFixedText(race.RaceName, name);
+    EXPECT_TRUE(SetFixedText(race.RaceName, name));
     race.Picks[0] = government;
     const auto path = PathToUtf8(dir / (std::string(name) + ".rac"));
-    SaveRace(session.ws, path, race);
+    EXPECT_TRUE(SaveRace(session.ws, path, race));
     return path;
   }
 };
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, LoadShowsTheTreeCommentAndTheNormalizationFlag) {
 TEST_F(MainWindowTest, DisplayRaceShowsNameSummaryAndScore) {
   MainWindow window(session);
   auto& race = session.races[3];
-  SetFixedText(race.RaceName, "Zorgon");
+  EXPECT_TRUE(SetFixedText(race.RaceName, "Zorgon"));
   race.Picks[0] = 2;
   race.Picks[pick::Warlord] = 1;  // +4: 10 - 4 = 6 picks left, 160%
   window.DisplayRace(3);
@@ -157,7 +157,8 @@ TEST_F(MainWindowTest, EachRowShowsItsPortraitOrAnEmptyFrame) {
   session.palettes.raw = test::TestPalette();
   session.palettes.game = ToGamePalette(session.palettes.raw);
   dir.Write("RaceS6.bmp", test::MakeBitmap(test::PatternImage(76, 88), session.palettes.game));
-  for (const std::size_t slot : {6, 7}) SetFixedText(session.races[slot].RaceName, "Zorgon");  // races in both
+  for (const std::size_t slot : {6, 7})
+    EXPECT_TRUE(SetFixedText(session.races[slot].RaceName, "Zorgon"));  // races in both
   MainWindow window(session);
   window.DisplayRace(6);
   window.DisplayRace(7);
@@ -273,7 +274,7 @@ TEST_F(MainWindowTest, ALongTreeCommentNeverWidensTheWindow) {
 
 // A 20-character name of the widest characters fits its row.
 TEST_F(MainWindowTest, ARowHoldsTwentyWideCharacters) {
-  SetFixedText(session.races[0].RaceName, std::string(20, 'W'));
+  EXPECT_TRUE(SetFixedText(session.races[0].RaceName, std::string(20, 'W')));
   MainWindow window(session);
   window.DisplayRace(0);
   window.show();
