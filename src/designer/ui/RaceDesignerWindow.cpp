@@ -232,11 +232,11 @@ void RaceDesignerWindow::AddUndoControls() {
   redoCmd_->setEnabled(false);
   connect(undoStack_, &QUndoStack::canUndoChanged, undoCmd_, &QPushButton::setEnabled);
   connect(undoStack_, &QUndoStack::canRedoChanged, redoCmd_, &QPushButton::setEnabled);
-  connect(undoStack_, &QUndoStack::undoTextChanged, undoCmd_, [this](const QString& what) {
-    undoCmd_->setToolTip(what.isEmpty() ? QString() : "Undo " + what + " (Ctrl+Z)");
+  connect(undoStack_, &QUndoStack::undoTextChanged, undoCmd_, [button = undoCmd_](const QString& what) {
+    button->setToolTip(what.isEmpty() ? QString() : "Undo " + what + " (Ctrl+Z)");
   });
-  connect(undoStack_, &QUndoStack::redoTextChanged, redoCmd_, [this](const QString& what) {
-    redoCmd_->setToolTip(what.isEmpty() ? QString() : "Redo " + what + " (Ctrl+Shift+Z)");
+  connect(undoStack_, &QUndoStack::redoTextChanged, redoCmd_, [button = redoCmd_](const QString& what) {
+    button->setToolTip(what.isEmpty() ? QString() : "Redo " + what + " (Ctrl+Shift+Z)");
   });
   connect(undoCmd_, &QPushButton::clicked, this, [this] {
     CommitTypedText();
