@@ -10,6 +10,7 @@
 #include "bench/BenchData.h"
 #include "game/RaceExport.h"
 #include "game/SampleGame.h"
+#include "support/ExportOneSlot.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -46,7 +47,7 @@ void ExportRace(benchmark::State& state) {
   const ExportSetUp setUp;
   const bool custom = state.range(0) != 0;
   const auto race = custom ? CustomRace(setUp, 4) : vh::bench::LibraryRace(4);
-  for (auto _ : state) vh::ExportRace(setUp.ws, setUp.game, setUp.palettes, 4, race);
+  for (auto _ : state) vh::test::ExportRace(setUp.ws, setUp.game, setUp.palettes, 4, race);
   if (!setUp.ui.messages.empty()) state.SkipWithError("ExportRace reported a failure");
 }
 BENCHMARK(ExportRace)->ArgName("custom")->Arg(1)->Arg(0);

@@ -15,6 +15,7 @@
 #include "lbx/ColourMapping.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
+#include "support/ExportOneSlot.h"
 #include "support/PictureFixtures.h"
 #include "support/RaceFixtures.h"
 #include "support/SampleInstall.h"
@@ -325,14 +326,14 @@ TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportBeforeAnyWrite) {
 
 TEST_F(RaceExportTest, WithoutABackupTheDefaultBitmapIsConverted) {
   fs::remove(install.game / "races.bak");
-  ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+  test::ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
   EXPECT_TRUE(install.ui.messages.empty());
   const auto bitmap = PathToUtf8(install.data / "RaceS3.bmp");
   EXPECT_EQ(GameFile("RACES.LBX"), WithRecord(Original("RACES.LBX"), 35, Converted(bitmap, 255)));
 
   fs::remove(install.data / "RaceS3.bmp");
   try {
-    ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+    test::ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
     ADD_FAILURE() << "no error";
   } catch (const ExportError& error) {
     EXPECT_NE(std::string(error.what()).find(bitmap), std::string::npos) << error.what();
@@ -345,7 +346,7 @@ TEST_F(RaceExportTest, ABackupThatDisagreesWithItsSizeIsNotReliedOn) {
   backup[static_cast<std::size_t>(FindLbxRecord(backup, 35).start) + 30] ^= 0xFF;
   backup.resize(backup.size() - 100);  // its last record runs past the end
   test::WriteAll(install.game / "races.bak", backup);
-  ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+  test::ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
   EXPECT_TRUE(install.ui.messages.empty());
   EXPECT_EQ(GameFile("RACES.LBX"),
             WithRecord(Original("RACES.LBX"), 35, Converted(PathToUtf8(install.data / "RaceS3.bmp"), 255)));
