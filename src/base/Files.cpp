@@ -23,7 +23,13 @@ fs::path PathFromUtf8(std::string_view utf8) {
 
 std::string PathToUtf8(const fs::path& path) {
   const auto text = path.u8string();
-  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+  return NativePathText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+}
+
+std::string NativePathText(std::string_view path) {
+  std::string text(path);
+  std::replace(text.begin(), text.end(), '/', kPathSeparator);
+  return text;
 }
 
 namespace {
@@ -59,7 +65,7 @@ std::string Quoted(std::string_view path) {
   std::string quoted;
   quoted.reserve(path.size() + 2);
   quoted += '\'';
-  quoted += path;
+  quoted += NativePathText(path);
   quoted += '\'';
   return quoted;
 }

@@ -175,7 +175,8 @@ TEST_F(GameCommandsTest, AnExportOfCustomRacesIsUndoneByRestore) {
   auto race = test::MakeRace("Abcdefghijklmnopqrst");  // its small picture does not exist
   ASSERT_EQ(Vh({"slot", "3", WriteRaceFile("long.rac", race)}).status, 0) << last.err;
   EXPECT_NE(Vh({"export"}).status, 0) << "a missing custom picture is reported";
-  EXPECT_NE(last.err.find("ExportRace: Cannot find file '/pictures/zorgS.bmp'.  Using default image.\n"),
+  EXPECT_NE(last.err.find("ExportRace: Cannot find file " + Quoted(std::string("/pictures/zorgS.bmp")) +
+                          ".  Using default image.\n"),
             std::string::npos)
       << last.err;
   EXPECT_EQ(ChangedDataFiles(),

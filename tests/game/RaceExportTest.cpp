@@ -119,7 +119,8 @@ TEST_F(RaceExportTest, CustomRacesWriteExactlyTheirBytesAndNothingElse) {
 
   EXPECT_EQ(install.ui.Warnings(),
             (std::vector<RecordedMessage>{
-                {MessageIcon::Warning, "ExportRace", "Cannot find file '/nowhere/gone.bmp'.  Using default image."}}));
+                {MessageIcon::Warning, "ExportRace",
+                 "Cannot find file " + Quoted(std::string("/nowhere/gone.bmp")) + ".  Using default image."}}));
   EXPECT_EQ(install.ui.statuses[3], "Abcdefghijklmnopqrst (3/13)");
 
   const auto& strings = Original("ESTRINGS.LBX");

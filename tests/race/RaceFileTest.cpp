@@ -321,7 +321,8 @@ TEST_F(RaceFileTest, SaveIntoMissingDirectoryIsReported) {
   EXPECT_FALSE(SaveRace(ws, "no/such/dir/race.rac", race));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Save Race");
-  EXPECT_EQ(ui.messages[0].text.rfind("Error saving file 'no/such/dir/race.rac': ", 0), 0u) << "and the cause";
+  EXPECT_EQ(ui.messages[0].text.rfind("Error saving file " + Quoted(std::string("no/such/dir/race.rac")) + ": ", 0), 0u)
+      << "and the cause";
 }
 
 TEST_F(RaceFileTest, LoadRaceFileNeverWrites) {

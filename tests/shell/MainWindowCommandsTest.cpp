@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.prompts[0].title, "MOO2 Directory");
   EXPECT_EQ(ui.prompts[0].text, "Enter the directory name for the location of 'Master of Orion II'.");
-  EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/old/");
+  EXPECT_EQ(ui.prompts[0].defaultAnswer, DirectoryText("/games/old/"));
   EXPECT_TRUE(ui.prompts[0].directory) << "with Browse... on the desktop";
   EXPECT_EQ(DirectoryText(session.gameDir), DirectoryText("/games/orion2"));
   EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), DirectoryText(session.gameDir));
