@@ -1,5 +1,6 @@
 #include "bench/BenchData.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "base/FixedText.h"
@@ -12,14 +13,18 @@ RaceRecord LibraryRace(int n) {
   const auto u = static_cast<unsigned>(n);
   RaceRecord race;
   race.Version = kRaceFileVersion;
-  SetFixedText(race.RaceName, "Race " + std::to_string(n));
-  SetFixedText(race.HomeworldName, "Home " + std::to_string(n));
+  if (!SetFixedText(race.RaceName, "Race " + std::to_string(n)))
+    throw std::runtime_error("a text that the field cannot hold");
+  if (!SetFixedText(race.HomeworldName, "Home " + std::to_string(n)))
+    throw std::runtime_error("a text that the field cannot hold");
   for (std::size_t r = 0; r < kUsedRulers; ++r) {
-    SetFixedText(race.RulerNames[r], "Ruler " + std::to_string(n % 1000) + "-" + std::to_string(r));
+    if (!SetFixedText(race.RulerNames[r], "Ruler " + std::to_string(n % 1000) + "-" + std::to_string(r)))
+      throw std::runtime_error("a text that the field cannot hold");
   }
   for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
     for (std::size_t s = 0; s < kUsedShips; ++s) {
-      SetFixedText(race.ShipNames[c][s], "Ship " + std::to_string(c) + "-" + std::to_string(s));
+      if (!SetFixedText(race.ShipNames[c][s], "Ship " + std::to_string(c) + "-" + std::to_string(s)))
+        throw std::runtime_error("a text that the field cannot hold");
     }
   }
   race.Picks[pick::Government] = static_cast<std::uint8_t>(2 * (u % 4));
@@ -32,14 +37,15 @@ RaceRecord LibraryRace(int n) {
   race.Personality = static_cast<std::uint8_t>(u % 7);
   race.Objective = static_cast<std::uint8_t>(u % 6);
   race.UseDefaultTree = static_cast<std::int16_t>(u % 2);
-  SetPaddedText(race.CustomTree.Comment, "Tree of race " + std::to_string(n));
+  if (!SetPaddedText(race.CustomTree.Comment, "Tree of race " + std::to_string(n)))
+    throw std::runtime_error("a text that the field cannot hold");
   for (std::size_t t = 0; t < race.CustomTree.Status.size(); ++t) {
     race.CustomTree.Status[t] = (t + u) % 9 == 0 ? kTechOffTree : kTechOnTree;
   }
   race.SmallPicDefault = kDefaultPicture;
   race.LargePicDefault = kDefaultPicture;
-  SetPaddedText(race.SmallPicPath, "");
-  SetPaddedText(race.LargePicPath, "");
+  if (!SetPaddedText(race.SmallPicPath, "")) throw std::runtime_error("a text that the field cannot hold");
+  if (!SetPaddedText(race.LargePicPath, "")) throw std::runtime_error("a text that the field cannot hold");
   return race;
 }
 

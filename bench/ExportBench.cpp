@@ -10,6 +10,7 @@
 #include "bench/BenchData.h"
 #include "game/RaceExport.h"
 #include "game/SampleGame.h"
+#include "support/ExportOneSlot.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -35,8 +36,10 @@ vh::RaceRecord CustomRace(const ExportSetUp& setUp, int n) {
   race.LargePicDefault = vh::kCustomPicture;
   const auto small = setUp.dir.Write("small.bmp", vh::bench::PlayerBitmap(n, false));
   const auto large = setUp.dir.Write("large.bmp", vh::bench::PlayerBitmap(n, true));
-  vh::SetPaddedText(race.SmallPicPath, vh::PathToUtf8(small));
-  vh::SetPaddedText(race.LargePicPath, vh::PathToUtf8(large));
+  if (!vh::SetPaddedText(race.SmallPicPath, vh::PathToUtf8(small)))
+    throw std::runtime_error("a text that the field cannot hold");
+  if (!vh::SetPaddedText(race.LargePicPath, vh::PathToUtf8(large)))
+    throw std::runtime_error("a text that the field cannot hold");
   return race;
 }
 
@@ -44,7 +47,7 @@ void ExportRace(benchmark::State& state) {
   const ExportSetUp setUp;
   const bool custom = state.range(0) != 0;
   const auto race = custom ? CustomRace(setUp, 4) : vh::bench::LibraryRace(4);
-  for (auto _ : state) vh::ExportRace(setUp.ws, setUp.game, setUp.palettes, 4, race);
+  for (auto _ : state) vh::test::ExportRace(setUp.ws, setUp.game, setUp.palettes, 4, race);
   if (!setUp.ui.messages.empty()) state.SkipWithError("ExportRace reported a failure");
 }
 BENCHMARK(ExportRace)->ArgName("custom")->Arg(1)->Arg(0);

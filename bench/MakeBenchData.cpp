@@ -41,7 +41,8 @@ void WriteCustomRaces(const fs::path& dir) {
   const auto full = fs::absolute(dir);
   for (int n = 0; n < 13; ++n) {
     auto race = vh::bench::LibraryRace(n);
-    vh::SetFixedText(race.RaceName, Numbered("Custom ", n, ""));
+    if (!vh::SetFixedText(race.RaceName, Numbered("Custom ", n, "")))
+      throw std::runtime_error("a text that the field cannot hold");
     const auto small = full / Numbered("CustomS", n, ".bmp");
     const auto large = full / Numbered("CustomL", n, ".bmp");
     vh::WriteFileAtomic(small, vh::bench::PlayerBitmap(n, false));

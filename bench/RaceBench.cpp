@@ -107,8 +107,9 @@ void SaveRace(benchmark::State& state) {
   RaceFiles files;
   std::size_t i = 0;
   auto race = RaceOf(0);
-  for (auto _ : state) vh::SaveRace(files.ws, files.names[i++ % kRaces], race);
-  if (!files.ui.messages.empty()) state.SkipWithError("SaveRace warned");
+  bool saved = true;
+  for (auto _ : state) saved = vh::SaveRace(files.ws, files.names[i++ % kRaces], race) && saved;
+  if (!saved || !files.ui.messages.empty()) state.SkipWithError("SaveRace warned");
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(SaveRace);

@@ -1,6 +1,7 @@
 // "&Apply...": the slots' races into the sample game's saved game, in memory and
 // as the whole file operation (read, update, replace).
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 #include <algorithm>
 
@@ -18,7 +19,8 @@ vh::RaceTable Slots() {
   vh::RaceTable races;
   for (std::size_t n = 0; n < races.size(); ++n) {
     races[n] = vh::bench::LibraryRace(static_cast<int>(n));
-    vh::SetFixedText(races[n].RaceName, vh::kBuiltInRaceNames[n]);
+    if (!vh::SetFixedText(races[n].RaceName, vh::kBuiltInRaceNames[n]))
+      throw std::runtime_error("a text that the field cannot hold");
   }
   return races;
 }

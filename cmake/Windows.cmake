@@ -8,16 +8,38 @@ if(TARGET vh_tests)
   target_link_options(vh_tests PRIVATE -static)
 endif()
 
-# The desktop application is a windowed program (no console) whose icon, drawn by
-# the host build's vh-write-icons, is its first icon resource.
+# Each program says who it is (Properties > Details): a version resource from
+# project()'s version, the publisher and copyright of data/copyright. The desktop
+# application is a windowed program (no console) whose icon, drawn by the host
+# build's vh-write-icons, is its first icon resource.
 set(VH_WINDOWS_ICON "" CACHE FILEPATH "The program's icon as an .ico file, for the resources of varnex-holl.exe")
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/data/copyright VH_COPYRIGHT_LINE REGEX "^Copyright: " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright: *" "" VH_COPYRIGHT_HOLDERS "${VH_COPYRIGHT_LINE}")
+string(REGEX REPLACE "^[0-9, -]+" "" VH_PUBLISHER "${VH_COPYRIGHT_HOLDERS}")
+set(VH_COPYRIGHT "Copyright (C) ${VH_COPYRIGHT_HOLDERS}, GNU GPL 3 or later")
+set(VH_RC_VERSION "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0")
+if(PROJECT_VERSION_PATCH)
+  set(VH_RC_VERSION "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
+endif()
+function(vh_windows_resources target description icon)
+  set(VH_RC_TARGET ${target})
+  set(VH_RC_DESCRIPTION "${description}")
+  set(VH_RC_ICON "")
+  if(icon)
+    set(VH_RC_ICON "1 ICON \"${icon}\"")
+  endif()
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/VersionInfo.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+endfunction()
+
+vh_windows_resources(vh "vh, the command-line tool of Varnex Holl" "")
+if(TARGET vh-picture-import)
+  vh_windows_resources(vh-picture-import "The picture importer of vh (Varnex Holl)" "")
+endif()
 if(TARGET varnex-holl)
   set_target_properties(varnex-holl PROPERTIES WIN32_EXECUTABLE ON)
-  if(VH_WINDOWS_ICON)
-    set(VH_WINDOWS_RC ${CMAKE_CURRENT_BINARY_DIR}/varnex-holl.rc)
-    file(WRITE ${VH_WINDOWS_RC} "1 ICON \"${VH_WINDOWS_ICON}\"\n")
-    target_sources(varnex-holl PRIVATE ${VH_WINDOWS_RC})
-  endif()
+  vh_windows_resources(varnex-holl "Varnex Holl, the race designer for Master of Orion II" "${VH_WINDOWS_ICON}")
 endif()
 
 # The known folders, the wide command line and the registry (base/platform/Windows.cpp).

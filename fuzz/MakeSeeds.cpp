@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -154,7 +155,7 @@ void SavedGames(const fs::path& dir) {
     RaceTable races{};
     for (std::size_t n = 0; n < kSlotCount; ++n) {
       const auto sample = SampleGameRace(static_cast<int>(n));
-      SetFixedText(races[n].RaceName, sample.name);
+      if (!SetFixedText(races[n].RaceName, sample.name)) throw std::runtime_error("a text that the field cannot hold");
       races[n].Picks = sample.picks;
       races[n].UseDefaultTree = 1;
     }

@@ -3,6 +3,7 @@
 // result when applied twice, and through the file either replaces the saved game
 // with the complete update or leaves it as it was.
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -25,7 +26,7 @@ const RaceTable& Slots() {
     for (std::size_t n = 0; n < kSlotCount; ++n) {
       const auto sample = SampleGameRace(static_cast<int>(n));
       auto& race = table[n];
-      SetFixedText(race.RaceName, sample.name);
+      if (!SetFixedText(race.RaceName, sample.name)) throw std::runtime_error("a text that the field cannot hold");
       race.Picks = sample.picks;
       race.Personality = static_cast<std::uint8_t>(n % 7);
       race.Objective = static_cast<std::uint8_t>(n % 6);

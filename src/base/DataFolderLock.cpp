@@ -95,7 +95,10 @@ std::filesystem::path GameDirectoryLockFile(const std::filesystem::path& gameDir
   if (!canonical.has_filename() && canonical.has_parent_path() && canonical != canonical.root_path()) {
     canonical = canonical.parent_path();
   }
-  const auto text = PathToUtf8(canonical);
+  // Where names match without regard to case, every spelling of the path takes one lock.
+  std::filesystem::path spelled = canonical.root_path();
+  for (const auto& part : canonical.relative_path()) spelled = SpelledAsOnDisk(spelled / part);
+  const auto text = PathToUtf8(spelled);
   const auto fingerprint =
       ContentFingerprint(ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   return GameLockFolder() / (fingerprint.substr(fingerprint.find(' ') + 1) + ".lock");

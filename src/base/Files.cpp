@@ -3,6 +3,7 @@
 #include "base/Platform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -22,10 +23,26 @@ fs::path PathFromUtf8(std::string_view utf8) {
 
 std::string PathToUtf8(const fs::path& path) {
   const auto text = path.u8string();
-  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+  return NativePathText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+}
+
+std::string NativePathText(std::string_view path) {
+  std::string text(path);
+  std::replace(text.begin(), text.end(), '/', kPathSeparator);
+  return text;
 }
 
 namespace {
+
+std::atomic<bool> writesWaitForTheDisk{true};
+
+void FlushFile(const fs::path& file) {
+  if (writesWaitForTheDisk) FlushFileToDisk(file);
+}
+
+void FlushFolder(const fs::path& folder) {
+  if (writesWaitForTheDisk) FlushFolderToDisk(folder);
+}
 
 // '/' ends a folder's name everywhere, '\' on Windows too.
 std::string WithSeparator(std::string text) {
@@ -48,7 +65,7 @@ std::string Quoted(std::string_view path) {
   std::string quoted;
   quoted.reserve(path.size() + 2);
   quoted += '\'';
-  quoted += path;
+  quoted += NativePathText(path);
   quoted += '\'';
   return quoted;
 }
@@ -144,7 +161,7 @@ void ReserveSpace(const fs::path& path, const fs::path& named, std::uintmax_t ol
     throw FileError(named, "cannot take the " + std::to_string(newSize - oldSize) + " more bytes of its new content (" +
                                cause + "); it is left as it was");
   }
-  FlushFileToDisk(path);
+  FlushFile(path);
   Tell(InPlaceWriteStep::SpaceReserved);
 }
 
@@ -176,11 +193,11 @@ void WriteWholeInPlace(const fs::path& path, const fs::path& named, ByteView byt
   std::error_code ec;
   fs::resize_file(path, bytes.size(), ec);
   if (ec) throw FileError(named, "cannot be cut to " + std::to_string(bytes.size()) + " bytes: " + ec.message());
-  FlushFileToDisk(path);
+  FlushFile(path);
   Tell(InPlaceWriteStep::Written);
   if (pending) {
     fs::remove(*pending, ec);
-    FlushFolderToDisk(pending->parent_path());
+    FlushFolder(pending->parent_path());
   }
 }
 
@@ -196,7 +213,7 @@ bool WriteTempFile(const fs::path& temp, const fs::path& named, ByteView bytes) 
       out.close();
       if (out) {
         try {
-          FlushFileToDisk(temp);
+          FlushFile(temp);
           return true;
         } catch (const FileError& error) {
           std::error_code ec;
@@ -289,7 +306,7 @@ std::optional<fs::path> KeepPendingCopy(const fs::path& path, ByteView bytes) {
     throw FileError(
         path, "is left as it was: the copy of its new content cannot be kept in " + Quoted(copy) + ": " + ec.message());
   }
-  FlushFolderToDisk(folder);
+  FlushFolder(folder);
   Tell(InPlaceWriteStep::CopyKept);
   return copy;
 }
@@ -397,7 +414,7 @@ void WriteFileAtomic(const fs::path& path, ByteView bytes) {
     throw FileError(path, "cannot be replaced: " + ec.message());
   }
   // The rename itself on the disk too: a power cut then leaves the new file, not the old or none.
-  FlushFolderToDisk(file.parent_path());
+  FlushFolder(file.parent_path());
 }
 
 void WriteRecordFile(const fs::path& path, ByteView bytes) {
@@ -493,5 +510,7 @@ PendingWritesOutcome FinishPendingWrites(const fs::path& folder) {
   PendingFolder() = kept;
   return outcome;
 }
+
+void SetWritesWaitForTheDisk(bool wait) { writesWaitForTheDisk = wait; }
 
 }  // namespace vh

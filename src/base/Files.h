@@ -34,17 +34,26 @@ class FileError : public std::runtime_error {
 };
 
 // Paths travel as UTF-8 text between the core and the user; these convert portably.
+// The text of a path is spelled as the platform writes paths (NativePathText).
 fs::path PathFromUtf8(std::string_view utf8);
 std::string PathToUtf8(const fs::path& path);
 
+// A path's text as the platform writes it: on Windows every '/' becomes '\' (Qt's
+// file dialogs, Steam's registry entries and settings of older versions write
+// forward slashes, which Windows reads but its players never see); elsewhere the
+// text stays as it is. What the program stores, prints or shows of a path passes
+// through here.
+std::string NativePathText(std::string_view path);
+
 // A folder as the player types it, the settings keep it and messages show it:
-// UTF-8 text ending in a separator. Both add the platform's separator where the
-// text lacks one, so that "C:" names the root of drive C rather than its current
-// folder and an empty text the root.
+// UTF-8 text ending in a separator (DirectoryText spells it as the platform
+// writes paths). Both add the platform's separator where the text lacks one, so
+// that "C:" names the root of drive C rather than its current folder and an
+// empty text the root.
 fs::path DirectoryFromText(std::string_view text);
 std::string DirectoryText(const fs::path& dir);
 
-// A file as messages name it: its path between single quotes.
+// A file as messages name it: its path, as the platform writes it, between single quotes.
 std::string Quoted(const fs::path& path);
 std::string Quoted(std::string_view path);
 inline std::string Quoted(const std::string& path) { return Quoted(std::string_view(path)); }
@@ -124,6 +133,12 @@ PendingWritesOutcome FinishPendingWrites(const fs::path& folder);
 enum class InPlaceWriteStep { SpaceReserved, CopyKept, PieceWritten, Written };
 using InPlaceWriteProbe = std::function<void(InPlaceWriteStep)>;
 void SetInPlaceWriteProbe(InPlaceWriteProbe probe);
+
+// Whether the writes above wait for the disk (FlushFileToDisk, FlushFolderToDisk):
+// always in the program. The tests' own processes turn it off, since their
+// temporary files need not outlive a power cut and the waits took a third of the
+// suite's time; the vh they run as a child waits as a player's does.
+void SetWritesWaitForTheDisk(bool wait);
 
 // Writes the file whole, over the one that is there: its blocks are reused and it
 // is cut to the new length. Meant for the program's own scratch files ("temp.bmp",

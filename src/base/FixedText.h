@@ -24,13 +24,13 @@ std::optional<std::string> NameFieldProblem(std::span<const std::uint8_t> field)
 // width or to maxChars of them (what a designer's box holds), then zeros to the
 // field's end. False (and the field unchanged) when the text has a character
 // without a Windows-1252 code.
-bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8, std::size_t maxChars = SIZE_MAX);
+[[nodiscard]] bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8, std::size_t maxChars = SIZE_MAX);
 
 // The text of a blank-padded field without the blanks that fill it up, as UTF-8.
 std::string PaddedTextToString(std::span<const std::uint8_t> field);
 
 // Sets a blank-padded field: the text cut to the field's width, padded with blanks.
 // False (and the field unchanged) when the text cannot be encoded.
-bool SetPaddedText(std::span<std::uint8_t> field, std::string_view utf8);
+[[nodiscard]] bool SetPaddedText(std::span<std::uint8_t> field, std::string_view utf8);
 
 }  // namespace vh

@@ -81,7 +81,7 @@ std::wstring WindowsCommandLine(const std::vector<std::string>& args);
 // Gives the file `file` the owner and group of the file `like`; true when it has
 // them afterwards. Always true where files have no owners (Windows): there is
 // nothing to keep.
-bool TakeOwnerOf(const std::filesystem::path& file, const std::filesystem::path& like);
+[[nodiscard]] bool TakeOwnerOf(const std::filesystem::path& file, const std::filesystem::path& like);
 
 // Asks the system to put what was written into the file (or, for a folder, its
 // list of names: a rename into it) on the disk before returning, so that a power

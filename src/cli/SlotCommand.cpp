@@ -17,7 +17,7 @@ namespace {
 std::string StoredName(const Session& session, const std::string& file) {
   const auto here = ArgumentPath(file);
   if (IsRegularFile(here)) return PathToUtf8(here);
-  return IsRegularFile(session.ws.Resolve(file)) ? file : PathToUtf8(here);
+  return IsRegularFile(session.ws.Resolve(file)) ? NativePathText(file) : PathToUtf8(here);
 }
 
 void ChooseSlot(CliContext& context, std::size_t slotNumber, const std::string& file) {

@@ -2,6 +2,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/Files.h"
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
 #include "cli/Json.h"
@@ -20,7 +21,8 @@ void ListSlots(CliContext& context, bool json) {
   if (json) context.out << "[";
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     const auto key = RaceKey(slot);
-    const auto file = session->settings.Get(setting::Race(slot));
+    // A file stored with forward slashes (by an older version) is shown as the platform writes it.
+    const auto file = NativePathText(session->settings.Get(setting::Race(slot)));
     const auto race = SummarizeRace(session->races[slot]);
     if (json) {
       context.out << (slot == 0 ? "\n" : ",\n") << "  {\"slot\": " << slot + 1 << ", \"key\": " << JsonString(key)

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   vh::UseUtf8Console();
   vh::cli::Utf8Arguments arguments(argc, argv);
   vh::cli::TerminalUserInterface ui(std::cerr);
-  vh::cli::CliContext context{vh::DefaultDataDir(), vh::DefaultSettingsPath(), std::cout, ui};
+  const auto folders = vh::UserFoldersFor(vh::OwnProgramDirectory());
+  vh::cli::CliContext context{folders.dataDir, folders.settingsFile, std::cout, ui};
 
   CLI::App app;
   vh::cli::DefineCommandLine(app, context);

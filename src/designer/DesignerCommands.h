@@ -24,8 +24,8 @@ inline constexpr int kHomeworldChars = static_cast<int>(kHomeworldWidth) - 1;  /
 // The text of a box written into its field, zeros after it to the field's end. A text
 // that is too long is cut; one with a character without a Windows-1252 code is refused
 // (false, field unchanged).
-bool StoreRaceName(RaceRecord& race, std::string_view text);
-bool StoreHomeworld(RaceRecord& race, std::string_view text);
+[[nodiscard]] bool StoreRaceName(RaceRecord& race, std::string_view text);
+[[nodiscard]] bool StoreHomeworld(RaceRecord& race, std::string_view text);
 
 // "Default Tech": the race uses the default tree, and a copy of it replaces the race's own.
 void ChooseDefaultTree(RaceRecord& race, const TechTreeBlock& defaultTree);
@@ -48,9 +48,9 @@ std::optional<std::string> AskRaceToOpen(UserInterface& ui);
 // lies, the user is offered copies of the pictures beside it (PictureCopies); without
 // them nothing is saved. A failed save leaves the race, raceFolder and the files as
 // they were. True when the race was saved.
-bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
-                      std::string_view raceNameText, const std::function<void()>& showRulerNames,
-                      const std::function<void()>& showShipNames);
+[[nodiscard]] bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
+                                    std::string_view raceNameText, const std::function<void()>& showRulerNames,
+                                    const std::function<void()>& showShipNames);
 
 enum class CloseChoice { SaveThenClose, Close, StayOpen };
 // "Close": "Do you want to save the current race before closing?", asked when the race

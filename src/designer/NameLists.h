@@ -35,7 +35,7 @@ std::string BuiltInRaceFile(std::size_t option);
 std::string NameText(const RaceRecord& race, NameList list, std::size_t box);
 // The text of box k written into the used bytes of its slot, zero-filled; the rest of
 // the slot is never written. False (slot unchanged) for text Windows-1252 cannot encode.
-bool StoreName(RaceRecord& race, NameList list, std::size_t box, std::string_view text);
+[[nodiscard]] bool StoreName(RaceRecord& race, NameList list, std::size_t box, std::string_view text);
 
 // Whether the first name of the list has been given.
 bool HasFirstName(const RaceRecord& race, NameList list);

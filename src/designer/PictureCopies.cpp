@@ -79,8 +79,9 @@ PictureCopies::PictureCopies(RaceRecord& race, const fs::path& raceFolder, const
       const auto text = PictureTextFor(folder, *picture);
       if (!IsRegularFile(*picture) || (text && Inside(folder, *picture))) {
         // Named from the new folder where it is; a missing picture stays missing.
-        if (!text) throw FileError(*picture, "a race file in " + Quoted(folder) + " cannot name it");
-        SetPaddedText(*path, *text);
+        if (!text || !SetPaddedText(*path, *text)) {
+          throw FileError(*picture, "a race file in " + Quoted(folder) + " cannot name it");
+        }
         continue;
       }
       auto& copy = copies[picture->lexically_normal()];
@@ -95,7 +96,9 @@ PictureCopies::PictureCopies(RaceRecord& race, const fs::path& raceFolder, const
         }
         copy = *place;
       }
-      SetPaddedText(*path, *PictureTextFor(folder, copy));
+      if (const auto text = PictureTextFor(folder, copy); !text || !SetPaddedText(*path, *text)) {
+        throw FileError(copy, "a race file in " + Quoted(folder) + " cannot name it");
+      }
     }
   } catch (...) {
     Remove();

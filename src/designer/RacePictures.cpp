@@ -159,8 +159,8 @@ void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture pict
   }
   bool stored = false;
   if (!bitmap.empty()) {
-    if (const auto text = PictureTextFor(ws.workingDir, ws.Resolve(bitmap))) {
-      SetPaddedText(PathField(race, picture), *text);
+    if (const auto text = PictureTextFor(ws.workingDir, ws.Resolve(bitmap));
+        text && SetPaddedText(PathField(race, picture), *text)) {
       stored = true;
     } else {
       // A cut path would name another file; the field holds 256 Windows-1252 characters.

@@ -52,7 +52,7 @@ class PendingPictures {
   const Bytes* Find(const std::filesystem::path& file) const;
   // Writes each picture the race still names to its file; false after a failure,
   // which has been reported ("Picture Importer").
-  bool WriteNamed(const Workspace& ws, const RaceRecord& race) const;
+  [[nodiscard]] bool WriteNamed(const Workspace& ws, const RaceRecord& race) const;
 
  private:
   std::map<std::filesystem::path, Bytes> pictures_;

@@ -110,7 +110,7 @@ void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view s
 // directory, which then becomes gameDir (not stored in the settings), and
 // returns false; throws ProgramEnd when that prompt is cancelled. Call it until
 // it returns true.
-bool CheckGameFiles(const Workspace& ws, std::filesystem::path& gameDir);
+[[nodiscard]] bool CheckGameFiles(const Workspace& ws, std::filesystem::path& gameDir);
 
 // True when at least one of the seven required files is in the game directory.
 bool HoldsAnyGameFile(const std::filesystem::path& gameDir);

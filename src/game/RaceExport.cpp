@@ -74,21 +74,6 @@ bool ExportNames(const Workspace& ws, const fs::path& gameDir, const RaceTable& 
   }
 }
 
-void ExportRace(const Workspace& ws, const fs::path& gameDir, const Palettes& palettes, std::size_t n,
-                const RaceRecord& record, const fs::path& raceFolder) {
-  ws.ui.Status(FixedTextToString(record.RaceName) + " (" + std::to_string(n + 1) + "/" + std::to_string(kSlotCount) +
-               ")");
-  const GameDirectoryListing files(gameDir);
-  std::vector<std::string> notWritten;
-  for (const auto& write : PlanSlot(ws, files, palettes, n, record, raceFolder, notWritten)) {
-    try {
-      MakeGameFileWrite(write);
-    } catch (const FileError& error) {
-      throw ExportError(error.what());
-    }
-  }
-}
-
 bool BackUpExportedFiles(const Workspace& ws, const fs::path& gameDir) {
   std::optional<GameDirectoryListing> files(std::in_place, gameDir);
   return BackUp(ws, gameDir, files);

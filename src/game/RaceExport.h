@@ -41,20 +41,6 @@ inline constexpr std::string_view kExportingNamesStatus = "Exporting Names...";
 // were written.
 [[nodiscard]] bool ExportNames(const Workspace& ws, const std::filesystem::path& gameDir, const RaceTable& races);
 
-// Writes record into the game as race n (0 to 12): the four tables, then the
-// small and the large picture. A custom picture (race/CustomPicture.h: a relative
-// path from raceFolder, the folder of the race file; empty, the working
-// directory) is mapped to the game palette and converted; the default picture is
-// the game's own record, taken byte for byte from the archive's backup while the
-// default bitmap is as the extraction wrote it (game/DefaultPictures.h), else the
-// default bitmap converted. A custom picture that is missing is reported and the
-// default used; a picture whose mapping or conversion failed is reported and
-// skipped. Throws ExportError, before anything is written, for a table too short
-// for the place and for a picture that cannot be read; and for a write that fails
-// (what was written before stays).
-void ExportRace(const Workspace& ws, const std::filesystem::path& gameDir, const Palettes& palettes, std::size_t n,
-                const RaceRecord& record, const std::filesystem::path& raceFolder = {});
-
 // Backs up each data file that the export changes and that has no backup yet.
 // False when a backup could not be made (it was reported).
 [[nodiscard]] bool BackUpExportedFiles(const Workspace& ws, const std::filesystem::path& gameDir);

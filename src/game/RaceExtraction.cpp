@@ -174,7 +174,7 @@ void ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races
           throw FileError(file, "is left as it was: the old file cannot be kept (" + std::string(error.what()) + ")");
         }
       }
-      SaveRace(ws, name, record);
+      if (!SaveRace(ws, name, record)) continue;  // told; the slot goes on naming its old file
       if (existed) {
         replaced += (replaced.empty() ? "" : ", ") + Quoted(file);
         if (kept) replaced += " (the old one kept as " + Quoted(*kept) + ")";

@@ -110,11 +110,10 @@ Bytes MapBitmap(ByteView bitmap, MappingTables& tables, std::uint8_t limit) {
 Bytes MapBitmapToPicture(ByteView bitmap, MappingTables& tables, std::uint8_t limit, const RawPalette& palette) {
   const auto header = ParseBitmapHeader(bitmap);
   const auto table = tables.For(ReadBitmapColours(bitmap, header), limit);
-  IndexedImage image(header.width, header.height);
-  for (int y = 0; y < header.height; ++y) {
-    Reindex(bitmap.subspan(header.RowOffset(y), static_cast<std::size_t>(header.width)), image.Row(y), table);
-  }
-  return EncodeRacePicture(image, palette);
+  const auto width = static_cast<std::size_t>(header.width);
+  return EncodeRacePicture(header.width, header.height, palette, [&](int y, MutableBytes row) {
+    Reindex(bitmap.subspan(header.RowOffset(y), width), row, table);
+  });
 }
 
 bool BitmapHasSize(ByteView bitmap, int width, int height) {

@@ -1,5 +1,6 @@
 #include "lbx/GamePicture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -65,18 +66,21 @@ IndexedImage ReadPicturePixels(ByteView picture, const PictureHeader& header) {
   return image;
 }
 
-Bytes EncodePicture(const IndexedImage& image, std::uint16_t firstOwnColour, std::span<const RawColour> ownPalette) {
+namespace {
+
+Bytes EncodePictureRows(int width, int height, std::uint16_t firstOwnColour, std::span<const RawColour> ownPalette,
+                        const PictureRowWriter& writeRow) {
   const bool own = !ownPalette.empty();
   const auto frameOffset = own ? picture::OwnColour(ownPalette.size()) : kNarrowFrameOffset;
-  const auto line = LineSize(image.width);
-  const auto frameSize = line * static_cast<std::size_t>(image.height);
+  const auto line = LineSize(width);
+  const auto frameSize = line * static_cast<std::size_t>(height);
   Bytes file(frameOffset + frameSize + picture_end::Size);
-  PutU16(file, picture::Width, static_cast<std::uint16_t>(image.width));
-  PutU16(file, picture::Height, static_cast<std::uint16_t>(image.height));
+  PutU16(file, picture::Width, static_cast<std::uint16_t>(width));
+  PutU16(file, picture::Height, static_cast<std::uint16_t>(height));
   PutU16(file, picture::Reserved4, 0);
   PutU16(file, picture::FrameCount, kOneFrame);
   PutU16(file, picture::Reserved8, 0);
-  PutU16(file, picture::Flags, image.width >= kWidePictureWidth ? kWideFlags : kNarrowFlags);
+  PutU16(file, picture::Flags, width >= kWidePictureWidth ? kWideFlags : kNarrowFlags);
   PutU32(file, picture::FrameOffset, static_cast<std::uint32_t>(frameOffset));
   PutU32(file, picture::FrameSize, static_cast<std::uint32_t>(frameSize) + kFrameSizeExtra);
   if (own) {
@@ -84,14 +88,15 @@ Bytes EncodePicture(const IndexedImage& image, std::uint16_t firstOwnColour, std
     PutU16(file, picture::OwnColourCount, static_cast<std::uint16_t>(ownPalette.size()));
     for (std::size_t i = 0; i < ownPalette.size(); ++i) PutRawColour(file, picture::OwnColour(i), ownPalette[i]);
   }
-  for (int y = 0; y < image.height; ++y) {
+  for (int y = 0; y < height; ++y) {
     const auto at = frameOffset + static_cast<std::size_t>(y) * line;
     const bool first = y == 0;
     PutU16(file, at + picture_line::FirstMarker, first ? kMarkerOn : kMarkerOff);
     PutU16(file, at + picture_line::LaterMarker, first ? kMarkerOff : kMarkerOn);
-    PutU16(file, at + picture_line::Width, static_cast<std::uint16_t>(image.width));
+    PutU16(file, at + picture_line::Width, static_cast<std::uint16_t>(width));
     PutU16(file, at + picture_line::Reserved, 0);
-    PutBlock(file, at + picture_line::Pixels, image.Row(y));
+    CheckRange(file.size(), at + picture_line::Pixels, static_cast<std::size_t>(width));
+    writeRow(y, MutableBytes(file).subspan(at + picture_line::Pixels, static_cast<std::size_t>(width)));
   }
   const auto end = frameOffset + frameSize;
   PutU16(file, end + picture_end::Reserved, 0);
@@ -99,10 +104,28 @@ Bytes EncodePicture(const IndexedImage& image, std::uint16_t firstOwnColour, std
   return file;
 }
 
+PictureRowWriter RowsOf(const IndexedImage& image) {
+  return [&image](int y, MutableBytes row) {
+    const auto from = image.Row(y);
+    std::copy(from.begin(), from.end(), row.begin());
+  };
+}
+
+}  // namespace
+
+Bytes EncodePicture(const IndexedImage& image, std::uint16_t firstOwnColour, std::span<const RawColour> ownPalette) {
+  return EncodePictureRows(image.width, image.height, firstOwnColour, ownPalette, RowsOf(image));
+}
+
 Bytes EncodeRacePicture(const IndexedImage& image, const RawPalette& palette) {
-  if (image.width < kWidePictureWidth) return EncodePicture(image, 0, {});
-  auto file = EncodePicture(image, kWideFirstOwnColour, std::span(palette).first(kWideOwnColours));
-  if (image.width > kWidePictureWidth) {
+  return EncodeRacePicture(image.width, image.height, palette, RowsOf(image));
+}
+
+Bytes EncodeRacePicture(int width, int height, const RawPalette& palette, const PictureRowWriter& writeRow) {
+  if (width < kWidePictureWidth) return EncodePictureRows(width, height, 0, {}, writeRow);
+  auto file =
+      EncodePictureRows(width, height, kWideFirstOwnColour, std::span(palette).first(kWideOwnColours), writeRow);
+  if (width > kWidePictureWidth) {
     // A value below 128 raised by 128 and one of 128 or more left as it is: both
     // are the value with its top bit set, which is done eight pixels at a time.
     const auto header = ParsePictureHeader(file);

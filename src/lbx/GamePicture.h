@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "base/Bytes.h"
@@ -92,10 +93,15 @@ IndexedImage ReadPicturePixels(ByteView picture, const PictureHeader& header);
 // from firstOwnColour on (none when ownPalette is empty). Pixels are stored as they are.
 Bytes EncodePicture(const IndexedImage& image, std::uint16_t firstOwnColour, std::span<const RawColour> ownPalette);
 
+// Writes row y (0 = top) of a picture's pixels into the bytes given, width of them.
+using PictureRowWriter = std::function<void(int y, MutableBytes row)>;
+
 // The picture as the race export writes it: narrow, or wide with palette colours 0
 // to 127 as its own palette and every pixel value below 128 raised by 128 (the
 // raising only above width 100, a quirk kept from the game's tools).
 Bytes EncodeRacePicture(const IndexedImage& image, const RawPalette& palette);
+// The same of a width x height image whose rows writeRow puts straight into the picture.
+Bytes EncodeRacePicture(int width, int height, const RawPalette& palette, const PictureRowWriter& writeRow);
 
 // A picture file to a bitmap of the standard form. Its colour table is the palette
 // with the picture's own palette laid over it. Throws PictureError, or PaletteError

@@ -41,8 +41,7 @@ bool MovePicturePaths(RaceRecord& race, const fs::path& from, const fs::path& to
     const auto file = PicturePathFile(from, *path);
     if (!file) continue;
     const auto text = PictureTextFor(to, *file);
-    if (!text) return false;
-    SetPaddedText(*path, *text);
+    if (!text || !SetPaddedText(*path, *text)) return false;
   }
   race = moved;
   return true;

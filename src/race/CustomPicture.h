@@ -35,6 +35,7 @@ std::optional<std::string> PictureTextFor(const std::filesystem::path& raceFolde
 // The race's custom picture paths, made for a race file in folder to instead of
 // from: a picture inside to becomes relative to it. False, the record unchanged,
 // when a path cannot be held that way.
-bool MovePicturePaths(RaceRecord& race, const std::filesystem::path& from, const std::filesystem::path& to);
+[[nodiscard]] bool MovePicturePaths(RaceRecord& race, const std::filesystem::path& from,
+                                    const std::filesystem::path& to);
 
 }  // namespace vh

@@ -135,7 +135,9 @@ void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
     return;
   }
   ParseRaceBytes(file, *layout, record);
-  if (*layout != RaceLayout::Current) SaveRace(ws, path, record);
+  // An older layout is written again in the current one; a failed write has been
+  // told (SaveRace), and the race is read all the same.
+  if (*layout != RaceLayout::Current) static_cast<void>(SaveRace(ws, path, record));
 }
 
 bool SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) {

@@ -50,7 +50,7 @@ void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record);
 // Sets the record's Version to 952 and writes it to path. A longer existing file
 // keeps its bytes beyond the record. The file is replaced as a whole, so a failed
 // write leaves the old file. A failure is reported to the user; true when saved.
-bool SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record);
+[[nodiscard]] bool SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record);
 
 inline constexpr std::string_view kRaceFileExtension = ".rac";
 // Race files are 1,328 bytes or a little more; anything far larger is not one.

@@ -1,5 +1,7 @@
 #include "techtree/DefaultTechTree.h"
 
+#include <stdexcept>
+
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "techtree/TechNames.h"
@@ -25,7 +27,7 @@ bool IsFixedTech(std::string_view name) {
 
 TechTreeBlock MakeDefaultTechTree() {
   TechTreeBlock tree;
-  SetPaddedText(tree.Comment, "Default Tech Tree");
+  if (!SetPaddedText(tree.Comment, "Default Tech Tree")) throw std::logic_error("the default tree's comment");
   for (std::size_t t = 0; t < kTechCount; ++t) tree.Status[t] = IsFixedTech(TechNames[t]) ? kTechFixed : kTechOnTree;
   tree.Status[kTechCount] = kUnusedStatus;
   return tree;

@@ -1,6 +1,7 @@
 #include "techtree/TechTreeEditor.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/Ansi.h"
 #include "base/AsciiCase.h"
@@ -56,7 +57,8 @@ bool TechTreeEditor::SetComment(std::string_view text) {
 
 TechTreeBlock TechTreeEditor::OkCmd() const {
   auto tree = tree_;
-  SetPaddedText(tree.Comment, comment_);
+  // SetComment took only text the field can hold.
+  if (!SetPaddedText(tree.Comment, comment_)) throw std::logic_error("a tree comment the file cannot hold");
   for (const auto& entry : on_) tree.Status[entry.tech] = kTechOnTree;
   for (const auto& entry : off_) tree.Status[entry.tech] = kTechOffTree;
   return tree;

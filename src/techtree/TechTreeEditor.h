@@ -50,7 +50,7 @@ class TechTreeEditor {
   const std::string& Comment() const { return comment_; }
   // Takes the text typed in (UTF-8, any length). False, and the text unchanged, when
   // it has a character that the file's Windows-1252 text cannot hold.
-  bool SetComment(std::string_view text);
+  [[nodiscard]] bool SetComment(std::string_view text);
 
   // "OK": the tree it was built from with the comment (cut or padded to 80
   // characters) and the statuses of the listed technologies (1 on, 0 off) written

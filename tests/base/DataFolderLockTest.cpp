@@ -10,6 +10,7 @@
 #include "base/Files.h"
 #include "base/Platform.h"
 #include "base/UserPaths.h"
+#include "support/FileSystemTraits.h"
 #include "support/OtherRun.h"
 #include "support/TempDir.h"
 
@@ -137,6 +138,9 @@ TEST(GameDirectoryLockTest, EverySpellingOfTheDirectoryTakesItsOneLockInTheCache
     EXPECT_EQ(GameDirectoryLockFile(dir / "link"), lock);
   }
   EXPECT_NE(GameDirectoryLockFile(dir / "MPS"), lock);
+  if (!test::NamesAreCaseSensitive()) {
+    EXPECT_EQ(GameDirectoryLockFile(dir / "mps" / "Orion2"), lock);
+  }
 
   std::filesystem::permissions(game, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   {

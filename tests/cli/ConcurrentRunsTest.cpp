@@ -35,9 +35,9 @@ struct Home : test::TempHome {
     for (const int slot : {1, 2}) {
       auto race = test::MakeRace("Zorgon" + std::to_string(slot));
       race.SmallPicDefault = 0;
-      SetPaddedText(race.SmallPicPath, PathToUtf8(data / ("RaceS" + std::to_string(slot + 3) + ".bmp")));
+      EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(data / ("RaceS" + std::to_string(slot + 3) + ".bmp"))));
       race.LargePicDefault = 0;
-      SetPaddedText(race.LargePicPath, PathToUtf8(data / ("RaceL" + std::to_string(slot + 3) + ".bmp")));
+      EXPECT_TRUE(SetPaddedText(race.LargePicPath, PathToUtf8(data / ("RaceL" + std::to_string(slot + 3) + ".bmp"))));
       const auto file = data / ("Zorgon" + std::to_string(slot) + ".rac");
       test::WriteAll(file, EncodeRace(race));
       EXPECT_EQ(Vh({"slot", std::to_string(slot), PathToUtf8(file)}).status, 0);

@@ -148,9 +148,9 @@ TEST_F(GameCommandsTest, SlotConvertsAnOldRaceFileOntoTheSlotsRecordAsTheDesktop
   Init();
   auto elerian = LoadRaceFile(data / "Elerian.rac");
   elerian.UseDefaultTree = 0;
-  SetPaddedText(elerian.CustomTree.Comment, "Elves' own tree");
+  EXPECT_TRUE(SetPaddedText(elerian.CustomTree.Comment, "Elves' own tree"));
   elerian.CustomTree.Status[40] = 0;
-  SetFixedText(elerian.RulerNames[8], "Unused ninth");
+  EXPECT_TRUE(SetFixedText(elerian.RulerNames[8], "Unused ninth"));
   test::WriteAll(data / "Elerian.rac", EncodeRace(elerian));
   const auto old = test::UnversionedFile(test::MakeRace("Oldtimer"));
   test::WriteAll(home / "old.rac", old);
@@ -175,7 +175,8 @@ TEST_F(GameCommandsTest, AnExportOfCustomRacesIsUndoneByRestore) {
   auto race = test::MakeRace("Abcdefghijklmnopqrst");  // its small picture does not exist
   ASSERT_EQ(Vh({"slot", "3", WriteRaceFile("long.rac", race)}).status, 0) << last.err;
   EXPECT_NE(Vh({"export"}).status, 0) << "a missing custom picture is reported";
-  EXPECT_NE(last.err.find("ExportRace: Cannot find file '/pictures/zorgS.bmp'.  Using default image.\n"),
+  EXPECT_NE(last.err.find("ExportRace: Cannot find file " + Quoted(std::string("/pictures/zorgS.bmp")) +
+                          ".  Using default image.\n"),
             std::string::npos)
       << last.err;
   EXPECT_EQ(ChangedDataFiles(),
@@ -274,10 +275,10 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
 TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItReplaced) {
   Init();
   auto alkari = LoadRaceFile(data / "Alkari.rac");
-  SetPaddedText(alkari.CustomTree.Comment, "Birds only");
+  EXPECT_TRUE(SetPaddedText(alkari.CustomTree.Comment, "Birds only"));
   alkari.CustomTree.Status[7] = 0;
   alkari.SmallPicDefault = 0;
-  SetPaddedText(alkari.SmallPicPath, "AlkariS.bmp");
+  EXPECT_TRUE(SetPaddedText(alkari.SmallPicPath, "AlkariS.bmp"));
   alkari.Picks[2] ^= 1;  // the game's own picks come back
   test::WriteAll(data / "Alkari.rac", EncodeRace(alkari));
 

@@ -69,7 +69,7 @@ TEST_F(InitCommandTest, EveryFolderMayHaveANameOfAnyLanguage) {
     auto race = LoadRaceFile(Data() / "Human.rac");
     race.Picks[0] ^= 1;
     race.SmallPicDefault = 0;
-    SetPaddedText(race.SmallPicPath, "pictures/small.bmp");
+    EXPECT_TRUE(SetPaddedText(race.SmallPicPath, "pictures/small.bmp"));
     const auto raceFile = top / PathFromUtf8(name + " расы") / PathFromUtf8(name + ".rac");
     fs::create_directories(raceFile.parent_path() / "pictures");
     fs::copy_file(Data() / "RaceS4.bmp", raceFile.parent_path() / "pictures" / "small.bmp");

@@ -25,7 +25,7 @@ TEST_F(RacePicturesTest, ThePicturesOfTheAllZeroStartAreDefaults) {
   EXPECT_EQ(race.SmallPicPath[255], ' ');
   // A chosen picture stays chosen, also one whose file has gone.
   RaceRecord chosen{};
-  SetPaddedText(chosen.SmallPicPath, "/gone.bmp");
+  EXPECT_TRUE(SetPaddedText(chosen.SmallPicPath, "/gone.bmp"));
   chosen.LargePicPath.fill(' ');
   DefaultUnsetPictures(chosen);
   EXPECT_EQ(chosen.SmallPicDefault, 0);
@@ -34,7 +34,7 @@ TEST_F(RacePicturesTest, ThePicturesOfTheAllZeroStartAreDefaults) {
 
 TEST_F(RacePicturesTest, SettlingKeepsOnlyCustomPicturesWhoseFileIsThere) {
   dir.Write("small.bmp", test::MakeBitmap(test::PatternImage(76, 88), ToGamePalette(test::TestPalette())));
-  SetPaddedText(race.SmallPicPath, "small.bmp");  // a bare name: the working directory's
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, "small.bmp"));  // a bare name: the working directory's
   race.LargePicPath.fill(' ');
   EXPECT_EQ(SettlePicture(ws, race, RacePicture::Small), dir / "small.bmp");
   EXPECT_EQ(ui.beeps, 0);

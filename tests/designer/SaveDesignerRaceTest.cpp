@@ -22,7 +22,7 @@ class SaveDesignerRaceTest : public testing::Test {
   SaveDesignerRaceTest() {
     fs::create_directories(folder / "pictures");
     race.SmallPicDefault = 0;
-    SetPaddedText(race.SmallPicPath, "pictures/small.bmp");
+    EXPECT_TRUE(SetPaddedText(race.SmallPicPath, "pictures/small.bmp"));
   }
   bool Save() {
     return SaveDesignerRace(
@@ -78,7 +78,7 @@ TEST_P(PictureCopyTest, TheRaceIsSavedWithCopiesOfItsPictures) {
   test::WriteAll(original, picture);
   if (param.largeToo) {
     race.LargePicDefault = 0;
-    SetPaddedText(race.LargePicPath, "pictures/small.bmp");
+    EXPECT_TRUE(SetPaddedText(race.LargePicPath, "pictures/small.bmp"));
   }
   if (!param.there.empty()) test::WriteAll(dir / "small.bmp", param.there);
   ui.messageAnswers = {MessageAnswer::Yes};

@@ -22,6 +22,9 @@ namespace {
 
 using test::RecordedMessage;
 
+// The status of a child whose save reported that it failed.
+constexpr int kNotSaved = 3;
+
 // Room left on the disk, in bytes of the file being written: none, some, one short
 // of the new file, and enough.
 std::vector<std::uintmax_t> Limits(std::size_t newSize) { return {0, 1, newSize / 2, newSize - 1, newSize, 1u << 20}; }
@@ -61,11 +64,10 @@ TEST_F(FullDiskTest, RaceFileSaveIsWhollyOldOrNewAndReported) {
     const auto outcome = WriteWithLimit(limit, "Zorgon.rac", oldBytes, newBytes, [&](test::ScriptedUserInterface& ui) {
       const Workspace ws{ui, dir.path(), dir.path()};
       auto race = newRace;
-      SaveRace(ws, "Zorgon.rac", race);
-      return 0;
+      return SaveRace(ws, "Zorgon.rac", race) ? 0 : kNotSaved;
     });
-    ASSERT_EQ(outcome.status, 0);
     const bool saved = dir.Read("Zorgon.rac") == newBytes;
+    EXPECT_EQ(outcome.status, saved ? 0 : kNotSaved) << "the save says whether it worked; limit " << limit;
     EXPECT_EQ(saved, limit >= newBytes.size()) << limit;
     ASSERT_EQ(outcome.messages.size(), saved ? 0u : 1u) << limit;
     if (!saved) {
@@ -84,10 +86,10 @@ TEST_F(FullDiskTest, NewRaceFileIsWhollyWrittenOrNotThere) {
         test::RunWithFaults({.fileSizeLimit = limit}, dir.path(), [&](test::ScriptedUserInterface& ui) {
           const Workspace ws{ui, dir.path(), dir.path()};
           auto race = newRace;
-          SaveRace(ws, "Fresh.rac", race);
-          return 0;
+          return SaveRace(ws, "Fresh.rac", race) ? 0 : kNotSaved;
         });
     const bool saved = limit >= newBytes.size();
+    EXPECT_EQ(outcome.status, saved ? 0 : kNotSaved) << "the save says whether it worked; limit " << limit;
     EXPECT_EQ(FileNames(dir.path()), saved ? std::vector<std::string>{"Fresh.rac"} : std::vector<std::string>{})
         << limit;
     if (saved) {

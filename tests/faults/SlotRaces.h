@@ -3,6 +3,8 @@
 // so that a saved-game update changes every player it matches.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "base/FixedText.h"
 #include "race/RaceTable.h"
 
@@ -11,7 +13,7 @@ namespace vh::test {
 inline RaceTable SampleSlotRaces() {
   RaceTable races{};
   for (std::size_t n = 0; n < kSlotCount; ++n) {
-    SetFixedText(races[n].RaceName, kBuiltInRaceNames[n]);
+    EXPECT_TRUE(SetFixedText(races[n].RaceName, kBuiltInRaceNames[n]));
     races[n].Personality = 6;
     races[n].Objective = 5;
     races[n].UseDefaultTree = 1;

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "faults/VhHome.h"
 
 #include "base/Files.h"
@@ -16,9 +18,9 @@ VhRun VhHome::Vh(const std::vector<std::string>& args, Faults faults) const {
 void GiveSlotOneARaceOfItsOwn(const TempHome& home) {
   auto race = MakeRace("Zorgon");
   race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, PathToUtf8(home.data / "RaceS4.bmp"));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(home.data / "RaceS4.bmp")));
   race.LargePicDefault = 0;
-  SetPaddedText(race.LargePicPath, PathToUtf8(home.data / "RaceL4.bmp"));
+  EXPECT_TRUE(SetPaddedText(race.LargePicPath, PathToUtf8(home.data / "RaceL4.bmp")));
   WriteAll(home.data / "Zorgon.rac", EncodeRace(race));
   Settings(home.settings).PutIniString("Races", "Race1", "Zorgon.rac");
 }

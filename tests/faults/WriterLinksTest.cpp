@@ -69,7 +69,7 @@ const Writer kWriters[] = {
     {"RaceFile", "Zorgon.rac", [] { return EncodeRace(test::MakeRace("Zorgon")); },
      [](UserInterface& ui, const fs::path& folder, const fs::path&) {
        auto race = test::MakeRace("Zorgon", "New Zorg");
-       SaveRace({ui, folder, folder}, "Zorgon.rac", race);
+       EXPECT_TRUE(SaveRace({ui, folder, folder}, "Zorgon.rac", race));
        return true;
      }},
 };

@@ -29,11 +29,11 @@ std::string WriteBenchBitmap(const test::SampleInstall& install, int n, bool lar
 void BenchCustomRaces(test::SampleInstall& install) {
   for (int n = 0; n < 13; ++n) {
     auto race = bench::LibraryRace(n);
-    SetFixedText(race.RaceName, "Custom " + std::to_string(n));
+    EXPECT_TRUE(SetFixedText(race.RaceName, "Custom " + std::to_string(n)));
     race.SmallPicDefault = kCustomPicture;
     race.LargePicDefault = kCustomPicture;
-    SetPaddedText(race.SmallPicPath, WriteBenchBitmap(install, n, false));
-    SetPaddedText(race.LargePicPath, WriteBenchBitmap(install, n, true));
+    EXPECT_TRUE(SetPaddedText(race.SmallPicPath, WriteBenchBitmap(install, n, false)));
+    EXPECT_TRUE(SetPaddedText(race.LargePicPath, WriteBenchBitmap(install, n, true)));
     install.session.races[static_cast<std::size_t>(n)] = race;
   }
 }
@@ -42,16 +42,16 @@ void BenchCustomRaces(test::SampleInstall& install) {
 void LongNamesAndFaultyPictures(test::SampleInstall& install) {
   auto race = test::MakeRace("Abcdefghijklmnopqrst", "Fifteen-letters");
   race.SmallPicDefault = kCustomPicture;
-  SetPaddedText(race.SmallPicPath, PathToUtf8(install.data / "gone.bmp"));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(install.data / "gone.bmp")));
   race.LargePicDefault = kCustomPicture;
   const auto deep = install.data / "deep.bmp";
   test::WriteAll(
       deep, test::MakeBitmap(test::PatternImage(290, 322, 3), ToGamePalette(test::TestPalette()), {.bitCount = 24}));
-  SetPaddedText(race.LargePicPath, PathToUtf8(deep));
+  EXPECT_TRUE(SetPaddedText(race.LargePicPath, PathToUtf8(deep)));
   install.session.races[2] = race;
   const auto small = install.data / "small.bmp";
   test::WriteAll(small, test::MakeBitmap(test::PatternImage(76, 88, 5), ToGamePalette(test::TestPalette())));
-  SetPaddedText(install.session.races[9].SmallPicPath, PathToUtf8(small));
+  EXPECT_TRUE(SetPaddedText(install.session.races[9].SmallPicPath, PathToUtf8(small)));
   install.session.races[9].SmallPicDefault = kCustomPicture;
 }
 

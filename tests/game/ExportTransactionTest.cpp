@@ -39,7 +39,7 @@ struct Installed {
                                           ToGamePalette(test::TestPalette()), form));
     auto& race = install.session.races[n];
     (large ? race.LargePicDefault : race.SmallPicDefault) = kCustomPicture;
-    SetPaddedText(large ? race.LargePicPath : race.SmallPicPath, PathToUtf8(path));
+    EXPECT_TRUE(SetPaddedText(large ? race.LargePicPath : race.SmallPicPath, PathToUtf8(path)));
     return path;
   }
   // The game files as they are now, to compare with after a refused export.
@@ -98,7 +98,7 @@ TEST_F(ExportTransactionTest, ARefusedExportChangesNoGameFile) {
     Installed t;
     auto& races = t.install.session.races;
     for (auto& race : races) race.Picks[0] ^= 1;  // an export would change every table
-    SetFixedText(races[0].RaceName, "Renamed");
+    EXPECT_TRUE(SetFixedText(races[0].RaceName, "Renamed"));
     const auto named = c.make(t);
     const auto before = t.GameFiles();
     t.Export();

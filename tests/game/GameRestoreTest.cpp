@@ -25,7 +25,7 @@ class GameRestoreTest : public testing::Test {
   void ExportCustomRaces() {
     for (std::size_t n = 0; n < kSlotCount; ++n) {
       auto& race = install.session.races[n];
-      SetFixedText(race.RaceName, "Longer name " + std::to_string(n));
+      EXPECT_TRUE(SetFixedText(race.RaceName, "Longer name " + std::to_string(n)));
       race.Picks[0] = 2;
       race.HomeworldName[0] = 'Q';
       race.RulerNames[0][0] = 'Q';
@@ -33,9 +33,9 @@ class GameRestoreTest : public testing::Test {
     }
     auto& race = install.session.races[3];
     race.SmallPicDefault = 0;
-    SetPaddedText(race.SmallPicPath, PathToUtf8(install.data / "RaceS7.bmp"));
+    EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(install.data / "RaceS7.bmp")));
     race.LargePicDefault = 0;
-    SetPaddedText(race.LargePicPath, PathToUtf8(install.data / "RaceL7.bmp"));
+    EXPECT_TRUE(SetPaddedText(race.LargePicPath, PathToUtf8(install.data / "RaceL7.bmp")));
     ExportRaces(ws, gameDir, install.session.races, install.session.palettes, install.session.raceFolders);
     ASSERT_TRUE(install.ui.Warnings().empty());
     install.ui.messages.clear();

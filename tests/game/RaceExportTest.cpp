@@ -15,6 +15,7 @@
 #include "lbx/ColourMapping.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"
+#include "support/ExportOneSlot.h"
 #include "support/PictureFixtures.h"
 #include "support/RaceFixtures.h"
 #include "support/SampleInstall.h"
@@ -50,10 +51,10 @@ Bytes WithRecord(const Bytes& archive, int n, ByteView record) {
 RaceRecord FullWidthRace() {
   auto race = test::MakeRace("Abcdefghijklmnopqrst", "Fifteen-letters");
   for (std::size_t r = 0; r < kUsedRulers; ++r)
-    SetFixedText(race.RulerNames[r], "Ruler-of-twenty-ch-" + std::to_string(r));
+    EXPECT_TRUE(SetFixedText(race.RulerNames[r], "Ruler-of-twenty-ch-" + std::to_string(r)));
   for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
     for (std::size_t s = 0; s < kUsedShips; ++s) {
-      SetFixedText(race.ShipNames[c][s], "Ship-sixteen-" + std::to_string(c) + "-" + std::to_string(s));
+      EXPECT_TRUE(SetFixedText(race.ShipNames[c][s], "Ship-sixteen-" + std::to_string(c) + "-" + std::to_string(s)));
     }
   }
   race.LargePicDefault = kDefaultPicture;
@@ -110,15 +111,16 @@ TEST_F(RaceExportTest, EveryDataFileIsBackedUpBeforeItsFirstChange) {
 TEST_F(RaceExportTest, CustomRacesWriteExactlyTheirBytesAndNothingElse) {
   auto race = FullWidthRace();
   const auto small = WriteCustomBitmap("Mine S.bmp", 76, 88);
-  SetPaddedText(race.SmallPicPath, small);
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, small));
   race.LargePicDefault = 0;
-  SetPaddedText(race.LargePicPath, "/nowhere/gone.bmp");
+  EXPECT_TRUE(SetPaddedText(race.LargePicPath, "/nowhere/gone.bmp"));
   session().races[2] = race;
   ExportAll();
 
   EXPECT_EQ(install.ui.Warnings(),
             (std::vector<RecordedMessage>{
-                {MessageIcon::Warning, "ExportRace", "Cannot find file '/nowhere/gone.bmp'.  Using default image."}}));
+                {MessageIcon::Warning, "ExportRace",
+                 "Cannot find file " + Quoted(std::string("/nowhere/gone.bmp")) + ".  Using default image."}}));
   EXPECT_EQ(install.ui.statuses[3], "Abcdefghijklmnopqrst (3/13)");
 
   const auto& strings = Original("ESTRINGS.LBX");
@@ -146,7 +148,7 @@ TEST_F(RaceExportTest, ACustomLargePictureChangesOnlyItsEntry) {
   const auto large = WriteCustomBitmap("MineL.bmp", 290, 322);
   auto& race = session().races[6];
   race.LargePicDefault = 0;
-  SetPaddedText(race.LargePicPath, large);
+  EXPECT_TRUE(SetPaddedText(race.LargePicPath, large));
   ExportAll();
   EXPECT_TRUE(install.ui.Warnings().empty());
   EXPECT_EQ(install.ChangedDataFiles(), std::vector<std::string>{"RACESEL.LBX"});
@@ -217,7 +219,7 @@ TEST_F(RaceExportTest, StringPiecesThatAreNotTheGamesAreRefused) {
 }
 
 TEST_F(RaceExportTest, ShorterNamesLeaveTheStringFilesLengthAndItsLastBytes) {
-  SetFixedText(session().races[0].RaceName, "Al");
+  EXPECT_TRUE(SetFixedText(session().races[0].RaceName, "Al"));
   EXPECT_TRUE(ExportNames(ws(), session().gameDir, session().races));
   const auto& before = Original("ESTRINGS.LBX");
   const auto after = GameFile("ESTRINGS.LBX");
@@ -286,7 +288,7 @@ TEST_F(RaceExportTest, APictureThatCannotBeMappedIsSkippedAndNoOlderTemporaryFil
   test::WriteAll(old, test::MakeBitmap(test::PatternImage(76, 88), session().palettes.game, {.infoSize = 12}));
   auto& race = session().races[1];
   race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, PathToUtf8(old));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(old)));
   ExportAll();
   ASSERT_EQ(install.ui.Warnings().size(), 1u);
   EXPECT_EQ(install.ui.Warnings()[0].title, "MapPalette");
@@ -297,9 +299,9 @@ TEST_F(RaceExportTest, NoScratchFileOutlivesTheExport) {
   // Mapped, a bitmap of another size gives a "temp.bmp" that the conversion then refuses.
   auto& race = session().races[2];
   race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, WriteCustomBitmap("huge.bmp", 600, 700));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, WriteCustomBitmap("huge.bmp", 600, 700)));
   race.LargePicDefault = 0;
-  SetPaddedText(race.LargePicPath, WriteCustomBitmap("big.bmp", 290, 322));
+  EXPECT_TRUE(SetPaddedText(race.LargePicPath, WriteCustomBitmap("big.bmp", 290, 322)));
   ExportAll();
   EXPECT_FALSE(install.ui.Warnings().empty());
   EXPECT_FALSE(fs::exists(install.data / "temp.bmp"));
@@ -312,7 +314,7 @@ TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportBeforeAnyWrite) {
   auto& race = session().races[4];
   race.Picks[0] = 3;
   race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, PathToUtf8(bad));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(bad)));
   session().races[5].Picks[0] = 3;
   ExportAll();
   ASSERT_EQ(install.ui.Warnings().size(), 1u);
@@ -324,14 +326,14 @@ TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportBeforeAnyWrite) {
 
 TEST_F(RaceExportTest, WithoutABackupTheDefaultBitmapIsConverted) {
   fs::remove(install.game / "races.bak");
-  ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+  test::ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
   EXPECT_TRUE(install.ui.messages.empty());
   const auto bitmap = PathToUtf8(install.data / "RaceS3.bmp");
   EXPECT_EQ(GameFile("RACES.LBX"), WithRecord(Original("RACES.LBX"), 35, Converted(bitmap, 255)));
 
   fs::remove(install.data / "RaceS3.bmp");
   try {
-    ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+    test::ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
     ADD_FAILURE() << "no error";
   } catch (const ExportError& error) {
     EXPECT_NE(std::string(error.what()).find(bitmap), std::string::npos) << error.what();
@@ -344,7 +346,7 @@ TEST_F(RaceExportTest, ABackupThatDisagreesWithItsSizeIsNotReliedOn) {
   backup[static_cast<std::size_t>(FindLbxRecord(backup, 35).start) + 30] ^= 0xFF;
   backup.resize(backup.size() - 100);  // its last record runs past the end
   test::WriteAll(install.game / "races.bak", backup);
-  ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+  test::ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
   EXPECT_TRUE(install.ui.messages.empty());
   EXPECT_EQ(GameFile("RACES.LBX"),
             WithRecord(Original("RACES.LBX"), 35, Converted(PathToUtf8(install.data / "RaceS3.bmp"), 255)));

@@ -78,8 +78,8 @@ TEST(RaceTablesTest, TakesAndGivesOnlyTheTableBytes) {
 
 TEST(NamesBufferTest, JoinsTheNamesWithOneZeroBetween) {
   RaceTable races;
-  for (std::size_t s = 0; s < kSlotCount; ++s) SetFixedText(races[s].RaceName, std::string(1, 'a' + s));
-  SetFixedText(races[1].RaceName, std::string(20, 'B'));
+  for (std::size_t s = 0; s < kSlotCount; ++s) EXPECT_TRUE(SetFixedText(races[s].RaceName, std::string(1, 'a' + s)));
+  EXPECT_TRUE(SetFixedText(races[1].RaceName, std::string(20, 'B')));
   const auto buffer = NamesBuffer(races);
   EXPECT_EQ(Text(buffer),
             std::string("a\0", 2) + std::string(20, 'B') + std::string("\0c\0d\0e\0f\0g\0h\0i\0j\0k\0l\0m", 22));

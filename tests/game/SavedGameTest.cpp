@@ -28,10 +28,10 @@ Bytes MakeSavedGame(std::initializer_list<const char*> raceNames) {
   std::size_t i = 0;
   for (const char* name : raceNames) {
     auto leader = MutableBytes(game).subspan(PlayerAt(i) + player_offset::LeaderName, kLeaderNameWidth);
-    SetFixedText(leader, "Leader " + std::to_string(i + 1));
+    EXPECT_TRUE(SetFixedText(leader, "Leader " + std::to_string(i + 1)));
     auto field = MutableBytes(game).subspan(PlayerAt(i) + player_offset::RaceName, kRaceNameWidth);
     std::fill(field.begin(), field.end(), 0);
-    SetFixedText(field.first(18), name);  // the personality byte lies at name byte 18
+    EXPECT_TRUE(SetFixedText(field.first(18), name));  // the personality byte lies at name byte 18
     PutU8(game, PlayerAt(i) + player_offset::Objective, 1);
     PutBlock(game, PlayerAt(i) + player_offset::Picks, PicksBlock{});
     PutBlock(game, PlayerAt(i) + player_offset::SecondPicks, PicksBlock{});
@@ -83,13 +83,13 @@ Bytes Expect(Bytes game, const std::vector<ExpectedPlayer>& players) {
 
 TEST(FindRaceSlotTest, MatchesExactlyTheFirstSlot) {
   auto races = MakeRaces();
-  SetFixedText(races[7].RaceName, "Race3");
+  EXPECT_TRUE(SetFixedText(races[7].RaceName, "Race3"));
   std::array<std::uint8_t, 21> field{};
-  SetFixedText(field, "Race3");
+  EXPECT_TRUE(SetFixedText(field, "Race3"));
   EXPECT_EQ(FindRaceSlot(field, races), 3);
-  SetFixedText(field, "race3");
+  EXPECT_TRUE(SetFixedText(field, "race3"));
   EXPECT_EQ(FindRaceSlot(field, races), kNoSlot);
-  SetFixedText(field, "Race");
+  EXPECT_TRUE(SetFixedText(field, "Race"));
   EXPECT_EQ(FindRaceSlot(field, races), kNoSlot);
   field.fill(0);
   EXPECT_EQ(FindRaceSlot(field, races), kEndOfPlayers);
@@ -178,7 +178,7 @@ TEST_F(ApplyToSavedGameTest, UpdatesMatchingPlayersAndNothingElse) {
 TEST_F(ApplyToSavedGameTest, EmptyNameEndsThePlayerList) {
   auto game = MakeSavedGame({"Race0"});
   // A later record with a name is not looked at once an empty one came.
-  SetFixedText(MutableBytes(game).subspan(PlayerAt(2) + player_offset::RaceName, 18), "Race1");
+  EXPECT_TRUE(SetFixedText(MutableBytes(game).subspan(PlayerAt(2) + player_offset::RaceName, 18), "Race1"));
   dir.Write("g.gam", game);
   ApplyToSavedGame(ws, "g.gam", races, defaultTree, 0);
   const auto after = dir.Read("g.gam");

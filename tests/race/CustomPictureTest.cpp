@@ -18,9 +18,10 @@ namespace fs = std::filesystem;
 // A path text as this platform spells it.
 std::string Native(std::string_view utf8) { return PathToUtf8(PathFromUtf8(utf8).lexically_normal()); }
 
+// The field holding the text; all zeros for a text it cannot hold.
 PicPath Path(std::string_view text) {
   PicPath path{};
-  SetPaddedText(path, text);
+  if (!SetPaddedText(path, text)) path.fill(0);
   return path;
 }
 
@@ -61,7 +62,7 @@ TEST_F(CustomPictureTest, ARelativePathIsTakenFromTheRaceFilesFolder) {
 TEST_F(CustomPictureTest, PathsMoveWithTheRaceFile) {
   auto race = test::MakeRace("Zorgon");
   race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, "pictures/small.bmp");
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, "pictures/small.bmp"));
   race.LargePicDefault = kDefaultPicture;
   const auto largeBefore = race.LargePicPath;
   // Saved in the pictures' folder, then elsewhere, then back.

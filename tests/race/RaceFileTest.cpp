@@ -116,7 +116,7 @@ class RaceFileTest : public testing::Test {
 TEST_F(RaceFileTest, SaveThenReadRoundTrips) {
   auto race = MakeRace();
   race.Version = 950;
-  SaveRace(ws, "zorgon.rac", race);
+  EXPECT_TRUE(SaveRace(ws, "zorgon.rac", race));
   EXPECT_EQ(race.Version, 952);
   EXPECT_EQ(dir.Read("zorgon.rac"), EncodeRace(race));
   RaceRecord loaded;
@@ -147,8 +147,8 @@ TEST_F(RaceFileTest, LongerCurrentFileIsReadAndKeepsItsTailWhenSaved) {
   RaceRecord loaded;
   ReadRace(ws, "long.rac", loaded);
   EXPECT_EQ(loaded, race);
-  SetFixedText(loaded.RaceName, "Renamed");
-  SaveRace(ws, "long.rac", loaded);
+  EXPECT_TRUE(SetFixedText(loaded.RaceName, "Renamed"));
+  EXPECT_TRUE(SaveRace(ws, "long.rac", loaded));
   const auto saved = dir.Read("long.rac");
   ASSERT_EQ(saved.size(), 2146u);
   EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 2143), EncodeRace(loaded));
@@ -318,10 +318,11 @@ TEST_F(RaceFileTest, ReadOnlyOldFileLoadsButReportsTheSave) {
 
 TEST_F(RaceFileTest, SaveIntoMissingDirectoryIsReported) {
   auto race = MakeRace();
-  SaveRace(ws, "no/such/dir/race.rac", race);
+  EXPECT_FALSE(SaveRace(ws, "no/such/dir/race.rac", race));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Save Race");
-  EXPECT_EQ(ui.messages[0].text.rfind("Error saving file 'no/such/dir/race.rac': ", 0), 0u) << "and the cause";
+  EXPECT_EQ(ui.messages[0].text.rfind("Error saving file " + Quoted(std::string("no/such/dir/race.rac")) + ": ", 0), 0u)
+      << "and the cause";
 }
 
 TEST_F(RaceFileTest, LoadRaceFileNeverWrites) {

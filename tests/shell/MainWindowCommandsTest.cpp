@@ -34,7 +34,7 @@ struct MainWindowTest : testing::Test {
   std::string SaveRaceFile(std::string_view name) {
     auto race = test::MakeRace(name);
     const auto path = PathToUtf8(dir / (std::string(name) + ".rac"));
-    SaveRace(session.ws, path, race);
+    EXPECT_TRUE(SaveRace(session.ws, path, race));
     return path;
   }
   std::string RaceName(std::size_t slot) const { return FixedTextToString(session.races[slot].RaceName); }
@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.prompts[0].title, "MOO2 Directory");
   EXPECT_EQ(ui.prompts[0].text, "Enter the directory name for the location of 'Master of Orion II'.");
-  EXPECT_EQ(ui.prompts[0].defaultAnswer, "/games/old/");
+  EXPECT_EQ(ui.prompts[0].defaultAnswer, DirectoryText("/games/old/"));
   EXPECT_TRUE(ui.prompts[0].directory) << "with Browse... on the desktop";
   EXPECT_EQ(DirectoryText(session.gameDir), DirectoryText("/games/orion2"));
   EXPECT_EQ(session.settings.GetIniString("Main", "GameDir", ""), DirectoryText(session.gameDir));
@@ -279,7 +279,7 @@ TEST_F(RestoreTest, ExtractRacesAsksBeforeItReplacesAPlayersRaceFiles) {
 
 TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    SetFixedText(session.races[slot].RaceName, "Longer Race Name " + std::to_string(slot));
+    EXPECT_TRUE(SetFixedText(session.races[slot].RaceName, "Longer Race Name " + std::to_string(slot)));
     session.races[slot].Picks[0] = 3;
   }
   ExportRacesCommand(session);
@@ -302,7 +302,7 @@ TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
 }
 
 TEST_F(RestoreTest, NoLeavesTheGameFilesAsTheyAre) {
-  SetFixedText(session.races[0].RaceName, "Zorgon");
+  EXPECT_TRUE(SetFixedText(session.races[0].RaceName, "Zorgon"));
   ExportRacesCommand(session);
   const auto exported = Current("estrings.lbx");
   ui.messageAnswers.push_back(MessageAnswer::No);

@@ -179,9 +179,9 @@ TEST_F(LibraryFolderTest, ThePortraitIsTheRacesOwnElseItsSlotsDefaultElseNone) {
   EXPECT_EQ(MakeLibraryRace(ws.dataDir / "Darlok.rac", race, sources).portrait, ws.dataDir / "RaceS2.bmp");
   EXPECT_EQ(MakeLibraryRace(ws.dataDir / "Other.rac", race, sources).portrait, std::nullopt);
   race.SmallPicDefault = kCustomPicture;
-  SetPaddedText(race.SmallPicPath, "own.bmp");  // relative to the race file's folder
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, "own.bmp"));  // relative to the race file's folder
   EXPECT_EQ(MakeLibraryRace(ws.dataDir / "Other.rac", race, sources).portrait, ws.dataDir / "own.bmp");
-  SetPaddedText(race.SmallPicPath, "missing.bmp");
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, "missing.bmp"));
   EXPECT_EQ(MakeLibraryRace(ws.dataDir / "Darlok.rac", race, sources).portrait, ws.dataDir / "RaceS2.bmp");
 }
 

@@ -20,7 +20,7 @@ struct SlotPortraitTest : testing::Test {
   RaceRecord RaceWithPicture(const std::string& path) {
     RaceRecord race{};
     race.SmallPicDefault = 0;
-    SetPaddedText(race.SmallPicPath, path);
+    EXPECT_TRUE(SetPaddedText(race.SmallPicPath, path));
     return race;
   }
 };
@@ -28,7 +28,7 @@ struct SlotPortraitTest : testing::Test {
 TEST_F(SlotPortraitTest, TheDefaultBitmapOfTheSlotWhenTheRaceHasNoPictureOfItsOwn) {
   RaceRecord race{};
   race.SmallPicDefault = kDefaultPicture;
-  SetPaddedText(race.SmallPicPath, PathToUtf8(dir / "mine.bmp"));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(dir / "mine.bmp")));
   EXPECT_EQ(SmallPortraitBitmap(ws, 7, race), dir / "RaceS7.bmp");
 }
 

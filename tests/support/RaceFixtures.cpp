@@ -1,35 +1,45 @@
 #include "support/RaceFixtures.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "base/FixedText.h"
 
 namespace vh::test {
+namespace {
+
+// The fixtures serve the fuzz targets too, which have no test framework: a
+// text a field cannot hold is a fault of the fixture itself.
+void Must(bool stored) {
+  if (!stored) throw std::logic_error("a text of the race fixture cannot be stored in its field");
+}
+
+}  // namespace
 
 RaceRecord MakeRace(std::string_view name, std::string_view homeworld) {
   RaceRecord r;
   r.Version = kRaceFileVersion;
-  SetFixedText(r.RaceName, name);
+  Must(SetFixedText(r.RaceName, name));
   r.Picks[pick::Government] = 4;
   r.Picks[1] = 3;
   r.Picks[25] = 1;
-  for (std::size_t i = 0; i < kUsedRulers; ++i) SetFixedText(r.RulerNames[i], "Ruler " + std::to_string(i));
-  SetFixedText(r.HomeworldName, homeworld);
+  for (std::size_t i = 0; i < kUsedRulers; ++i) Must(SetFixedText(r.RulerNames[i], "Ruler " + std::to_string(i)));
+  Must(SetFixedText(r.HomeworldName, homeworld));
   for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
     for (std::size_t s = 0; s < kUsedShips; ++s) {
-      SetFixedText(r.ShipNames[c][s], "Ship " + std::to_string(c) + "-" + std::to_string(s));
+      Must(SetFixedText(r.ShipNames[c][s], "Ship " + std::to_string(c) + "-" + std::to_string(s)));
     }
   }
   r.Personality = 2;
   r.Objective = 3;
   r.UseDefaultTree = 0;
-  SetPaddedText(r.CustomTree.Comment, "Zorgon tree");
+  Must(SetPaddedText(r.CustomTree.Comment, "Zorgon tree"));
   r.CustomTree.Status.fill(1);
   r.CustomTree.Status[7] = 0;
   r.SmallPicDefault = 0;
-  SetPaddedText(r.SmallPicPath, "/pictures/zorgS.bmp");
+  Must(SetPaddedText(r.SmallPicPath, "/pictures/zorgS.bmp"));
   r.LargePicDefault = kDefaultPicture;
-  SetPaddedText(r.LargePicPath, "");
+  Must(SetPaddedText(r.LargePicPath, ""));
   return r;
 }
 

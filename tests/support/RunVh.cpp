@@ -1,5 +1,6 @@
 #include "support/RunVh.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,11 +42,15 @@ HANDLE OpenInherited(const std::filesystem::path& path, DWORD access, DWORD disp
 }
 
 // Windows keeps a user's settings in a known folder that no variable moves, so vh
-// is told where they are instead.
+// is told where they are instead, unless the arguments name them already (vh
+// takes each option once).
 int Run(const std::vector<std::string>& args, const std::filesystem::path& home, const std::filesystem::path& out,
         const std::filesystem::path& err) {
-  std::vector<std::string> all{VH_CLI_PATH, "--settings", PathToUtf8(home / "config" / "varnex-holl" / "MOO2VxHl.ini"),
-                               "--data", PathToUtf8(home / "data" / "varnex-holl")};
+  std::vector<std::string> all{VH_CLI_PATH};
+  const auto given = [&](std::string_view option) { return std::find(args.begin(), args.end(), option) != args.end(); };
+  if (!given("--settings"))
+    all.insert(all.end(), {"--settings", PathToUtf8(home / "config" / "varnex-holl" / "MOO2VxHl.ini")});
+  if (!given("--data")) all.insert(all.end(), {"--data", PathToUtf8(home / "data" / "varnex-holl")});
   all.insert(all.end(), args.begin(), args.end());
   auto command = WindowsCommandLine(all);
 

@@ -123,7 +123,7 @@ TEST_F(DefaultTechTreeTest, ModifyTreeSavesAfterOk) {
     TechTreeEditor editor(editorTree);
     editor.Select(TechList::On, RowOf(editor.OnList(), "Death Ray"));
     editor.RemoveCmd(ui);
-    editor.SetComment("No death rays");
+    EXPECT_TRUE(editor.SetComment("No death rays"));
     editorTree = editor.OkCmd();
   });
   EXPECT_EQ(defaultTree.Status[*TechNumber("Death Ray")], kTechOffTree);
@@ -138,7 +138,7 @@ TEST_F(DefaultTechTreeTest, ModifyTreeRewritesTheFileAfterCancelToo) {
     TechTreeEditor editor(editorTree);
     editor.Select(TechList::On, 0);
     editor.RemoveCmd(ui);
-    editor.SetComment("never kept");
+    EXPECT_TRUE(editor.SetComment("never kept"));
     // Cancel: the window closes without OK.
   });
   EXPECT_EQ(defaultTree, MakeDefaultTechTree());

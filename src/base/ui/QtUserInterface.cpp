@@ -71,7 +71,8 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogReques
   const auto name = initial.mid(slash + 1);
   if (!name.isEmpty() && !name.contains('*')) dialog.selectFile(name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FromQString(dialog.selectedFiles().first());
+  // Qt names files with forward slashes on every platform.
+  return FromQString(QDir::toNativeSeparators(dialog.selectedFiles().first()));
 }
 
 }  // namespace
@@ -158,6 +159,16 @@ void RouteStatusTo(UserInterface& ui, QLabel* label) {
 
 void SetDialogParent(UserInterface& ui, QWidget* parent) {
   if (auto* qt = dynamic_cast<QtUserInterface*>(&ui)) qt->SetParent(parent);
+}
+
+DialogOwner::DialogOwner(UserInterface& ui, QWidget* window) : qt_(dynamic_cast<QtUserInterface*>(&ui)) {
+  if (qt_ == nullptr) return;
+  previous_ = qt_->Parent();
+  qt_->SetParent(window);
+}
+
+DialogOwner::~DialogOwner() {
+  if (qt_ != nullptr) qt_->SetParent(previous_);
 }
 
 void GiveWayToMessages(UserInterface& ui, QWidget* statusWindow) {

@@ -30,6 +30,7 @@ class QtUserInterface : public UserInterface {
 
   // The window that dialogs belong to.
   void SetParent(QWidget* parent) { parent_ = parent; }
+  QWidget* Parent() const { return parent_; }
   // The label that status lines go to (the splash's or the export status window's); null for none.
   void SetStatusLabel(QLabel* label) { statusLabel_ = label; }
   // A status window that closes while a message box is up (the export's, so that
@@ -66,6 +67,22 @@ class StatusRoute {
  private:
   UserInterface& ui_;
   QPointer<QWidget> next_;
+};
+
+// Dialogs belong to the window for the life of the object, afterwards again to the
+// window they belonged to before. Each modal window holds one: a message or file
+// dialog it opens comes up over it, and the window below it stays below (a dialog
+// raises its owner, on Windows above everything else of the program).
+class DialogOwner {
+ public:
+  DialogOwner(UserInterface& ui, QWidget* window);
+  ~DialogOwner();
+  DialogOwner(const DialogOwner&) = delete;
+  DialogOwner& operator=(const DialogOwner&) = delete;
+
+ private:
+  QtUserInterface* qt_;
+  QPointer<QWidget> previous_;
 };
 
 // "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*" as Qt writes a filter:

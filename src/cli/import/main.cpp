@@ -4,6 +4,8 @@
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <QCoreApplication>
+#include <QString>
 
 #include "base/Files.h"
 #include "base/Platform.h"
@@ -14,6 +16,14 @@
 #include "lbx/ui/ImageDecoder.h"
 
 namespace {
+
+// Qt reads GIF and JPEG through plugins, which it looks for beside the program
+// only once an application object exists; this program makes none. The Windows
+// packages keep the plugins beside the programs, a Linux install in Qt's own folder.
+void FindPluginsBesideProgram() {
+  const auto folder = vh::OwnProgramDirectory();
+  if (!folder.empty()) QCoreApplication::addLibraryPath(QString::fromStdU16String(folder.u16string()));
+}
 
 void ImportPicture(vh::UserInterface& ui, const std::string& in, const std::string& out, bool large, bool fill,
                    bool dither, const std::string& palette) {
@@ -68,6 +78,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, arguments.argc(), arguments.argv());
 
   vh::cli::TerminalUserInterface ui(std::cerr);
+  FindPluginsBesideProgram();
   ImportPicture(ui, in, out, large, fill, dither, palette);
   return ui.failed() ? 1 : 0;
 }

@@ -103,7 +103,10 @@ NameListDialog::~NameListDialog() {
 void NameListDialog::StoreName(std::size_t box) {
   // A box loses the focus also as the dialog goes; by then the race is settled.
   if (closing_) return;
-  vh::StoreName(race_, list_, box, FromQString(inputs_[box]->text()));
+  const auto text = FromQString(inputs_[box]->text());
+  if (!vh::StoreName(race_, list_, box, text)) {
+    ws_.ui.Warn(FromQString(windowTitle()), "The name '" + text + "' has a character that a race file cannot hold.");
+  }
 }
 
 void NameListDialog::OkClick() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "base/ui/QtUserInterface.h"
 #include "designer/NameLists.h"
 
 class QGroupBox;
@@ -47,6 +48,7 @@ class NameListDialog : public QDialog {
 
   NameList list_;
   const Workspace& ws_;
+  DialogOwner dialogOwner_{ws_.ui, this};
   RaceRecord& race_;
   RaceRecord atOpening_;
   bool closing_ = false;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <array>
 
+#include "base/ui/QtUserInterface.h"
 #include "designer/RacePictures.h"
 #include "lbx/PictureFiles.h"
 
@@ -52,6 +53,7 @@ class PictureImporter : public QDialog {
   void DisplayPicture(RacePicture picture);
 
   const Workspace& ws_;
+  DialogOwner dialogOwner_{ws_.ui, this};
   ScratchFiles scratch_{ws_};  // the previews' "temp.bmp" goes with the window
   RaceRecord& race_;
   const GamePalette& palette_;

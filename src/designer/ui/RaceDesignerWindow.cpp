@@ -232,11 +232,11 @@ void RaceDesignerWindow::AddUndoControls() {
   redoCmd_->setEnabled(false);
   connect(undoStack_, &QUndoStack::canUndoChanged, undoCmd_, &QPushButton::setEnabled);
   connect(undoStack_, &QUndoStack::canRedoChanged, redoCmd_, &QPushButton::setEnabled);
-  connect(undoStack_, &QUndoStack::undoTextChanged, undoCmd_, [this](const QString& what) {
-    undoCmd_->setToolTip(what.isEmpty() ? QString() : "Undo " + what + " (Ctrl+Z)");
+  connect(undoStack_, &QUndoStack::undoTextChanged, undoCmd_, [button = undoCmd_](const QString& what) {
+    button->setToolTip(what.isEmpty() ? QString() : "Undo " + what + " (Ctrl+Z)");
   });
-  connect(undoStack_, &QUndoStack::redoTextChanged, redoCmd_, [this](const QString& what) {
-    redoCmd_->setToolTip(what.isEmpty() ? QString() : "Redo " + what + " (Ctrl+Shift+Z)");
+  connect(undoStack_, &QUndoStack::redoTextChanged, redoCmd_, [button = redoCmd_](const QString& what) {
+    button->setToolTip(what.isEmpty() ? QString() : "Redo " + what + " (Ctrl+Shift+Z)");
   });
   connect(undoCmd_, &QPushButton::clicked, this, [this] {
     CommitTypedText();
@@ -519,11 +519,14 @@ void RaceDesignerWindow::ObjectiveClick(int position) {
 void RaceDesignerWindow::StoreTypedText(TextInput* box) {
   if (closing_) return;
   const auto text = FromQString(box->text());
+  bool stored = true;
   if (box == raceNameInput_) {
-    Step("Race Name", [&] { StoreRaceName(state_.race, text); });
+    Step("Race Name", [&] { stored = StoreRaceName(state_.race, text); });
   } else {
-    Step("Homeworld", [&] { StoreHomeworld(state_.race, text); });
+    Step("Homeworld", [&] { stored = StoreHomeworld(state_.race, text); });
   }
+  if (!stored)
+    ws_.ui.Warn(FromQString(windowTitle()), "The name '" + text + "' has a character that a race file cannot hold.");
 }
 
 void RaceDesignerWindow::CommitEditedText() {

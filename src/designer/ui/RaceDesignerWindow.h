@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "base/Workspace.h"
+#include "base/ui/QtUserInterface.h"
 #include "designer/DesignerPicks.h"
 #include "designer/DesignerState.h"
 #include "designer/ui/DesignerUndo.h"
@@ -103,6 +104,7 @@ class RaceDesignerWindow : public QDialog {
 
   DesignerState state_;
   Workspace ws_;
+  DialogOwner dialogOwner_{ws_.ui, this};  // the designer's questions come up over it
   EditTechTree editTree_;
   bool closing_ = false;
   bool shown_ = false;

@@ -1,9 +1,13 @@
 #include "shell/ui/AppIcon.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <QSize>
+
+#include "base/ProgramInfo.h"
 
 namespace vh::ui {
 namespace {
@@ -62,9 +66,20 @@ QImage DrawAppIcon(int size) {
   return image;
 }
 
+QString AppIconFile(int size) {
+  return QString(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(QString::fromUtf8(kAppId));
+}
+
 QIcon AppIcon() {
   QIcon icon;
-  for (const int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
+  for (const int size : kAppIconSizes) {
+    // The file is read only when a window asks for that size.
+    if (const auto file = AppIconFile(size); QFile::exists(file)) {
+      icon.addFile(file, QSize(size, size));
+    } else {
+      icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
+    }
+  }
   return icon;
 }
 

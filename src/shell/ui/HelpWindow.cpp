@@ -17,7 +17,11 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "base/Files.h"
+#include "base/Platform.h"
+#include "base/UserPaths.h"
 #include "base/ui/Centre.h"
+#include "base/ui/QtUserInterface.h"
 
 // The manual is a resource of the static library, which must be registered by hand.
 static void RegisterHelpResources() { Q_INIT_RESOURCE(VxHlHelp); }
@@ -35,7 +39,7 @@ class HelpKey : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    if (!key->matches(QKeySequence::HelpContents)) return false;
     auto* window = static_cast<QWidget*>(watched)->window();
     if (qobject_cast<HelpWindow*>(window) != nullptr && window->parentWidget() != nullptr) {
       window = window->parentWidget()->window();
@@ -59,12 +63,16 @@ void InstallHelpKey() {
   qApp->installEventFilter(installed);
 }
 
-QString HelpManual() {
+QString HelpManual(const UserFolders& folders) {
   RegisterHelpResources();
   QFile file(":/help/VxHlHelp.md");
   if (!file.open(QIODevice::ReadOnly)) return "# Varnex Holl Help\n\nThe manual is missing from this build.";
-  return QString::fromUtf8(file.readAll());
+  return QString::fromUtf8(file.readAll())
+      .replace("{data folder}", ToQString(PathToUtf8(folders.dataDir)))
+      .replace("{settings folder}", ToQString(PathToUtf8(folders.settingsFile.parent_path())));
 }
+
+QString HelpManual() { return HelpManual(UserFoldersFor(OwnProgramDirectory())); }
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "base/UserPaths.h"
+
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
@@ -73,7 +75,9 @@ void InstallHelpKey();
 // one it has no topic for.
 QString HelpTopicOf(const QString& windowName);
 
-// The manual, in Markdown, as bundled with the program.
+// The manual, in Markdown, as bundled with the program, naming the folders given
+// as the platform writes them; without, those of the running program.
+QString HelpManual(const UserFolders& folders);
 QString HelpManual();
 
 }  // namespace vh::ui

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileSystemWatcher>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -122,6 +124,7 @@ void MainWindow::ConnectCommands() {
   connect(menuHelpContents_, &QAction::triggered, this, [this] { OpenHelp().ShowContents(); });
   connect(menuHelpSearch_, &QAction::triggered, this, [this] { OpenHelp().ShowSearch(); });
   connect(menuHelpHow_, &QAction::triggered, this, [this] { OpenHelp().ShowHowToUse(); });
+  connect(menuHelpDataFolder_, &QAction::triggered, this, &MainWindow::OpenDataFolder);
   connect(menuHelpAbout_, &QAction::triggered, this, &MainWindow::ShowAbout);
   connect(closeCmd_, &QPushButton::clicked, this, &QWidget::close);
   connect(menuFileExit_, &QAction::triggered, this, &QWidget::close);
@@ -178,7 +181,12 @@ void MainWindow::RunCommand(const char* title, const std::function<void()>& work
 }
 
 EditTechTree MainWindow::TreeEditor() {
-  return [this](TechTreeBlock& tree) { EditTechTreeModal(this, session_.ws.ui, tree); };
+  // The editor belongs to the window it is opened from: the designer, modal over
+  // this one, asks for it for a race's own tree.
+  return [this](TechTreeBlock& tree) {
+    auto* modal = QApplication::activeModalWidget();
+    EditTechTreeModal(modal != nullptr ? modal : this, session_.ws.ui, tree);
+  };
 }
 
 void MainWindow::ModifyTree() {
@@ -206,6 +214,14 @@ void MainWindow::RunDesigner(void (*open)(const DesignerState&, UserInterface&, 
   Reread();  // a race saved there may be one that a slot uses
 }
 
+void MainWindow::OpenDataFolder() {
+  const auto& folder = session_.ws.dataDir;
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(PathToUtf8(folder))))) {
+    session_.ws.ui.Warn("Open Data Folder",
+                        "The file manager could not be started to show the data folder " + Quoted(folder) + ".");
+  }
+}
+
 // Opened by a Help command or by F1.
 HelpWindow* MainWindow::Help() const {
   return help_ ? help_.data() : findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -213,9 +229,15 @@ HelpWindow* MainWindow::Help() const {
 
 RaceLibraryWindow* MainWindow::OpenLibrary() {
   if (!library_) {
-    RaceLibraryActions actions{[this](std::size_t slot, const std::string& file) { UseRaceFile(slot, file); },
+    // What the library asks for is answered over the library.
+    const auto owner = [this]() -> QWidget* { return library_ ? static_cast<QWidget*>(library_) : this; };
+    RaceLibraryActions actions{[this, owner](std::size_t slot, const std::string& file) {
+                                 const DialogOwner dialogs(session_.ws.ui, owner());
+                                 UseRaceFile(slot, file);
+                               },
                                [this](const std::string& file) { EditRaceFile(file); },
-                               [this](const char* title, const std::function<void()>& work) {
+                               [this, owner](const char* title, const std::function<void()>& work) {
+                                 const DialogOwner dialogs(session_.ws.ui, owner());
                                  RunCommand(title, [&] {
                                    const auto writing = session_.ws.Writing();
                                    work();
@@ -380,7 +402,9 @@ void MainWindow::BuildMenus() {
   menuFileRestoreSave_ = item(file, "Restore &Saved Game...", "MenuFileRestoreSave");
   file->addSeparator();
   menuFileExit_ = item(file, "E&xit", "MenuFileExit");
-  menuFileExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  // Each platform's own keys: Ctrl+Q on Linux and macOS; none on Windows, whose
+  // windows close on Alt+F4.
+  menuFileExit_->setShortcuts(QKeySequence::Quit);
 
   auto* options = menuBar()->addMenu("&Options");
   menuOptionsNormalize_ = item(options, "Race &Normalization", "MenuOptionsNormalize");
@@ -390,6 +414,7 @@ void MainWindow::BuildMenus() {
   menuHelpContents_ = item(help, "&Contents", "MenuHelpContents");
   menuHelpSearch_ = item(help, "&Search for Help on...", "MenuHelpSearch");
   menuHelpHow_ = item(help, "&How to Use Help", "MenuHelpHow");
+  menuHelpDataFolder_ = item(help, "Open &Data Folder", "MenuHelpDataFolder");
   help->addSeparator();
   menuHelpAbout_ = item(help, "&About Varnex Holl", "MenuHelpAbout");
 }

@@ -95,6 +95,8 @@ class MainWindow : public QMainWindow {
   // The window's help window, once a Help command or F1 has opened it.
   HelpWindow* Help() const;
   void ShowAbout();
+  // Shows the data folder in the system's file manager (on Windows in the hidden AppData).
+  void OpenDataFolder();
 
   Session& session_;
   QPointer<HelpWindow> help_;
@@ -121,6 +123,7 @@ class MainWindow : public QMainWindow {
   QAction* menuHelpContents_ = nullptr;
   QAction* menuHelpSearch_ = nullptr;
   QAction* menuHelpHow_ = nullptr;
+  QAction* menuHelpDataFolder_ = nullptr;
   QAction* menuHelpAbout_ = nullptr;
 };
 

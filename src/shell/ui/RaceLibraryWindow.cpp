@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileSystemWatcher>
@@ -188,7 +189,8 @@ std::vector<std::string> DraggedRaceFiles(const QMimeData* mime) {
   if (!mime || !mime->hasUrls()) return files;
   for (const auto& url : mime->urls()) {
     if (!url.isLocalFile()) continue;
-    const auto file = url.toLocalFile();
+    // Qt names local files with forward slashes on every platform.
+    const auto file = QDir::toNativeSeparators(url.toLocalFile());
     if (HasRaceFileExtension(PathOf(file))) files.push_back(FromQString(file));
   }
   return files;
@@ -569,6 +571,7 @@ void RaceLibraryWindow::EditSelected() {
 }
 
 void RaceLibraryWindow::AskAndAddFolder() {
+  const DialogOwner dialogs(session_.ws.ui, this);
   const auto answer = session_.ws.ui.PromptDirectory(
       "Add Folder", "Enter the folder of race files to add to the library.", PathToUtf8(session_.ws.dataDir));
   if (!answer.empty()) AddFolder(PathFromUtf8(answer));

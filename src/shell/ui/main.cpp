@@ -1,5 +1,6 @@
-// varnex-holl: the desktop application. It works in the user's data directory,
-// which it creates and makes its current directory, with the user's settings file.
+// varnex-holl: the desktop application. It works in the user's data directory (a
+// portable copy's beside it), which it creates and makes its current directory,
+// with the user's settings file.
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
@@ -9,6 +10,7 @@
 #include <system_error>
 
 #include "base/Files.h"
+#include "base/Platform.h"
 #include "base/ProgramInfo.h"
 #include "base/UserPaths.h"
 #include "base/ui/Colours.h"
@@ -27,7 +29,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(vh::ui::AppIcon());
   vh::ui::UseClassicColoursEverywhere();
 
-  const auto dataDir = vh::DefaultDataDir();
+  const auto folders = vh::UserFoldersFor(vh::OwnProgramDirectory());
+  const auto& dataDir = folders.dataDir;
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);
   if (!error) std::filesystem::current_path(dataDir, error);
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
   if (!instance) return 0;  // the Varnex Holl running over this data folder comes to the front
 
   vh::ui::QtUserInterface ui;
-  vh::Session session(ui, dataDir, vh::DefaultSettingsPath());
+  vh::Session session(ui, dataDir, folders.settingsFile);
   session.ws.lockWait = vh::ui::DesktopLockWait();
   const auto window = vh::ui::RunStartUp(session);
   if (!window) return 0;

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "base/ui/QtUserInterface.h"
 #include "techtree/TechTreeBlock.h"
 #include "techtree/TechTreeEditor.h"
 
@@ -35,6 +36,7 @@ class TechTreeEditorWindow : public QDialog {
   void ShowLists();
 
   UserInterface& ui_;
+  DialogOwner dialogOwner_{ui_, this};
   TechTreeBlock& editorTree_;
   TechTreeEditor editor_;
   QListWidget* onList_;

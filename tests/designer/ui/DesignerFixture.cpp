@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "designer/ui/DesignerFixture.h"
 
 #include "base/FixedText.h"
@@ -12,12 +14,12 @@ RaceRecord BuiltInRace(int n) {
   const auto sample = SampleGameRace(n);
   RaceRecord race;
   race.Version = kRaceFileVersion;
-  SetFixedText(race.RaceName, sample.name);
+  EXPECT_TRUE(SetFixedText(race.RaceName, sample.name));
   race.Picks = sample.picks;
-  for (std::size_t r = 0; r < kUsedRulers; ++r) SetFixedText(race.RulerNames[r], sample.rulers[r]);
-  SetFixedText(race.HomeworldName, sample.homeStar);
+  for (std::size_t r = 0; r < kUsedRulers; ++r) EXPECT_TRUE(SetFixedText(race.RulerNames[r], sample.rulers[r]));
+  EXPECT_TRUE(SetFixedText(race.HomeworldName, sample.homeStar));
   for (std::size_t c = 0; c < kUsedShipClasses; ++c) {
-    for (std::size_t s = 0; s < kUsedShips; ++s) SetFixedText(race.ShipNames[c][s], sample.ships[c][s]);
+    for (std::size_t s = 0; s < kUsedShips; ++s) EXPECT_TRUE(SetFixedText(race.ShipNames[c][s], sample.ships[c][s]));
   }
   race.Personality = kNoneChosen;
   race.Objective = kNoneChosen;

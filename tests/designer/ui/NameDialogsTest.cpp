@@ -103,7 +103,7 @@ TEST_F(NameListDialogTest, ARaceWithNamesOpensOnCustom) {
 }
 
 TEST_F(NameListDialogTest, TypedNamesKeepTheSlotsUnusedByte) {
-  SetFixedText(race.RulerNames[0], "Abcdef");
+  EXPECT_TRUE(SetFixedText(race.RulerNames[0], "Abcdef"));
   race.RulerNames[0][20] = 0x55;
   auto dialog = Show<RulerNamesDialog>();
   Retype(Child<TextInput>(*dialog, "RulerInput", 0), "Ab");

@@ -64,7 +64,7 @@ class PictureImporterTest : public test::DesignerTest {
 };
 
 TEST_F(PictureImporterTest, DefaultPicturesShowNothingAndBlankThePaths) {
-  SetPaddedText(race.SmallPicPath, "left over");
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, "left over"));
   auto dialog = Show();
   EXPECT_EQ(dialog->windowTitle(), "MOO2 Race Picture Importer");
   EXPECT_TRUE(Child<OptionButton>(*dialog, "SPicOpt", 0)->isChecked());
@@ -124,7 +124,7 @@ TEST_F(PictureImporterTest, ABitmapOfTheWrongSizeIsRefusedWhenNotConverted) {
 }
 
 TEST_F(PictureImporterTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
-  SetFixedText(race.RaceName, "Mighty Warriors");
+  EXPECT_TRUE(SetFixedText(race.RaceName, "Mighty Warriors"));
   ui.fileAnswers = {WriteBitmap("wide.bmp", 300, 100), WriteBitmap("wide.bmp", 300, 100)};
   ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No,                      // fit, no dithering
                        MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::No};  // fill, dither, keep the first
@@ -152,7 +152,7 @@ TEST_F(PictureImporterTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
 }
 
 TEST_F(PictureImporterTest, AConvertedPictureCanGoUnderAnotherName) {
-  SetFixedText(race.RaceName, "Mighty Warriors");
+  EXPECT_TRUE(SetFixedText(race.RaceName, "Mighty Warriors"));
   const auto existing = PathToUtf8(session.ws.workingDir / "MightyWaS.bmp");
   WriteBitmap("MightyWaS.bmp", 76, 88);
   const auto before = test::ReadAll(PathFromUtf8(existing));
@@ -171,7 +171,7 @@ TEST_F(PictureImporterTest, AConvertedPictureCanGoUnderAnotherName) {
 
 // Cancel leaves every file as it was, also one a conversion was to replace.
 TEST_F(PictureImporterTest, CancelAfterAConversionLeavesTheFileAsItWas) {
-  SetFixedText(race.RaceName, "Mighty Warriors");
+  EXPECT_TRUE(SetFixedText(race.RaceName, "Mighty Warriors"));
   const auto saved = session.ws.workingDir / "MightyWaS.bmp";
   const auto before = dir.Write("MightyWaS.bmp", test::MakeBitmap(test::PatternImage(76, 88), session.palettes.game));
   ui.fileAnswers = {WriteBitmap("wide.bmp", 300, 100)};
@@ -230,7 +230,7 @@ TEST_F(PictureImporterTest, TheKeyboardChangesOnlyTheFlag) {
 
 TEST_F(PictureImporterTest, ACustomPictureWhoseFileHasGoneFallsBackWithABeep) {
   race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, PathOf("gone.bmp"));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathOf("gone.bmp")));
   auto dialog = Show();
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_TRUE(Child<OptionButton>(*dialog, "SPicOpt", 0)->isChecked());
@@ -240,7 +240,7 @@ TEST_F(PictureImporterTest, ACustomPictureWhoseFileHasGoneFallsBackWithABeep) {
 
 TEST_F(PictureImporterTest, ARaceWithAnExistingCustomPictureOpensShowingIt) {
   race.LargePicDefault = 0;
-  SetPaddedText(race.LargePicPath, WriteBitmap("large.bmp", 290, 322));
+  EXPECT_TRUE(SetPaddedText(race.LargePicPath, WriteBitmap("large.bmp", 290, 322)));
   auto dialog = Show();
   EXPECT_TRUE(Child<OptionButton>(*dialog, "LPicOpt", 1)->isChecked());
   EXPECT_FALSE(Child<QLabel>(*dialog, "LRacePic")->pixmap().isNull());
@@ -250,7 +250,7 @@ TEST_F(PictureImporterTest, ARaceWithAnExistingCustomPictureOpensShowingIt) {
 
 TEST_F(PictureImporterTest, CancelPutsTheRaceBackAndOkKeepsTheChanges) {
   race.SmallPicDefault = 0;
-  SetPaddedText(race.SmallPicPath, PathOf("gone.bmp"));
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathOf("gone.bmp")));
   const auto before = race;
   ui.fileAnswers = {WriteBitmap("large.bmp", 290, 322), WriteBitmap("large.bmp", 290, 322)};
   {

@@ -93,7 +93,7 @@ class DarkThemeTest : public test::DesignerTest {};
 
 TEST_F(DarkThemeTest, TheMainWindowsTextStaysReadable) {
   DarkTheme theme;
-  SetFixedText(session.races[0].RaceName, "Mighty Warriors");
+  EXPECT_TRUE(SetFixedText(session.races[0].RaceName, "Mighty Warriors"));
   MainWindow window(session);
   window.DisplayRace(0);
   const auto picture = Picture(window);

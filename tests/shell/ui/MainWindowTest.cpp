@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,11 +12,13 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 
 #include "base/DataFolderLock.h"
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "base/Platform.h"
+#include "base/UserPaths.h"
 #include "base/ui/Controls.h"
 #include "base/ui/QtUserInterface.h"
 #include "base/ui/TextPrompt.h"
@@ -58,10 +61,10 @@ struct MainWindowTest : testing::Test {
   // A race file of the data directory with the given name and picks; its full path.
   std::string SaveRaceFile(std::string_view name, std::uint8_t government = 0) {
     RaceRecord race{};
-    SetFixedText(race.RaceName, name);
+    EXPECT_TRUE(SetFixedText(race.RaceName, name));
     race.Picks[0] = government;
     const auto path = PathToUtf8(dir / (std::string(name) + ".rac"));
-    SaveRace(session.ws, path, race);
+    EXPECT_TRUE(SaveRace(session.ws, path, race));
     return path;
   }
 };
@@ -105,7 +108,7 @@ TEST_F(MainWindowTest, LoadShowsTheTreeCommentAndTheNormalizationFlag) {
 TEST_F(MainWindowTest, DisplayRaceShowsNameSummaryAndScore) {
   MainWindow window(session);
   auto& race = session.races[3];
-  SetFixedText(race.RaceName, "Zorgon");
+  EXPECT_TRUE(SetFixedText(race.RaceName, "Zorgon"));
   race.Picks[0] = 2;
   race.Picks[pick::Warlord] = 1;  // +4: 10 - 4 = 6 picks left, 160%
   window.DisplayRace(3);
@@ -154,7 +157,8 @@ TEST_F(MainWindowTest, EachRowShowsItsPortraitOrAnEmptyFrame) {
   session.palettes.raw = test::TestPalette();
   session.palettes.game = ToGamePalette(session.palettes.raw);
   dir.Write("RaceS6.bmp", test::MakeBitmap(test::PatternImage(76, 88), session.palettes.game));
-  for (const std::size_t slot : {6, 7}) SetFixedText(session.races[slot].RaceName, "Zorgon");  // races in both
+  for (const std::size_t slot : {6, 7})
+    EXPECT_TRUE(SetFixedText(session.races[slot].RaceName, "Zorgon"));  // races in both
   MainWindow window(session);
   window.DisplayRace(6);
   window.DisplayRace(7);
@@ -270,7 +274,7 @@ TEST_F(MainWindowTest, ALongTreeCommentNeverWidensTheWindow) {
 
 // A 20-character name of the widest characters fits its row.
 TEST_F(MainWindowTest, ARowHoldsTwentyWideCharacters) {
-  SetFixedText(session.races[0].RaceName, std::string(20, 'W'));
+  EXPECT_TRUE(SetFixedText(session.races[0].RaceName, std::string(20, 'W')));
   MainWindow window(session);
   window.DisplayRace(0);
   window.show();
@@ -281,7 +285,8 @@ TEST_F(MainWindowTest, ARowHoldsTwentyWideCharacters) {
 
 // F1 opens the help at the window's topic from the main window and from a modal
 // window over it, whose help stays usable while it is up; Esc closes the help;
-// Ctrl+Q quits as Close does.
+// the platform's quit keys (Ctrl+Q on Linux, none on Windows, where Alt+F4 closes
+// a window) quit as Close does.
 TEST_F(MainWindowTest, TheUsualKeys) {
   MainWindow window(session);
   window.show();
@@ -311,10 +316,16 @@ TEST_F(MainWindowTest, TheUsualKeys) {
   Child<QPushButton>(window, "DesignCmd")->click();
   EXPECT_FALSE(OwnHelp(window)->isVisible()) << "the main window's help stayed closed";
 
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_FALSE(window.isVisible());
+  const auto* exit = window.findChild<QAction*>("MenuFileExit");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
+  for (const auto& keys : exit->shortcuts()) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keySequence(&window, keys);
+    EXPECT_FALSE(window.isVisible()) << keys.toString().toStdString();
+  }
 }
 
 // F1 works before the main window is there too: in the first-run question, say.
@@ -511,5 +522,48 @@ TEST_F(MainWindowTest, AboutShowsTheVersionAndWaitsForOk) {
   Child<QAction>(window, "MenuHelpAbout")->trigger();
 }
 
+// "Files and folders" names the folders the program works with, as its platform
+// writes them, and no other platform's.
+TEST_F(MainWindowTest, TheManualNamesTheProgramsOwnFolders) {
+  const auto manual = HelpManual({dir / "settings" / "MOO2VxHl.ini", dir / "data"});
+  EXPECT_TRUE(manual.contains("`" + ToQString(PathToUtf8(dir / "data")) + "`"));
+  EXPECT_TRUE(manual.contains("`" + ToQString(PathToUtf8(dir / "settings")) + "`"));
+  EXPECT_FALSE(manual.contains("{data folder}"));
+  EXPECT_FALSE(manual.contains("{settings folder}"));
+  EXPECT_FALSE(manual.contains("~/.config")) << "the Linux folders on every platform";
+
+  HelpWindow help;
+  const auto running = UserFoldersFor(OwnProgramDirectory());
+  EXPECT_TRUE(
+      help.findChild<QTextBrowser*>("HelpText")->toPlainText().contains(ToQString(PathToUtf8(running.dataDir))));
+}
+
+// Stands in for the system's file manager.
+class FileManager : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> shown;
+
+ public slots:
+  void Show(const QUrl& url) { shown << url; }
+};
+
+TEST_F(MainWindowTest, OpenDataFolderShowsItInTheFileManager) {
+  MainWindow window(session);
+  auto* command = window.findChild<QAction*>("MenuHelpDataFolder");
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->text(), "Open &Data Folder");
+  FileManager fileManager;
+  QDesktopServices::setUrlHandler("file", &fileManager, "Show");
+  command->trigger();
+  QDesktopServices::unsetUrlHandler("file");
+  ASSERT_EQ(fileManager.shown.size(), 1);
+  EXPECT_EQ(fileManager.shown[0], QUrl::fromLocalFile(ToQString(PathToUtf8(session.ws.dataDir))));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 }  // namespace
 }  // namespace vh::ui
+
+#include "MainWindowTest.moc"

@@ -264,7 +264,7 @@ TEST_F(RaceLibraryWindowTest, TwoRacesSelectedAreComparedPickByPick) {
 TEST_F(RaceLibraryWindowTest, ARaceSavedInAWatchedFolderAppearsWithoutAReload) {
   auto* library = OpenLibrary();
   auto race = Race("Latecomers", 2);
-  SaveRace(session->ws, PathToUtf8(theirs / "Late.rac"), race);
+  EXPECT_TRUE(SaveRace(session->ws, PathToUtf8(theirs / "Late.rac"), race));
   QTRY_COMPARE_WITH_TIMEOUT(Count(library), QString("4 races"), kScanWaitMs);
   EXPECT_GE(RowNamed(library, "Latecomers"), 0);
   std::filesystem::remove(theirs / "Late.rac");

@@ -200,7 +200,7 @@ TEST_F(StartUpTest, AnExportFromTheMainWindowReachesTheGameFiles) {
   Session session(ui, data, settings);
   const auto window = RunStartUp(session, kNoHold);
   ASSERT_NE(window, nullptr);
-  SetFixedText(session.races[0].RaceName, "Zorgon");
+  EXPECT_TRUE(SetFixedText(session.races[0].RaceName, "Zorgon"));
   session.races[0].Picks[0] = 3;
   Child<QPushButton>(*window, "ExportCmd")->click();
   EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
