@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 
@@ -17,34 +18,38 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-// A cache folder of "nobody"'s, for the locks of game directories that a child
-// which has dropped to it takes: the test program's own is root's. Made by the
-// parent before any child starts, removed when the test program ends.
-class NobodysCache {
+// A temporary folder that lasts as long as the test program: removed when it
+// ends, by the parent alone (a forked child leaves it). prepare gives the folder
+// the owner or rights its users need, or returns false.
+class FolderForTheRun {
  public:
-  NobodysCache() {
-    std::string folder = (std::filesystem::temp_directory_path() / "vh-cache-for-nobody-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr || chown(folder.c_str(), kNobody, kNobody) != 0) {
-      throw std::runtime_error("cannot make a cache folder for nobody");
+  FolderForTheRun(const std::string& stem, const std::function<bool(const std::string&)>& prepare) {
+    std::string folder = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
+    if (mkdtemp(folder.data()) == nullptr || !prepare(folder)) {
+      throw std::runtime_error("cannot make the folder " + folder);
     }
     folder_ = folder;
   }
-  ~NobodysCache() {
+  ~FolderForTheRun() {
     std::error_code ec;
     if (getpid() == owner_) std::filesystem::remove_all(folder_, ec);
   }
-  NobodysCache(const NobodysCache&) = delete;
-  NobodysCache& operator=(const NobodysCache&) = delete;
+  FolderForTheRun(const FolderForTheRun&) = delete;
+  FolderForTheRun& operator=(const FolderForTheRun&) = delete;
 
   const std::filesystem::path& path() const { return folder_; }
 
  private:
   std::filesystem::path folder_;
-  pid_t owner_ = getpid();  // a forked child leaves it to its parent
+  pid_t owner_ = getpid();
 };
 
+// A cache folder of "nobody"'s, for the locks of game directories that a child
+// which has dropped to it takes: the test program's own is root's. Made by the
+// parent before any child starts.
 const std::filesystem::path& CacheForNobody() {
-  static const NobodysCache cache;
+  static const FolderForTheRun cache(
+      "vh-cache-for-nobody", [](const std::string& folder) { return chown(folder.c_str(), kNobody, kNobody) == 0; });
   return cache.path();
 }
 
@@ -145,50 +150,31 @@ void TakeOn(const Faults& faults) {
   _exit(status);
 }
 
-// A copy of vh, and of the picture importer it runs from beside itself, in a
-// folder of its own that every user may enter, removed when the test program
-// ends: the build folder may lie where only root may go (a clone in /root), out
-// of reach of a child that has dropped to "nobody".
-class ReachableCopy {
- public:
-  explicit ReachableCopy(const std::filesystem::path& program) {
-    std::string folder = (std::filesystem::temp_directory_path() / "vh-for-nobody-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr || chmod(folder.c_str(), 0755) != 0) {
-      throw std::runtime_error("cannot make a folder for a copy of " + program.string());
-    }
-    folder_ = folder;
-    path_ = folder_ / program.filename();
-    Copy(program, path_);
-    const auto importer = program.parent_path() / "vh-picture-import";
-    if (std::filesystem::exists(importer)) Copy(importer, folder_ / importer.filename());
-  }
-  ~ReachableCopy() {
-    std::error_code ec;
-    if (getpid() == owner_) std::filesystem::remove_all(folder_, ec);
-  }
-  ReachableCopy(const ReachableCopy&) = delete;
-  ReachableCopy& operator=(const ReachableCopy&) = delete;
+// Copies the file into folder where every user may run it; returns the copy.
+std::filesystem::path CopyForEveryone(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  using std::filesystem::perms;
+  const auto copy = folder / file.filename();
+  std::filesystem::copy_file(file, copy);
+  std::filesystem::permissions(
+      copy, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
+  return copy;
+}
 
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  static void Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
-    using std::filesystem::perms;
-    std::filesystem::copy_file(from, to);
-    std::filesystem::permissions(
-        to, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
-  }
-
-  std::filesystem::path folder_;
-  std::filesystem::path path_;
-  pid_t owner_ = getpid();  // a forked child leaves it to its parent
-};
-
-// The vh a child under the faults runs, chosen before the child drops its rights.
+// The vh a child under the faults runs, chosen before the child drops its rights:
+// for "nobody", a copy of vh and of the picture importer it runs from beside
+// itself, in a folder every user may enter, since the build folder may lie where
+// only root may go (a clone in /root).
 std::string VhFor(const Faults& faults) {
   if (!faults.unprivileged || !RunningAsRoot()) return VH_CLI_PATH;
-  static const ReachableCopy copy(VH_CLI_PATH);
-  return copy.path().string();
+  static const FolderForTheRun folder("vh-for-nobody",
+                                      [](const std::string& folder) { return chmod(folder.c_str(), 0755) == 0; });
+  static const auto copy = [] {
+    const std::filesystem::path program = VH_CLI_PATH;
+    const auto importer = program.parent_path() / "vh-picture-import";
+    if (std::filesystem::exists(importer)) CopyForEveryone(importer, folder.path());
+    return CopyForEveryone(program, folder.path());
+  }();
+  return copy.string();
 }
 
 // A child process under the faults that runs child, which must not return.
