@@ -32,7 +32,7 @@ std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
   if (!installed) {
     if (damaged) {
       session.ws.ui.Warn("Start Up", *damaged +
-                                         " Varnex Holl is set up again now; race files that replaces are kept in " +
+                                         " Varnex Holl is set up again now; the race files this replaces are kept in " +
                                          Quoted(session.ws.workingDir / PathFromUtf8(kReplacedRacesFolder)) + ".");
     }
     const auto answer = AskGameDirectory(session);
