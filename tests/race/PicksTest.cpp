@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "race/Picks.h"
+#include "support/RaceFixtures.h"
 
 namespace vh {
 namespace {
-
-PicksBlock Dictatorship() {
-  PicksBlock picks{};
-  picks[pick::Government] = 2;
-  return picks;
-}
 
 struct SummaryCase {
   const char* name;
@@ -54,7 +49,7 @@ TEST_P(DescribePicksTest, GivesSummaryCostAndScore) {
 INSTANTIATE_TEST_SUITE_P(
     Blocks, DescribePicksTest,
     testing::Values(
-        SummaryCase{"Default", Dictatorship(), "Dictatorship", 0, 200},
+        SummaryCase{"Default", test::DictatorshipPicks(), "Dictatorship", 0, 200},
         SummaryCase{"AllZeroIsFeudal", PicksBlock{}, "Feudal", -4, 240},
         SummaryCase{"DemocracyPopTaxTelepathic", With(PicksBlock{}, {{0, 4}, {1, 3}, {5, 1}, {25, 1}}),
                     "Democracy, +100% Pop, -0.5 Tax, Telepathic", 15, 50},
@@ -62,11 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Unification, +2 industry, Poor HW, Lithovore", 21, -10},
         SummaryCase{"UnknownGovernmentIsEmpty", With(PicksBlock{}, {{0, 1}}), "", 0, 200},
         SummaryCase{"UnknownGovernmentSkipsToNextPhrase", With(PicksBlock{}, {{0, 7}, {26, 1}}), "Lucky", 3, 170},
-        SummaryCase{"OpposedAttributesBothCount", With(Dictatorship(), {{10, 1}, {11, 1}}),
+        SummaryCase{"OpposedAttributesBothCount", With(test::DictatorshipPicks(), {{10, 1}, {11, 1}}),
                     "Dictatorship, Low-G HW, High-G HW", 1, 190},
-        SummaryCase{"RichnessTwoCountsNothing", With(Dictatorship(), {{15, 2}}), "Dictatorship", 0, 200},
-        SummaryCase{"AttributeByteTwoCountsAsOne", With(Dictatorship(), {{23, 2}}), "Dictatorship, Tolerant", 10, 100},
-        SummaryCase{"LevelFourCountsNothing", With(Dictatorship(), {{1, 4}, {9, 200}}), "Dictatorship", 0, 200},
+        SummaryCase{"RichnessTwoCountsNothing", With(test::DictatorshipPicks(), {{15, 2}}), "Dictatorship", 0, 200},
+        SummaryCase{"AttributeByteTwoCountsAsOne", With(test::DictatorshipPicks(), {{23, 2}}), "Dictatorship, Tolerant",
+                    10, 100},
+        SummaryCase{"LevelFourCountsNothing", With(test::DictatorshipPicks(), {{1, 4}, {9, 200}}), "Dictatorship", 0,
+                    200},
         SummaryCase{"Dearest", Dearest(),
                     "Democracy, +100% Pop, +2 Food, +2 industry, +2 Research, +1.0 Tax, +50 Ship Defense, "
                     "+50 Ship Attack, +20 Ground Combat, +20 Spying, High-G HW, Aquatic, Subterranean, Large HW, "
@@ -90,7 +87,7 @@ TEST(ScoreCaptionTest, ShowsPicksLeftAndSignedScore) {
 }
 
 TEST(ScoreCaptionTest, AgreesWithTheSummaryScore) {
-  const auto picks = With(Dictatorship(), {{18, 1}, {23, 1}});
+  const auto picks = With(test::DictatorshipPicks(), {{18, 1}, {23, 1}});
   std::int16_t score = 0;
   DescribePicks(picks, score);
   EXPECT_EQ(ScoreCaption(TotalCost(picks)), "-10 (+" + std::to_string(score) + "%)");

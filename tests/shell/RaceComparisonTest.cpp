@@ -3,15 +3,10 @@
 #include <numeric>
 
 #include "shell/RaceComparison.h"
+#include "support/RaceFixtures.h"
 
 namespace vh {
 namespace {
-
-PicksBlock Dictatorship() {
-  PicksBlock picks{};
-  picks[pick::Government] = 2;
-  return picks;
-}
 
 const ComparedPick& PickNamed(const RaceComparison& comparison, const std::string& name) {
   for (const auto& pick : comparison.picks) {
@@ -21,8 +16,8 @@ const ComparedPick& PickNamed(const RaceComparison& comparison, const std::strin
 }
 
 TEST(RaceComparisonTest, ShowsEveryPickWithItsChoiceAndCostAndMarksTheDifferences) {
-  auto first = Dictatorship();
-  auto second = Dictatorship();
+  auto first = test::DictatorshipPicks();
+  auto second = test::DictatorshipPicks();
   second[pick::Government] = 4;  // Democracy, +7
   second[1] = 3;                 // +100% Growth, +6
   first[25] = 1;                 // Telepathic, +6
@@ -59,7 +54,7 @@ TEST(RaceComparisonTest, TheCostsOfThePicksAddUpToTheTotalThatGivesTheScore) {
   PicksBlock odd{};
   for (std::size_t i = 0; i < odd.size(); ++i) odd[i] = static_cast<std::uint8_t>(i * 37 % 5);
   odd[pick::Richness] = kPoorHomeworld;
-  const auto comparison = ComparePicks(odd, Dictatorship());
+  const auto comparison = ComparePicks(odd, test::DictatorshipPicks());
   const int sum = std::accumulate(comparison.picks.begin(), comparison.picks.end(), 0,
                                   [](int total, const ComparedPick& pick) { return total + pick.firstCost; });
   EXPECT_EQ(sum, TotalCost(odd));
@@ -67,11 +62,11 @@ TEST(RaceComparisonTest, TheCostsOfThePicksAddUpToTheTotalThatGivesTheScore) {
 }
 
 TEST(RaceComparisonTest, RichAndPoorShareTheirByteAndBytesNoOptionStandsForShowTheirValue) {
-  auto first = Dictatorship();
+  auto first = test::DictatorshipPicks();
   first[pick::Richness] = kRichHomeworld;
   first[pick::Government] = 3;
   first[2] = 7;
-  const auto comparison = ComparePicks(first, Dictatorship());
+  const auto comparison = ComparePicks(first, test::DictatorshipPicks());
   EXPECT_EQ(PickNamed(comparison, "Rich Homeworld").first, "Yes");
   EXPECT_EQ(PickNamed(comparison, "Poor Homeworld").first, "No");
   EXPECT_EQ(PickNamed(comparison, "Government").first, "(value 3)");

@@ -43,6 +43,12 @@ RaceRecord MakeRace(std::string_view name, std::string_view homeworld) {
   return r;
 }
 
+PicksBlock DictatorshipPicks() {
+  PicksBlock picks{};
+  picks[pick::Government] = 2;
+  return picks;
+}
+
 Bytes Version920File(const RaceRecord& record, std::int16_t version) {
   auto bytes = EncodeRace(record);
   bytes.resize(kVersion920RecordSize);
