@@ -315,6 +315,8 @@ std::optional<fs::path> KeepPendingCopy(const fs::path& path, ByteView bytes) {
 
 bool IsRegularFile(const fs::path& path) { return KindAt(path) == fs::file_type::regular; }
 
+bool IsDirectory(const fs::path& path) { return KindAt(path) == fs::file_type::directory; }
+
 void CheckOrdinaryFile(const fs::path& path) {
   const auto kind = KindAt(path);
   if (!kind) throw FileError(path, "does not exist");

@@ -62,6 +62,10 @@ inline std::string Quoted(const std::string& path) { return Quoted(std::string_v
 // directory, a device, a FIFO or a socket. The one test of "is a file" of the program.
 bool IsRegularFile(const fs::path& path);
 
+// True when the path names a directory, or a link that leads to one. Like
+// IsRegularFile it never throws: a path it cannot look at is no directory.
+bool IsDirectory(const fs::path& path);
+
 // Throws FileError, without opening anything, unless IsRegularFile: a FIFO would
 // block the reader until someone writes into it, a device never ends.
 void CheckOrdinaryFile(const fs::path& path);

@@ -149,7 +149,7 @@ void MainWindow::WatchSettings() {
   const auto folder = ToQString(PathToUtf8(session_.settings.path().parent_path()));
   settingsWatcher_ = new QFileSystemWatcher(this);
   const auto watch = [this, file, folder] {
-    if (!settingsWatcher_->files().contains(file) && std::filesystem::exists(session_.settings.path())) {
+    if (!settingsWatcher_->files().contains(file) && IsRegularFile(session_.settings.path())) {
       settingsWatcher_->addPath(file);
     }
     if (!settingsWatcher_->directories().contains(folder)) settingsWatcher_->addPath(folder);

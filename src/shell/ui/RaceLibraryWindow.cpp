@@ -319,6 +319,9 @@ QWidget* RaceLibraryWindow::BuildFolders() {
   frame->setObjectName("FoldersFrame");
   folderList_ = new QListWidget;
   folderList_->setObjectName("FolderList");
+  // A folder's own name is at the end of its path: what does not fit goes from the middle.
+  folderList_->setTextElideMode(Qt::ElideMiddle);
+  folderList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   addFolderCmd_ = MakeButton("Add Folder...", "AddFolderCmd");
   removeFolderCmd_ = MakeButton("Remove Folder", "RemoveFolderCmd");
   removeFolderCmd_->setEnabled(false);
@@ -382,7 +385,7 @@ void RaceLibraryWindow::Rescan() {
   if (sources_.folders.empty()) sources_.folders.push_back(session_.ws.dataDir);
   if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
   for (const auto& folder : sources_.folders) {
-    if (std::filesystem::is_directory(folder)) watcher_->addPath(PathText(folder));
+    if (IsDirectory(folder)) watcher_->addPath(PathText(folder));
   }
   model_->Clear();
   unreadable_.clear();
@@ -586,7 +589,7 @@ void RaceLibraryWindow::AddFolder(const std::filesystem::path& folder) {
   actions_.run("Add Folder", [&] { added = AddLibraryFolder(session_.settings, folder); });
   if (!added) return;
   sources_.folders.push_back(LibraryFolderKey(folder));
-  if (std::filesystem::is_directory(folder)) watcher_->addPath(PathText(folder));
+  if (IsDirectory(folder)) watcher_->addPath(PathText(folder));
   ShowFolders();
   if (scanning_) {
     changedFolders_.push_back(folder);
@@ -618,7 +621,7 @@ void RaceLibraryWindow::dropEvent(QDropEvent* event) {
   for (const auto& url : event->mimeData()->urls()) {
     if (!url.isLocalFile()) continue;
     const auto path = PathOf(url.toLocalFile());
-    if (std::filesystem::is_directory(path)) {
+    if (IsDirectory(path)) {
       AddFolder(path);
     } else if (HasRaceFileExtension(path)) {
       AddFolder(path.parent_path());

@@ -159,6 +159,20 @@ TEST_F(RaceLibraryWindowTest, ListsEveryRaceWithTheDamagedFilesApartAndCountsThe
   EXPECT_EQ(folders->item(1)->text(), ToQString(PathToUtf8(theirs)));
 }
 
+TEST_F(RaceLibraryWindowTest, AFolderThatCannotBeLookedAtIsListedApartWithTheReason) {
+  // A link to itself: asking what it is fails, where a missing folder would just be absent.
+  const auto loop = dir / "loop";
+  std::filesystem::create_directory_symlink(loop, loop);
+  ASSERT_TRUE(AddLibraryFolder(session->settings, loop));
+  auto* library = OpenLibrary();
+  EXPECT_EQ(Count(library), "3 races");
+  auto* unreadable = library->findChild<QTreeWidget*>("UnreadableList");
+  ASSERT_EQ(unreadable->topLevelItemCount(), 2);
+  const auto named = unreadable->findItems(ToQString(PathToUtf8(loop)), Qt::MatchExactly);
+  ASSERT_EQ(named.size(), 1);
+  EXPECT_TRUE(named[0]->text(1).contains("cannot be listed"));
+}
+
 TEST_F(RaceLibraryWindowTest, TheFilterAndTheColumnsChooseAndOrderTheRows) {
   auto* library = OpenLibrary();
   auto* filter = library->findChild<QLineEdit*>("FilterInput");
