@@ -363,14 +363,23 @@ Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxSize) {
 }
 
 Bytes ReadFileRange(const fs::path& path, std::uintmax_t offset, std::size_t length) {
-  CheckOrdinaryFile(path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(path, "cannot be opened for reading: " + LastError());
+  return FileReader(path).Read(offset, length);
+}
+
+FileReader::FileReader(const fs::path& path) : path_(path), size_(FileSize(path)) {
+  in_.open(path, std::ios::binary);
+  if (!in_) throw FileError(path, "cannot be opened for reading: " + LastError());
+}
+
+Bytes FileReader::Read(std::uintmax_t offset, std::size_t length) {
   Bytes bytes(length);
-  if (offset > 0) in.seekg(static_cast<std::streamoff>(offset));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length))) {
-    throw FileError(path, "ends before the " + std::to_string(length) + " bytes at offset " + std::to_string(offset));
+  if (offset != at_) in_.seekg(static_cast<std::streamoff>(offset));
+  if (!in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length))) {
+    in_.clear();
+    at_ = static_cast<std::uintmax_t>(-1);  // unknown: the next read seeks
+    throw FileError(path_, "ends before the " + std::to_string(length) + " bytes at offset " + std::to_string(offset));
   }
+  at_ = offset + length;
   return bytes;
 }
 

@@ -82,8 +82,9 @@ class ArchiveFile {
   // Reads the header up to record last; throws ExportError naming the file.
   ArchiveFile(fs::path path, int last) : path_(std::move(path)) {
     try {
-      size_ = FileSize(path_);
-      head_ = ReadFileRange(path_, 0, static_cast<std::size_t>(std::min<std::uintmax_t>(size_, LbxHeadSize(last))));
+      FileReader file(path_);
+      size_ = file.size();
+      head_ = file.Read(0, static_cast<std::size_t>(std::min<std::uintmax_t>(size_, LbxHeadSize(last))));
     } catch (const FileError& error) {
       throw ExportError(error.what());
     }

@@ -133,18 +133,22 @@ fs::path ResolveGameFile(const fs::path& gameDir, std::string_view name) {
 GameDirectoryListing::GameDirectoryListing(const fs::path& gameDir) : dir_(gameDir) {
   if (!dir_.is_absolute()) return;
   std::error_code ec;
-  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) entries_.push_back(it->path());
-  std::sort(entries_.begin(), entries_.end());
+  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    // The listing tells the kind of all but links, which alone are looked at again.
+    std::error_code kind;
+    entries_.push_back({it->path(), it->is_regular_file(kind) && !kind});
+  }
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.path < b.path; });
 }
 
 fs::path GameDirectoryListing::Resolve(std::string_view name) const {
   // Of the spellings of a name, the one in capitals sorts first, as ResolveGameFile takes it.
   for (const auto& entry : entries_) {
-    if (EqualsIgnoringCase(PathToUtf8(entry.filename()), name) && IsRegularFile(entry)) return entry;
+    if (entry.ordinaryFile && EqualsIgnoringCase(PathToUtf8(entry.path.filename()), name)) return entry.path;
   }
   // Something of that name that is no ordinary file is named, as ResolveGameFile does.
   for (const auto& entry : entries_) {
-    if (EqualsIgnoringCase(PathToUtf8(entry.filename()), name)) return entry;
+    if (EqualsIgnoringCase(PathToUtf8(entry.path.filename()), name)) return entry.path;
   }
   return dir_ / PathFromUtf8(name);
 }
@@ -152,12 +156,16 @@ fs::path GameDirectoryListing::Resolve(std::string_view name) const {
 std::vector<fs::path> GameDirectoryListing::Spellings(std::string_view name) const {
   std::vector<fs::path> found;
   for (const auto& entry : entries_) {
-    if (EqualsIgnoringCase(PathToUtf8(entry.filename()), name) && IsRegularFile(entry)) found.push_back(entry);
+    if (entry.ordinaryFile && EqualsIgnoringCase(PathToUtf8(entry.path.filename()), name)) found.push_back(entry.path);
   }
   return found;
 }
 
-bool GameDirectoryListing::Exists(std::string_view name) const { return IsFileAt(Resolve(name)); }
+bool GameDirectoryListing::Exists(std::string_view name) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+    return entry.ordinaryFile && EqualsIgnoringCase(PathToUtf8(entry.path.filename()), name);
+  });
+}
 
 std::optional<fs::path> FindFolderIgnoringCase(const fs::path& dir, std::string_view name) {
   return FindEntry(dir, name, true);

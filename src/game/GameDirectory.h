@@ -58,7 +58,8 @@ std::filesystem::path ResolveGameFile(const std::filesystem::path& gameDir, std:
 
 // The game files of one directory as ResolveGameFile finds them, from one
 // reading of the directory: for an operation that looks up many names (the
-// export looks up fourteen files and their backups).
+// export looks up fourteen files and their backups). Which entries are ordinary
+// files is known from that reading too, so a lookup asks the disk nothing.
 class GameDirectoryListing {
  public:
   explicit GameDirectoryListing(const std::filesystem::path& gameDir);
@@ -67,8 +68,12 @@ class GameDirectoryListing {
   std::vector<std::filesystem::path> Spellings(std::string_view name) const;  // as GameFileSpellings
 
  private:
+  struct Entry {
+    std::filesystem::path path;
+    bool ordinaryFile = false;  // or a link that leads to one
+  };
   std::filesystem::path dir_;
-  std::vector<std::filesystem::path> entries_;  // every entry's path, sorted
+  std::vector<Entry> entries_;  // every entry, sorted by path
 };
 
 // Every ordinary file of the game directory whose name equals name without regard

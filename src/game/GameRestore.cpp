@@ -20,11 +20,6 @@ namespace {
 
 constexpr const char* kTitle = "Restore Game Files";
 
-int RecordCount(const fs::path& archive) {
-  return LbxEntryCount(ReadFileRange(
-      archive, 0, static_cast<std::size_t>(std::min<std::uintmax_t>(FileSize(archive), kLbxTableOffset))));
-}
-
 // A backup to write back, read and checked before anything is restored.
 struct Restoration {
   fs::path file;
@@ -94,18 +89,19 @@ std::vector<std::string> GameFilesWithBackups(const fs::path& gameDir) {
 }
 
 void CheckBackup(const fs::path& backup, const fs::path& file) {
+  int backupRecords = 0;
   try {
-    CheckLbxArchiveFile(backup);
+    backupRecords = CheckLbxArchiveFile(backup);
   } catch (const ArchiveError& error) {
     throw FileError(backup, std::string("is not an LBX archive of its size: ") + error.what());
   }
   int fileRecords = 0;
   try {
-    fileRecords = RecordCount(file);
+    fileRecords = LbxFileEntryCount(file);
   } catch (const std::runtime_error&) {
     return;  // a damaged data file has nothing to compare with
   }
-  if (const auto backupRecords = RecordCount(backup); backupRecords != fileRecords) {
+  if (backupRecords != fileRecords) {
     throw FileError(backup, "holds " + std::to_string(backupRecords) + " records and " + Quoted(file) + " " +
                                 std::to_string(fileRecords) + ": it is the backup of another file");
   }

@@ -15,37 +15,45 @@ constexpr std::int64_t kMaxRecordSize = 64 << 20;
 
 // Where record n lies, from the archive's header alone: a picture archive is
 // more than a megabyte, of which a picture export needs a few hundred bytes.
-LbxRecordPlace PlaceInFile(const std::filesystem::path& archivePath, int n) {
-  const auto size = FileSize(archivePath);
-  const auto headSize = std::min<std::uintmax_t>(size, LbxHeadSize(n));
-  const auto head = ReadFileRange(archivePath, 0, static_cast<std::size_t>(headSize));
-  return FindLbxRecord(head, size, n);
+LbxRecordPlace PlaceInFile(FileReader& archive, int n) {
+  const auto headSize = std::min<std::uintmax_t>(archive.size(), LbxHeadSize(n));
+  return FindLbxRecord(archive.Read(0, static_cast<std::size_t>(headSize)), archive.size(), n);
 }
 
 }  // namespace
 
 Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n) {
-  const auto place = PlaceInFile(archivePath, n);
+  FileReader archive(archivePath);
+  const auto place = PlaceInFile(archive, n);
   CheckLbxExtraction(place, n);
   // As a whole-file read would, a record far larger than any of the game's is refused unread.
   if (place.length() > kMaxRecordSize) {
     throw FileError(archivePath, "record " + std::to_string(n) + " is " + std::to_string(place.length()) +
                                      " bytes long, more than the " + std::to_string(kMaxRecordSize) + " expected");
   }
-  return ReadFileRange(archivePath, static_cast<std::uintmax_t>(place.start), static_cast<std::size_t>(place.length()));
+  return archive.Read(static_cast<std::uintmax_t>(place.start), static_cast<std::size_t>(place.length()));
 }
 
-void CheckLbxArchiveFile(const std::filesystem::path& archivePath) {
-  const auto size = FileSize(archivePath);
-  const auto count = LbxEntryCount(ReadFileRange(archivePath, 0, std::min<std::uintmax_t>(size, kLbxTableOffset)));
-  const auto headSize = std::min<std::uintmax_t>(size, LbxHeadSize(count - 1));
-  CheckLbxArchive(ReadFileRange(archivePath, 0, static_cast<std::size_t>(headSize)), size);
+int CheckLbxArchiveFile(const std::filesystem::path& archivePath) {
+  FileReader file(archivePath);
+  const auto count = LbxEntryCount(file.Read(0, std::min<std::uintmax_t>(file.size(), kLbxTableOffset)));
+  const auto headSize = std::min<std::uintmax_t>(file.size(), LbxHeadSize(count - 1));
+  CheckLbxArchive(file.Read(0, static_cast<std::size_t>(headSize)), file.size());
+  return count;
+}
+
+int LbxFileEntryCount(const std::filesystem::path& archivePath) {
+  FileReader file(archivePath);
+  return LbxEntryCount(file.Read(0, std::min<std::uintmax_t>(file.size(), kLbxTableOffset)));
 }
 
 bool WriteLbxRecordFromFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,
                             const std::filesystem::path& sourcePath) {
   try {
-    const auto place = PlaceInFile(archivePath, n);
+    const auto place = [&] {
+      FileReader archive(archivePath);
+      return PlaceInFile(archive, n);
+    }();
     // Checked before the source is read, so that a huge source never fills memory.
     const auto room = static_cast<std::uintmax_t>(std::max<std::int64_t>(place.length(), 0));
     if (std::filesystem::file_size(sourcePath) > room) {

@@ -21,8 +21,12 @@ namespace vh {
 Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n);
 
 // Throws FileError, or ArchiveError (whose text does not name the file), unless the file is an LBX
-// archive whose header agrees with its size (CheckLbxArchive); reads only the header.
-void CheckLbxArchiveFile(const std::filesystem::path& archivePath);
+// archive whose header agrees with its size (CheckLbxArchive); reads only the header,
+// opening the file once. Returns its entry count.
+int CheckLbxArchiveFile(const std::filesystem::path& archivePath);
+
+// The entry count of the archive file, from its first bytes (LbxEntryCount).
+int LbxFileEntryCount(const std::filesystem::path& archivePath);
 
 // Writes record n of the archive to the destination file, replacing it as a whole.
 [[nodiscard]] bool ExtractLbxRecordToFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,

@@ -38,6 +38,16 @@ TEST(ReadFileRangeTest, ReadsExactlyTheBytesAskedForOrFails) {
   EXPECT_THROW(ReadFileRange(dir / "missing", 0, 1), FileError);
   EXPECT_EQ(FileSize(path), 100u);
   EXPECT_THROW(FileSize(dir / "missing"), FileError);
+
+  // One opening for several parts: in order, back again, and on after a read past the end.
+  FileReader reader(path);
+  EXPECT_EQ(reader.size(), 100u);
+  EXPECT_EQ(reader.Read(0, 2), (Bytes{0, 1}));
+  EXPECT_EQ(reader.Read(2, 2), (Bytes{2, 3}));
+  EXPECT_EQ(reader.Read(1, 1), (Bytes{1}));
+  EXPECT_THROW(reader.Read(99, 2), FileError);
+  EXPECT_EQ(reader.Read(50, 1), (Bytes{50}));
+  EXPECT_THROW(FileReader(dir.path()), FileError) << "a folder";
 }
 
 // What is at the path before the scratch file is written over it.
