@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
@@ -290,17 +291,35 @@ RaceLibraryWindow::RaceLibraryWindow(Session& session, RaceLibraryActions action
     model_->SetFilter(text);
     ShowCount();
   });
-  // A refresh of the rows (a filter, a sort, a batch read) keeps the races selected.
-  auto kept = std::make_shared<std::vector<std::string>>();
-  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this, kept] { *kept = SelectedFiles(); });
+  // A refresh of the rows (a filter, a sort, a batch read) keeps the races
+  // selected, the one chosen among them (which Use and Edit take), and the view
+  // where it was.
+  struct Kept {
+    std::vector<std::string> selected;
+    std::string current;
+    int scroll = 0;
+  };
+  auto kept = std::make_shared<Kept>();
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this, kept] {
+    kept->selected = SelectedFiles();
+    const auto current = raceList_->currentIndex();
+    kept->current = current.isValid() ? PathToUtf8(model_->RaceAt(current.row()).file) : "";
+    kept->scroll = raceList_->verticalScrollBar()->value();
+  });
   connect(model_, &QAbstractItemModel::modelReset, this, [this, kept] {
-    if (kept->empty()) return;
-    const std::set<std::string> files(kept->begin(), kept->end());
+    raceList_->verticalScrollBar()->setValue(kept->scroll);
+    if (kept->selected.empty() && kept->current.empty()) return;
+    const std::set<std::string> files(kept->selected.begin(), kept->selected.end());
     QItemSelection selection;
+    QModelIndex current;
     for (int row = 0; row < model_->rowCount(); ++row) {
-      if (files.count(PathToUtf8(model_->RaceAt(row).file))) {
-        selection.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
-      }
+      const auto file = PathToUtf8(model_->RaceAt(row).file);
+      if (files.count(file)) selection.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
+      if (file == kept->current) current = model_->index(row, 0);
+    }
+    if (current.isValid()) {
+      raceList_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+      raceList_->scrollTo(current);
     }
     raceList_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
   });

@@ -198,6 +198,23 @@ TEST_F(RaceLibraryWindowTest, EnterPutsTheRaceIntoTheChosenSlotAsTheSlotButtonDo
   EXPECT_EQ(session->raceFolders[2], theirs);
 }
 
+TEST_F(RaceLibraryWindowTest, TheChosenRaceStaysChosenWhenTheRowsChange) {
+  auto* library = OpenLibrary();
+  Select(library, {RowNamed(library, "Zorgon")});
+  // A filter typed, a column sorted and a race saved in a folder all order the rows anew.
+  library->findChild<QLineEdit*>("FilterInput")->setText("o");
+  List(library)->sortByColumn(static_cast<int>(LibraryColumn::Score), Qt::AscendingOrder);
+  auto late = Race("Latecomers", 2);
+  EXPECT_TRUE(SaveRace(session->ws, PathToUtf8(theirs / "Late.rac"), late));
+  QTRY_COMPARE_WITH_TIMEOUT(Count(library), QString("3 of 4 races"), kScanWaitMs);
+  const auto current = List(library)->currentIndex();
+  ASSERT_TRUE(current.isValid());
+  EXPECT_EQ(Cell(library, current.row(), LibraryColumn::Name), "Zorgon");
+  library->findChild<QComboBox*>("SlotList")->setCurrentIndex(6);
+  library->findChild<QPushButton*>("UseCmd")->click();
+  EXPECT_EQ(Child<QLabel>(*main, "RaceNameLabel", 6)->text(), "Zorgon");
+}
+
 TEST_F(RaceLibraryWindowTest, ARowDraggedOntoASlotRowPutsTheRaceIntoThatSlot) {
   auto* library = OpenLibrary();
   auto* list = List(library);
