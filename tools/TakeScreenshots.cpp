@@ -59,9 +59,10 @@ bool SaveLibrary(vh::ui::MainWindow& window, const QString& file) {
     wait.exec();
   }
   auto* list = library->findChild<QTableView*>("RaceList");
+  // As a click and a Ctrl+click choose them: the second is the current one.
   for (const int row : {0, 1}) {
-    list->selectionModel()->select(list->model()->index(row, 0),
-                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
   QApplication::processEvents();
   const bool saved = Save(*library, file);

@@ -326,6 +326,15 @@ RaceLibraryWindow::RaceLibraryWindow(Session& session, RaceLibraryActions action
   connect(raceList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &RaceLibraryWindow::ShowComparison);
   connect(raceList_, &QAbstractItemView::activated, this, &RaceLibraryWindow::UseSelected);
+  // "Use in Slot" and "Edit..." take the chosen race, and wait for one.
+  const auto showChoice = [this] {
+    const bool chosen = raceList_->currentIndex().isValid();
+    useCmd_->setEnabled(chosen);
+    editCmd_->setEnabled(chosen);
+  };
+  connect(raceList_->selectionModel(), &QItemSelectionModel::currentChanged, this, showChoice);
+  connect(model_, &QAbstractItemModel::modelReset, this, showChoice);
+  showChoice();
 
   resize(1200, 700);
   CentreOnScreen(this);

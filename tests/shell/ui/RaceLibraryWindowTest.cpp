@@ -200,7 +200,10 @@ TEST_F(RaceLibraryWindowTest, EnterPutsTheRaceIntoTheChosenSlotAsTheSlotButtonDo
 
 TEST_F(RaceLibraryWindowTest, TheChosenRaceStaysChosenWhenTheRowsChange) {
   auto* library = OpenLibrary();
+  auto* use = library->findChild<QPushButton*>("UseCmd");
+  EXPECT_FALSE(use->isEnabled()) << "no race chosen yet";
   Select(library, {RowNamed(library, "Zorgon")});
+  EXPECT_TRUE(use->isEnabled());
   // A filter typed, a column sorted and a race saved in a folder all order the rows anew.
   library->findChild<QLineEdit*>("FilterInput")->setText("o");
   List(library)->sortByColumn(static_cast<int>(LibraryColumn::Score), Qt::AscendingOrder);
@@ -211,7 +214,7 @@ TEST_F(RaceLibraryWindowTest, TheChosenRaceStaysChosenWhenTheRowsChange) {
   ASSERT_TRUE(current.isValid());
   EXPECT_EQ(Cell(library, current.row(), LibraryColumn::Name), "Zorgon");
   library->findChild<QComboBox*>("SlotList")->setCurrentIndex(6);
-  library->findChild<QPushButton*>("UseCmd")->click();
+  use->click();
   EXPECT_EQ(Child<QLabel>(*main, "RaceNameLabel", 6)->text(), "Zorgon");
 }
 
