@@ -157,7 +157,7 @@ LibraryRace MakeLibraryRace(const std::filesystem::path& file, const RaceRecord&
   const auto summary = SummarizeRace(record);
   LibraryRace race;
   race.file = file;
-  race.record = record;
+  race.picks = record.Picks;
   race.name = summary.name;
   race.homeworld = summary.homeworld;
   race.summary = summary.summary;

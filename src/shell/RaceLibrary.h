@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/Workspace.h"
+#include "race/Picks.h"
 #include "race/RaceRecord.h"
 #include "race/RaceTable.h"
 #include "shell/Settings.h"
@@ -25,7 +26,7 @@ namespace vh {
 // One race of the library.
 struct LibraryRace {
   std::filesystem::path file;
-  RaceRecord record;
+  PicksBlock picks;  // what Compare shows; a row keeps no more of the record than it shows
   std::string name;
   std::string homeworld;
   std::string summary;

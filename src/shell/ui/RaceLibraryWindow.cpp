@@ -554,7 +554,7 @@ void RaceLibraryWindow::ShowComparison() {
   }
   const auto& first = model_->RaceAt(rows[0].row());
   const auto& second = model_->RaceAt(rows[1].row());
-  const auto comparison = ComparePicks(first.record.Picks, second.record.Picks);
+  const auto comparison = ComparePicks(first.picks, second.picks);
   comparisonTable_->setHorizontalHeaderLabels({"Pick", ToQString(first.name), "Cost", ToQString(second.name), "Cost"});
   const auto cost = [](int value) { return QString::fromStdString(CostCaption(value)); };
   const auto addRow = [this](const QStringList& cells, bool marked) {
