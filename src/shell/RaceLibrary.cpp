@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "base/Ansi.h"
 #include "base/AsciiCase.h"
 #include "base/Files.h"
 #include "designer/DesignerPicks.h"
@@ -38,9 +39,19 @@ std::optional<std::filesystem::path> DefaultPortrait(const std::filesystem::path
   return std::nullopt;
 }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
-  return std::search(text.begin(), text.end(), word.begin(), word.end(),
-                     [](char a, char b) { return AsciiLower(a) == AsciiLower(b); }) != text.end();
+// The small letter of a Windows-1252 capital: A-Z, À-Þ but ×, and Š, Œ, Ž, Ÿ.
+unsigned char AnsiLower(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<unsigned char>(c + 0x20);
+  switch (c) {
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+      return static_cast<unsigned char>(c + 0x10);
+    case 0x9F:
+      return 0xFF;
+    default:
+      return c;
+  }
 }
 
 std::vector<std::string_view> Words(std::string_view text) {
@@ -54,6 +65,18 @@ std::vector<std::string_view> Words(std::string_view text) {
     at = end;
   }
   return words;
+}
+
+// The filter's words in their search form, each none when no name can hold it.
+std::vector<std::optional<std::string>> FilterWords(std::string_view filter) {
+  std::vector<std::optional<std::string>> words;
+  for (const auto word : Words(filter)) words.push_back(SearchForm(word));
+  return words;
+}
+
+bool MatchesWords(const LibraryRace& race, const std::vector<std::optional<std::string>>& words) {
+  return std::all_of(words.begin(), words.end(),
+                     [&](const auto& word) { return word && race.searchText.find(*word) != std::string::npos; });
 }
 
 constexpr std::array<std::string_view, kLibraryColumnCount> kColumnKeys = {
@@ -167,6 +190,7 @@ LibraryRace MakeLibraryRace(const std::filesystem::path& file, const RaceRecord&
   race.objective = ItemOfCode(kObjectiveItems, record.Objective);
   race.portrait = CustomPictureFile(file.parent_path(), record.SmallPicDefault, record.SmallPicPath);
   if (!race.portrait) race.portrait = DefaultPortrait(file, sources);
+  race.searchText = SearchForm(race.name + '\n' + race.homeworld + '\n' + race.summary).value_or("");
   return race;
 }
 
@@ -200,14 +224,12 @@ void ScanRaceLibrary(const LibrarySources& sources, const std::function<void(Lib
   }
 }
 
-bool MatchesFilter(const LibraryRace& race, std::string_view filter) {
-  for (const auto word : Words(filter)) {
-    if (!ContainsIgnoringCase(race.name, word) && !ContainsIgnoringCase(race.homeworld, word) &&
-        !ContainsIgnoringCase(race.summary, word)) {
-      return false;
-    }
+std::optional<std::string> SearchForm(std::string_view utf8) {
+  auto text = EncodeAnsi(utf8);
+  if (text) {
+    for (auto& c : *text) c = static_cast<char>(AnsiLower(static_cast<unsigned char>(c)));
   }
-  return true;
+  return text;
 }
 
 std::string_view LibraryColumnKey(LibraryColumn column) { return kColumnKeys[static_cast<std::size_t>(column)]; }
@@ -227,9 +249,10 @@ bool LibraryOrderLess(const LibraryRace& a, const LibraryRace& b, LibraryColumn 
 
 std::vector<std::size_t> VisibleRaces(const std::vector<LibraryRace>& races, std::string_view filter,
                                       LibraryColumn column, bool descending) {
+  const auto words = FilterWords(filter);
   std::vector<std::size_t> shown;
   for (std::size_t i = 0; i < races.size(); ++i) {
-    if (MatchesFilter(races[i], filter)) shown.push_back(i);
+    if (MatchesWords(races[i], words)) shown.push_back(i);
   }
   std::sort(shown.begin(), shown.end(), [&](std::size_t a, std::size_t b) {
     return descending ? LibraryOrderLess(races[b], races[a], column) : LibraryOrderLess(races[a], races[b], column);

@@ -37,6 +37,8 @@ struct LibraryRace {
   // The small picture shown beside it: its own, else the default picture of the
   // slot whose race file it is, else none.
   std::optional<std::filesystem::path> portrait;
+  // Name, homeworld and summary as the filter compares them (SearchForm), a line each.
+  std::string searchText;
 
   std::filesystem::path folder() const { return file.parent_path(); }
 };
@@ -88,9 +90,10 @@ bool ScanLibraryFolder(const std::filesystem::path& folder, const LibrarySources
 void ScanRaceLibrary(const LibrarySources& sources, const std::function<void(LibraryItem)>& found,
                      std::stop_token stop = {});
 
-// True when every word of the filter (split at blanks) occurs in the race's name,
-// homeworld or summary, the case of ASCII letters aside. An empty filter matches all.
-bool MatchesFilter(const LibraryRace& race, std::string_view filter);
+// Text as the filter compares it: in the game's character set (Windows-1252,
+// which every name of a race file is in), its capitals small, accented ones
+// too ("ÉLAN" is "élan"). None for text with a character outside that set.
+std::optional<std::string> SearchForm(std::string_view utf8);
 
 // The columns of the library, in the window's order; each sorts the rows.
 enum class LibraryColumn { Portrait, Name, Homeworld, Summary, Score, Personality, Objective, File, Folder };
@@ -105,7 +108,10 @@ std::optional<LibraryColumn> LibraryColumnOfKey(std::string_view key);
 // portrait after those with one; a tie falls back to the file's path.
 bool LibraryOrderLess(const LibraryRace& a, const LibraryRace& b, LibraryColumn column);
 
-// The positions in races of the rows that match the filter, in the column's order.
+// The positions in races of the rows that match the filter, in the column's
+// order. A row matches when every word of the filter (split at blanks) occurs in
+// its name, homeworld or summary, the case of letters aside; an empty filter
+// matches all, and a word no name can hold (outside the game's character set) none.
 std::vector<std::size_t> VisibleRaces(const std::vector<LibraryRace>& races, std::string_view filter,
                                       LibraryColumn column, bool descending);
 

@@ -97,6 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"TiesByFile", LibraryColumn::Personality, false, {"alkari", "Mer Folk", "Zorgon"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RaceLibraryTest, TheFilterTakesAccentedCapitalsAsSmallLetters) {
+  const std::vector<LibraryRace> races = {Row(Race("Élan", "Öland", {}), "/r/elan.rac"),
+                                          Row(Race("Œuvre", "Ÿser", {}), "/r/oeuvre.rac")};
+  const std::vector<std::size_t> elan{0}, oeuvre{1}, none{};
+  for (const auto* filter : {"élan", "ÉLAN", "ölAND"}) {
+    EXPECT_EQ(VisibleRaces(races, filter, LibraryColumn::Name, false), elan) << filter;
+  }
+  EXPECT_EQ(VisibleRaces(races, "œUVRE ÿSER", LibraryColumn::Name, false), oeuvre);
+  // A word in letters no race file holds finds nothing, rather than every race.
+  EXPECT_EQ(VisibleRaces(races, "Элан", LibraryColumn::Name, false), none);
+  EXPECT_EQ(VisibleRaces(races, "elan", LibraryColumn::Name, false), none) << "accents are kept";
+}
+
 TEST(RaceLibraryTest, EveryColumnHasAKeyThatNamesItBack) {
   for (std::size_t c = 0; c < kLibraryColumnCount; ++c) {
     const auto column = static_cast<LibraryColumn>(c);
