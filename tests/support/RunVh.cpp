@@ -62,13 +62,26 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& home,
   startup.hStdError = OpenInherited(err, GENERIC_WRITE, CREATE_ALWAYS);
   PROCESS_INFORMATION process{};
   DWORD status = static_cast<DWORD>(-1);
-  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+  // Under Wine a process now and then does not start at all, with nothing run:
+  // it is started again, twice, and a start that never comes is said in the
+  // error text instead of looking like a failure of vh's own.
+  bool started = false;
+  DWORD why = 0;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    if (!started) why = GetLastError();
+  }
+  if (started) {
     WaitForSingleObject(process.hProcess, INFINITE);
     GetExitCodeProcess(process.hProcess, &status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
   }
   for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) CloseHandle(handle);
+  if (!started) {
+    std::ofstream(err, std::ios::binary | std::ios::app)
+        << "the test could not start " << VH_CLI_PATH << ": CreateProcessW failed with error " << why << "\n";
+  }
   return static_cast<int>(status);
 }
 
