@@ -26,7 +26,7 @@ namespace vh {
 // One race of the library.
 struct LibraryRace {
   std::filesystem::path file;
-  PicksBlock picks;  // what Compare shows; a row keeps no more of the record than it shows
+  PicksBlock picks{};  // what Compare shows; a row keeps no more of the record than it shows
   std::string name;
   std::string homeworld;
   std::string summary;
