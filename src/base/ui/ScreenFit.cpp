@@ -15,6 +15,20 @@ namespace {
 constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 40;
 
+QRect AvailableArea(const QWidget* window) {
+  const auto* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+  return screen->availableGeometry();
+}
+
+// The room a window of the area has inside its frame.
+QSize RoomIn(const QRect& available) { return {available.width() - kFrameWidth, available.height() - kFrameHeight}; }
+
+// Centred with its frame, so that the title bar is never above the screen.
+void CentreInArea(QWidget* window, const QRect& available, QSize size) {
+  window->move(available.left() + std::max(0, (available.width() - size.width() - kFrameWidth) / 2),
+               available.top() + std::max(0, (available.height() - size.height() - kFrameHeight) / 2));
+}
+
 }  // namespace
 
 QScrollArea* ScrollingContent(QWidget* content) {
@@ -30,9 +44,8 @@ QScrollArea* ScrollingContent(QWidget* content) {
 
 void FitOnScreen(QWidget* window, QScrollArea* area) {
   window->ensurePolished();
-  const auto* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
-  const QRect available = screen->availableGeometry();
-  const QSize room(available.width() - kFrameWidth, available.height() - kFrameHeight);
+  const QRect available = AvailableArea(window);
+  const QSize room = RoomIn(available);
   // The whole content with the window's own margins and any other rows (a menu bar).
   const QSize content = area->widget()->sizeHint();
   const QSize around = window->sizeHint() - area->sizeHint();
@@ -45,9 +58,15 @@ void FitOnScreen(QWidget* window, QScrollArea* area) {
   window->setMinimumSize(QSize(std::min(size.width(), 200), std::min(size.height(), 150)));
   window->setMaximumSize(whole + QSize(bar, bar));
   window->resize(size);
-  // Centred with its frame, so that the title bar is never above the screen.
-  window->move(available.left() + std::max(0, (available.width() - size.width() - kFrameWidth) / 2),
-               available.top() + std::max(0, (available.height() - size.height() - kFrameHeight) / 2));
+  CentreInArea(window, available, size);
+}
+
+void OpenWithinScreen(QWidget* window, QSize wanted) {
+  window->ensurePolished();
+  const QRect available = AvailableArea(window);
+  const QSize size = wanted.boundedTo(RoomIn(available)).expandedTo(window->minimumSizeHint());
+  window->resize(size);
+  CentreInArea(window, available, size);
 }
 
 }  // namespace vh::ui

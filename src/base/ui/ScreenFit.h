@@ -6,6 +6,8 @@
 // may resize it up to its content's size.
 #pragma once
 
+#include <QSize>
+
 class QScrollArea;
 class QWidget;
 
@@ -18,5 +20,11 @@ QScrollArea* ScrollingContent(QWidget* content);
 // of its screen (less the room a window manager's frame takes), and centres it on the
 // screen, frame and all.
 void FitOnScreen(QWidget* window, QScrollArea* area);
+
+// For a window whose lists scroll by themselves: opens it at the size wanted, or
+// as much of it as the available area of its screen holds (less the room a
+// frame takes) but never below what its controls need, centred on the screen,
+// frame and all.
+void OpenWithinScreen(QWidget* window, QSize wanted);
 
 }  // namespace vh::ui

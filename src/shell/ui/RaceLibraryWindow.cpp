@@ -27,10 +27,10 @@
 #include <set>
 
 #include "base/Files.h"
-#include "base/ui/Centre.h"
 #include "base/ui/Colours.h"
 #include "base/ui/Controls.h"
 #include "base/ui/QtUserInterface.h"
+#include "base/ui/ScreenFit.h"
 #include "designer/DesignerPicks.h"
 #include "lbx/ui/IndexedPixmap.h"
 #include "race/RaceFolderScan.h"
@@ -336,8 +336,7 @@ RaceLibraryWindow::RaceLibraryWindow(Session& session, RaceLibraryActions action
   connect(model_, &QAbstractItemModel::modelReset, this, showChoice);
   showChoice();
 
-  resize(1200, 700);
-  CentreOnScreen(this);
+  OpenWithinScreen(this, QSize(1200, 700));
   ShowComparison();
   Rescan();
 }

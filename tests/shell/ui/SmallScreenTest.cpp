@@ -14,6 +14,7 @@
 #include "designer/ui/DesignerFixture.h"
 #include "designer/ui/RaceDesignerWindow.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/RaceLibraryWindow.h"
 #include "support/ui/Child.h"
 
 namespace vh::ui {
@@ -53,6 +54,23 @@ TEST_F(SmallScreenTest, TheDesignerFitsAndDemocracyCanBeReached) {
   const QRect shown(democracy->mapTo(area->viewport(), QPoint(0, 0)), democracy->size());
   EXPECT_TRUE(area->viewport()->rect().contains(shown));
   designer.done(QDialog::Accepted);
+}
+
+// The library's lists scroll by themselves: it opens within the screen, at no
+// less than the size its controls need.
+TEST_F(SmallScreenTest, TheRaceLibraryFits) {
+  MainWindow window(session);
+  window.show();
+  auto* library = window.OpenLibrary();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
+  const QRect available = library->screen()->availableGeometry();
+  SCOPED_TRACE("on " + std::to_string(available.width()) + "x" + std::to_string(available.height()));
+  EXPECT_TRUE(available.contains(library->frameGeometry()))
+      << "frame " << library->frameGeometry().x() << "," << library->frameGeometry().y() << " "
+      << library->frameGeometry().width() << "x" << library->frameGeometry().height();
+  EXPECT_GE(library->width(), library->minimumSizeHint().width());
+  EXPECT_GE(library->height(), library->minimumSizeHint().height());
+  library->close();
 }
 
 }  // namespace
