@@ -141,10 +141,14 @@ GameDirectoryListing::GameDirectoryListing(const fs::path& gameDir) : dir_(gameD
   std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.path < b.path; });
 }
 
+bool GameDirectoryListing::Entry::IsFileNamed(std::string_view name) const {
+  return ordinaryFile && EqualsIgnoringCase(PathToUtf8(path.filename()), name);
+}
+
 fs::path GameDirectoryListing::Resolve(std::string_view name) const {
   // Of the spellings of a name, the one in capitals sorts first, as ResolveGameFile takes it.
   for (const auto& entry : entries_) {
-    if (entry.ordinaryFile && EqualsIgnoringCase(PathToUtf8(entry.path.filename()), name)) return entry.path;
+    if (entry.IsFileNamed(name)) return entry.path;
   }
   // Something of that name that is no ordinary file is named, as ResolveGameFile does.
   for (const auto& entry : entries_) {
@@ -156,15 +160,13 @@ fs::path GameDirectoryListing::Resolve(std::string_view name) const {
 std::vector<fs::path> GameDirectoryListing::Spellings(std::string_view name) const {
   std::vector<fs::path> found;
   for (const auto& entry : entries_) {
-    if (entry.ordinaryFile && EqualsIgnoringCase(PathToUtf8(entry.path.filename()), name)) found.push_back(entry.path);
+    if (entry.IsFileNamed(name)) found.push_back(entry.path);
   }
   return found;
 }
 
 bool GameDirectoryListing::Exists(std::string_view name) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-    return entry.ordinaryFile && EqualsIgnoringCase(PathToUtf8(entry.path.filename()), name);
-  });
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.IsFileNamed(name); });
 }
 
 std::optional<fs::path> FindFolderIgnoringCase(const fs::path& dir, std::string_view name) {

@@ -71,6 +71,8 @@ class GameDirectoryListing {
   struct Entry {
     std::filesystem::path path;
     bool ordinaryFile = false;  // or a link that leads to one
+    // An ordinary file whose name is name, the case of its letters aside.
+    bool IsFileNamed(std::string_view name) const;
   };
   std::filesystem::path dir_;
   std::vector<Entry> entries_;  // every entry, sorted by path

@@ -15,6 +15,11 @@ constexpr std::int64_t kMaxRecordSize = 64 << 20;
 
 // Where record n lies, from the archive's header alone: a picture archive is
 // more than a megabyte, of which a picture export needs a few hundred bytes.
+// The entry count, from the archive's first bytes.
+int EntryCountIn(FileReader& archive) {
+  return LbxEntryCount(archive.Read(0, std::min<std::uintmax_t>(archive.size(), kLbxTableOffset)));
+}
+
 LbxRecordPlace PlaceInFile(FileReader& archive, int n) {
   const auto headSize = std::min<std::uintmax_t>(archive.size(), LbxHeadSize(n));
   return FindLbxRecord(archive.Read(0, static_cast<std::size_t>(headSize)), archive.size(), n);
@@ -36,7 +41,7 @@ Bytes ReadLbxRecord(const std::filesystem::path& archivePath, int n) {
 
 int CheckLbxArchiveFile(const std::filesystem::path& archivePath) {
   FileReader file(archivePath);
-  const auto count = LbxEntryCount(file.Read(0, std::min<std::uintmax_t>(file.size(), kLbxTableOffset)));
+  const auto count = EntryCountIn(file);
   const auto headSize = std::min<std::uintmax_t>(file.size(), LbxHeadSize(count - 1));
   CheckLbxArchive(file.Read(0, static_cast<std::size_t>(headSize)), file.size());
   return count;
@@ -44,7 +49,7 @@ int CheckLbxArchiveFile(const std::filesystem::path& archivePath) {
 
 int LbxFileEntryCount(const std::filesystem::path& archivePath) {
   FileReader file(archivePath);
-  return LbxEntryCount(file.Read(0, std::min<std::uintmax_t>(file.size(), kLbxTableOffset)));
+  return EntryCountIn(file);
 }
 
 bool WriteLbxRecordFromFile(const Workspace& ws, const std::filesystem::path& archivePath, int n,

@@ -22,8 +22,8 @@ namespace {
 
 using test::Child;
 
-// The window lies on the screen and its content is whole, reached by scrolling.
-void ExpectFitsTheScreen(QWidget& window) {
+// The window, shown, lies wholly on the screen's available area, frame and all.
+void ExpectOnTheScreen(QWidget& window) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QRect available = window.screen()->availableGeometry();
@@ -32,6 +32,11 @@ void ExpectFitsTheScreen(QWidget& window) {
   EXPECT_TRUE(available.contains(window.frameGeometry()))
       << "frame " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
       << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+}
+
+// The window lies on the screen and its content is whole, reached by scrolling.
+void ExpectFitsTheScreen(QWidget& window) {
+  ExpectOnTheScreen(window);
   const auto* area = Child<QScrollArea>(window, "ScrollingContent");
   const auto* content = area->widget();
   EXPECT_GE(content->width(), content->minimumSizeHint().width());
@@ -62,12 +67,7 @@ TEST_F(SmallScreenTest, TheRaceLibraryFits) {
   MainWindow window(session);
   window.show();
   auto* library = window.OpenLibrary();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
-  const QRect available = library->screen()->availableGeometry();
-  SCOPED_TRACE("on " + std::to_string(available.width()) + "x" + std::to_string(available.height()));
-  EXPECT_TRUE(available.contains(library->frameGeometry()))
-      << "frame " << library->frameGeometry().x() << "," << library->frameGeometry().y() << " "
-      << library->frameGeometry().width() << "x" << library->frameGeometry().height();
+  ExpectOnTheScreen(*library);
   EXPECT_GE(library->width(), library->minimumSizeHint().width());
   EXPECT_GE(library->height(), library->minimumSizeHint().height());
   library->close();
