@@ -65,29 +65,34 @@ void RaceLibraryScan::Read(std::vector<std::filesystem::path> folders) {
   auto sources = sources_;
   sources.folders = std::move(folders);
   worker_ = std::jthread([this, sources = std::move(sources), scan, known = portraits_](std::stop_token stop) mutable {
-    std::set<std::filesystem::path> seen;
-    for (const auto& folder : sources.folders) {
-      if (!seen.insert(LibraryFolderKey(folder)).second) continue;
-      std::size_t limit = kFirstBatchSize;
-      LibraryBatch batch{scan, folder, {}, {}};
-      const bool finished = ScanLibraryFolder(
-          folder, sources,
-          [&](LibraryItem item) {
-            const auto* race = std::get_if<LibraryRace>(&item);
-            if (race && race->portrait && known.insert(*race->portrait).second) {
-              batch.portraits.push_back({*race->portrait, PortraitOfBitmap(palette_, *race->portrait)});
-            }
-            batch.items.push_back(std::move(item));
-            if (batch.items.size() < limit) return;
-            delivery_.batch(std::exchange(batch, LibraryBatch{scan, folder, {}, {}}));
-            limit = NextBatchSize(limit);
-          },
-          stop);
-      if (!finished) return;
-      delivery_.batch(std::move(batch));  // also when empty: the folder's old rows then go
-    }
-    delivery_.finished(scan);
+    ReadOnWorker(sources, scan, std::move(known), stop);
   });
+}
+
+void RaceLibraryScan::ReadOnWorker(const LibrarySources& sources, unsigned scan,
+                                   std::set<std::filesystem::path> portraits, std::stop_token stop) const {
+  std::set<std::filesystem::path> seen;
+  for (const auto& folder : sources.folders) {
+    if (!seen.insert(LibraryFolderKey(folder)).second) continue;
+    std::size_t limit = kFirstBatchSize;
+    LibraryBatch batch{scan, folder, {}, {}};
+    const bool finished = ScanLibraryFolder(
+        folder, sources,
+        [&](LibraryItem item) {
+          const auto* race = std::get_if<LibraryRace>(&item);
+          if (race && race->portrait && portraits.insert(*race->portrait).second) {
+            batch.portraits.push_back({*race->portrait, PortraitOfBitmap(palette_, *race->portrait)});
+          }
+          batch.items.push_back(std::move(item));
+          if (batch.items.size() < limit) return;
+          delivery_.batch(std::exchange(batch, LibraryBatch{scan, folder, {}, {}}));
+          limit = NextBatchSize(limit);
+        },
+        stop);
+    if (!finished) return;
+    delivery_.batch(std::move(batch));  // also when empty: the folder's old rows then go
+  }
+  delivery_.finished(scan);
 }
 
 bool RaceLibraryScan::Take(LibraryBatch batch) {

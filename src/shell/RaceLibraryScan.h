@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,9 @@ class RaceLibraryScan {
 
  private:
   void Read(std::vector<std::filesystem::path> folders);
+  // The worker's reading; portraits are those not to be decoded again.
+  void ReadOnWorker(const LibrarySources& sources, unsigned scan, std::set<std::filesystem::path> portraits,
+                    std::stop_token stop) const;
   void Forget(const std::filesystem::path& folder);
 
   GamePalette palette_;
