@@ -16,9 +16,9 @@ namespace {
 const std::array<const char*, kLibraryColumnCount> kColumnTitles = {
     "Portrait", "Name", "Homeworld", "Summary", "Score", "Personality", "Objective", "File", "Folder"};
 
-QString PathText(const std::filesystem::path& path) { return ToQString(PathToUtf8(path)); }
-
 }  // namespace
+
+QString PathText(const std::filesystem::path& path) { return ToQString(PathToUtf8(path)); }
 
 QImage RowPortrait(const LibraryPortrait& portrait, const GamePalette& palette) {
   if (!portrait.image) return {};

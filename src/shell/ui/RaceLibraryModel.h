@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ namespace vh::ui {
 
 // A race portrait (76 x 88) at a third of its size, as in the main window's rows.
 inline const QSize kLibraryPortraitSize(26, 30);
+
+// A path as the library shows it, and as its watcher and drags name it.
+QString PathText(const std::filesystem::path& path);
 
 // The portrait as a row shows it, scaled once; null when it could not be read.
 // Made on the library's worker thread, as a QPixmap cannot be.

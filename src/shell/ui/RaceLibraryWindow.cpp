@@ -36,8 +36,6 @@
 namespace vh::ui {
 namespace {
 
-QString PathText(const std::filesystem::path& path) { return ToQString(PathToUtf8(path)); }
-
 std::filesystem::path PathOf(const QString& text) { return PathFromUtf8(FromQString(text)); }
 
 }  // namespace
