@@ -11,6 +11,10 @@
 
 #include "race/RaceRecord.h"
 
+class QPushButton;
+class QUndoStack;
+class QWidget;
+
 namespace vh::ui {
 
 // What one step gives back: the record, the folder its picture paths are taken
@@ -39,6 +43,41 @@ class DesignerStep : public QUndoCommand {
   DesignerView after_;
   Show show_;
   bool made_ = true;
+};
+
+// The designer's steps, with the buttons and keys that undo and redo them. A
+// change is made inside Step, which records it (when it changed anything) as
+// one step; steps inside steps are part of the outer one.
+class DesignerUndo {
+ public:
+  using Read = std::function<DesignerView()>;
+  // window owns the stack and the keys; read gives what the designer shows, show sets it.
+  DesignerUndo(QWidget* window, Read read, DesignerStep::Show show);
+  // The stack tells of nothing more once the designer goes.
+  ~DesignerUndo();
+  DesignerUndo(const DesignerUndo&) = delete;
+  DesignerUndo& operator=(const DesignerUndo&) = delete;
+
+  // Gives "&Undo" and "&Redo" their work and tips, and the window the keys:
+  // Ctrl+Z, and Ctrl+Shift+Z as well as the platform's own key for redo (Ctrl+Y
+  // on Windows). A text box being typed in takes these keys for its own text
+  // first. beforeUndo runs as the button is clicked, before the undo.
+  void AddControls(QPushButton* undo, QPushButton* redo, std::function<void()> beforeUndo);
+
+  void Step(const QString& what, const std::function<void()>& change);
+  // What the designer shows, as opened, is where the undo starts: the steps so far go.
+  void StartHere();
+
+ private:
+  void Show(const DesignerView& view);
+
+  QWidget* window_;
+  QUndoStack* stack_;
+  Read read_;
+  DesignerStep::Show show_;
+  DesignerView shown_;    // what the last step left; the next step starts from it
+  int depth_ = 0;         // of the steps inside steps under way
+  bool showing_ = false;  // an undo or redo sets the controls; nothing it does is a step
 };
 
 }  // namespace vh::ui

@@ -1,6 +1,5 @@
 #include "designer/ui/RaceDesignerWindow.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "base/FixedText.h"
@@ -85,7 +83,8 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
       state_(state),
       ws_{ui, state.ws.dataDir, state.ws.workingDir},
       editTree_(std::move(editTree)),
-      undoStack_(new QUndoStack(this)) {
+      undo_(
+          this, [this] { return View(); }, [this](const DesignerView& view) { ShowView(view); }) {
   setObjectName("MOO2RaceFrm");
   setWindowTitle("MOO2 Race Designer");
   UseClassicColours(this);
@@ -123,12 +122,11 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
   TakeAsOpened();
 }
 
-// A text box loses the focus, and the undo stack tells of its emptied texts,
-// also while the base class destroys them, when this window is gone already:
-// none of this window's handlers may run then.
+// A text box loses the focus, and the undo stack tells of its emptied texts
+// (DesignerUndo), also while the base class destroys them, when this window is
+// gone already: none of this window's handlers may run then.
 RaceDesignerWindow::~RaceDesignerWindow() {
   for (auto* box : findChildren<TextInput*>()) box->disconnect(this);
-  undoStack_->disconnect();
 }
 
 TextInput* RaceDesignerWindow::MakeTextBox(const QString& name, int maxChars, const QString& text) {
@@ -172,13 +170,13 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
 
   perList_ = MakeList("PerList", kPersonalityItems);
   connect(perList_, &QComboBox::activated, this,
-          [this](int position) { Step("Personality", [this, position] { PersonalityClick(position); }); });
+          [this](int position) { undo_.Step("Personality", [this, position] { PersonalityClick(position); }); });
   layout->addWidget(MakeParmLabel("Personality", 2));
   layout->addWidget(perList_);
 
   objList_ = MakeList("ObjList", kObjectiveItems);
   connect(objList_, &QComboBox::activated, this,
-          [this](int position) { Step("Objective", [this, position] { ObjectiveClick(position); }); });
+          [this](int position) { undo_.Step("Objective", [this, position] { ObjectiveClick(position); }); });
   layout->addWidget(MakeParmLabel("Objective", 3));
   layout->addWidget(objList_);
 
@@ -217,57 +215,15 @@ void RaceDesignerWindow::OnClick(QPushButton* button, void (RaceDesignerWindow::
     if (step.isEmpty()) {
       (this->*command)();
     } else {
-      Step(step, [this, command] { (this->*command)(); });
+      undo_.Step(step, [this, command] { (this->*command)(); });
     }
   });
 }
 
-// "&Undo" and "&Redo", with the keys: Ctrl+Z, and Ctrl+Shift+Z as well as the
-// platform's own key for redo (Ctrl+Y on Windows). A text box being typed in
-// takes these keys for its own text first.
 void RaceDesignerWindow::AddUndoControls() {
   undoCmd_ = MakeDesignerButton("&Undo", "UndoCmd");
   redoCmd_ = MakeDesignerButton("&Redo", "RedoCmd");
-  undoCmd_->setEnabled(false);
-  redoCmd_->setEnabled(false);
-  connect(undoStack_, &QUndoStack::canUndoChanged, undoCmd_, &QPushButton::setEnabled);
-  connect(undoStack_, &QUndoStack::canRedoChanged, redoCmd_, &QPushButton::setEnabled);
-  connect(undoStack_, &QUndoStack::undoTextChanged, undoCmd_, [button = undoCmd_](const QString& what) {
-    button->setToolTip(what.isEmpty() ? QString() : "Undo " + what + " (Ctrl+Z)");
-  });
-  connect(undoStack_, &QUndoStack::redoTextChanged, redoCmd_, [button = redoCmd_](const QString& what) {
-    button->setToolTip(what.isEmpty() ? QString() : "Redo " + what + " (Ctrl+Shift+Z)");
-  });
-  connect(undoCmd_, &QPushButton::clicked, this, [this] {
-    CommitTypedText();
-    undoStack_->undo();
-  });
-  connect(redoCmd_, &QPushButton::clicked, undoStack_, &QUndoStack::redo);
-
-  auto* undo = new QAction(this);
-  undo->setObjectName("UndoAction");
-  undo->setShortcuts(QKeySequence::Undo);
-  connect(undo, &QAction::triggered, undoStack_, &QUndoStack::undo);
-  auto* redo = new QAction(this);
-  redo->setObjectName("RedoAction");
-  auto redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-  const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-  if (!redoKeys.contains(shiftZ)) redoKeys.prepend(shiftZ);
-  redo->setShortcuts(redoKeys);
-  connect(redo, &QAction::triggered, undoStack_, &QUndoStack::redo);
-  addAction(undo);
-  addAction(redo);
-}
-
-void RaceDesignerWindow::Step(const QString& what, const std::function<void()>& change) {
-  ++stepDepth_;
-  change();
-  --stepDepth_;
-  if (stepDepth_ > 0 || showingStep_) return;
-  auto now = View();
-  if (now == shownView_) return;
-  undoStack_->push(new DesignerStep(what, shownView_, now, [this](const DesignerView& view) { ShowView(view); }));
-  shownView_ = std::move(now);
+  undo_.AddControls(undoCmd_, redoCmd_, [this] { CommitTypedText(); });
 }
 
 DesignerView RaceDesignerWindow::View() const {
@@ -277,7 +233,6 @@ DesignerView RaceDesignerWindow::View() const {
 // The controls are set as an opening sets them, then the record is made the
 // step's exactly (the stores of the display would change bytes that no control shows).
 void RaceDesignerWindow::ShowView(const DesignerView& view) {
-  showingStep_ = true;
   state_.race = view.race;
   ClearRace();
   state_.race = view.race;
@@ -286,13 +241,11 @@ void RaceDesignerWindow::ShowView(const DesignerView& view) {
   state_.raceFolder = view.raceFolder;
   raceNameInput_->setText(view.raceNameText);
   hwInput_->setText(view.homeworldText);
-  shownView_ = view;
-  showingStep_ = false;
 }
 
 void RaceDesignerWindow::TakeAsOpened() {
   openedRace_ = state_.race;
-  shownView_ = View();
+  undo_.StartHere();
 }
 
 QWidget* RaceDesignerWindow::BuildTechFrame() {
@@ -306,11 +259,12 @@ QWidget* RaceDesignerWindow::BuildTechFrame() {
     option->setFont(SansFont(8.25));
     group->addButton(option, i);
     layout->addWidget(option);
-    connect(option, &QRadioButton::clicked, this, [this, i] { Step("Tech Tree", [this, i] { TechClick(i); }); });
+    connect(option, &QRadioButton::clicked, this, [this, i] { undo_.Step("Tech Tree", [this, i] { TechClick(i); }); });
     techOpt_[Level(i)] = option;
   }
   techOpt_[0]->setChecked(true);
-  connect(techOpt_[1], &OptionButton::MouseUp, this, [this] { Step("Tech Tree", [this] { CustomTreeMouseUp(); }); });
+  connect(techOpt_[1], &OptionButton::MouseUp, this,
+          [this] { undo_.Step("Tech Tree", [this] { CustomTreeMouseUp(); }); });
   return frame;
 }
 
@@ -332,7 +286,7 @@ QWidget* RaceDesignerWindow::BuildGradedFrame(std::size_t f) {
     grid->addWidget(option, static_cast<int>(row), 0);
     grid->addWidget(cost, static_cast<int>(row), 1);
     connect(option, &QRadioButton::clicked, this,
-            [this, f, level, what = Q(item.title)] { Step(what, [this, f, level] { LevelClick(f, level); }); });
+            [this, f, level, what = Q(item.title)] { undo_.Step(what, [this, f, level] { LevelClick(f, level); }); });
     controls.options[Level(level)] = option;
     controls.costs[Level(level)] = cost;
   }
@@ -352,7 +306,7 @@ QWidget* RaceDesignerWindow::BuildGovernmentFrame() {
     auto* cost = MakeCostLabel(kGovernments[i].cost, IndexedName("GovCostLabel", i));
     grid->addWidget(option, static_cast<int>(i), 0);
     grid->addWidget(cost, static_cast<int>(i), 1);
-    connect(option, &QRadioButton::clicked, this, [this, i] { Step("Government", [this, i] { GovClick(i); }); });
+    connect(option, &QRadioButton::clicked, this, [this, i] { undo_.Step("Government", [this, i] { GovClick(i); }); });
     govOpt_[i] = option;
     govCost_[i] = cost;
   }
@@ -377,7 +331,7 @@ QWidget* RaceDesignerWindow::BuildAttributesFrame() {
     grid->addWidget(cost, row, 1);
     ++row;
     connect(box, &QCheckBox::clicked, this,
-            [this, i, what = Q(item.caption)] { Step(what, [this, i] { AttributeClick(i); }); });
+            [this, i, what = Q(item.caption)] { undo_.Step(what, [this, i] { AttributeClick(i); }); });
     attributeOpt_[i] = box;
     attributeCost_[i] = cost;
   }
@@ -417,7 +371,6 @@ void RaceDesignerWindow::DisplayRaceFile(const std::string& path) {
   ReadRace(ws_, path, state_.race);
   state_.raceFolder = ws_.Resolve(path).parent_path();
   DisplayRaceRecord();
-  undoStack_->clear();
   TakeAsOpened();
 }
 
@@ -521,9 +474,9 @@ void RaceDesignerWindow::StoreTypedText(TextInput* box) {
   const auto text = FromQString(box->text());
   bool stored = true;
   if (box == raceNameInput_) {
-    Step("Race Name", [&] { stored = StoreRaceName(state_.race, text); });
+    undo_.Step("Race Name", [&] { stored = StoreRaceName(state_.race, text); });
   } else {
-    Step("Homeworld", [&] { stored = StoreHomeworld(state_.race, text); });
+    undo_.Step("Homeworld", [&] { stored = StoreHomeworld(state_.race, text); });
   }
   if (!stored)
     ws_.ui.Warn(FromQString(windowTitle()), "The name '" + text + "' has a character that a race file cannot hold.");

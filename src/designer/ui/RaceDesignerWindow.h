@@ -23,7 +23,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QUndoStack;
 
 namespace vh::ui {
 
@@ -85,9 +84,7 @@ class RaceDesignerWindow : public QDialog {
   // A button's command, as one step of the undo when what is given.
   void OnClick(QPushButton* button, void (RaceDesignerWindow::*command)(), const QString& step = {});
 
-  // The undo: a change is made inside Step, which records it (when it changed
-  // anything) as one step; steps inside steps are part of the outer one.
-  void Step(const QString& what, const std::function<void()>& change);
+  // What the designer shows, for the undo, and setting it back.
   DesignerView View() const;
   void ShowView(const DesignerView& view);
   // The race as it stands is the one last opened or saved, the start of the undo.
@@ -109,11 +106,8 @@ class RaceDesignerWindow : public QDialog {
   bool closing_ = false;
   bool shown_ = false;
 
-  QUndoStack* undoStack_ = nullptr;
-  DesignerView shownView_;   // what the last step left; the next step starts from it
+  DesignerUndo undo_;
   RaceRecord openedRace_{};  // the race as last opened or saved: "Save Race?" only when it differs
-  int stepDepth_ = 0;
-  bool showingStep_ = false;  // an undo or redo sets the controls; nothing it does is a step
 
   TextInput* raceNameInput_ = nullptr;
   TextInput* hwInput_ = nullptr;

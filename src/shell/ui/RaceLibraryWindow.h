@@ -3,21 +3,22 @@
 // that are not race files listed apart with the reason; two races selected
 // compared pick by pick. A worker thread reads the files and the rows fill in
 // as they come; the folders are watched, so a race saved elsewhere appears by
-// itself. The scanning, filtering, sorting and comparing are the core's
-// (shell/RaceLibrary.h, shell/RaceComparison.h).
+// itself. The reading, filtering, sorting and comparing are the core's
+// (shell/RaceLibraryScan.h, shell/RaceLibrary.h, shell/RaceComparison.h); the
+// rows are RaceLibraryModel's, the comparison RaceComparisonPane's.
 #pragma once
 
 #include <QHash>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "shell/RaceLibrary.h"
+#include "shell/RaceLibraryScan.h"
 #include "shell/Session.h"
 
 class QComboBox;
@@ -28,11 +29,11 @@ class QListWidget;
 class QMimeData;
 class QPushButton;
 class QTableView;
-class QTableWidget;
 class QTreeWidget;
 
 namespace vh::ui {
 
+class RaceComparisonPane;
 class RaceLibraryModel;
 
 // What the window asks of the main window.
@@ -54,9 +55,7 @@ class RaceLibraryWindow : public QWidget {
   ~RaceLibraryWindow() override;
 
   // True while the worker reads files.
-  bool Scanning() const { return scanning_; }
-  // The races the worker has read, in the order read.
-  const std::vector<LibraryRace>& Races() const;
+  bool Scanning() const { return scan_.Scanning(); }
 
   // Reads every folder again.
   void Rescan();
@@ -74,21 +73,26 @@ class RaceLibraryWindow : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  struct Batch {
-    std::filesystem::path folder;
-    std::vector<LibraryItem> items;
+  // What reaches the window's thread of a batch the worker read.
+  struct Delivered {
+    LibraryBatch batch;
+    QHash<QString, QImage> portraits;  // made on the worker
   };
+  RaceLibraryScan::Delivery DeliverToWindow();
+  QLayout* BuildFilterRow();
+  QWidget* BuildRaceList();
+  QWidget* BuildUnreadable();
   QWidget* BuildFolders();
   QWidget* BuildCommands();
-  void StartScan(std::vector<std::filesystem::path> folders);
-  void StopScan();
-  void TakeBatch(unsigned generation, Batch batch);
-  void FinishScan(unsigned generation);
+  void KeepChoiceAcrossRefreshes();
+  void TakeBatch(Delivered delivered);
+  void FinishScan(unsigned scan);
   void FolderChanged(const QString& folder);
   void ShowFolders();
   void ShowCount();
   void ShowUnreadable();
   void ShowComparison();
+  void ShowChoice();
   std::vector<std::string> SelectedFiles() const;
   void UseSelected();
   void EditSelected();
@@ -98,21 +102,15 @@ class RaceLibraryWindow : public QWidget {
   Session& session_;
   RaceLibraryActions actions_;
   LibrarySources sources_;
+  RaceLibraryScan scan_;
   RaceLibraryModel* model_ = nullptr;
-  std::vector<UnreadableRaceFile> unreadable_;
-  std::jthread worker_;
-  unsigned generation_ = 0;  // of the scan under way; a batch of an older one is dropped
-  bool scanning_ = false;
-  std::vector<std::filesystem::path> changedFolders_;  // to read again once the scan under way ends
-  std::vector<std::filesystem::path> cleared_;         // folders whose old rows this scan has dropped
 
   QLineEdit* filterInput_ = nullptr;
   QLabel* countLabel_ = nullptr;
   QTableView* raceList_ = nullptr;
   QTreeWidget* unreadableList_ = nullptr;
   QLabel* unreadableLabel_ = nullptr;
-  QTableWidget* comparisonTable_ = nullptr;
-  QLabel* comparisonLabel_ = nullptr;
+  RaceComparisonPane* comparison_ = nullptr;
   QListWidget* folderList_ = nullptr;
   QComboBox* slotList_ = nullptr;
   QPushButton* useCmd_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -321,6 +322,24 @@ TEST_F(RaceLibraryWindowTest, ClosingTheWindowMidScanStopsTheWorker) {
   // A new window reads everything again.
   auto* again = OpenLibrary();
   EXPECT_EQ(Count(again), "3003 races");
+}
+
+TEST_F(RaceLibraryWindowTest, ARaceShowsItsOwnPortraitAtAThirdOfItsSize) {
+  test::WriteAll(theirs / "own.bmp", test::MakeBitmap(test::PatternImage(76, 88), session->palettes.game));
+  auto race = Race("Painted", 2);
+  race.SmallPicDefault = kCustomPicture;
+  ASSERT_TRUE(SetPaddedText(race.SmallPicPath, "own.bmp"));
+  test::WriteAll(theirs / "Painted.rac", EncodeRace(race));
+  auto* library = OpenLibrary();
+  auto* model = List(library)->model();
+  const auto portrait = [&](const QString& name) {
+    return model->data(model->index(RowNamed(library, name), static_cast<int>(LibraryColumn::Portrait)),
+                       Qt::DecorationRole);
+  };
+  const auto painted = portrait("Painted").value<QPixmap>();
+  ASSERT_FALSE(painted.isNull());
+  EXPECT_EQ(painted.size(), QSize(25, 30));  // 76 x 88 in proportion within 26 x 30
+  EXPECT_FALSE(portrait("Zorgon").isValid()) << "no picture of its own and no slot's";
 }
 
 TEST_F(RaceLibraryWindowTest, TheManualHasASectionWithAPictureOfTheWindow) {
