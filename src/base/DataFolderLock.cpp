@@ -6,8 +6,9 @@
 #include <thread>
 #include <utility>
 
+#include "base/FileError.h"
 #include "base/FileFingerprint.h"
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "base/UserPaths.h"
 

@@ -6,7 +6,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
 
 namespace vh {
 namespace fs = std::filesystem;

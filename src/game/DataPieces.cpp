@@ -3,8 +3,12 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
 #include "base/FileFingerprint.h"
-#include "base/Files.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "base/ProfileText.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"

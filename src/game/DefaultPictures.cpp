@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
 #include "base/FileFingerprint.h"
-#include "base/Files.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 
 namespace vh {
 namespace fs = std::filesystem;

@@ -6,7 +6,12 @@
 #include <system_error>
 
 #include "base/AsciiCase.h"
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/InPlaceWrite.h"
+#include "base/PathText.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/InterruptedExport.h"

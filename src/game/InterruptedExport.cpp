@@ -2,7 +2,10 @@
 
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "base/ProfileText.h"
 
 namespace vh {

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileError.h"
 #include "base/FixedText.h"
+#include "base/InPlaceWrite.h"
+#include "base/PathText.h"
 #include "game/GameDirectory.h"
 #include "game/InterruptedExport.h"
 

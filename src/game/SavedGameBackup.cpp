@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "base/TimeStamp.h"
 #include "game/SavedGame.h"
 

@@ -5,7 +5,10 @@
 #include <system_error>
 
 #include "base/Ansi.h"
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "base/ProfileText.h"
 

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/InPlaceWrite.h"
+#include "base/PathText.h"
+#include "base/ScratchFile.h"
 #include "support/FileSystemTraits.h"
 #include "support/TempDir.h"
 

@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "faults/ChildProcess.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "shell/SettingKeys.h"
 #include "shell/Settings.h"
