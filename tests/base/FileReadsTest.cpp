@@ -12,12 +12,10 @@
 namespace vh {
 namespace {
 
-Bytes Filled(std::size_t size, std::uint8_t value) { return Bytes(size, value); }
-
 TEST(ReadFileBytesTest, ReadsTheWholeFileAndRefusesWhatIsNoFile) {
   test::TempDir dir;
-  const auto path = dir.Write("file", Filled(9000, 7));
-  EXPECT_EQ(ReadFileBytes(path), Filled(9000, 7));
+  const auto path = dir.Write("file", Bytes(9000, 7));
+  EXPECT_EQ(ReadFileBytes(path), Bytes(9000, 7));
   EXPECT_EQ(ReadFileBytes(dir.Write("empty", {})), Bytes{});
   EXPECT_THROW(ReadFileBytes(path, 8999), FileError) << "longer than the limit";
   EXPECT_THROW(ReadFileBytes(dir / "missing"), FileError);

@@ -15,17 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Bytes Filled(std::size_t size, std::uint8_t value) { return Bytes(size, value); }
-
 TEST(WriteInPlaceTest, WritesEveryPieceInItsPlaceOrNoneWhenOneDoesNotFit) {
   test::TempDir dir;
-  const auto path = dir.Write("archive", Filled(100, 0));
+  const auto path = dir.Write("archive", Bytes(100, 0));
   const auto inode = fs::hard_link_count(path);
-  const auto ones = Filled(4, 1), twos = Filled(5, 2), threes = Filled(10, 3), nines = Filled(4, 9);
-  const auto seven = Filled(1, 7), eights = Filled(2, 8);
+  const auto ones = Bytes(4, 1), twos = Bytes(5, 2), threes = Bytes(10, 3), nines = Bytes(4, 9);
+  const auto seven = Bytes(1, 7), eights = Bytes(2, 8);
   const std::vector<PlacedBytes> pieces = {{90, threes}, {0, ones}, {50, twos}};
   WriteInPlace(path, pieces);
-  auto expected = Filled(100, 0);
+  auto expected = Bytes(100, 0);
   std::fill_n(expected.begin(), 4, 1);
   std::fill_n(expected.begin() + 50, 5, 2);
   std::fill_n(expected.begin() + 90, 10, 3);
