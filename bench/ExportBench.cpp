@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "bench/BenchData.h"
 #include "game/RaceExport.h"
 #include "game/SampleGame.h"

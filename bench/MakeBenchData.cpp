@@ -11,9 +11,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/AtomicWrite.h"
 #include "base/Bytes.h"
-#include "base/Files.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "bench/BenchData.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/PictureFiles.h"

@@ -4,7 +4,6 @@
 // picture, and a game picture to a bitmap.
 #include <benchmark/benchmark.h>
 
-#include "base/Files.h"
 #include "game/SampleGame.h"
 #include "lbx/Bitmap.h"
 #include "lbx/ColourMapping.h"

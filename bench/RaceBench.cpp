@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "base/Files.h"
 #include "bench/BenchData.h"
 #include "race/Picks.h"
 #include "race/RaceFile.h"

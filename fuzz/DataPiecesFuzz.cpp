@@ -5,7 +5,7 @@
 // of it stands for, in a copy of the sample game; in memory and through the files
 // the results agree, and what is cut from the string file puts it back together.
 #include "FuzzSupport.h"
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"

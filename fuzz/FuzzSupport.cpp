@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "base/Files.h"
+#include "base/FileReads.h"
 
 namespace vh::fuzz {
 

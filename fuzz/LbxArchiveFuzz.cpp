@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "FuzzSupport.h"
-#include "base/Files.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxFiles.h"

@@ -1,7 +1,7 @@
 // The palette file "lbPal.rgb": what it reads writes back the same, its colours
 // as bitmap colours, and the nearest-colour search over them.
 #include "FuzzSupport.h"
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/PictureFiles.h"
 

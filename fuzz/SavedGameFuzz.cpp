@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "game/SampleGame.h"
 #include "game/SavedGame.h"
 #include "support/RaceFixtures.h"

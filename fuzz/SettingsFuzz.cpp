@@ -8,6 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "base/AsciiCase.h"
+#include "base/Bytes.h"
 #include "base/ProfileText.h"
 #include "shell/Settings.h"
 
@@ -80,8 +81,7 @@ std::optional<std::size_t> Utf8Characters(std::string_view text) {
 }
 
 void CheckSettings(const std::string& text) {
-  const auto path =
-      WriteScratch("MOO2VxHl.ini", ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  const auto path = WriteScratch("MOO2VxHl.ini", AsBytes(text));
   Settings settings(path);
   // Through the file, which each call reads and writes again: a key of each kind.
   for (const auto& name : {kKeys[0], kKeys[1], kKeys[5]}) {

@@ -1,7 +1,7 @@
 // "default.tec": reading it, loading it at start-up (a short file is reported and
 // left alone), saving it back, and the tree editor over what was read.
 #include "FuzzSupport.h"
-#include "base/Files.h"
+#include "base/FileError.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechTreeEditor.h"
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vh {
@@ -16,6 +17,15 @@ namespace vh {
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 using MutableBytes = std::span<std::uint8_t>;
+
+// A text's bytes and bytes as text, each a view of the other's memory: the
+// program's text files are read and written as bytes.
+inline ByteView AsBytes(std::string_view text) {
+  return ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+inline std::string_view AsText(ByteView bytes) {
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
 
 // Thrown when a place to read or write lies beyond the data.
 class RangeError : public std::runtime_error {

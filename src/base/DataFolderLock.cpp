@@ -1,4 +1,5 @@
 #include "base/DataFolderLock.h"
+#include "base/Bytes.h"
 
 #include <map>
 #include <optional>
@@ -6,8 +7,9 @@
 #include <thread>
 #include <utility>
 
+#include "base/FileError.h"
 #include "base/FileFingerprint.h"
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "base/UserPaths.h"
 
@@ -99,8 +101,7 @@ std::filesystem::path GameDirectoryLockFile(const std::filesystem::path& gameDir
   std::filesystem::path spelled = canonical.root_path();
   for (const auto& part : canonical.relative_path()) spelled = SpelledAsOnDisk(spelled / part);
   const auto text = PathToUtf8(spelled);
-  const auto fingerprint =
-      ContentFingerprint(ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  const auto fingerprint = ContentFingerprint(AsBytes(text));
   return GameLockFolder() / (fingerprint.substr(fingerprint.find(' ') + 1) + ".lock");
 }
 

@@ -6,7 +6,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/Fnv1a.h"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -21,10 +24,8 @@ constexpr std::int64_t kUntrustedTime = std::numeric_limits<std::int64_t>::min()
 }  // namespace
 
 std::string ContentFingerprint(ByteView bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325u;
-  for (const auto byte : bytes) hash = (hash ^ byte) * 0x100000001b3u;
   char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(bytes)));
   return std::to_string(bytes.size()) + " " + hex;
 }
 

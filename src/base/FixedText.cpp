@@ -1,4 +1,5 @@
 #include "base/FixedText.h"
+#include "base/Bytes.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +13,7 @@ bool SetField(std::span<std::uint8_t> field, std::string_view utf8, std::uint8_t
   const auto encoded = EncodeAnsi(utf8);
   if (!encoded) return false;
   const auto count = std::min({encoded->size(), field.size(), maxChars});
-  std::copy_n(reinterpret_cast<const std::uint8_t*>(encoded->data()), count, field.begin());
+  std::copy_n(AsBytes(*encoded).begin(), count, field.begin());
   std::fill(field.begin() + static_cast<std::ptrdiff_t>(count), field.end(), fill);
   return true;
 }

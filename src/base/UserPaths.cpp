@@ -1,6 +1,6 @@
 #include "base/UserPaths.h"
 
-#include "base/Files.h"
+#include "base/FileKinds.h"
 #include "base/Platform.h"
 
 namespace vh {

@@ -1,6 +1,6 @@
 #include "base/Workspace.h"
 
-#include "base/Files.h"
+#include "base/PathText.h"
 
 namespace vh {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "race/RaceFile.h"

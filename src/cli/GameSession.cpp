@@ -6,7 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/PathText.h"
 #include "game/InterruptedExport.h"
 #include "game/RaceExtraction.h"
 #include "race/RaceFile.h"

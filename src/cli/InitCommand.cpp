@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
 #include "game/DataPieces.h"

@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Files.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxFiles.h"

@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "cli/PaletteOption.h"
 #include "lbx/Palette.h"

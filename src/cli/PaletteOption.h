@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "lbx/PictureFiles.h"
 

@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "cli/PaletteOption.h"
 #include "cli/Sibling.h"

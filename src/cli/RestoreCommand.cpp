@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
 #include "game/GameRestore.h"

@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "game/SampleGame.h"
 

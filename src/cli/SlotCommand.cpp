@@ -2,8 +2,9 @@
 #include <ostream>
 #include <string>
 
-#include "base/Files.h"
+#include "base/FileKinds.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
 #include "race/RaceFile.h"

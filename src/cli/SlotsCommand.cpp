@@ -2,7 +2,7 @@
 #include <ostream>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
 #include "cli/Json.h"

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileError.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
 #include "techtree/DefaultTechTree.h"

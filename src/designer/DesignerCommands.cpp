@@ -1,7 +1,7 @@
 #include "designer/DesignerCommands.h"
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "designer/PictureCopies.h"
 #include "race/CustomPicture.h"
 #include "race/RaceFile.h"

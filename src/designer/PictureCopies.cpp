@@ -7,8 +7,12 @@
 #include <system_error>
 #include <tuple>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "race/CustomPicture.h"
 
 namespace vh {

@@ -4,8 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "lbx/PictureFiles.h"
 #include "race/CustomPicture.h"
 #include "race/RaceFile.h"

@@ -3,8 +3,13 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/AtomicWrite.h"
+#include "base/Bytes.h"
+#include "base/FileError.h"
 #include "base/FileFingerprint.h"
-#include "base/Files.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "base/ProfileText.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
@@ -47,10 +52,6 @@ void WritePiece(const fs::path& path, ByteView bytes) {
   }
 }
 
-ByteView AsBytes(std::string_view text) {
-  return ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
 // What a file held, as the record keeps it: its size and an FNV-1a checksum.
 std::string Fingerprint(ByteView bytes) { return ContentFingerprint(bytes); }
 
@@ -63,7 +64,7 @@ constexpr std::string_view kSeen = "Seen";
 // The key of a file in kSeen: a checksum of its path, which may hold any character.
 std::string SeenKey(const fs::path& path) {
   const auto text = PathToUtf8(fs::absolute(path));
-  return "File " + ContentFingerprint(ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return "File " + ContentFingerprint(AsBytes(text));
 }
 
 // The record of which game files the pieces were made from ("DataPieces.ini" of
@@ -74,7 +75,7 @@ class PiecesRecord {
     if (!IsRegularFile(path_)) return;
     try {
       const auto bytes = ReadFileBytes(path_, 64u << 10);
-      text_ = ProfileText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      text_ = ProfileText(AsText(bytes));
     } catch (const FileError&) {
       // A record that cannot be read makes every piece again.
     }

@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "base/AtomicWrite.h"
+#include "base/Bytes.h"
+#include "base/FileError.h"
 #include "base/FileFingerprint.h"
-#include "base/Files.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -18,7 +23,7 @@ ProfileText ReadRecord(const fs::path& path) {
   if (!IsRegularFile(path)) return ProfileText("");
   try {
     const auto bytes = ReadFileBytes(path, kMaxRecordSize);
-    return ProfileText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return ProfileText(AsText(bytes));
   } catch (const FileError&) {
     return ProfileText("");  // an unreadable record knows no bitmap
   }
@@ -34,7 +39,7 @@ void RecordExtractedBitmaps(const Workspace& ws, const std::vector<fs::path>& bi
   auto record = ReadRecord(path);
   for (const auto& bitmap : bitmaps) record.Set(kSection, Key(bitmap), FileFingerprint::Of(bitmap).Text());
   const auto text = record.Text();
-  WriteFileAtomic(path, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  WriteFileAtomic(path, AsBytes(text));
 }
 
 ExtractedBitmaps::ExtractedBitmaps(const Workspace& ws) : record_(ReadRecord(RecordPath(ws))) {}

@@ -5,8 +5,12 @@
 #include <optional>
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/InPlaceWrite.h"
+#include "base/PathText.h"
 #include "game/DefaultPictures.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"

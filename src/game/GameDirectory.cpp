@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "base/AsciiCase.h"
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "game/InstallSearch.h"
 

@@ -4,7 +4,7 @@
 //
 // The game directory is a folder path (with or without a separator at its end);
 // it becomes text only where the settings keep it or a message shows it
-// (DirectoryText of base/Files.h). Game file names match without regard to letter case,
+// (DirectoryText of base/PathText.h). Game file names match without regard to letter case,
 // also on case-sensitive file systems: a DOS or GOG install has ESTRINGS.LBX
 // where this program says "estrings.lbx". Every access to a game file goes
 // through ResolveGameFile.

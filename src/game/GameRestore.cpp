@@ -6,7 +6,13 @@
 #include <system_error>
 
 #include "base/AsciiCase.h"
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/InPlaceWrite.h"
+#include "base/PathText.h"
+#include "base/TextJoin.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/InterruptedExport.h"
@@ -55,12 +61,6 @@ void RestoreFile(const Restoration& restoration) {
   std::error_code ec;
   fs::resize_file(file, bytes.size(), ec);
   if (ec) throw FileError(file, "cannot be cut back to " + std::to_string(bytes.size()) + " bytes: " + ec.message());
-}
-
-std::string Join(const std::vector<std::string>& names, std::string_view separator) {
-  std::string text;
-  for (const auto& name : names) text += (text.empty() ? "" : std::string(separator)) + name;
-  return text;
 }
 
 // The backups that cannot be restored named; true when the others are to be restored.

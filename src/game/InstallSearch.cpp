@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "base/AsciiCase.h"
-#include "base/Files.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "game/GameDirectory.h"
 

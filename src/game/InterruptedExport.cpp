@@ -2,8 +2,13 @@
 
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/Bytes.h"
+#include "base/FileError.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "base/ProfileText.h"
+#include "base/TextJoin.h"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -15,12 +20,6 @@ constexpr std::string_view kBackupsKey = "Backups";
 constexpr std::uintmax_t kMaxRecordSize = 64u << 10;
 
 fs::path RecordPath(const Workspace& ws) { return ws.InDataDir(std::string(kExportUnderwayRecord)); }
-
-std::string Joined(const std::vector<std::string>& names, std::string_view separator) {
-  std::string text;
-  for (const auto& name : names) text += (text.empty() ? "" : std::string(separator)) + name;
-  return text;
-}
 
 std::vector<std::string> Split(std::string_view text) {
   std::vector<std::string> names;
@@ -40,12 +39,12 @@ std::vector<std::string> Split(std::string_view text) {
 void RecordExportUnderway(const Workspace& ws, const InterruptedExport& underway) {
   ProfileText record("");
   record.Set(kSection, kGameDirKey, DirectoryText(underway.gameDir));
-  record.Set(kSection, kBackupsKey, Joined(underway.backups, ", "));
+  record.Set(kSection, kBackupsKey, Join(underway.backups, ", "));
   const auto text = record.Text();
   // A killed run leaves the record whole. It is not flushed: that would double
   // the export's time; a power cut may lose it, as it may the game files' own
   // in-place writes, and the backups stay for the restore.
-  WriteRecordFile(RecordPath(ws), ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  WriteRecordFile(RecordPath(ws), AsBytes(text));
 }
 
 std::optional<InterruptedExport> FindInterruptedExport(const Workspace& ws) {
@@ -55,7 +54,7 @@ std::optional<InterruptedExport> FindInterruptedExport(const Workspace& ws) {
   InterruptedExport found;
   try {
     const auto bytes = ReadFileBytes(path, kMaxRecordSize);
-    const ProfileText record(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const ProfileText record(AsText(bytes));
     if (const auto dir = record.Find(kSection, kGameDirKey); dir && !dir->empty())
       found.gameDir = DirectoryFromText(*dir);
     found.backups = Split(record.Find(kSection, kBackupsKey).value_or(""));

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileError.h"
 #include "base/FixedText.h"
+#include "base/InPlaceWrite.h"
+#include "base/PathText.h"
+#include "base/TextJoin.h"
 #include "game/GameDirectory.h"
 #include "game/InterruptedExport.h"
 
@@ -15,12 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTitle = "ExportRace";
-
-std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string text;
-  for (const auto& part : parts) text += (text.empty() ? "" : std::string(separator)) + part;
-  return text;
-}
 
 void Refuse(const Workspace& ws, const std::string& why) { ws.ui.Warn(kTitle, "Nothing was exported: " + why); }
 
@@ -56,8 +53,8 @@ bool WriteGameFiles(const Workspace& ws, const fs::path& gameDir, const ExportPl
 
 std::string Notice(const fs::path& gameDir, const ExportPlan& plan) {
   auto text = "The races of the 13 slots were written into " + Quoted(DirectoryText(gameDir)) + ": " +
-              Joined(plan.writtenFiles, ", ") + ".";
-  if (!plan.notWritten.empty()) text += "\nNot written: " + Joined(plan.notWritten, "; ") + ".";
+              Join(plan.writtenFiles, ", ") + ".";
+  if (!plan.notWritten.empty()) text += "\nNot written: " + Join(plan.notWritten, "; ") + ".";
   return text;
 }
 

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "base/AsciiCase.h"
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "base/TimeStamp.h"
 #include "game/DefaultPictures.h"
 #include "game/GameDirectory.h"

@@ -6,7 +6,9 @@
 #include <cctype>
 #include <string>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/PathText.h"
 #include "game/RaceTables.h"
 #include "game/SamplePictures.h"
 #include "game/SavedGame.h"

@@ -1,5 +1,5 @@
 // The sample's palette and the own palettes of its pictures.
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
 #include "game/SampleGame.h"
 #include "lbx/GamePicture.h"
 

@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "game/SavedGameBackup.h"
 #include "lbx/LbxArchive.h"
 

@@ -5,7 +5,13 @@
 #include <cstdio>
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/Bytes.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/Fnv1a.h"
+#include "base/PathText.h"
 #include "base/TimeStamp.h"
 #include "game/SavedGame.h"
 
@@ -15,16 +21,6 @@ namespace {
 
 constexpr const char* kTitle = "Restore Saved Game";
 constexpr std::uintmax_t kMaxPathFileSize = 64u << 10;
-
-// FNV-1a: a stable fingerprint of the path text, the same on every run and platform.
-std::uint64_t Fingerprint(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
 
 // A copy's file name: its generation, the time it was taken and the saved game's
 // extension: "0003 20261221T171449Z.GAM".
@@ -80,7 +76,7 @@ fs::path SavedGameCopiesFolder(const Workspace& ws, const fs::path& game) {
   const auto identity = SavedGameIdentity(game);
   char fingerprint[17];
   std::snprintf(fingerprint, sizeof fingerprint, "%016llx",
-                static_cast<unsigned long long>(Fingerprint(PathToUtf8(identity))));
+                static_cast<unsigned long long>(Fnv1a(AsBytes(PathToUtf8(identity)))));
   auto name = identity.filename();
   name += " ";
   name += fingerprint;

@@ -4,7 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/InPlaceWrite.h"
+#include "base/PathText.h"
 #include "lbx/LbxArchive.h"
 
 namespace vh {

@@ -4,7 +4,12 @@
 #include <string>
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
+#include "base/ScratchFile.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/GamePicture.h"

@@ -3,8 +3,9 @@
 #include <system_error>
 
 #include "base/Ansi.h"
-#include "base/Files.h"
+#include "base/FileKinds.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 
 namespace vh {
 namespace fs = std::filesystem;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 
 namespace vh {
 namespace {

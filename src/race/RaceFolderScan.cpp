@@ -4,7 +4,8 @@
 #include <system_error>
 
 #include "base/AsciiCase.h"
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/PathText.h"
 #include "race/RaceFile.h"
 
 namespace vh {

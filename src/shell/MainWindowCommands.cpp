@@ -7,7 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/PathText.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"

@@ -6,7 +6,9 @@
 
 #include "base/Ansi.h"
 #include "base/AsciiCase.h"
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/PathText.h"
 #include "designer/DesignerPicks.h"
 #include "race/CustomPicture.h"
 #include "race/RaceFolderScan.h"

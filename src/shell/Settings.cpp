@@ -5,7 +5,11 @@
 #include <system_error>
 
 #include "base/Ansi.h"
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/Bytes.h"
+#include "base/FileError.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "base/ProfileText.h"
 
@@ -39,7 +43,7 @@ std::string FirstCharacters(std::string_view text, std::size_t count) {
 // versions did.
 std::string FromStored(std::string_view bytes) {
   if (Utf8Length(bytes)) return std::string(bytes);
-  return DecodeAnsi(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  return DecodeAnsi(AsBytes(bytes));
 }
 
 // The file's bytes after a byte-order mark, and the mark.
@@ -98,7 +102,7 @@ std::string Unstorable(std::string_view what, std::string_view text, std::string
 void WriteProfile(const std::filesystem::path& file, std::string_view bytes) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  WriteFileAtomic(file, ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  WriteFileAtomic(file, AsBytes(bytes));
 }
 
 // Why the file, where it is there, cannot take a write; empty when it can. A

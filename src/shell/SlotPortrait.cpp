@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Files.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
 #include "lbx/Bitmap.h"
 #include "lbx/ColourMapping.h"

@@ -3,7 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
+#include "base/PendingWrites.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"

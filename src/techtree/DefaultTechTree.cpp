@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
 #include "techtree/TechNames.h"
 

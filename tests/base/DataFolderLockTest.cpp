@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "base/UserPaths.h"
 #include "support/FileSystemTraits.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "base/ProfileText.h"
 #include "cli/GameSession.h"
 #include "cli/TerminalUserInterface.h"

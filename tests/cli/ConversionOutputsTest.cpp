@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "game/SampleGame.h"
 #include "lbx/GamePicture.h"
 #include "lbx/LbxArchive.h"

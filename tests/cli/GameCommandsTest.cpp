@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "game/GameDirectory.h"
 #include "game/SampleGame.h"
 #include "race/Picks.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "base/ProfileText.h"
 #include "game/SampleGame.h"

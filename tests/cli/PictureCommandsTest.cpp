@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "game/SampleGame.h"
 #include "lbx/LbxArchive.h"
 #include "support/RunVh.h"

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
 #include "shell/RaceLibrary.h"
 #include "shell/Settings.h"

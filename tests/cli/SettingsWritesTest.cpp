@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "cli/CommandLine.h"
 #include "cli/TerminalUserInterface.h"
 #include "game/SampleGame.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
 #include "designer/RacePictures.h"
 #include "support/PictureFixtures.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "designer/DesignerCommands.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"

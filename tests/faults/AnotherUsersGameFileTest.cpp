@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "faults/ChildProcess.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "faults/VhHome.h"
 #include "game/SampleGame.h"
 

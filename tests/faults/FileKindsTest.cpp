@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "faults/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -18,8 +22,6 @@ namespace vh {
 namespace {
 
 namespace fs = std::filesystem;
-
-Bytes Filled(std::size_t size, std::uint8_t value) { return Bytes(size, value); }
 
 // What stands at the path a whole-file write is given, and where the new bytes must land.
 struct LinkCase {
@@ -36,9 +38,9 @@ TEST_P(WriteFileAtomicLinkTest, TheFileTheLinkLeadsToGetsTheBytesAndTheLinkStays
   const auto path = dir / "named";
   const auto real = GetParam().make(dir, path);
   const auto linked = fs::is_symlink(path);
-  WriteFileAtomic(path, Filled(300, 0xCD));
-  EXPECT_EQ(test::ReadAll(real), Filled(300, 0xCD));
-  EXPECT_EQ(test::ReadAll(path), Filled(300, 0xCD));
+  WriteFileAtomic(path, Bytes(300, 0xCD));
+  EXPECT_EQ(test::ReadAll(real), Bytes(300, 0xCD));
+  EXPECT_EQ(test::ReadAll(path), Bytes(300, 0xCD));
   EXPECT_EQ(fs::is_symlink(path), linked);
   for (const auto& entry : fs::directory_iterator(dir / "real")) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left";
@@ -48,13 +50,13 @@ TEST_P(WriteFileAtomicLinkTest, TheFileTheLinkLeadsToGetsTheBytesAndTheLinkStays
 INSTANTIATE_TEST_SUITE_P(Cases, WriteFileAtomicLinkTest,
                          testing::Values(LinkCase{"ALinkToAFile",
                                                   [](const test::TempDir& dir, const fs::path& path) {
-                                                    const auto real = dir.Write("real/file", Filled(10, 1));
+                                                    const auto real = dir.Write("real/file", Bytes(10, 1));
                                                     fs::create_symlink(real, path);
                                                     return real;
                                                   }},
                                          LinkCase{"AChainOfRelativeLinks",
                                                   [](const test::TempDir& dir, const fs::path& path) {
-                                                    const auto real = dir.Write("real/file", Filled(10, 1));
+                                                    const auto real = dir.Write("real/file", Bytes(10, 1));
                                                     fs::create_symlink("file", dir / "real" / "second");
                                                     fs::create_symlink("real/second", path);
                                                     return real;
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteFileAtomicLinkTest,
                                                   }},
                                          LinkCase{"AFileOfTwoNames",
                                                   [](const test::TempDir& dir, const fs::path& path) {
-                                                    const auto real = dir.Write("real/file", Filled(10, 1));
+                                                    const auto real = dir.Write("real/file", Bytes(10, 1));
                                                     fs::create_hard_link(real, path);
                                                     return real;
                                                   }}),
@@ -80,7 +82,7 @@ TEST(WriteFileAtomicTest, RefusesWhatIsNoOrdinaryFile) {
   fs::create_symlink("/dev/null", dir / "null");
   fs::create_symlink("directory", dir / "to-directory");
   for (const auto* name : {"directory", "fifo", "null", "to-directory"}) {
-    EXPECT_THROW(WriteFileAtomic(dir / name, Filled(3, 2)), FileError) << name;
+    EXPECT_THROW(WriteFileAtomic(dir / name, Bytes(3, 2)), FileError) << name;
   }
   EXPECT_TRUE(fs::is_empty(dir / "directory"));
   EXPECT_EQ(fs::status(dir / "fifo").type(), fs::file_type::fifo);
@@ -90,14 +92,14 @@ TEST(WriteFileAtomicTest, RefusesWhatIsNoOrdinaryFile) {
 
 TEST(WriteFileAtomicTest, KeepsThePermissionBitsAndTheOwner) {
   test::TempDir dir;
-  const auto path = dir.Write("file", Filled(10, 1));
+  const auto path = dir.Write("file", Bytes(10, 1));
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   const bool root = test::RunningAsRoot();
   constexpr uid_t kNobody = 65534;
   if (root) {
     ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
   }
-  WriteFileAtomic(path, Filled(20, 2));
+  WriteFileAtomic(path, Bytes(20, 2));
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   if (!root) GTEST_SKIP() << "giving the file to another user needs root; the permission bits were checked";
   struct stat after {};
@@ -108,7 +110,7 @@ TEST(WriteFileAtomicTest, KeepsThePermissionBitsAndTheOwner) {
 
 TEST(CheckOutputFileTest, RefusesTheInputByAnyNameAndWhatIsNoFile) {
   test::TempDir dir;
-  const auto input = dir.Write("in", Filled(10, 1));
+  const auto input = dir.Write("in", Bytes(10, 1));
   fs::create_symlink(input, dir / "link");
   fs::create_hard_link(input, dir / "second");
   fs::create_directory(dir / "directory");
@@ -116,7 +118,7 @@ TEST(CheckOutputFileTest, RefusesTheInputByAnyNameAndWhatIsNoFile) {
     EXPECT_THROW(CheckOutputFile(dir / name, input), FileError) << name;
   }
   EXPECT_NO_THROW(CheckOutputFile(dir / "missing", input));
-  EXPECT_NO_THROW(CheckOutputFile(dir.Write("other", Filled(1, 1)), input));
+  EXPECT_NO_THROW(CheckOutputFile(dir.Write("other", Bytes(1, 1)), input));
 }
 
 // A FIFO would block a reader that opens it until someone writes into it; each

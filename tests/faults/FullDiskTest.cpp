@@ -4,7 +4,7 @@
 // either wholly as it was or wholly new, whatever room the disk had.
 #include <gtest/gtest.h>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "faults/ChildProcess.h"
 #include "faults/SlotRaces.h"
 #include "faults/VhHome.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "faults/ChildProcess.h"
 #include "faults/VhHome.h"
 #include "game/SampleGame.h"

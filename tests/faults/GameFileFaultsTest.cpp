@@ -9,7 +9,7 @@
 #include <cctype>
 #include <memory>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "faults/VhHome.h"
 #include "game/SampleGame.h"
 #include "support/SampleInstall.h"

@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/InPlaceWrite.h"
+#include "base/PathText.h"
+#include "base/PendingWrites.h"
 #include "faults/ChildProcess.h"
 #include "shell/StartUpSteps.h"
 #include "support/ScriptedUserInterface.h"

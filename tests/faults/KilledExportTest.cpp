@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "faults/ChildProcess.h"
 #include "faults/VhHome.h"
 #include "game/ExportPlan.h"

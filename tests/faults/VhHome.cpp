@@ -2,8 +2,8 @@
 
 #include "faults/VhHome.h"
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "race/RaceFile.h"
 #include "shell/Settings.h"
 #include "support/RaceFixtures.h"

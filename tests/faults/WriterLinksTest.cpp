@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "faults/ChildProcess.h"
 #include "faults/SlotRaces.h"
 #include "game/SampleGame.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/Files.h"
+#include "base/FileReads.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/RaceTables.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/FileFingerprint.h"
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "bench/BenchData.h"
 #include "game/RaceExport.h"
 #include "support/PictureFixtures.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "game/GameDirectory.h"
 #include "game/InterruptedExport.h"
 #include "game/RaceExport.h"

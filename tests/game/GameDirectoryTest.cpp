@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "game/GameDirectory.h"
 #include "game/InstallSearch.h"
 #include "support/FileSystemTraits.h"

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
 #include "lbx/LbxArchive.h"

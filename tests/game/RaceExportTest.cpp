@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "base/Files.h"
+#include "base/FileError.h"
 #include "base/FixedText.h"
 #include "game/SampleGame.h"
 #include "lbx/ColourMapping.h"

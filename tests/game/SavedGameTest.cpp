@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "game/SavedGame.h"
 #include "game/SavedGameBackup.h"
 #include "lbx/LbxArchive.h"

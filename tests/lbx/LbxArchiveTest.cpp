@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/PathText.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/LbxArchive.h"
 #include "lbx/LbxBuilder.h"

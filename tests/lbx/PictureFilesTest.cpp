@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/FileReads.h"
+#include "base/PathText.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/GamePicture.h"

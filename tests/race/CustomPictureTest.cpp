@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "race/CustomPicture.h"
 #include "support/RaceFixtures.h"
 #include "support/TempDir.h"

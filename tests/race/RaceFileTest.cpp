@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "race/RaceFile.h"
 #include "support/RaceFixtures.h"
 #include "support/ScriptedUserInterface.h"

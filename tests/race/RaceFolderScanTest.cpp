@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "base/Files.h"
+#include "base/FileError.h"
 #include "race/RaceFolderScan.h"
 #include "support/RaceFixtures.h"
 #include "support/TempDir.h"

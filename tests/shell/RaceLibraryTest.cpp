@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <stop_token>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "shell/RaceLibrary.h"
 #include "shell/SettingKeys.h"
 #include "support/RaceFixtures.h"

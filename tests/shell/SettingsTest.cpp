@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Files.h"
+#include "base/Bytes.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "shell/SettingKeys.h"
 #include "shell/Settings.h"
@@ -20,8 +21,6 @@ std::string Repeated(std::string_view text, std::size_t times) {
   return out;
 }
 
-std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
-Bytes AsBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 // A file the program makes has the platform's line ends: CR LF on Windows.
 std::string Made(std::string_view lines) {
   std::string text;
@@ -39,7 +38,7 @@ class SettingsTest : public testing::Test {
     std::filesystem::create_directories(settings.path().parent_path());
     test::WriteAll(settings.path(), AsBytes(text));
   }
-  std::string FileText() const { return AsText(test::ReadAll(settings.path())); }
+  std::string FileText() const { return std::string(AsText(test::ReadAll(settings.path()))); }
 };
 
 TEST_F(SettingsTest, FirstReadCreatesTheFileWithTheDefault) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "lbx/Bitmap.h"
 #include "shell/SlotPortrait.h"
 #include "support/PictureFixtures.h"

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileError.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "game/GameDirectory.h"
 #include "game/SampleGame.h"
 #include "lbx/Palette.h"

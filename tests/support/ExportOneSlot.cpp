@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileError.h"
 #include "game/ExportPlan.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/AsciiCase.h"
-#include "base/Files.h"
+#include "base/PathText.h"
 
 namespace vh::test {
 

@@ -20,7 +20,7 @@
 #include <stdexcept>
 #endif
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 
 namespace vh::test {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "game/GameDirectory.h"
 #include "game/SampleGame.h"
 #include "shell/StartUpSteps.h"

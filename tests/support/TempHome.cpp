@@ -1,6 +1,6 @@
 #include "support/TempHome.h"
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "shell/Settings.h"
 #include "support/SampleInstall.h"
 

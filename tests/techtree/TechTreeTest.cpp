@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/AsciiCase.h"
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 #include "techtree/DefaultTechTree.h"

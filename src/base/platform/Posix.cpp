@@ -15,7 +15,7 @@
 #include <system_error>
 #include <utility>
 
-#include "base/Files.h"
+#include "base/FileError.h"
 #include "base/Platform.h"
 
 #if defined(__APPLE__)

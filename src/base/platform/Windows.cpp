@@ -14,7 +14,8 @@
 #include <system_error>
 #include <utility>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 
 namespace vh {

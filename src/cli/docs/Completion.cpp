@@ -4,16 +4,11 @@
 #include <sstream>
 #include <vector>
 
+#include "base/TextJoin.h"
 #include "cli/docs/CommandTree.h"
 
 namespace vh::cli {
 namespace {
-
-std::string Join(const std::vector<std::string>& words) {
-  std::string joined;
-  for (const auto& word : words) joined += (joined.empty() ? "" : " ") + word;
-  return joined;
-}
 
 // A value's completion in the bash script's words: @file, @dir, @none, @numbers:1:13.
 std::string BashKind(const Completion& completion) {
@@ -159,14 +154,14 @@ std::string BashCompletion(const CLI::App& app) {
   script << "  local -A commands=(\n";
   for (const auto& command : commands) {
     if (!command.subcommands.empty()) {
-      script << "    [\"" << CommandName(command.path) << "\"]=\"" << Join(command.subcommands) << "\"\n";
+      script << "    [\"" << CommandName(command.path) << "\"]=\"" << Join(command.subcommands, " ") << "\"\n";
     }
   }
   script << "  )\n  local -A options=(\n";
   for (const auto& command : commands) {
     std::vector<std::string> names = {"--help"};
     for (const auto& option : command.options) names.push_back(option.name);
-    script << "    [\"" << CommandName(command.path) << "\"]=\"" << Join(names) << "\"\n";
+    script << "    [\"" << CommandName(command.path) << "\"]=\"" << Join(names, " ") << "\"\n";
   }
   script << "  )\n  # The options that take a value, and what to offer for it.\n  local -A values=(\n";
   for (const auto& command : commands) {
@@ -183,7 +178,7 @@ std::string BashCompletion(const CLI::App& app) {
     for (const auto& argument : command.arguments) {
       kinds.push_back(BashKind(argument.completion) + (argument.repeats ? "+" : ""));
     }
-    script << "    [\"" << CommandName(command.path) << "\"]=\"" << Join(kinds) << "\"\n";
+    script << "    [\"" << CommandName(command.path) << "\"]=\"" << Join(kinds, " ") << "\"\n";
   }
   script << "  )" << kBashFunction;
   return script.str();

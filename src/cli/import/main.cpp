@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/FileError.h"
+#include "base/FileKinds.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "cli/Arguments.h"
 #include "cli/TerminalUserInterface.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/ui/Centre.h"
 #include "base/ui/Colours.h"
 #include "base/ui/Controls.h"

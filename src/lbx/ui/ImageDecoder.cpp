@@ -11,7 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/FileReads.h"
 #include "lbx/Bitmap.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/GifStructure.h"

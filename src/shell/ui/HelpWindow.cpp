@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "base/UserPaths.h"
 #include "base/ui/Centre.h"

@@ -23,8 +23,9 @@
 #include <exception>
 #include <filesystem>
 
-#include "base/Files.h"
+#include "base/FileKinds.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "base/ui/Centre.h"
 #include "base/ui/Colours.h"
 #include "base/ui/Controls.h"

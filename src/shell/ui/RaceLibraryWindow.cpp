@@ -24,7 +24,8 @@
 #include <memory>
 #include <set>
 
-#include "base/Files.h"
+#include "base/FileKinds.h"
+#include "base/PathText.h"
 #include "base/ui/Colours.h"
 #include "base/ui/Controls.h"
 #include "base/ui/QtUserInterface.h"

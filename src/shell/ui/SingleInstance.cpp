@@ -4,7 +4,8 @@
 #include <QWidget>
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/AtomicWrite.h"
+#include "base/PathText.h"
 #include "base/ui/QtUserInterface.h"
 
 namespace vh::ui {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExtraction.h"

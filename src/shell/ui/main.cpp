@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "base/ProgramInfo.h"
 #include "base/UserPaths.h"

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/ui/QtUserInterface.h"
 #include "base/ui/TextPrompt.h"
 #include "support/TempDir.h"

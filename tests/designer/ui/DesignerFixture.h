@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "shell/Session.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"

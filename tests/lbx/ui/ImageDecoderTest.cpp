@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/FileError.h"
+#include "base/PathText.h"
 #include "lbx/ImageImport.h"
 #include "lbx/ui/ImageDecoder.h"
 #include "support/TempDir.h"

@@ -15,8 +15,9 @@
 #include <QUrl>
 
 #include "base/DataFolderLock.h"
-#include "base/Files.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "base/Platform.h"
 #include "base/UserPaths.h"
 #include "base/ui/Controls.h"

@@ -21,8 +21,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "base/ui/QtUserInterface.h"
 #include "race/RaceFile.h"
 #include "shell/RaceLibrary.h"

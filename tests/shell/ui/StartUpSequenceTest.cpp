@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/Files.h"
+#include "base/FileReads.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "base/ui/QtUserInterface.h"
 #include "game/GameDirectory.h"
 #include "game/InstallSearch.h"

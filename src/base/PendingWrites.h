@@ -1,0 +1,42 @@
+// The pending-write journal: a write into a file itself (WriteWholeInPlace)
+// first keeps a complete copy of the new content in the data folder, so that a
+// run ended half-way (killed, a power cut) is finished by the next.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Bytes.h"
+
+namespace vh {
+
+namespace fs = std::filesystem;
+
+// The folder where writes into a file itself keep the complete copy of the new
+// content until they are done: the data folder, set by the program once it holds
+// the folder's lock. An empty path keeps no copies.
+void KeepPendingWritesIn(const fs::path& folder);
+
+// The copies a write into a file itself keeps: "varnex-holl-unfinished-<n>.write".
+inline constexpr std::string_view kPendingWritePrefix = "varnex-holl-unfinished-";
+inline constexpr std::string_view kPendingWriteExtension = ".write";
+
+// The complete new content and the file it is for, on the disk in the pending
+// folder before the file itself is touched: the copy's path, or none without a
+// pending folder. Throws FileError naming file when the copy cannot be kept.
+std::optional<fs::path> KeepPendingCopy(const fs::path& file, ByteView content);
+
+struct PendingWritesOutcome {
+  std::vector<fs::path> finished;     // files given their new content from a copy
+  std::vector<std::string> failures;  // copies that could not be finished (left in place), each naming its file
+};
+
+// Finishes the writes into a file itself that a run left unfinished (killed, a
+// power cut), from their copies in folder, and removes each copy once its file
+// holds the new content.
+PendingWritesOutcome FinishPendingWrites(const fs::path& folder);
+
+}  // namespace vh
