@@ -11,7 +11,6 @@
 #include <utility>
 #include <variant>
 
-#include "base/Files.h"
 #include "base/FixedText.h"
 #include "race/RaceFile.h"
 #include "support/PictureFixtures.h"

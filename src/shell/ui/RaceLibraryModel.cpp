@@ -6,7 +6,7 @@
 #include <array>
 #include <set>
 
-#include "base/Files.h"
+#include "base/PathText.h"
 #include "base/ui/QtUserInterface.h"
 #include "lbx/ui/IndexedPixmap.h"
 
