@@ -13,7 +13,7 @@ using namespace fuzz;
 // The names part of the file, when all thirteen names read: it is what the export writes back.
 void CheckNames(ByteView estrings) {
   RaceTable races{};
-  std::size_t end = game_table::RaceNames;
+  std::size_t end = game_table::kRaceNames.first;
   for (std::size_t n = 0; n < kSlotCount; ++n) {
     Bytes name;
     try {
@@ -30,42 +30,27 @@ void CheckNames(ByteView estrings) {
   }
   // The export writes the names without the last one's zero, which is the first byte after them.
   const auto names = NamesBuffer(races);
-  VH_FUZZ_CHECK(SameBytes(names, estrings.subspan(game_table::RaceNames, end - 1 - game_table::RaceNames)));
+  VH_FUZZ_CHECK(
+      SameBytes(names, estrings.subspan(game_table::kRaceNames.first, end - 1 - game_table::kRaceNames.first)));
 }
 
-template <typename Take>
-bool Taken(Take take, ByteView file, std::size_t n, RaceRecord& record) {
-  try {
-    take(file, n, record);
-    return true;
-  } catch (const RangeError&) {
-    return false;
-  }
-}
-
-// Each table's bytes of race n into a record and back out, the record's other bytes untouched.
+// Each table's entry of race n into a record and back out, the record's other bytes untouched.
 void CheckTables(ByteView file, std::size_t n) {
   static const auto before = test::MakeRace();
-  auto record = before;
-  if (Taken(TakePicks, file, n, record)) {
-    VH_FUZZ_CHECK(SameBytes(record.Picks, file.subspan(game_table::Picks(n), kPicksSize)));
-  }
-  if (Taken(TakeHomeStar, file, n, record)) {
-    const auto star = ByteView(record.HomeworldName);
-    VH_FUZZ_CHECK(SameBytes(star.first(game_table::kHomeStarWidth),
-                            file.subspan(game_table::HomeStar(n), game_table::kHomeStarWidth)));
+  for (const auto& table : game_table::kTables) {
+    auto record = before;
+    try {
+      TakeTableEntry(table, file, n, record);
+    } catch (const RangeError&) {
+      continue;
+    }
+    VH_FUZZ_CHECK(SameBytes(TableEntry(table, record), file.subspan(table.Place(n), table.width)));
     VH_FUZZ_CHECK(record.HomeworldName.back() == before.HomeworldName.back());
-  }
-  if (Taken(TakeRulers, file, n, record)) {
-    VH_FUZZ_CHECK(SameBytes(RulersBlock(record), file.subspan(game_table::Rulers(n), game_table::kRulersWidth)));
     VH_FUZZ_CHECK(record.RulerNames[kUsedRulers] == before.RulerNames[kUsedRulers]);
-  }
-  if (Taken(TakeShips, file, n, record)) {
-    VH_FUZZ_CHECK(SameBytes(ShipsBlock(record), file.subspan(game_table::Ships(n), game_table::kShipsWidth)));
     VH_FUZZ_CHECK(record.ShipNames[kUsedShipClasses] == before.ShipNames[kUsedShipClasses]);
+    VH_FUZZ_CHECK(record.RaceName == before.RaceName && record.CustomTree == before.CustomTree &&
+                  record.SmallPicPath == before.SmallPicPath);
   }
-  VH_FUZZ_CHECK(record.RaceName == before.RaceName && record.CustomTree == before.CustomTree &&
-                record.SmallPicPath == before.SmallPicPath);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // shipped: the two pieces "EStrings.1" and "EStrings.2" of the game's string
 // file, and the palette "lbPal.rgb" of the races screen. Each is made, when it
 // is missing from the working directory, from the player's own installation.
+// Format: docs/formats/data-pieces.md
 #pragma once
 
 #include <filesystem>

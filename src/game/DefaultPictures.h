@@ -3,6 +3,7 @@
 // game its own picture back byte for byte (converting the bitmap would lose a
 // wide picture's own palette); once the player has edited it, the export maps
 // and converts the edited bitmap, as it does a race's own picture.
+// Format: docs/formats/default-pictures.md
 #pragma once
 
 #include <filesystem>

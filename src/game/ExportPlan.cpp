@@ -33,24 +33,7 @@ constexpr std::uintmax_t kMaxPieceSize = 4u << 20;
 // A bitmap of the largest picture is under 100 KB; anything far larger is no race picture.
 constexpr std::uintmax_t kMaxBitmapSize = 16u << 20;
 
-// One table of the game: the file and the place race n takes in it. The places
-// of the thirteen slots follow each other, so a table is written as one block.
-struct GameTable {
-  std::string_view file;
-  std::size_t (*place)(std::size_t n);
-  std::size_t width;
-  Bytes (*entry)(const RaceRecord& record);
-};
-constexpr GameTable kTables[] = {
-    {"racestuf.lbx", game_table::Picks, kPicksSize,
-     [](const RaceRecord& r) { return Bytes(r.Picks.begin(), r.Picks.end()); }},
-    {"starname.lbx", game_table::HomeStar, game_table::kHomeStarWidth,
-     [](const RaceRecord& r) {
-       return Bytes(r.HomeworldName.begin(), r.HomeworldName.begin() + game_table::kHomeStarWidth);
-     }},
-    {"racename.lbx", game_table::Rulers, game_table::kRulersWidth, RulersBlock},
-    {"shipname.lbx", game_table::Ships, game_table::kShipsWidth, ShipsBlock},
-};
+using game_table::kTables;
 
 std::string SlotText(std::size_t n) { return "slot " + std::to_string(n + 1); }
 
@@ -73,7 +56,7 @@ std::uintmax_t SizeOf(const fs::path& path) {
 // Refuses a table too short for the place of the last slot.
 void CheckTableRoom(const fs::path& path, const GameTable& table) {
   const auto size = SizeOf(path);
-  const auto end = table.place(kSlotCount - 1) + table.width;
+  const auto end = table.End();
   if (size < end) {
     throw ExportError(Quoted(path) + " is " + std::to_string(size) +
                       " bytes long, too short for the race table that ends at " + std::to_string(end));
@@ -309,7 +292,7 @@ std::vector<GameFileWrite> PlanSlot(const Workspace& ws, const GameDirectoryList
   for (const auto& table : kTables) {
     const auto path = files.Resolve(table.file);
     CheckTableRoom(path, table);
-    writes.push_back({path, table.place(n), table.entry(record)});
+    writes.push_back({path, table.Place(n), TableEntry(table, record)});
   }
   const ExtractedBitmaps extracted(ws);
   const PictureSources small(files, kSmallPictures, extracted), large(files, kLargePictures, extracted);
@@ -357,12 +340,7 @@ ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, co
   for (const auto& table : kTables) {
     const auto path = files.Resolve(table.file);
     CheckTableRoom(path, table);
-    GameFileWrite block{path, table.place(0), {}};
-    for (const auto& race : races) {
-      const auto entry = table.entry(race);
-      block.bytes.insert(block.bytes.end(), entry.begin(), entry.end());
-    }
-    plan.writes.push_back(std::move(block));
+    plan.writes.push_back({path, table.first, TableBlock(table, races)});
     plan.writtenFiles.push_back(OnDisk(files, table.file));
   }
 

@@ -4,6 +4,7 @@
 // interrupted (killed, a crash, the power gone): the game files may then hold
 // old and new races mixed, and either exporting again or restoring the backups
 // makes them whole.
+// Format: docs/formats/export-underway.md
 #pragma once
 
 #include <filesystem>

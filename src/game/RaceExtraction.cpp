@@ -120,14 +120,13 @@ void ReadGameRace(const fs::path& gameDir, std::size_t n, RaceRecord& record) {
   record.SmallPicDefault = kDefaultPicture;
   record.LargePicDefault = kDefaultPicture;
   record.UseDefaultTree = kUsesDefaultTree;
-  FromGameFile(gameDir, "estrings.lbx", [&](ByteView data) {
+  FromGameFile(gameDir, game_table::kRaceNames.file, [&](ByteView data) {
     const auto name = RaceNameFromStrings(data, n);
     std::copy(name.begin(), name.end(), record.RaceName.begin());
   });
-  FromGameFile(gameDir, "racestuf.lbx", [&](ByteView data) { TakePicks(data, n, record); });
-  FromGameFile(gameDir, "starname.lbx", [&](ByteView data) { TakeHomeStar(data, n, record); });
-  FromGameFile(gameDir, "racename.lbx", [&](ByteView data) { TakeRulers(data, n, record); });
-  FromGameFile(gameDir, "shipname.lbx", [&](ByteView data) { TakeShips(data, n, record); });
+  for (const auto& table : game_table::kTables) {
+    FromGameFile(gameDir, table.file, [&](ByteView data) { TakeTableEntry(table, data, n, record); });
+  }
 }
 
 std::vector<std::string> ExtractedRaceFileNames(const RaceTable& races) {

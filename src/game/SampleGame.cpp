@@ -19,10 +19,10 @@
 namespace vh {
 namespace {
 
-constexpr std::size_t kRaceNamesOffset = game_table::RaceNames;     // ESTRINGS.LBX: thirteen zero-terminated names
-const std::size_t kPicksOffset = game_table::Picks(0);              // RACESTUF.LBX: 31 bytes a race
-const int kSmallPictureRecord = game_table::SmallPictureRecord(0);  // RACES.LBX: record n + 32
-const int kLargePictureRecord = game_table::LargePictureRecord(0);  // RACESEL.LBX: record n + 15
+constexpr std::size_t kRaceNamesOffset = game_table::kRaceNames.first;  // ESTRINGS.LBX: thirteen zero-terminated names
+constexpr std::size_t kPicksOffset = game_table::kPicks.first;          // RACESTUF.LBX: 31 bytes a race
+const int kSmallPictureRecord = game_table::SmallPictureRecord(0);      // RACES.LBX: record n + 32
+const int kLargePictureRecord = game_table::LargePictureRecord(0);      // RACESEL.LBX: record n + 15
 
 // Saved games: eight player records; the bytes after them the program never reads.
 constexpr std::size_t kSavedGameSize = kPlayerRecordsOffset + kMaxPlayers * kPlayerRecordSize + 906;  // 140000
@@ -82,17 +82,17 @@ Bytes StarName(const std::vector<SampleRace>& races) {
 Bytes RulerNames(const std::vector<SampleRace>& races) {
   std::vector<Bytes> records;
   for (const auto& race : races) {
-    Bytes record(game_table::kRulersWidth);
+    Bytes record(game_table::kRulers.width);
     for (std::size_t r = 0; r < race.rulers.size(); ++r) PutBlock(record, kUsedRulerBytes * r, Text(race.rulers[r]));
     records.push_back(record);
   }
-  return BuildLbxArchive({BuildRecordTable(game_table::kRulersWidth, records)});
+  return BuildLbxArchive({BuildRecordTable(game_table::kRulers.width, records)});
 }
 
 Bytes ShipNames(const std::vector<SampleRace>& races) {
   std::vector<Bytes> records;
   for (const auto& race : races) {
-    Bytes record(game_table::kShipsWidth);
+    Bytes record(game_table::kShips.width);
     for (std::size_t c = 0; c < race.ships.size(); ++c) {
       for (std::size_t s = 0; s < race.ships[c].size(); ++s) {
         PutBlock(record, kUsedShipBytes * (kUsedShips * c + s), Text(race.ships[c][s]));
@@ -100,7 +100,7 @@ Bytes ShipNames(const std::vector<SampleRace>& races) {
     }
     records.push_back(record);
   }
-  return BuildLbxArchive({BuildRecordTable(game_table::kShipsWidth, records)});
+  return BuildLbxArchive({BuildRecordTable(game_table::kShips.width, records)});
 }
 
 Bytes PictureWithOwnPalette(const IndexedImage& image, const OwnPalette& own) {

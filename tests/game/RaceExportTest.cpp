@@ -133,8 +133,8 @@ TEST_F(RaceExportTest, CustomRacesWriteExactlyTheirBytesAndNothingElse) {
   EXPECT_EQ(GameFile("ESTRINGS.LBX"), expectedStrings);
   EXPECT_EQ(expectedStrings.size(), strings.size() + 14) << "\"Darlok\" became 20 characters";
 
-  const auto rulers = RulersBlock(race);
-  const auto ships = ShipsBlock(race);
+  const auto rulers = TableEntry(game_table::kRulers, race);
+  const auto ships = TableEntry(game_table::kShips, race);
   EXPECT_EQ(std::count(rulers.begin(), rulers.end(), 0) + std::count(ships.begin(), ships.end(), 0), 0)
       << "every name fills its place";
   EXPECT_EQ(GameFile("RACESTUF.LBX"), With(Original("RACESTUF.LBX"), 6288 + 31 * 2, race.Picks));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/FixedText.h"
@@ -11,7 +12,7 @@ namespace {
 
 // A string file whose race names start at their offset, followed by more strings.
 Bytes StringsWith(const std::vector<std::string>& names, const std::string& after = "More\0text", bool endZero = true) {
-  Bytes bytes(game_table::RaceNames, 'x');
+  Bytes bytes(game_table::kRaceNames.first, 'x');
   for (std::size_t i = 0; i < names.size(); ++i) {
     bytes.insert(bytes.end(), names[i].begin(), names[i].end());
     if (i + 1 < names.size() || endZero) bytes.push_back(0);
@@ -52,28 +53,73 @@ TEST(RaceNameFromStringsTest, EndOfFileBeforeTheNameIsComplete) {
 }
 
 TEST(RaceTablesTest, TakesAndGivesOnlyTheTableBytes) {
+  using namespace game_table;
   const auto source = test::MakeRace("Zorgon", "A homeworld name");  // 16 characters: the table keeps 15
   Bytes ships(2052 + 768 * 13), rulers(2052 + 160 * 13), stars(2052 + 15 * 13), stuff(6288 + 31 * 13);
-  PutBlock(ships, game_table::Ships(4), ShipsBlock(source));
-  PutBlock(rulers, game_table::Rulers(4), RulersBlock(source));
-  PutBlock(stars, game_table::HomeStar(4), std::span(source.HomeworldName).first(15));
-  PutBlock(stuff, game_table::Picks(4), source.Picks);
+  PutBlock(ships, kShips.Place(4), TableEntry(kShips, source));
+  PutBlock(rulers, kRulers.Place(4), TableEntry(kRulers, source));
+  PutBlock(stars, kHomeStars.Place(4), std::span(source.HomeworldName).first(15));
+  PutBlock(stuff, kPicks.Place(4), source.Picks);
 
   RaceRecord record;
   record.RulerNames[8][0] = 'K';
   record.HomeworldName[15] = 'K';
-  TakeShips(ships, 4, record);
-  TakeRulers(rulers, 4, record);
-  TakeHomeStar(stars, 4, record);
-  TakePicks(stuff, 4, record);
+  TakeTableEntry(kShips, ships, 4, record);
+  TakeTableEntry(kRulers, rulers, 4, record);
+  TakeTableEntry(kHomeStars, stars, 4, record);
+  TakeTableEntry(kPicks, stuff, 4, record);
   EXPECT_EQ(record.Picks, source.Picks);
   EXPECT_EQ(FixedTextToString(std::span(record.HomeworldName).first(15)), "A homeworld nam");
   EXPECT_EQ(record.HomeworldName[15], 'K');
   EXPECT_EQ(record.RulerNames[8][0], 'K');
   EXPECT_EQ(record.ShipNames[5][7], source.ShipNames[5][7]);
-  EXPECT_EQ(RulersBlock(record), RulersBlock(source));
-  EXPECT_EQ(ShipsBlock(record), ShipsBlock(source));
-  EXPECT_THROW(TakeShips(Bytes(2052 + 768 * 4 + 767), 4, record), RangeError);
+  EXPECT_EQ(TableEntry(kRulers, record), TableEntry(kRulers, source));
+  EXPECT_EQ(TableEntry(kShips, record), TableEntry(kShips, source));
+  EXPECT_THROW(TakeTableEntry(kShips, Bytes(2052 + 768 * 4 + 767), 4, record), RangeError);
+}
+
+// The bytes of each name in its entry, at the offsets the game reads them from.
+TEST(RaceTablesTest, EntriesHoldTheNamesAtTheirDocumentedBytes) {
+  using namespace game_table;
+  const auto race = test::MakeRace("Zorgon", "Homeworld");
+  const auto rulers = TableEntry(kRulers, race);
+  const auto ships = TableEntry(kShips, race);
+  ASSERT_EQ(rulers.size(), 160u);
+  ASSERT_EQ(ships.size(), 768u);
+  for (std::size_t r = 0; r < 8; ++r) {
+    EXPECT_TRUE(std::equal(rulers.begin() + 20 * r, rulers.begin() + 20 * (r + 1), race.RulerNames[r].begin()));
+  }
+  for (std::size_t c = 0; c < 6; ++c) {
+    for (std::size_t s = 0; s < 8; ++s) {
+      const auto at = ships.begin() + static_cast<std::ptrdiff_t>(128 * c + 16 * s);
+      EXPECT_TRUE(std::equal(at, at + 16, race.ShipNames[c][s].begin())) << "class " << c << ", ship " << s;
+    }
+  }
+  EXPECT_EQ(TableEntry(kHomeStars, race), Bytes(race.HomeworldName.begin(), race.HomeworldName.begin() + 15));
+  EXPECT_EQ(TableEntry(kPicks, race), Bytes(race.Picks.begin(), race.Picks.end()));
+}
+
+TEST(RaceTablesTest, ABlockIsTheSlotsEntriesInOrder) {
+  RaceTable races;
+  for (std::size_t n = 0; n < kSlotCount; ++n) {
+    const auto number = std::to_string(n);
+    races[n] = test::MakeRace("Zorgon", "Star " + number);
+    races[n].Picks[2] = static_cast<std::uint8_t>(n);
+    EXPECT_TRUE(SetFixedText(races[n].RulerNames[7], "Ruler of " + number));
+    EXPECT_TRUE(SetFixedText(races[n].ShipNames[5][7], "Ship of " + number));
+  }
+  for (const auto& table : game_table::kTables) {
+    Bytes file(table.first, 'x');
+    const auto block = TableBlock(table, races);
+    file.insert(file.end(), block.begin(), block.end());
+    ASSERT_EQ(file.size(), table.End()) << table.file;
+    for (std::size_t n = 0; n < kSlotCount; ++n) {
+      RaceRecord record;
+      TakeTableEntry(table, file, n, record);
+      EXPECT_EQ(TableEntry(table, record), TableEntry(table, races[n])) << table.file << ", slot " << n;
+      EXPECT_NE(TableEntry(table, record), TableEntry(table, races[(n + 1) % kSlotCount])) << table.file;
+    }
+  }
 }
 
 TEST(NamesBufferTest, JoinsTheNamesWithOneZeroBetween) {
