@@ -1,6 +1,7 @@
 // The pending-write journal: a write into a file itself (WriteWholeInPlace)
 // first keeps a complete copy of the new content in the data folder, so that a
 // run ended half-way (killed, a power cut) is finished by the next.
+// Format: docs/formats/pending-write.md
 #pragma once
 
 #include <filesystem>
