@@ -44,14 +44,14 @@ vh::RaceRecord CustomRace(const ExportSetUp& setUp, int n) {
   return race;
 }
 
-void ExportRace(benchmark::State& state) {
+void ExportOneSlot(benchmark::State& state) {
   const ExportSetUp setUp;
   const bool custom = state.range(0) != 0;
   const auto race = custom ? CustomRace(setUp, 4) : vh::bench::LibraryRace(4);
   std::vector<vh::ExportWarning> warnings;
   for (auto _ : state) warnings = vh::test::ExportOneSlot(setUp.ws, setUp.game, setUp.palettes, 4, race);
-  if (!warnings.empty() || !setUp.ui.messages.empty()) state.SkipWithError("ExportRace reported a failure");
+  if (!warnings.empty() || !setUp.ui.messages.empty()) state.SkipWithError("ExportOneSlot reported a failure");
 }
-BENCHMARK(ExportRace)->ArgName("custom")->Arg(1)->Arg(0);
+BENCHMARK(ExportOneSlot)->ArgName("custom")->Arg(1)->Arg(0);
 
 }  // namespace
