@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Files.h"
+#include "game/ExportPlan.h"
 #include "game/GameDirectory.h"
 #include "game/InterruptedExport.h"
 

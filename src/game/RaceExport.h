@@ -18,7 +18,6 @@
 
 #include "base/Workspace.h"
 #include "game/ExportOutcome.h"
-#include "game/ExportPlan.h"
 #include "lbx/PictureFiles.h"
 #include "race/RaceTable.h"
 

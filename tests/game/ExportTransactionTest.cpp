@@ -12,6 +12,7 @@
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "game/ExportOutcome.h"
+#include "game/ExportPlan.h"
 #include "game/GameDirectory.h"
 #include "game/InterruptedExport.h"
 #include "game/RaceExport.h"

@@ -9,6 +9,7 @@
 #include "base/Files.h"
 #include "base/FixedText.h"
 #include "game/ExportOutcome.h"
+#include "game/ExportPlan.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
