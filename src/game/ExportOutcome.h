@@ -30,7 +30,6 @@ struct ExportWarning {
   std::string title;
   std::string text;
   std::string leftOut{};  // the part not written because of it ("the small picture of slot 3"); empty: none
-  bool operator==(const ExportWarning&) const = default;
 };
 
 struct ExportOutcome {

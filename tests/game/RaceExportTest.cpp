@@ -67,10 +67,9 @@ class RaceExportTest : public testing::Test {
  protected:
   Session& session() { return install.session; }
   // The export as the desktop makes it: run, then its outcome shown.
-  ExportOutcome ExportAll() {
-    auto outcome = ExportRaceTable(ws(), session().gameDir, session().races, session().palettes, session().raceFolders);
-    ShowExportOutcome(install.ui, outcome);
-    return outcome;
+  void ExportAll() {
+    ShowExportOutcome(install.ui, ExportRaceTable(ws(), session().gameDir, session().races, session().palettes,
+                                                  session().raceFolders));
   }
   const Workspace& ws() { return install.session.ws; }
   const Bytes& Original(std::string_view name) const { return install.originals.find(name)->second; }
@@ -342,7 +341,7 @@ TEST_F(RaceExportTest, WithoutABackupTheDefaultBitmapIsConverted) {
 
   fs::remove(install.data / "RaceS3.bmp");
   try {
-    (void)test::ExportOneSlot(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+    test::ExportOneSlot(ws(), session().gameDir, session().palettes, 3, session().races[3]);
     ADD_FAILURE() << "no error";
   } catch (const ExportError& error) {
     EXPECT_NE(std::string(error.what()).find(bitmap), std::string::npos) << error.what();
