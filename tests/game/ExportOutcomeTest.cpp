@@ -2,7 +2,6 @@
 // tells nothing, and its outcome tells each thing once, in the order it arose.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -52,7 +51,7 @@ Bytes DeepBitmap() {
   return test::MakeBitmap(test::PatternImage(76, 88, 7), ToGamePalette(test::TestPalette()), {.bitCount = 24});
 }
 
-std::size_t Mentions(const std::vector<RecordedMessage>& messages, const std::string& text) {
+std::size_t Occurrences(const std::vector<RecordedMessage>& messages, const std::string& text) {
   std::size_t count = 0;
   for (const auto& message : messages) {
     for (auto at = message.text.find(text); at != std::string::npos; at = message.text.find(text, at + 1)) ++count;
@@ -71,7 +70,7 @@ TEST(ExportOutcomeTest, EachEndingIsToldAsTheOutcomeSays) {
     std::vector<Told> told;
     std::string lastBegins;  // the text of the last message
   } cases[] = {
-      {"the game's own races",
+      {"nothing to tell but the notice",
        [](test::SampleInstall&) {},
        ExportEnding::Complete,
        {notice},
@@ -135,8 +134,8 @@ TEST(ExportOutcomeTest, ASkippedPictureIsToldOnce) {
   ASSERT_EQ(exported.shown.size(), 2u);
   EXPECT_EQ(exported.shown[0], (RecordedMessage{MessageIcon::Warning, "MapPalette", skipped.text}));
   EXPECT_EQ(exported.shown[1].icon, MessageIcon::Information);
-  EXPECT_EQ(Mentions(exported.shown, "the small picture of slot 3"), 1u) << exported.shown[1].text;
-  EXPECT_EQ(Mentions({exported.shown[1]}, "Not written: "), 1u);
+  EXPECT_EQ(Occurrences(exported.shown, "the small picture of slot 3"), 1u) << exported.shown[1].text;
+  EXPECT_EQ(Occurrences({exported.shown[1]}, "Not written: "), 1u);
 }
 
 }  // namespace
