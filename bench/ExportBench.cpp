@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "base/FixedText.h"
 #include "base/PathText.h"
@@ -43,13 +44,14 @@ vh::RaceRecord CustomRace(const ExportSetUp& setUp, int n) {
   return race;
 }
 
-void ExportRace(benchmark::State& state) {
+void ExportOneSlot(benchmark::State& state) {
   const ExportSetUp setUp;
   const bool custom = state.range(0) != 0;
   const auto race = custom ? CustomRace(setUp, 4) : vh::bench::LibraryRace(4);
-  for (auto _ : state) vh::test::ExportRace(setUp.ws, setUp.game, setUp.palettes, 4, race);
-  if (!setUp.ui.messages.empty()) state.SkipWithError("ExportRace reported a failure");
+  std::vector<vh::ExportWarning> warnings;
+  for (auto _ : state) warnings = vh::test::ExportOneSlot(setUp.ws, setUp.game, setUp.palettes, 4, race);
+  if (!warnings.empty() || !setUp.ui.messages.empty()) state.SkipWithError("ExportOneSlot reported a failure");
 }
-BENCHMARK(ExportRace)->ArgName("custom")->Arg(1)->Arg(0);
+BENCHMARK(ExportOneSlot)->ArgName("custom")->Arg(1)->Arg(0);
 
 }  // namespace

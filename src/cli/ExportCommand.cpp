@@ -3,8 +3,8 @@
 
 #include "cli/Commands.h"
 #include "cli/GameSession.h"
+#include "game/ExportOutcome.h"
 #include "game/GameDirectory.h"
-#include "game/RaceExport.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/Settings.h"
 #include "shell/StartUpSteps.h"
@@ -39,7 +39,13 @@ void AddExportCommand(CLI::App& app, CliContext& context) {
     if (!session) return;
     // The slots' keys are read once, and whatever a read stores back is written once.
     SettingsTransaction settings(session->settings);
-    if (PrepareExport(context, *session)) ExportPreparedRaces(*session);
+    if (PrepareExport(context, *session)) {
+      const auto outcome = ExportSlots(*session);
+      ShowExportOutcome(context.ui, outcome);
+      // vh fails on whatever the player is warned of, a part left out or replaced too.
+      const bool clean = outcome.ending == ExportEnding::Complete && outcome.warnings.empty();
+      context.status = clean ? 0 : 1;
+    }
     try {
       settings.Commit();
     } catch (const SettingsError& error) {

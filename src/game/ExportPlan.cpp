@@ -37,6 +37,27 @@ using game_table::kTables;
 
 std::string SlotText(std::size_t n) { return "slot " + std::to_string(n + 1); }
 
+// How a step of the plan that fails is told when it refuses the export.
+struct Refusal {
+  std::string_view context{};     // before a FileError's text, which names its file
+  fs::path archive{};             // the archive an ArchiveError's text is about (it does not name it)
+  std::string_view fault = ": ";  // between the archive's name and that text
+};
+
+// Runs one step of the plan; a FileError, or an ArchiveError of the archive
+// named, becomes the ExportError that refuses the export.
+template <typename Step>
+auto Refusing(Step&& step, const Refusal& refusal = {}) -> decltype(step()) {
+  try {
+    return step();
+  } catch (const FileError& error) {
+    throw ExportError(std::string(refusal.context) + error.what());
+  } catch (const ArchiveError& error) {
+    if (refusal.archive.empty()) throw;
+    throw ExportError(Quoted(refusal.archive) + std::string(refusal.fault) + error.what());
+  }
+}
+
 // A slot whose race file could not be read holds no race; exporting it would
 // write an empty name and zero picks over the game's race.
 void CheckSlotsHoldRaces(const RaceTable& races) {
@@ -45,17 +66,9 @@ void CheckSlotsHoldRaces(const RaceTable& races) {
   }
 }
 
-std::uintmax_t SizeOf(const fs::path& path) {
-  try {
-    return FileSize(path);
-  } catch (const FileError& error) {
-    throw ExportError(error.what());
-  }
-}
-
 // Refuses a table too short for the place of the last slot.
 void CheckTableRoom(const fs::path& path, const GameTable& table) {
-  const auto size = SizeOf(path);
+  const auto size = Refusing([&] { return FileSize(path); });
   const auto end = table.End();
   if (size < end) {
     throw ExportError(Quoted(path) + " is " + std::to_string(size) +
@@ -68,34 +81,27 @@ class ArchiveFile {
  public:
   // Reads the header up to record last; throws ExportError naming the file.
   ArchiveFile(fs::path path, int last) : path_(std::move(path)) {
-    try {
+    Refusing([&] {
       FileReader file(path_);
       size_ = file.size();
       head_ = file.Read(0, static_cast<std::size_t>(std::min<std::uintmax_t>(size_, LbxHeadSize(last))));
-    } catch (const FileError& error) {
-      throw ExportError(error.what());
-    }
+    });
   }
   const fs::path& path() const { return path_; }
 
   LbxRecordPlace Place(int n) const {
-    try {
-      return FindLbxRecord(head_, size_, n);
-    } catch (const ArchiveError& error) {
-      throw ExportError(Quoted(path_) + ": " + error.what());
-    }
+    return Refusing([&] { return FindLbxRecord(head_, size_, n); }, {.archive = path_});
   }
 
   Bytes Record(int n) const {
     const auto place = Place(n);
-    try {
-      CheckLbxExtraction(place, n);
-      return ReadFileRange(path_, static_cast<std::uintmax_t>(place.start), static_cast<std::size_t>(place.length()));
-    } catch (const FileError& error) {
-      throw ExportError(error.what());
-    } catch (const ArchiveError& error) {
-      throw ExportError(Quoted(path_) + ": " + error.what());
-    }
+    return Refusing(
+        [&] {
+          CheckLbxExtraction(place, n);
+          return ReadFileRange(path_, static_cast<std::uintmax_t>(place.start),
+                               static_cast<std::size_t>(place.length()));
+        },
+        {.archive = path_});
   }
 
  private:
@@ -137,14 +143,6 @@ struct PictureSources {
   std::optional<ArchiveFile> backup;  // none: the default bitmaps are converted instead
 };
 
-Bytes ReadBitmap(const fs::path& path) {
-  try {
-    return ReadFileBytes(path, kMaxBitmapSize);
-  } catch (const FileError& error) {
-    throw ExportError(error.what());
-  }
-}
-
 // The palettes a picture is made with, and the colours matched so far.
 struct PictureColours {
   explicit PictureColours(const Palettes& palettes) : raw(palettes.raw), tables(palettes.game) {}
@@ -152,64 +150,61 @@ struct PictureColours {
   MappingTables tables;
 };
 
-// The bitmap mapped to the palette and converted, in memory; none after the
-// warning the file operations give for a bitmap they cannot take, whose text
-// then goes into notWritten.
-std::optional<Bytes> ConvertedPicture(const Workspace& ws, const fs::path& path, PictureColours& colours,
-                                      std::uint8_t limit, std::string& reason) {
-  const auto bitmap = ReadBitmap(path);
+// The bitmap mapped to the palette and converted, in memory; none after a
+// failure of the file operations, told as they tell it in failure.
+std::optional<Bytes> ConvertedPicture(const fs::path& path, PictureColours& colours, std::uint8_t limit,
+                                      std::optional<ExportWarning>& failure) {
+  const auto bitmap = Refusing([&] { return ReadFileBytes(path, kMaxBitmapSize); });
   try {
     return MapBitmapToPicture(bitmap, colours.tables, limit, colours.raw);
   } catch (const OldBitmapError&) {
-    reason = OldBitmapText(path);
-    ws.ui.Warn("MapPalette", reason);
+    failure = ExportWarning{"MapPalette", OldBitmapText(path)};
   } catch (const UnsupportedBitmapError& error) {
-    reason = UnsupportedBitmapText(path, error);
-    ws.ui.Warn("MapPalette", reason);
+    failure = ExportWarning{"MapPalette", UnsupportedBitmapText(path, error)};
   } catch (const BitmapError& error) {
     throw ExportError(Quoted(path) + ": " + error.what());
   } catch (const DataFormatError& error) {
-    reason = "Error converting " + Quoted(path) + " to MOO2 picture format: " + error.what();
-    ws.ui.Warn("Bmp2LB", reason);
+    failure = ExportWarning{"Bmp2LB", "Error converting " + Quoted(path) + " to MOO2 picture format: " + error.what()};
   }
   return std::nullopt;
 }
 
 // The custom picture's bitmap when the record names one that exists; none for the default.
-std::optional<fs::path> CustomBitmap(const Workspace& ws, std::int16_t flag, const PicPath& path,
-                                     const fs::path& raceFolder) {
+std::optional<fs::path> CustomBitmap(std::int16_t flag, const PicPath& path, const fs::path& raceFolder,
+                                     std::vector<ExportWarning>& warnings) {
   if (flag == kDefaultPicture) return std::nullopt;
   if (auto file = CustomPictureFile(raceFolder, flag, path)) return file;
-  ws.ui.Warn("ExportRace", "Cannot find file " + Quoted(PaddedTextToString(path)) + ".  Using default image.");
+  warnings.push_back(
+      {kExportTitle, "Cannot find file " + Quoted(PaddedTextToString(path)) + ".  Using default image."});
   return std::nullopt;
 }
 
-// The write of one picture into its record; none when it is left out (told, and its reason kept).
+// The write of one picture into its record; none when it is left out (a warning naming it).
 std::optional<GameFileWrite> PlanPicture(const Workspace& ws, const PictureSources& sources, PictureColours& colours,
                                          std::size_t n, std::int16_t flag, const PicPath& path,
-                                         const fs::path& raceFolder, std::vector<std::string>& notWritten) {
+                                         const fs::path& raceFolder, std::vector<ExportWarning>& warnings) {
   const auto& kind = sources.kind;
   const int record = kind.record(n);
   const auto place = sources.archive.Place(record);
   std::optional<Bytes> picture;
-  std::string reason;
-  if (const auto custom = CustomBitmap(ws, flag, path, raceFolder)) {
-    picture = ConvertedPicture(ws, *custom, colours, kind.limit, reason);
+  std::optional<ExportWarning> failure;
+  if (const auto custom = CustomBitmap(flag, path, raceFolder, warnings)) {
+    picture = ConvertedPicture(*custom, colours, kind.limit, failure);
   } else if (const auto bitmap = ws.InDataDir(kind.defaultBitmap(n));
              sources.backup && sources.extracted.Unchanged(bitmap)) {
     // The default picture goes back as the game had it: converting the bitmap
     // would lose a wide picture's own palette.
     picture = sources.backup->Record(record);
   } else {
-    picture = ConvertedPicture(ws, bitmap, colours, kind.limit, reason);
+    picture = ConvertedPicture(bitmap, colours, kind.limit, failure);
   }
   if (picture && static_cast<std::int64_t>(picture->size()) > place.length()) {
-    reason = "Exported file is longer than LBX record to be replaced.  Aborting...";
-    ws.ui.Warn("LBXport", reason);
+    failure = ExportWarning{"LBXport", "Exported file is longer than LBX record to be replaced.  Aborting..."};
     picture.reset();
   }
   if (!picture) {
-    notWritten.push_back("the " + std::string(kind.what) + " of " + SlotText(n) + " (" + reason + ")");
+    failure->leftOut = "the " + std::string(kind.what) + " of " + SlotText(n);
+    warnings.push_back(std::move(*failure));
     return std::nullopt;
   }
   return GameFileWrite{sources.archive.path(), static_cast<std::uintmax_t>(place.start), std::move(*picture)};
@@ -217,15 +212,13 @@ std::optional<GameFileWrite> PlanPicture(const Workspace& ws, const PictureSourc
 
 std::vector<GameFileWrite> PlanPictures(const Workspace& ws, const PictureSources& small, const PictureSources& large,
                                         PictureColours& colours, std::size_t n, const RaceRecord& record,
-                                        const fs::path& raceFolder, std::vector<std::string>& notWritten) {
+                                        const fs::path& raceFolder, std::vector<ExportWarning>& warnings) {
   const auto& folder = raceFolder.empty() ? ws.workingDir : raceFolder;
   std::vector<GameFileWrite> writes;
-  if (auto write =
-          PlanPicture(ws, small, colours, n, record.SmallPicDefault, record.SmallPicPath, folder, notWritten)) {
+  if (auto write = PlanPicture(ws, small, colours, n, record.SmallPicDefault, record.SmallPicPath, folder, warnings)) {
     writes.push_back(std::move(*write));
   }
-  if (auto write =
-          PlanPicture(ws, large, colours, n, record.LargePicDefault, record.LargePicPath, folder, notWritten)) {
+  if (auto write = PlanPicture(ws, large, colours, n, record.LargePicDefault, record.LargePicPath, folder, warnings)) {
     writes.push_back(std::move(*write));
   }
   return writes;
@@ -235,12 +228,10 @@ std::vector<GameFileWrite> PlanPictures(const Workspace& ws, const PictureSource
 void CheckWritableFiles(const GameDirectoryListing& files) {
   for (const auto name : kExportedGameFiles) {
     const auto path = files.Resolve(name);
-    try {
+    Refusing([&] {
       if (!IsRegularFile(path)) throw FileError(path, "is missing");
       CheckWritable(path);
-    } catch (const FileError& error) {
-      throw ExportError(error.what());
-    }
+    });
   }
 }
 
@@ -250,11 +241,7 @@ std::vector<std::string> CheckedBackups(const GameDirectoryListing& files) {
   std::vector<std::string> backups;
   for (const auto name : kExportedGameFiles) {
     const auto backup = files.Resolve(BackupName(name));
-    try {
-      CheckBackupForRestore(name, backup, files.Resolve(name));
-    } catch (const FileError& error) {
-      throw ExportError(std::string("the backup ") + error.what());
-    }
+    Refusing([&] { CheckBackupForRestore(name, backup, files.Resolve(name)); }, {.context = "the backup "});
     backups.push_back(PathToUtf8(backup.filename()));
   }
   return backups;
@@ -268,13 +255,8 @@ std::string OnDisk(const GameDirectoryListing& files, std::string_view name) {
 
 Bytes StringFileWithNames(const Workspace& ws, const RaceTable& races) {
   const auto names = NamesBuffer(races);
-  Bytes content, tail;
-  try {
-    content = ReadFileBytes(ws.Resolve(kStringsHeadPiece), kMaxPieceSize);
-    tail = ReadFileBytes(ws.Resolve(kStringsTailPiece), kMaxPieceSize);
-  } catch (const FileError& error) {
-    throw ExportError(error.what());
-  }
+  auto content = Refusing([&] { return ReadFileBytes(ws.Resolve(kStringsHeadPiece), kMaxPieceSize); });
+  const auto tail = Refusing([&] { return ReadFileBytes(ws.Resolve(kStringsTailPiece), kMaxPieceSize); });
   // Pieces of another file would put the names where the game does not read them.
   if (content.size() != kStringsHeadSize || tail.empty() || tail.front() != 0) {
     throw ExportError("the string file pieces " + Quoted(ws.Resolve(kStringsHeadPiece)) + " and " +
@@ -287,7 +269,7 @@ Bytes StringFileWithNames(const Workspace& ws, const RaceTable& races) {
 
 std::vector<GameFileWrite> PlanSlot(const Workspace& ws, const GameDirectoryListing& files, const Palettes& palettes,
                                     std::size_t n, const RaceRecord& record, const fs::path& raceFolder,
-                                    std::vector<std::string>& notWritten) {
+                                    std::vector<ExportWarning>& warnings) {
   std::vector<GameFileWrite> writes;
   for (const auto& table : kTables) {
     const auto path = files.Resolve(table.file);
@@ -297,7 +279,7 @@ std::vector<GameFileWrite> PlanSlot(const Workspace& ws, const GameDirectoryList
   const ExtractedBitmaps extracted(ws);
   const PictureSources small(files, kSmallPictures, extracted), large(files, kLargePictures, extracted);
   PictureColours colours(palettes);
-  for (auto& write : PlanPictures(ws, small, large, colours, n, record, raceFolder, notWritten)) {
+  for (auto& write : PlanPictures(ws, small, large, colours, n, record, raceFolder, warnings)) {
     writes.push_back(std::move(write));
   }
   return writes;
@@ -310,19 +292,17 @@ void CheckExportable(const GameDirectoryListing& files, const RaceTable& races) 
   for (const auto& table : kTables) CheckTableRoom(files.Resolve(table.file), table);
   for (const auto& kind : {kSmallPictures, kLargePictures}) {
     const auto path = files.Resolve(kind.name);
-    try {
-      CheckLbxArchiveFile(path);
-    } catch (const FileError& error) {
-      throw ExportError(error.what());
-    } catch (const ArchiveError& error) {
-      throw ExportError(Quoted(path) + " is not an LBX archive of its size: " + error.what());
-    }
+    Refusing([&] { CheckLbxArchiveFile(path); }, {.archive = path, .fault = " is not an LBX archive of its size: "});
   }
 }
 
-ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, const RaceTable& races,
-                      const Palettes& palettes, const RaceFolders& folders) {
-  ExportPlan plan{{}, {}, {}, CheckedBackups(files)};
+namespace {
+
+// PlanExport, throwing ExportError for what refuses the export.
+void PlanInto(ExportPlan& plan, const Workspace& ws, const GameDirectoryListing& files, const RaceTable& races,
+              const Palettes& palettes, const RaceFolders& folders) {
+  auto& outcome = plan.outcome;
+  outcome.backups = CheckedBackups(files);
 
   ws.ui.Status(std::string(kExportingNamesStatus));
   const auto strings = files.Resolve("estrings.lbx");
@@ -330,18 +310,17 @@ ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, co
     // Quirk of the game's string file: longer names lengthen it, and its record
     // table is left as it is. Shorter ones leave its last bytes as they were.
     plan.writes.push_back({strings, 0, StringFileWithNames(ws, races), /*mayGrow=*/true});
-    plan.writtenFiles.push_back(OnDisk(files, "estrings.lbx"));
+    outcome.writtenFiles.push_back(OnDisk(files, "estrings.lbx"));
   } catch (const std::runtime_error& error) {
-    const auto reason = std::string("Error exporting race names: ") + error.what();
-    ws.ui.Warn("Export Names", reason);
-    plan.notWritten.push_back("the race names (" + reason + ")");
+    outcome.warnings.push_back(
+        {"Export Names", std::string("Error exporting race names: ") + error.what(), "the race names"});
   }
 
   for (const auto& table : kTables) {
     const auto path = files.Resolve(table.file);
     CheckTableRoom(path, table);
     plan.writes.push_back({path, table.first, TableBlock(table, races)});
-    plan.writtenFiles.push_back(OnDisk(files, table.file));
+    outcome.writtenFiles.push_back(OnDisk(files, table.file));
   }
 
   const ExtractedBitmaps extracted(ws);
@@ -351,20 +330,28 @@ ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, co
   for (std::size_t n = 0; n < races.size(); ++n) {
     ws.ui.Status(FixedTextToString(races[n].RaceName) + " (" + std::to_string(n + 1) + "/" +
                  std::to_string(kSlotCount) + ")");
-    for (auto& write : PlanPictures(ws, small, large, colours, n, races[n], folders[n], plan.notWritten)) {
+    for (auto& write : PlanPictures(ws, small, large, colours, n, races[n], folders[n], outcome.warnings)) {
       (write.file == small.archive.path() ? smallWrites : largeWrites).push_back(std::move(write));
     }
   }
   for (auto* writes : {&smallWrites, &largeWrites}) {
     if (writes->empty()) continue;
-    plan.writtenFiles.push_back(PathToUtf8(writes->front().file.filename()));
+    outcome.writtenFiles.push_back(PathToUtf8(writes->front().file.filename()));
     for (auto& write : *writes) plan.writes.push_back(std::move(write));
   }
-  return plan;
 }
 
-void MakeGameFileWrite(const GameFileWrite& write) {
-  WriteInPlace(write.file, write.offset, write.bytes, write.mayGrow);
+}  // namespace
+
+ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, const RaceTable& races,
+                      const Palettes& palettes, const RaceFolders& folders) {
+  ExportPlan plan;
+  try {
+    PlanInto(plan, ws, files, races, palettes, folders);
+  } catch (const ExportError& error) {
+    return {{}, EndedEarly(std::move(plan.outcome), ExportEnding::Refused, error.what())};
+  }
+  return plan;
 }
 
 void MakeGameFileWrites(std::span<const GameFileWrite> writes) {

@@ -11,11 +11,11 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/Bytes.h"
 #include "base/Workspace.h"
+#include "game/ExportOutcome.h"
 #include "lbx/PictureFiles.h"
 #include "race/RaceTable.h"
 
@@ -38,10 +38,8 @@ struct GameFileWrite {
 };
 
 struct ExportPlan {
-  std::vector<GameFileWrite> writes;      // in the order they are made
-  std::vector<std::string> writtenFiles;  // the game files written, as spelled on disk
-  std::vector<std::string> notWritten;    // each part left out, with its reason
-  std::vector<std::string> backups;       // the backups the game files can be restored from, as on disk
+  std::vector<GameFileWrite> writes;  // in the order they are made
+  ExportOutcome outcome;              // complete once the writes are made, or refused (no writes)
 };
 
 // The bytes of "EStrings.lbx" with the thirteen slots' names: "EStrings.1", the
@@ -51,10 +49,10 @@ struct ExportPlan {
 Bytes StringFileWithNames(const Workspace& ws, const RaceTable& races);
 
 // The writes of slot n alone (its four table entries and two pictures), as
-// PlanExport computes them; parts left out are reported and added to notWritten.
+// PlanExport computes them; the failures it handles are added to warnings.
 std::vector<GameFileWrite> PlanSlot(const Workspace& ws, const GameDirectoryListing& files, const Palettes& palettes,
                                     std::size_t n, const RaceRecord& record, const std::filesystem::path& raceFolder,
-                                    std::vector<std::string>& notWritten);
+                                    std::vector<ExportWarning>& warnings);
 
 // Throws ExportError when a slot holds no race (an empty name: its race file
 // was not read), one of the game files the export writes is missing or cannot
@@ -64,18 +62,15 @@ std::vector<GameFileWrite> PlanSlot(const Workspace& ws, const GameDirectoryList
 void CheckExportable(const GameDirectoryListing& files, const RaceTable& races);
 
 // The whole export of the race table into the game directory, after
-// CheckExportable, with the backups there (BackUpExportedFiles). What the spelled-out procedures
-// report along the way is reported here: a custom picture that is missing
-// ("ExportRace": the default is used), race names that cannot be written
-// ("Export Names": the rest is exported), a picture that cannot be mapped,
-// converted or put in its record ("MapPalette", "Bmp2LB", "LBXport": that
-// picture is left as it is). Throws ExportError for everything that refuses the
-// export.
+// CheckExportable, with the backups there (BackUpExportedFiles), and with the
+// status lines ("Exporting Names...", "Alkari (1/13)"). What the spelled-out
+// procedures handle along the way goes into the outcome's warnings (ExportWarning):
+// the export goes on without what they leave out. Whatever refuses the export
+// gives a plan without writes whose outcome is refused, with the reason and the
+// warnings before it.
 ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, const RaceTable& races,
                       const Palettes& palettes, const RaceFolders& folders);
 
-// Makes one write of a plan. Throws FileError.
-void MakeGameFileWrite(const GameFileWrite& write);
 // Makes the writes in their order, each run of writes into one file with the
 // file opened once. Throws FileError; the writes before the failing run are made.
 void MakeGameFileWrites(std::span<const GameFileWrite> writes);

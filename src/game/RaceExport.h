@@ -2,7 +2,8 @@
 // place: names into "EStrings.lbx", and for each slot n its picks, home star,
 // ruler and ship names at the fixed places of the tables, its small picture as
 // record n + 32 of "races.lbx" and its large picture as record n + 15 of
-// "racesel.lbx". "E&xport Races!" is ExportRaces.
+// "racesel.lbx". "E&xport Races!" is ExportRaceTable, which returns what it did
+// (game/ExportOutcome.h) for the desktop and vh to show.
 //
 // The export is one transaction: everything is computed first (game/ExportPlan.h),
 // every refusal comes before the first game file changes, and the record of an
@@ -16,7 +17,7 @@
 #include <string_view>
 
 #include "base/Workspace.h"
-#include "game/ExportPlan.h"
+#include "game/ExportOutcome.h"
 #include "lbx/PictureFiles.h"
 #include "race/RaceTable.h"
 
@@ -33,20 +34,13 @@ inline constexpr std::array<std::string_view, 7> kExportedGameFiles = {
 
 inline constexpr std::string_view kExportingNamesStatus = "Exporting Names...";
 
-// Rebuilds "EStrings.lbx" from its first byte as "EStrings.1", the thirteen race
-// names (each but the last followed by a zero byte) and "EStrings.2". The file is
-// never shortened (it grows when the names are longer). Any failure is reported
-// ("Export Names", "Error exporting race names" and its cause); a race name that
-// fills its whole field is found before the file is touched. True when the names
-// were written.
-[[nodiscard]] bool ExportNames(const Workspace& ws, const std::filesystem::path& gameDir, const RaceTable& races);
-
 // Backs up each data file that the export changes and that has no backup yet.
 // False when a backup could not be made (it was reported).
 [[nodiscard]] bool BackUpExportedFiles(const Workspace& ws, const std::filesystem::path& gameDir);
 
-// "E&xport Races!": under the hourglass, with the status lines
-// ("Exporting Names...", "Alkari (1/13)"):
+// The race table into the game directory, as "E&xport Races!" does it: under
+// the hourglass, with the status lines ("Exporting Names...", "Alkari (1/13)"),
+// it
 // 1. refuses a slot that holds no race and a data file that is missing or
 //    cannot be written, before any backup is made;
 // 2. backs up the data files that have no backup yet;
@@ -56,13 +50,13 @@ inline constexpr std::string_view kExportingNamesStatus = "Exporting Names...";
 // 4. records the export as under way in the data folder, and refuses the
 //    export when that record cannot be written;
 // 5. writes the game files, then removes the record.
-// A refusal is reported ("ExportRace", "Nothing was exported: " and the file
-// and cause) and nothing of the game's files has changed. A write that fails
-// is reported naming the file and what to do; the record stays, so the next
-// run offers to export again or restore. A complete export ends with a notice
-// ("ExportRace") naming the game directory and the files written, as they are
-// spelled there, and each part that was not written with its reason.
-void ExportRaces(const Workspace& ws, const std::filesystem::path& gameDir, const RaceTable& races,
-                 const Palettes& palettes, const RaceFolders& folders = {});
+// Refused, nothing of the game's files has changed; the outcome's reason names
+// the file and the cause. Stopped (a write failed), the record stays, so the
+// next run offers to export again or restore. Complete, the outcome names the
+// files written, as they are spelled there; warnings tell of what was left out.
+// Only a backup that cannot be made is told at once (BackupFile: "Backup").
+[[nodiscard]] ExportOutcome ExportRaceTable(const Workspace& ws, const std::filesystem::path& gameDir,
+                                            const RaceTable& races, const Palettes& palettes,
+                                            const RaceFolders& folders = {});
 
 }  // namespace vh

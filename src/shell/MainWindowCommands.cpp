@@ -123,17 +123,16 @@ void UseGameDirectory(Session& session, const std::filesystem::path& directory) 
   session.gameDir = directory;
 }
 
-void ExportRacesCommand(Session& session) {
+ExportOutcome ExportSlots(Session& session) {
   const auto writing = session.ws.Writing();
-  // The game directory may have changed since the start: the pieces follow it.
-  MakeDataPieces(session.ws, session.gameDir);
-  session.palettes = LoadPalette(session.ws);
-  ExportPreparedRaces(session);
+  return ExportRaceTable(session.ws, session.gameDir, session.races, session.palettes, session.raceFolders);
 }
 
-void ExportPreparedRaces(Session& session) {
+ExportOutcome ExportRacesCommand(Session& session) {
   const auto writing = session.ws.Writing();
-  ExportRaces(session.ws, session.gameDir, session.races, session.palettes, session.raceFolders);
+  MakeDataPieces(session.ws, session.gameDir);
+  session.palettes = LoadPalette(session.ws);
+  return ExportSlots(session);
 }
 
 RaceFileSaved StoreSlotRaceFile(Session& session) {

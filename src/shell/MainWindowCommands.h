@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/UserInterface.h"
+#include "game/ExportOutcome.h"
 #include "game/RaceExtraction.h"
 #include "shell/Session.h"
 
@@ -54,14 +55,16 @@ bool SetGameDirectory(Session& session);
 // and made the session's. Throws SettingsError, changing nothing, when it cannot be stored.
 void UseGameDirectory(Session& session, const std::filesystem::path& directory);
 
-// "E&xport Races!": the slots' races into the session's game directory (ExportRaces),
-// with the data pieces and the palette of that directory (MakeDataPieces, which
+// The slots' races into the session's game directory (ExportRaceTable), with
+// the data pieces and the palette the session has made for that directory (vh
+// export prepares them as the desktop's start does). The caller shows the
+// outcome (ShowExportOutcome).
+[[nodiscard]] ExportOutcome ExportSlots(Session& session);
+
+// "E&xport Races!": ExportSlots with the data pieces and the palette made again,
+// since the game directory may have changed since the start (MakeDataPieces
 // throws DataPieceError naming a game file that cannot give them).
-void ExportRacesCommand(Session& session);
-// ExportRacesCommand for a session whose data pieces and palette were made for
-// its game directory in this run (vh export prepares them as the desktop's
-// start does): they are not made again.
-void ExportPreparedRaces(Session& session);
+[[nodiscard]] ExportOutcome ExportRacesCommand(Session& session);
 
 // Points the settings key RaceN of each slot an extraction saves at its race file.
 RaceFileSaved StoreSlotRaceFile(Session& session);

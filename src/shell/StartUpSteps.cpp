@@ -141,7 +141,7 @@ void RepairInterruptedExport(Session& session) {
   if (answer == MessageAnswer::Yes) {
     MakeDataPieces(ws, gameDir);
     session.palettes = LoadPalette(ws);
-    ExportRaces(ws, gameDir, session.races, session.palettes, session.raceFolders);
+    ShowExportOutcome(ws.ui, ExportRaceTable(ws, gameDir, session.races, session.palettes, session.raceFolders));
   } else if (answer == MessageAnswer::No) {
     RestoreGameFiles(ws, gameDir);
   }

@@ -23,13 +23,13 @@ TEST(AnotherUsersGameFileTest, TheExportNamesTheFileAndChangesNothing) {
   install.session.races[0].Picks[0] ^= 1;  // an export would change the picks
   const auto file = install.game / "RACESTUF.LBX";
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const auto outcome = test::RunWithFaults({.unprivileged = true, .othersFiles = {file}}, install.temp.path(),
-                                           [&](test::ScriptedUserInterface& ui) {
-                                             Session& session = install.session;
-                                             const Workspace ws{ui, session.ws.dataDir, session.ws.workingDir};
-                                             ExportRaces(ws, session.gameDir, session.races, session.palettes);
-                                             return 0;
-                                           });
+  const auto outcome = test::RunWithFaults(
+      {.unprivileged = true, .othersFiles = {file}}, install.temp.path(), [&](test::ScriptedUserInterface& ui) {
+        Session& session = install.session;
+        const Workspace ws{ui, session.ws.dataDir, session.ws.workingDir};
+        ShowExportOutcome(ui, ExportRaceTable(ws, session.gameDir, session.races, session.palettes));
+        return 0;
+      });
   ASSERT_EQ(outcome.status, 0);
   ASSERT_EQ(outcome.messages.size(), 1u);
   EXPECT_EQ(outcome.messages[0].title, "ExportRace");

@@ -8,6 +8,9 @@
 #include "faults/ChildProcess.h"
 #include "faults/SlotRaces.h"
 #include "faults/VhHome.h"
+#include "game/ExportOutcome.h"
+#include "game/InterruptedExport.h"
+#include "game/RaceExport.h"
 #include "game/SampleGame.h"
 #include "game/SavedGame.h"
 #include "race/RaceFile.h"
@@ -205,6 +208,38 @@ TEST(FullDiskExportTest, NoDataFileIsShortenedAndRestoreBringsTheGameBack) {
     EXPECT_EQ(restore.status, 0) << restore.err;
     EXPECT_EQ(home.DataFiles(), originals);
   }
+}
+
+// A write that fails half-way stops the export: the outcome says so, and what
+// the player is told names the file, the game directory and what to do.
+TEST(FullDiskExportTest, AFailedWriteStopsTheExportAndSaysWhatToDo) {
+  test::SampleInstall install;
+  auto& session = install.session;
+  ASSERT_EQ(ExportRaceTable(session.ws, install.gameDir, session.races, session.palettes).ending,
+            ExportEnding::Complete)
+      << "the backups are made, each whole";
+  for (auto& race : session.races) race.Picks[0] ^= 1;
+  // Room for every data file but the largest, the large pictures, which are written last.
+  const auto pictures = install.game / "RACESEL.LBX";
+  const auto room = std::filesystem::file_size(install.game / "RACES.LBX");
+  const auto outcome =
+      test::RunWithFaults({.fileSizeLimit = room}, install.temp.path(), [&](test::ScriptedUserInterface& ui) {
+        const Workspace ws{ui, session.ws.dataDir, session.ws.workingDir};
+        const auto exported = ExportRaceTable(ws, install.gameDir, session.races, session.palettes);
+        ShowExportOutcome(ui, exported);
+        return static_cast<int>(exported.ending);
+      });
+  EXPECT_EQ(outcome.status, static_cast<int>(ExportEnding::Stopped));
+  ASSERT_EQ(outcome.messages.size(), 1u);
+  EXPECT_EQ(outcome.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(outcome.messages[0].title, "ExportRace");
+  const auto& text = outcome.messages[0].text;
+  EXPECT_EQ(text.rfind("The export stopped: " + Quoted(pictures), 0), 0u) << text;
+  EXPECT_NE(text.find("\nThe game's files in " + Quoted(install.gameDir) +
+                      " may now hold old and new races mixed: export again, or restore them from their backups."),
+            std::string::npos)
+      << text;
+  EXPECT_TRUE(FindInterruptedExport(session.ws)) << "the next start offers the repair";
 }
 
 }  // namespace

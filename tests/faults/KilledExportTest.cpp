@@ -42,11 +42,11 @@ ExportPlan PlanOf(const test::VhHome& home, test::ScriptedUserInterface& ui) {
 void Interrupt(const test::VhHome& home, const ExportPlan& plan, std::size_t made) {
   test::ScriptedUserInterface ui;
   const Workspace ws{ui, home.data, home.data};
-  RecordExportUnderway(ws, {PathToUtf8(home.game) + "/", plan.backups});
+  RecordExportUnderway(ws, {PathToUtf8(home.game) + "/", plan.outcome.backups});
   for (std::size_t i = 0; i < made; ++i) {
     auto write = plan.writes[i];
     write.file = home.game / write.file.filename();
-    MakeGameFileWrite(write);
+    MakeGameFileWrites({&write, 1});
   }
 }
 

@@ -91,8 +91,8 @@ TEST(ExportBytesTest, EachStateGivesTheSameBytesAsBefore) {
     SCOPED_TRACE(c.state);
     test::SampleInstall install;
     c.set(install);
-    ExportRaces(install.session.ws, install.gameDir, install.session.races, install.session.palettes,
-                install.session.raceFolders);
+    ShowExportOutcome(install.ui, ExportRaceTable(install.session.ws, install.gameDir, install.session.races,
+                                                  install.session.palettes, install.session.raceFolders));
     for (std::size_t i = 0; i < std::size(test::kSampleDataFiles); ++i) {
       EXPECT_EQ(ContentFingerprint(install.GameFile(test::kSampleDataFiles[i])), c.files[i])
           << test::kSampleDataFiles[i];

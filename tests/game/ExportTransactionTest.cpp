@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/FixedText.h"
 #include "base/PathText.h"
+#include "game/ExportOutcome.h"
+#include "game/ExportPlan.h"
 #include "game/GameDirectory.h"
 #include "game/InterruptedExport.h"
 #include "game/RaceExport.h"
@@ -29,8 +32,8 @@ namespace fs = std::filesystem;
 // The sample game as the start-up leaves it, and what the tests do with it.
 struct Installed {
   void Export() {
-    ExportRaces(install.session.ws, install.gameDir, install.session.races, install.session.palettes,
-                install.session.raceFolders);
+    ShowExportOutcome(install.ui, ExportRaceTable(install.session.ws, install.gameDir, install.session.races,
+                                                  install.session.palettes, install.session.raceFolders));
   }
   // A custom picture for slot n: a bitmap of the given form in the data directory.
   fs::path GiveCustomPicture(std::size_t n, bool large, const test::BitmapForm& form = {}) {
@@ -197,8 +200,8 @@ TEST_F(ExportTransactionTest, AnInterruptedExportIsRepairedAsThePlayerChooses) {
     ASSERT_TRUE(BackUpExportedFiles(session.ws, t.install.gameDir));
     const auto plan = PlanExport(session.ws, GameDirectoryListing(t.install.gameDir), session.races, session.palettes,
                                  session.raceFolders);
-    RecordExportUnderway(session.ws, {t.install.gameDir, plan.backups});
-    for (std::size_t i = 0; i < plan.writes.size() / 2; ++i) MakeGameFileWrite(plan.writes[i]);
+    RecordExportUnderway(session.ws, {t.install.gameDir, plan.outcome.backups});
+    MakeGameFileWrites(std::span(plan.writes).first(plan.writes.size() / 2));
     const auto mixed = t.GameFiles();
     t.install.ui.messages.clear();
     t.install.ui.messageAnswers.push_back(c.answer);

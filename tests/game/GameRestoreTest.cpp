@@ -37,7 +37,8 @@ class GameRestoreTest : public testing::Test {
     EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(install.data / "RaceS7.bmp")));
     race.LargePicDefault = 0;
     EXPECT_TRUE(SetPaddedText(race.LargePicPath, PathToUtf8(install.data / "RaceL7.bmp")));
-    ExportRaces(ws, gameDir, install.session.races, install.session.palettes, install.session.raceFolders);
+    ShowExportOutcome(install.ui, ExportRaceTable(ws, gameDir, install.session.races, install.session.palettes,
+                                                  install.session.raceFolders));
     ASSERT_TRUE(install.ui.Warnings().empty());
     install.ui.messages.clear();
     ASSERT_EQ(install.ChangedDataFiles().size(), 7u);

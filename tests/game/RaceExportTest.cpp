@@ -9,6 +9,8 @@
 #include "base/FileReads.h"
 #include "base/FixedText.h"
 #include "base/PathText.h"
+#include "game/ExportOutcome.h"
+#include "game/ExportPlan.h"
 #include "game/GameDirectory.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
@@ -65,7 +67,11 @@ RaceRecord FullWidthRace() {
 class RaceExportTest : public testing::Test {
  protected:
   Session& session() { return install.session; }
-  void ExportAll() { ExportRaces(ws(), session().gameDir, session().races, session().palettes, session().raceFolders); }
+  // The export as the desktop makes it: run, then its outcome shown.
+  void ExportAll() {
+    ShowExportOutcome(install.ui, ExportRaceTable(ws(), session().gameDir, session().races, session().palettes,
+                                                  session().raceFolders));
+  }
   const Workspace& ws() { return install.session.ws; }
   const Bytes& Original(std::string_view name) const { return install.originals.find(name)->second; }
 
@@ -209,8 +215,9 @@ TEST_F(RaceExportTest, StringPiecesThatAreNotTheGamesAreRefused) {
       test::WriteAll(path, c.bytes);
     }
     install.ui.messages.clear();
-    EXPECT_FALSE(ExportNames(ws(), session().gameDir, session().races));
-    ASSERT_EQ(install.ui.messages.size(), 1u);
+    ExportAll();
+    ASSERT_EQ(install.ui.Warnings().size(), 1u);
+    ASSERT_EQ(install.ui.messages.size(), 2u) << "and the closing notice";
     EXPECT_EQ(install.ui.messages[0].title, "Export Names");
     EXPECT_EQ(install.ui.messages[0].text.rfind("Error exporting race names: ", 0), 0u) << "and the cause";
     EXPECT_NE(install.ui.messages[0].text.find(c.piece), std::string::npos) << install.ui.messages[0].text;
@@ -221,7 +228,8 @@ TEST_F(RaceExportTest, StringPiecesThatAreNotTheGamesAreRefused) {
 
 TEST_F(RaceExportTest, ShorterNamesLeaveTheStringFilesLengthAndItsLastBytes) {
   EXPECT_TRUE(SetFixedText(session().races[0].RaceName, "Al"));
-  EXPECT_TRUE(ExportNames(ws(), session().gameDir, session().races));
+  ExportAll();
+  EXPECT_TRUE(install.ui.Warnings().empty());
   const auto& before = Original("ESTRINGS.LBX");
   const auto after = GameFile("ESTRINGS.LBX");
   ASSERT_EQ(after.size(), before.size());
@@ -327,14 +335,14 @@ TEST_F(RaceExportTest, ABitmapThatCannotBeReadStopsTheExportBeforeAnyWrite) {
 
 TEST_F(RaceExportTest, WithoutABackupTheDefaultBitmapIsConverted) {
   fs::remove(install.game / "races.bak");
-  test::ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+  EXPECT_TRUE(test::ExportOneSlot(ws(), session().gameDir, session().palettes, 3, session().races[3]).empty());
   EXPECT_TRUE(install.ui.messages.empty());
   const auto bitmap = PathToUtf8(install.data / "RaceS3.bmp");
   EXPECT_EQ(GameFile("RACES.LBX"), WithRecord(Original("RACES.LBX"), 35, Converted(bitmap, 255)));
 
   fs::remove(install.data / "RaceS3.bmp");
   try {
-    test::ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+    test::ExportOneSlot(ws(), session().gameDir, session().palettes, 3, session().races[3]);
     ADD_FAILURE() << "no error";
   } catch (const ExportError& error) {
     EXPECT_NE(std::string(error.what()).find(bitmap), std::string::npos) << error.what();
@@ -347,7 +355,7 @@ TEST_F(RaceExportTest, ABackupThatDisagreesWithItsSizeIsNotReliedOn) {
   backup[static_cast<std::size_t>(FindLbxRecord(backup, 35).start) + 30] ^= 0xFF;
   backup.resize(backup.size() - 100);  // its last record runs past the end
   test::WriteAll(install.game / "races.bak", backup);
-  test::ExportRace(ws(), session().gameDir, session().palettes, 3, session().races[3]);
+  EXPECT_TRUE(test::ExportOneSlot(ws(), session().gameDir, session().palettes, 3, session().races[3]).empty());
   EXPECT_TRUE(install.ui.messages.empty());
   EXPECT_EQ(GameFile("RACES.LBX"),
             WithRecord(Original("RACES.LBX"), 35, Converted(PathToUtf8(install.data / "RaceS3.bmp"), 255)));

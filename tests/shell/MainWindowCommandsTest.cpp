@@ -141,7 +141,7 @@ TEST(ExportAfterSetGameDirectoryTest, TheExportUsesThePiecesOfTheNewGame) {
   test::WriteAll(other / "ESTRINGS.LBX", strings);
   install.ui.promptAnswers.push_back(PathToUtf8(other));
   ASSERT_TRUE(SetGameDirectory(install.session));
-  ExportRacesCommand(install.session);
+  ShowExportOutcome(install.ui, ExportRacesCommand(install.session));
   EXPECT_TRUE(install.ui.Warnings().empty());
   EXPECT_EQ(test::ReadAll(other / "ESTRINGS.LBX"), strings) << "the race names are the game's own";
   EXPECT_TRUE(install.ChangedDataFiles().empty()) << "the first game untouched";
@@ -283,7 +283,7 @@ TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
     EXPECT_TRUE(SetFixedText(session.races[slot].RaceName, "Longer Race Name " + std::to_string(slot)));
     session.races[slot].Picks[0] = 3;
   }
-  ExportRacesCommand(session);
+  ShowExportOutcome(ui, ExportRacesCommand(session));
   ASSERT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
   EXPECT_GT(Current("estrings.lbx").size(), originals["estrings.lbx"].size());
   EXPECT_NE(Current("racestuf.lbx"), originals["racestuf.lbx"]);
@@ -304,7 +304,7 @@ TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
 
 TEST_F(RestoreTest, NoLeavesTheGameFilesAsTheyAre) {
   EXPECT_TRUE(SetFixedText(session.races[0].RaceName, "Zorgon"));
-  ExportRacesCommand(session);
+  ShowExportOutcome(ui, ExportRacesCommand(session));
   const auto exported = Current("estrings.lbx");
   ui.messageAnswers.push_back(MessageAnswer::No);
   RestoreGameFilesCommand(session);

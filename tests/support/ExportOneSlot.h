@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <vector>
 
 #include "base/Workspace.h"
+#include "game/ExportOutcome.h"
 #include "lbx/PictureFiles.h"
 #include "race/RaceRecord.h"
 
@@ -15,9 +17,12 @@ namespace vh::test {
 
 // Writes record into the game as race n (0 to 12) as the export plans it
 // (PlanSlot): the four tables, then the small and the large picture, a custom
-// one found from raceFolder (empty: the working directory). Throws ExportError
-// as PlanSlot does, and for a write that fails (what was written before stays).
-void ExportRace(const Workspace& ws, const std::filesystem::path& gameDir, const Palettes& palettes, std::size_t n,
-                const RaceRecord& record, const std::filesystem::path& raceFolder = {});
+// one found from raceFolder (empty: the working directory). Returns the
+// failures it handled, as the export would tell them. Throws ExportError as
+// PlanSlot does, and FileError for a write that fails (what was written before
+// stays).
+std::vector<ExportWarning> ExportOneSlot(const Workspace& ws, const std::filesystem::path& gameDir,
+                                         const Palettes& palettes, std::size_t n, const RaceRecord& record,
+                                         const std::filesystem::path& raceFolder = {});
 
 }  // namespace vh::test

@@ -2,7 +2,8 @@
 // of the export is running ("Exporting Names...", "Alkari (1/13)"). It never
 // takes input; the export's status lines reach its label through the user
 // interface while an ExportStatus is alive, and it closes while a message box
-// is up, so that the export's completion or failure notice stands alone.
+// is up (a backup that cannot be made), so that the box stands alone. The
+// export's outcome is shown once it has gone.
 #pragma once
 
 #include <QDialog>

@@ -33,7 +33,7 @@
 #include "base/ui/QtUserInterface.h"
 #include "base/ui/ScreenFit.h"
 #include "designer/ui/OpenRaceDesigner.h"
-#include "game/RaceExport.h"
+#include "game/ExportOutcome.h"
 #include "game/RaceExtraction.h"
 #include "game/ui/ExportStatusWindow.h"
 #include "lbx/ui/IndexedPixmap.h"
@@ -198,9 +198,12 @@ void MainWindow::ModifyTree() {
 }
 
 void MainWindow::ExportRaces() {
-  RunCommand("ExportRace", [this] {
-    ExportStatus status(this, session_.ws.ui);
-    ExportRacesCommand(session_);
+  RunCommand(kExportTitle, [this] {
+    const auto outcome = [this] {
+      ExportStatus status(this, session_.ws.ui);
+      return ExportRacesCommand(session_);
+    }();
+    ShowExportOutcome(session_.ws.ui, outcome);  // with the status window closed
   });
 }
 

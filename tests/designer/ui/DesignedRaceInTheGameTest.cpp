@@ -112,7 +112,7 @@ TEST_F(DesignedRaceInTheGameTest, ReachesTheGamesTablesAndPictures) {
 
   ui.fileAnswers = {PathOf("Zorgons.rac")};
   SelectRace(session, kSlot, {});
-  ExportRacesCommand(session);
+  ShowExportOutcome(ui, ExportRacesCommand(session));
   ASSERT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
 
   RaceRecord inGame{};
