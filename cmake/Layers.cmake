@@ -36,3 +36,18 @@ function(vh_layer target folder)
   target_link_libraries(${target} PUBLIC ${LAYER_LINKS})
   set_property(GLOBAL APPEND PROPERTY VH_LAYER_TARGETS ${target})
 endfunction()
+
+# vh_layer_private_headers(<target> <folder>): the headers of a folder under src/
+# that the library's own sources see and no other library (the shared parts of
+# base/platform/), staged as vh_layer stages its headers.
+function(vh_layer_private_headers target folder)
+  set(stage ${VH_LAYER_HEADERS}/${target}-private)
+  file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+  file(REMOVE_RECURSE ${stage})
+  file(MAKE_DIRECTORY ${stage}/${folder})
+  foreach(header ${headers})
+    get_filename_component(name ${header} NAME)
+    file(CREATE_LINK ${header} ${stage}/${folder}/${name} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PRIVATE ${stage})
+endfunction()
