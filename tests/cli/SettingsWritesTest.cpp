@@ -13,7 +13,7 @@
 
 #include "base/Files.h"
 #include "cli/CommandLine.h"
-#include "cli/TerminalUserInterface.h"
+#include "cli/terminal/TerminalUserInterface.h"
 #include "game/SampleGame.h"
 #include "support/TempDir.h"
 

@@ -9,8 +9,8 @@
 
 #include "base/Files.h"
 #include "base/Platform.h"
-#include "cli/Arguments.h"
-#include "cli/TerminalUserInterface.h"
+#include "cli/terminal/Arguments.h"
+#include "cli/terminal/TerminalUserInterface.h"
 #include "lbx/ImageImport.h"
 #include "lbx/PictureFiles.h"
 #include "lbx/ui/ImageDecoder.h"
