@@ -9,6 +9,7 @@
 #include "lbx/ColourMapping.h"
 #include "lbx/GamePicture.h"
 #include "lbx/PictureFiles.h"
+#include "support/MappingTable.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
@@ -65,7 +66,7 @@ BENCHMARK(NearestColour)->ArgName("limit")->Arg(vh::kSmallPictureLimit)->Arg(vh:
 void MappingTable(benchmark::State& state) {
   const auto limit = static_cast<std::uint8_t>(state.range(0));
   const auto colours = ForeignColours();
-  for (auto _ : state) benchmark::DoNotOptimize(vh::MappingTable(colours, kColours, limit));
+  for (auto _ : state) benchmark::DoNotOptimize(vh::test::MappingTable(colours, kColours, limit));
 }
 BENCHMARK(MappingTable)->ArgName("limit")->Arg(vh::kSmallPictureLimit)->Arg(vh::kLargePictureLimit);
 

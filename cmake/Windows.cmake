@@ -4,9 +4,10 @@
 # DLLs: vh.exe runs from any folder, the tests under Wine without a path to the
 # compiler's DLLs. The Qt programs share the runtime DLLs that Qt itself uses.
 target_link_options(vh PRIVATE -static)
-if(TARGET vh_tests)
-  target_link_options(vh_tests PRIVATE -static)
-endif()
+get_property(VH_CORE_TEST_PROGRAMS GLOBAL PROPERTY VH_CORE_TEST_PROGRAMS)
+foreach(program ${VH_CORE_TEST_PROGRAMS})
+  target_link_options(${program} PRIVATE -static)
+endforeach()
 
 # Each program says who it is (Properties > Details): a version resource from
 # project()'s version, the publisher and copyright of data/copyright. The desktop

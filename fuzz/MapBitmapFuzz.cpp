@@ -6,6 +6,7 @@
 #include "lbx/ColourMapping.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/PictureFiles.h"
+#include "support/MappingTable.h"
 #include "support/PictureFixtures.h"
 
 namespace vh {
@@ -28,7 +29,7 @@ void CheckMapping(ByteView bitmap, ByteView mapped, std::uint8_t limit) {
   VH_FUZZ_CHECK(out.coloursUsed == kPaletteColours &&
                 mapped.size() == kStandardPixelOffset + out.rowLength * out.height);
   VH_FUZZ_CHECK(ReadBitmapColours(mapped, out) == Palette());
-  const auto table = MappingTable(ReadBitmapColours(bitmap, in), Palette(), limit);
+  const auto table = test::MappingTable(ReadBitmapColours(bitmap, in), Palette(), limit);
   for (int y = 0; y < in.height; ++y) {
     const auto from = bitmap.subspan(in.RowOffset(y), in.rowLength);
     const auto to = mapped.subspan(out.RowOffset(y), out.rowLength);

@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 #include "lbx/ColourMapping.h"
 #include "lbx/Palette.h"
+#include "support/MappingTable.h"
 
 namespace vh {
 namespace {
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t at = kPaletteFileSize + 1, k = 0; at + 4 <= input.size() && k < kPaletteColours; at += 4, ++k) {
     colours[k] = ColourAt(input, at);
   }
-  const auto table = MappingTable(colours, palette, limit);
+  const auto table = test::MappingTable(colours, palette, limit);
   for (std::size_t k = 0; k < kPaletteColours; ++k) {
     const auto expected = PlainNearest(palette, colours[k], limit);
     VH_FUZZ_CHECK(matcher.Nearest(colours[k]) == expected && table[k] == expected);

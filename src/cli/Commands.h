@@ -9,7 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "base/DataFolderLock.h"
-#include "cli/TerminalUserInterface.h"
+#include "cli/terminal/TerminalUserInterface.h"
 
 namespace vh::cli {
 

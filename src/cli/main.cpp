@@ -5,9 +5,9 @@
 
 #include "base/Platform.h"
 #include "base/UserPaths.h"
-#include "cli/Arguments.h"
 #include "cli/CommandLine.h"
 #include "cli/UnknownCommand.h"
+#include "cli/terminal/Arguments.h"
 
 int main(int argc, char** argv) {
   vh::KeepFreedMemoryForReuse();

@@ -226,11 +226,6 @@ void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view s
   }
 }
 
-std::vector<fs::path> GameFileSpellings(const fs::path& gameDir, std::string_view name) {
-  if (!gameDir.is_absolute()) return {};
-  return Spellings(gameDir, name, false);
-}
-
 namespace {
 
 // Says once which game files, or backups of them, have more than one spelling.

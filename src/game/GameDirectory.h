@@ -63,9 +63,10 @@ std::filesystem::path ResolveGameFile(const std::filesystem::path& gameDir, std:
 class GameDirectoryListing {
  public:
   explicit GameDirectoryListing(const std::filesystem::path& gameDir);
-  std::filesystem::path Resolve(std::string_view name) const;                 // as ResolveGameFile
-  bool Exists(std::string_view name) const;                                   // as GameFileExists
-  std::vector<std::filesystem::path> Spellings(std::string_view name) const;  // as GameFileSpellings
+  std::filesystem::path Resolve(std::string_view name) const;  // as ResolveGameFile
+  bool Exists(std::string_view name) const;                    // as GameFileExists
+  // Every ordinary file whose name equals name without regard to letter case, in sorted order.
+  std::vector<std::filesystem::path> Spellings(std::string_view name) const;
 
  private:
   struct Entry {
@@ -77,10 +78,6 @@ class GameDirectoryListing {
   std::filesystem::path dir_;
   std::vector<Entry> entries_;  // every entry, sorted by path
 };
-
-// Every ordinary file of the game directory whose name equals name without regard
-// to letter case, in sorted order.
-std::vector<std::filesystem::path> GameFileSpellings(const std::filesystem::path& gameDir, std::string_view name);
 
 // True when the name, taken literally (never as a pattern), is an ordinary file;
 // directories do not count. A blank name, an unreachable drive or a bad path give false.

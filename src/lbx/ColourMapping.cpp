@@ -6,14 +6,6 @@
 
 namespace vh {
 
-std::array<std::uint8_t, kPaletteColours> MappingTable(const GamePalette& colours, const GamePalette& palette,
-                                                       std::uint8_t limit) {
-  const ColourMatcher matcher(palette, limit);
-  std::array<std::uint8_t, kPaletteColours> table{};
-  for (std::size_t i = 0; i < kPaletteColours; ++i) table[i] = matcher.Nearest(colours[i]);
-  return table;
-}
-
 namespace {
 
 // Room for the colours of 32 bitmaps at one limit; beyond three quarters full

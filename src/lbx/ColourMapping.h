@@ -12,14 +12,11 @@
 
 namespace vh {
 
-// For every colour index of a bitmap, the game colour (0 to limit) nearest to its entry.
-std::array<std::uint8_t, kPaletteColours> MappingTable(const GamePalette& colours, const GamePalette& palette,
-                                                       std::uint8_t limit);
-
-// MappingTable for many bitmaps against one palette: each distinct colour is
-// matched once per limit, whichever bitmap it comes from, so that pictures
-// drawn with the same colours (a race's small and large picture, a player's
-// pictures of one palette) share the work.
+// The mapping tables of bitmaps against one palette: for every colour index of
+// a bitmap, the game colour (0 to limit) nearest to its entry. Each distinct
+// colour is matched once per limit, whichever bitmap it comes from, so that
+// pictures drawn with the same colours (a race's small and large picture, a
+// player's pictures of one palette) share the work.
 class MappingTables {
  public:
   explicit MappingTables(const GamePalette& palette) : palette_(palette) {}

@@ -12,7 +12,7 @@
 #include "base/PathText.h"
 #include "base/ProfileText.h"
 #include "cli/GameSession.h"
-#include "cli/TerminalUserInterface.h"
+#include "cli/terminal/TerminalUserInterface.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
 #include "support/OtherRun.h"

@@ -15,7 +15,7 @@
 #include "base/FileReads.h"
 #include "base/PathText.h"
 #include "cli/CommandLine.h"
-#include "cli/TerminalUserInterface.h"
+#include "cli/terminal/TerminalUserInterface.h"
 #include "game/SampleGame.h"
 #include "support/TempDir.h"
 

@@ -110,7 +110,8 @@ TEST_F(GameDirectoryTest, OfSeveralSpellingsTakesTheFirstInSortedOrderAndIgnores
   for (const auto* asked : {"racestuf.lbx", "RaceStuf.lbx", "RACESTUF.LBX"}) {
     EXPECT_EQ(ResolveGameFile(gameDir, asked), game / "RaceStuf.lbx") << asked;
   }
-  EXPECT_EQ(GameFileSpellings(gameDir, "races.lbx"), (std::vector{game / "RACES.LBX", game / "races.lbx"}));
+  EXPECT_EQ(GameDirectoryListing(gameDir).Spellings("races.lbx"),
+            (std::vector{game / "RACES.LBX", game / "races.lbx"}));
   EXPECT_FALSE(GameFileExists(gameDir, "racesel.lbx"));
 }
 

@@ -8,12 +8,14 @@
 #include "lbx/FormatErrors.h"
 #include "lbx/GamePicture.h"
 #include "lbx/Palette.h"
+#include "support/MappingTable.h"
 #include "support/PictureFixtures.h"
 
 namespace vh {
 namespace {
 
 using test::MakeBitmap;
+using test::MappingTable;
 using test::PatternImage;
 
 TEST(PaletteTest, FileEntriesBecomeBitmapColoursTimesFour) {

@@ -1,4 +1,6 @@
-// The platform layer on Linux, macOS and the other Unix systems.
+// The platform layer on Linux, macOS and the other Unix systems: what they
+// share. What differs between them is in Linux.cpp and MacOS.cpp, of which the
+// build compiles one.
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
@@ -17,10 +19,8 @@
 
 #include "base/FileError.h"
 #include "base/Platform.h"
+#include "base/platform/Posix.h"
 
-#if defined(__APPLE__)
-#include <mach-o/dyld.h>
-#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -29,71 +29,23 @@ extern char** environ;
 
 namespace vh {
 namespace fs = std::filesystem;
-namespace {
 
-// A directory from the environment; a relative one does not count, as the XDG
-// conventions say, so nothing ever lands in the current directory by accident.
-fs::path FromEnv(const char* name) {
+fs::path posix::AbsolutePathFromEnv(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr) return {};
   fs::path path(value);
   return path.is_absolute() ? path : fs::path();
 }
 
-#if !defined(__APPLE__)
-fs::path XdgBase(const char* variable, const char* fallback) {
-  auto base = FromEnv(variable);
-  return base.empty() ? HomeDir() / fallback : base;
-}
-#endif
-
-}  // namespace
-
 // Names are told apart by case here: the path as given is the one on disk.
 fs::path SpelledAsOnDisk(const fs::path& path) { return path; }
 
 fs::path HomeDir() {
-  auto home = FromEnv("HOME");
+  auto home = posix::AbsolutePathFromEnv("HOME");
   if (home.empty()) {
     if (const auto* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) home = entry->pw_dir;
   }
   return home.empty() ? fs::current_path() : home;
-}
-
-fs::path UserConfigBase() {
-#if defined(__APPLE__)
-  return HomeDir() / "Library" / "Application Support";
-#else
-  return XdgBase("XDG_CONFIG_HOME", ".config");
-#endif
-}
-
-fs::path UserDataBase() {
-#if defined(__APPLE__)
-  return HomeDir() / "Library" / "Application Support";
-#else
-  return XdgBase("XDG_DATA_HOME", ".local/share");
-#endif
-}
-
-fs::path UserCacheBase() {
-#if defined(__APPLE__)
-  return HomeDir() / "Library" / "Caches";
-#else
-  return XdgBase("XDG_CACHE_HOME", ".cache");
-#endif
-}
-
-fs::path OwnProgramDirectory() {
-  std::error_code ec;
-#if defined(__APPLE__)
-  char buffer[4096];
-  std::uint32_t size = sizeof buffer;
-  if (_NSGetExecutablePath(buffer, &size) != 0) return {};
-  return fs::weakly_canonical(buffer, ec).parent_path();
-#else
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-#endif
 }
 
 int RunProgram(const fs::path& program, const std::vector<std::string>& args) {
@@ -130,11 +82,7 @@ bool TakeOwnerOf(const fs::path& file, const fs::path& like) {
 void FlushFileToDisk(const fs::path& file) {
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw FileError(file, std::string("cannot be opened to flush it to the disk: ") + std::strerror(errno));
-#if defined(__APPLE__)
-  const bool flushed = fcntl(fd, F_FULLFSYNC) == 0 || fsync(fd) == 0;
-#else
-  const bool flushed = fsync(fd) == 0;
-#endif
+  const bool flushed = posix::FlushToDisk(fd);
   const auto cause = errno;
   close(fd);
   if (!flushed) throw FileError(file, std::string("cannot be flushed to the disk: ") + std::strerror(cause));

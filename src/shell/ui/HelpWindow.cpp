@@ -131,12 +131,6 @@ void HelpWindow::IndexTopics() {
   }
 }
 
-QStringList HelpWindow::Topics() const {
-  QStringList titles;
-  for (const auto& topic : topics_) titles << topic.title;
-  return titles;
-}
-
 QStringList HelpWindow::Search(const QString& word) const {
   QStringList titles;
   const auto key = word.trimmed();

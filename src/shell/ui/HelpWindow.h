@@ -32,8 +32,6 @@ class HelpWindow : public QWidget {
   // the manual has none for it.
   void ShowTopicOf(const QWidget* window);
 
-  // The topics' titles, in the manual's order.
-  QStringList Topics() const;
   // The titles of the topics whose text contains the word, ignoring letter case.
   QStringList Search(const QString& word) const;
   // Shows the topic at its heading; with a word, the word's first place in it is highlighted.

@@ -37,6 +37,7 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 #include "support/ui/Child.h"
+#include "support/ui/HelpTopics.h"
 #include "support/ui/WhenModal.h"
 #include "techtree/DefaultTechTree.h"
 #include "techtree/TechNames.h"
@@ -339,7 +340,7 @@ TEST_F(MainWindowTest, F1InAStartUpQuestionOpensItsHelp) {
     help = prompt.findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(Child<QListWidget>(*help, "ContentsList")->count(), help->Topics().size());
+    EXPECT_EQ(Child<QListWidget>(*help, "ContentsList")->count(), test::HelpTopics(*help).size());
     prompt.reject();
   });
   desktop.PromptDirectory("MOO2 Directory", "Enter the directory name for the location of 'Master of Orion II'.",
@@ -353,10 +354,11 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheManual) {
   auto* help = OwnHelp(window);
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
-  EXPECT_TRUE(help->Topics().contains("The main window"));
-  EXPECT_TRUE(help->Topics().contains("Using Help"));
+  const auto topics = test::HelpTopics(*help);
+  EXPECT_TRUE(topics.contains("The main window"));
+  EXPECT_TRUE(topics.contains("Using Help"));
   for (const auto* name : {"MOO2MainFrm", "MOO2RaceFrm", "RulerFrm", "ShipFrm", "PicFrm", "TechTreeFrm"}) {
-    EXPECT_TRUE(help->Topics().contains(HelpTopicOf(name))) << name << ": its F1 topic is in the manual";
+    EXPECT_TRUE(topics.contains(HelpTopicOf(name))) << name << ": its F1 topic is in the manual";
   }
   ASSERT_NE(help->findChild<QTabWidget*>(), nullptr);
   EXPECT_EQ(help->findChild<QTabWidget*>()->count(), 2);

@@ -1,4 +1,4 @@
-#include "cli/TerminalUserInterface.h"
+#include "cli/terminal/TerminalUserInterface.h"
 
 #include <ostream>
 #include <string>
