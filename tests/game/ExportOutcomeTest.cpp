@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/PathText.h"
 #include "base/FixedText.h"
+#include "base/PathText.h"
 #include "game/ExportOutcome.h"
 #include "game/RaceExport.h"
 #include "lbx/Palette.h"
