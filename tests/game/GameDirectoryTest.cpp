@@ -168,7 +168,7 @@ TEST_F(GameDirectoryTest, AMissingFileAsksForTheDirectoryUntilItIsRight) {
 
 TEST_F(GameDirectoryTest, CancelAtTheDirectoryPromptEndsTheProgram) {
   const auto before = gameDir;
-  EXPECT_THROW(static_cast<void>(CheckGameFiles(ws, gameDir)), ProgramEnd);
+  EXPECT_THROW(static_cast<void>(CheckGameFiles(ws, gameDir)), Cancelled);
   EXPECT_EQ(gameDir, before);
 }
 
