@@ -34,7 +34,7 @@ int RestoreSave(CliContext& context, const RestoreSaveOptions& options) {
   const Workspace ws{context.ui, context.dataDir, context.dataDir};
   const auto game = PathToUtf8(ArgumentPath(options.game));
   if (options.list) return ListSavedGameCopies(context, ws, game);
-  HoldDataFolder(context);
+  HoldDataFolder(context);  // a write it cannot finish is noted, and ends the run with status 1
   return StatusOf(RestoreSavedGame(ws, game));
 }
 
