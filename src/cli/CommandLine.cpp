@@ -1,12 +1,36 @@
 #include "cli/CommandLine.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "base/Cancelled.h"
 #include "base/ProgramInfo.h"
-#include "cli/GameSession.h"
+#include "cli/CommandLineGroups.h"
+#include "cli/CommandSession.h"
 
 namespace vh::cli {
+namespace {
+
+int RunWork(CliContext& context, const std::string& title, const std::function<int()>& work) {
+  try {
+    const int status = work();
+    return status == kSuccessStatus && context.unfinishedWorkFound ? kFailureStatus : status;
+  } catch (const Cancelled&) {
+    return kCancelStatus;  // what was asked has been shown
+  } catch (const std::runtime_error& error) {
+    context.ui.Warn(title, error.what());
+    return kFailureStatus;
+  }
+}
+
+}  // namespace
+
+std::function<void()> CommandCallback(CliContext& context, std::string title, std::function<int()> work) {
+  return
+      [&context, title = std::move(title), work = std::move(work)] { context.status = RunWork(context, title, work); };
+}
 
 void DefineCommandLine(CLI::App& app, CliContext& context) {
   app.name("vh");
@@ -25,20 +49,8 @@ void DefineCommandLine(CLI::App& app, CliContext& context) {
          "--wait", [&context](unsigned seconds) { context.lockWait.limit = std::chrono::seconds(seconds); },
          "Seconds to wait for another Varnex Holl at work in the data folder before giving up (10)")
       ->type_name("N");
-  AddDescribeCommand(app, context);
-  AddTreeCommand(app, context);
-  AddLbxCommand(app, context);
-  AddPictureCommand(app, context);
-  AddMapCommand(app, context);
-  AddSampleGameCommand(app, context);
-  AddInitCommand(app, context);
-  AddSlotsCommand(app, context);
-  AddSlotCommand(app, context);
-  AddExtractCommand(app, context);
-  AddExportCommand(app, context);
-  AddApplyCommand(app, context);
-  AddRestoreCommand(app, context);
-  AddRacesCommand(app, context);
+  DefineFileCommands(app, context);
+  DefineGameCommands(app, context);
 }
 
 }  // namespace vh::cli

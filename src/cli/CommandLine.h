@@ -9,10 +9,8 @@
 
 namespace vh::cli {
 
-// Exit status of a command line vh cannot parse (an unknown command, a missing
-// or wrong argument); 1 stays the status of a command that reported a failure.
-inline constexpr int kUsageStatus = 2;
-
+// Each command's callback runs its work and leaves vh's exit status in
+// context.status.
 void DefineCommandLine(CLI::App& app, CliContext& context);
 
 }  // namespace vh::cli

@@ -1,4 +1,3 @@
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,17 +9,19 @@
 #include "race/RaceSummary.h"
 
 namespace vh::cli {
-namespace {
 
-void Describe(CliContext& context, const std::vector<std::string>& files, bool json) {
+int DescribeRaceFiles(CliContext& context, const DescribeOptions& options) {
+  const bool json = options.json;
+  bool allRead = true;
   bool first = true;
   if (json) context.out << "[";
-  for (const auto& file : files) {
+  for (const auto& file : options.files) {
     RaceSummary race;
     try {
       race = SummarizeRace(LoadRaceFile(PathFromUtf8(file)));
     } catch (const RaceFileError& error) {
       context.ui.Warn("Read Race", std::string("Error reading file ") + error.what());
+      allRead = false;
       continue;
     }
     if (json) {
@@ -35,20 +36,7 @@ void Describe(CliContext& context, const std::vector<std::string>& files, bool j
     first = false;
   }
   if (json) context.out << (first ? "]\n" : "\n]\n");
-}
-
-}  // namespace
-
-void AddDescribeCommand(CLI::App& app, CliContext& context) {
-  auto* command = app.add_subcommand("describe", "Describe race files: name, homeworld, picks, cost and score");
-  struct Options {
-    std::vector<std::string> files;
-    bool json = false;
-  };
-  auto options = std::make_shared<Options>();
-  command->add_option("FILE", options->files, "Race files (.rac) of any layout; they are only read")->required();
-  command->add_flag("--json", options->json, "One JSON array of objects");
-  command->callback([&context, options] { Describe(context, options->files, options->json); });
+  return StatusOf(allRead);
 }
 
 }  // namespace vh::cli

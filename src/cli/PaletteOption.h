@@ -1,5 +1,5 @@
-// The --palette option of the picture commands: the palette file named, or
-// "lbPal.rgb" of the data directory.
+// The palette of the picture commands (their --palette option): the palette file
+// named, or "lbPal.rgb" of the data directory.
 #pragma once
 
 #include <filesystem>
@@ -15,11 +15,6 @@
 #include "lbx/PictureFiles.h"
 
 namespace vh::cli {
-
-inline void AddPaletteOption(CLI::App& command, std::string& palette) {
-  command.add_option("--palette", palette, "Palette file (default: lbPal.rgb of the data directory)")
-      ->type_name("FILE");
-}
 
 inline std::filesystem::path PalettePath(const CliContext& context, const std::string& palette) {
   return palette.empty() ? context.dataDir / kPaletteFileName : PathFromUtf8(palette);

@@ -1,24 +1,15 @@
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "base/PathText.h"
+#include "cli/CommandSession.h"
 #include "cli/Commands.h"
-#include "cli/GameSession.h"
 #include "cli/Json.h"
 #include "shell/RaceLibrary.h"
 
 namespace vh::cli {
 namespace {
-
-struct RacesOptions {
-  std::vector<std::string> folders;
-  bool json = false;
-  std::string sort = "name";
-  bool descending = false;
-  std::string filter;
-};
 
 std::string PortraitText(const LibraryRace& race) { return race.portrait ? PathToUtf8(*race.portrait) : ""; }
 
@@ -47,59 +38,33 @@ void PrintTable(std::ostream& out, const std::vector<LibraryRace>& races, const 
   }
 }
 
-void ListRaces(CliContext& context, const RacesOptions& options) {
+}  // namespace
+
+int ListRaceLibrary(CliContext& context, const RacesOptions& options) {
   std::vector<LibraryRace> races;
-  try {
-    // The settings tell which race file each slot has (its default picture) and the library's folders.
-    const auto session = MakeSession(context);
-    auto sources = LibrarySourcesOf(session->ws, session->settings);
-    if (!options.folders.empty()) {
-      sources.folders.clear();
-      for (const auto& folder : options.folders) sources.folders.push_back(ArgumentPath(folder));
-    }
-    ScanRaceLibrary(sources, [&](LibraryItem item) {
-      if (auto* race = std::get_if<LibraryRace>(&item)) {
-        races.push_back(std::move(*race));
-      } else {
-        context.ui.Warn("Race Library", std::get<UnreadableRaceFile>(item).reason);
-      }
-    });
-  } catch (const std::runtime_error& error) {
-    context.ui.Warn("Race Library", error.what());
-    return;
+  bool allRead = true;
+  // The settings tell which race file each slot has (its default picture) and the library's folders.
+  const auto session = MakeSession(context);
+  auto sources = LibrarySourcesOf(session->ws, session->settings);
+  if (!options.folders.empty()) {
+    sources.folders.clear();
+    for (const auto& folder : options.folders) sources.folders.push_back(ArgumentPath(folder));
   }
+  ScanRaceLibrary(sources, [&](LibraryItem item) {
+    if (auto* race = std::get_if<LibraryRace>(&item)) {
+      races.push_back(std::move(*race));
+    } else {
+      context.ui.Warn("Race Library", std::get<UnreadableRaceFile>(item).reason);
+      allRead = false;
+    }
+  });
   const auto shown = VisibleRaces(races, options.filter, *LibraryColumnOfKey(options.sort), options.descending);
   if (options.json) {
     PrintJson(context.out, races, shown);
   } else {
     PrintTable(context.out, races, shown);
   }
-}
-
-}  // namespace
-
-void AddRacesCommand(CLI::App& app, CliContext& context) {
-  auto* command = app.add_subcommand(
-      "races", "List the race library: every race file of the data folder and the library's folders, or of DIR");
-  auto options = std::make_shared<RacesOptions>();
-  command
-      ->add_option("DIR", options->folders,
-                   "Folders to list instead of the data folder and the folders added to the library")
-      ->type_name("DIR");
-  command->add_flag("--json", options->json, "One JSON array of objects");
-  std::vector<std::string> keys;
-  for (std::size_t c = 0; c < kLibraryColumnCount; ++c) {
-    keys.emplace_back(LibraryColumnKey(static_cast<LibraryColumn>(c)));
-  }
-  command->add_option("--sort", options->sort, "The column the races are sorted by (name unless given)")
-      ->type_name("KEY")
-      ->check(CLI::IsMember(keys, CLI::ignore_case));
-  command->add_flag("--descending", options->descending, "Sort from the highest to the lowest");
-  command
-      ->add_option("--filter", options->filter,
-                   "Only races whose name, homeworld or summary holds every word of TEXT, the case aside")
-      ->type_name("TEXT");
-  command->callback([&context, options] { ListRaces(context, *options); });
+  return StatusOf(allRead);
 }
 
 }  // namespace vh::cli

@@ -1,12 +1,11 @@
-#include <memory>
 #include <ostream>
 #include <string>
 
 #include "base/FileKinds.h"
 #include "base/FixedText.h"
 #include "base/PathText.h"
+#include "cli/CommandSession.h"
 #include "cli/Commands.h"
-#include "cli/GameSession.h"
 #include "race/RaceFile.h"
 #include "shell/SettingKeys.h"
 
@@ -21,9 +20,11 @@ std::string StoredName(const Session& session, const std::string& file) {
   return IsRegularFile(session.ws.Resolve(file)) ? NativePathText(file) : PathToUtf8(here);
 }
 
-void ChooseSlot(CliContext& context, std::size_t slotNumber, const std::string& file) {
+}  // namespace
+
+int ChooseSlot(CliContext& context, std::size_t slotNumber, const std::string& file) {
   auto session = OpenInstalledSession(context, "Select Race");
-  if (!session) return;
+  if (!session) return kFailureStatus;
   // An old race file is converted onto the slot's record, as the desktop's slot button does.
   LoadSlotsQuietly(*session);
   const auto name = StoredName(*session, file);
@@ -31,35 +32,15 @@ void ChooseSlot(CliContext& context, std::size_t slotNumber, const std::string& 
     LoadRaceFile(session->ws.Resolve(name));
   } catch (const RaceFileError& error) {
     context.ui.Warn("Read Race", std::string("Error reading file ") + error.what());
-    return;
+    return kFailureStatus;
   }
   const auto slot = slotNumber - 1;
-  try {
-    session->settings.Store(setting::Race(slot), name);
-  } catch (const SettingsError& error) {
-    context.ui.Warn("Select Race", error.what());
-    return;
-  }
+  session->settings.Store(setting::Race(slot), name);
   auto& record = session->races[slot];
-  ReadRace(session->ws, name, record);  // converts a race file of an older layout
+  const bool read = ReadRace(session->ws, name, record);  // converts a race file of an older layout
   context.out << RaceKey(slot) << " (" << kBuiltInRaceNames[slot] << "): " << name << "\n  "
               << FixedTextToString(record.RaceName) << "\n";
-}
-
-}  // namespace
-
-void AddSlotCommand(CLI::App& app, CliContext& context) {
-  auto* command = app.add_subcommand("slot", "Choose the race file for slot N (1 to 13)");
-  struct Options {
-    std::size_t slot = 0;
-    std::string file;
-  };
-  auto options = std::make_shared<Options>();
-  command->add_option("N", options->slot, "The slot, 1 to 13 (settings key RaceN)")
-      ->required()
-      ->check(CLI::Range(1, 13));
-  command->add_option("FILE", options->file, "The race file (.rac)")->required();
-  command->callback([&context, options] { ChooseSlot(context, options->slot, options->file); });
+  return StatusOf(read);
 }
 
 }  // namespace vh::cli

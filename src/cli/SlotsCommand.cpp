@@ -1,10 +1,9 @@
-#include <memory>
 #include <ostream>
 #include <string>
 
 #include "base/PathText.h"
+#include "cli/CommandSession.h"
 #include "cli/Commands.h"
-#include "cli/GameSession.h"
 #include "cli/Json.h"
 #include "race/RaceSummary.h"
 #include "shell/MainWindowCommands.h"
@@ -12,12 +11,11 @@
 #include "shell/StartUpSteps.h"
 
 namespace vh::cli {
-namespace {
 
-void ListSlots(CliContext& context, bool json) {
+int ListSlots(CliContext& context, bool json) {
   auto session = OpenInstalledSession(context, "Slots");
-  if (!session) return;
-  LoadAllRaces(*session);
+  if (!session) return kFailureStatus;
+  const bool loaded = LoadAllRaces(*session);
   if (json) context.out << "[";
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     const auto key = RaceKey(slot);
@@ -35,15 +33,7 @@ void ListSlots(CliContext& context, bool json) {
     }
   }
   if (json) context.out << "\n]\n";
-}
-
-}  // namespace
-
-void AddSlotsCommand(CLI::App& app, CliContext& context) {
-  auto* command = app.add_subcommand("slots", "The thirteen race slots: settings key, race file, race, summary, score");
-  auto json = std::make_shared<bool>(false);
-  command->add_flag("--json", *json, "One JSON array of objects");
-  command->callback([&context, json] { ListSlots(context, *json); });
+  return StatusOf(loaded);
 }
 
 }  // namespace vh::cli

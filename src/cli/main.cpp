@@ -32,6 +32,5 @@ int main(int argc, char** argv) {
     const int status = app.exit(error);  // prints the help, the version or what was wrong
     return status == 0 ? 0 : vh::cli::kUsageStatus;
   }
-  if (context.status == 0 && ui.failed()) context.status = 1;
   return context.status;
 }

@@ -186,21 +186,23 @@ bool GameFileExists(const fs::path& gameDir, std::string_view name) { return IsF
 
 std::string BackupName(std::string_view name) { return PathToUtf8(PathFromUtf8(name).replace_extension("bak")); }
 
-void BackupFile(const Workspace& ws, const fs::path& gameDir, std::string_view name) {
+bool BackupFile(const Workspace& ws, const fs::path& gameDir, std::string_view name) {
   const auto backupName = BackupName(name);
-  if (GameFileExists(gameDir, backupName)) return;
+  if (GameFileExists(gameDir, backupName)) return true;
   try {
     const auto writing = ws.WritingGame(gameDir);
     CopyGameFile(ResolveGameFile(gameDir, name), ResolveGameFile(gameDir, backupName));
+    return true;
   } catch (const BusyError& error) {
     ws.ui.Warn("Backup", "The file " + Quoted(gameDir / PathFromUtf8(name)) + " was not backed up: " + error.what());
   } catch (const FileError&) {
     ws.ui.Warn("Backup",
                "Error backing up file " + Quoted(gameDir / PathFromUtf8(name)) + " as " + Quoted(backupName) + ".");
   }
+  return false;
 }
 
-void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, const fs::path& gameDir) {
+bool CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second, const fs::path& gameDir) {
   std::optional<fs::path> cdPath;
   const auto askForCd = [&] {
     cdPath = DirectoryFromText(
@@ -216,14 +218,16 @@ void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view s
       askForCd();
       copy(first);
     }
-    if (GameFileExists(gameDir, second)) return;
+    if (GameFileExists(gameDir, second)) return true;
     if (!cdPath) askForCd();
     copy(second);
+    return true;
   } catch (const BusyError& error) {
     ws.ui.Warn("CD Copy", error.what());
   } catch (const FileError&) {
     ws.ui.Warn("CD Copy", std::string(kCdCopyFailed));
   }
+  return false;
 }
 
 namespace {
@@ -251,7 +255,7 @@ void ReportSeveralSpellings(const Workspace& ws, const fs::path& gameDir, const 
 
 }  // namespace
 
-bool CheckGameFiles(const Workspace& ws, fs::path& gameDir) {
+GameFilesCheck CheckGameFiles(const Workspace& ws, fs::path& gameDir) {
   const GameDirectoryListing listing(gameDir);
   const bool present = std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
                                    [&](std::string_view name) { return listing.Exists(name); });
@@ -272,10 +276,10 @@ bool CheckGameFiles(const Workspace& ws, fs::path& gameDir) {
       // export, which does, refuses such a file itself.
       ws.ui.Warn("Game Files", "These game files cannot be written, so the export will refuse until they can be:" +
                                    unwritable + "\nNo game file was changed.");
-      return true;
+      return {.present = true, .writable = false};
     }
     for (const auto& file : files) MakeWritable(file);
-    return true;
+    return {.present = true, .writable = true};
   }
   // A required file that is there but is no ordinary file (a FIFO, a folder) is named, not only called missing.
   std::string notFiles;
@@ -291,7 +295,7 @@ bool CheckGameFiles(const Workspace& ws, fs::path& gameDir) {
   }
   if (!notFiles.empty()) ws.ui.Warn("Game Files", "These game files are there but are no ordinary files:" + notFiles);
   AskForGameDirectory(ws, gameDir);
-  return false;
+  return {};
 }
 
 bool HoldsAnyGameFile(const fs::path& gameDir) {
@@ -305,7 +309,7 @@ void AskForGameDirectory(const Workspace& ws, fs::path& gameDir) {
                         ".  Please confirm the directory where MOO2 is installed below.  Cancel to exit.";
   const auto answer =
       ws.ui.PromptDirectory(std::string(kGameDirectoryTitle), question, DirectoryText(DefaultGameDirectory()));
-  if (answer.empty()) throw ProgramEnd();
+  if (answer.empty()) throw Cancelled();
   gameDir = DirectoryFromText(answer);
 }
 

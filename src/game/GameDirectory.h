@@ -13,11 +13,11 @@
 #include <array>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Cancelled.h"
 #include "base/Platform.h"
 #include "base/Workspace.h"
 
@@ -38,13 +38,6 @@ inline constexpr std::array<std::array<std::string_view, 2>, 2> kCdGameFiles = {
 inline constexpr std::string_view kGameDirectoryTitle = "MOO2 Directory";
 inline constexpr std::string_view kGameDirectoryQuestion =
     "Enter the directory name for the location of 'Master of Orion II'.";
-
-// Thrown when the user asks to end the program (Cancel at the "MOO2 Directory"
-// prompt). The caller ends the program at once, without a message.
-class ProgramEnd : public std::runtime_error {
- public:
-  ProgramEnd() : std::runtime_error("the user ended the program") {}
-};
 
 // The game file in the game directory: the existing ordinary file whose name equals
 // name without regard to letter case; else an entry of that name that is no
@@ -97,31 +90,38 @@ std::string BackupName(std::string_view name);
 // (BackupName), unless a backup is there already: an
 // existing backup is never overwritten, so it keeps the file as it was before the
 // program first changed it. A backup that cannot be made is reported ("Backup") and
-// the caller goes on.
-void BackupFile(const Workspace& ws, const std::filesystem::path& gameDir, std::string_view name);
+// the caller goes on. True when the backup is there.
+bool BackupFile(const Workspace& ws, const std::filesystem::path& gameDir, std::string_view name);
 
 // Copies whichever of the two data files is missing from the game directory from the
 // game CD, asking for the CD's path once. A failure is reported ("CD Copy"); the
-// second file is then not tried.
-void CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second,
+// second file is then not tried. True when nothing failed.
+bool CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second,
                  const std::filesystem::path& gameDir);
 
-// True when all seven required files are in the game directory and writable (a
+// What CheckGameFiles found: true when all seven required files are there.
+struct GameFilesCheck {
+  bool present = false;
+  bool writable = false;  // else the files that cannot be written were reported
+  explicit operator bool() const { return present; }
+};
+
+// Whether all seven required files are in the game directory and writable (a
 // read-only one is made writable); a game file or backup that is there under
-// more than one spelling is told ("Game Files", naming them). Throws FileError naming a file that is there
+// more than one spelling is told ("Game Files", naming them). Files that are there
 // but can neither be written nor made writable (another user's, a read-only
-// disk), before any file is changed. When a file is missing, asks for the
-// directory, which then becomes gameDir (not stored in the settings), and
-// returns false; throws ProgramEnd when that prompt is cancelled. Call it until
-// it returns true.
-[[nodiscard]] bool CheckGameFiles(const Workspace& ws, std::filesystem::path& gameDir);
+// disk) are reported ("Game Files", naming them), and no file is changed. When a
+// file is missing, asks for the directory, which then becomes gameDir (not stored
+// in the settings), and finds them not present; throws Cancelled when that prompt
+// is cancelled. Call it until they are present.
+[[nodiscard]] GameFilesCheck CheckGameFiles(const Workspace& ws, std::filesystem::path& gameDir);
 
 // True when at least one of the seven required files is in the game directory.
 bool HoldsAnyGameFile(const std::filesystem::path& gameDir);
 
 // The question of CheckGameFiles ("MOO2 Directory": files are missing from
 // gameDir); the answer (DirectoryFromText) becomes gameDir. Throws
-// ProgramEnd when it is cancelled.
+// Cancelled when it is cancelled.
 void AskForGameDirectory(const Workspace& ws, std::filesystem::path& gameDir);
 
 // The folder of dir whose name equals name without regard to letter case (the

@@ -112,18 +112,18 @@ void CheckBackupForRestore(std::string_view name, const fs::path& backup, const 
   if (EqualsIgnoringCase(name, "estrings.lbx")) CheckStringsBackup(backup, ReadFileBytes(backup));
 }
 
-void RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
+bool RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
   std::optional<GameDirectoryLock> writing;  // runs of other data folders may share the game
   try {
     writing.emplace(gameDir, ws.lockWait);
   } catch (const std::runtime_error& error) {
     ws.ui.Warn(kTitle, error.what());
-    return;
+    return false;
   }
   const auto names = GameFilesWithBackups(gameDir);
   if (names.empty()) {
     ws.ui.Warn(kTitle, "There are no backups of the game's files in " + Quoted(DirectoryText(gameDir)) + ".");
-    return;
+    return false;
   }
   std::vector<Restoration> checked;
   std::vector<std::string> refused;
@@ -134,7 +134,7 @@ void RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
       refused.emplace_back(error.what());
     }
   }
-  if (!refused.empty() && !RestoreTheOthers(ws.ui, refused, !checked.empty())) return;
+  if (!refused.empty() && !RestoreTheOthers(ws.ui, refused, !checked.empty())) return false;
   std::vector<std::string> restored;
   for (const auto& restoration : checked) {
     try {
@@ -148,13 +148,16 @@ void RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
     ws.ui.Inform(
         kTitle, "Restored from their backups in " + Quoted(DirectoryText(gameDir)) + ": " + Join(restored, ", ") + ".");
   }
+  const bool whole = refused.empty() && restored.size() == checked.size();
   // Every file is whole again: an interrupted export into this directory is repaired.
   const auto interrupted = FindInterruptedExport(ws);
-  if (interrupted && refused.empty() && restored.size() == checked.size() &&
-      (interrupted->gameDir.empty() || interrupted->gameDir == gameDir) && !ForgetInterruptedExport(ws)) {
+  if (interrupted && whole && (interrupted->gameDir.empty() || interrupted->gameDir == gameDir) &&
+      !ForgetInterruptedExport(ws)) {
     ws.ui.Warn(kTitle, "The record of the interrupted export " +
                            Quoted(ws.InDataDir(std::string(kExportUnderwayRecord))) + " cannot be removed.");
+    return false;
   }
+  return whole;
 }
 
 }  // namespace vh

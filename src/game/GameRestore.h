@@ -34,7 +34,8 @@ void CheckBackupForRestore(std::string_view name, const std::filesystem::path& b
 // the others. Reports what it restored ("Restore Game Files", information icon),
 // or a warning naming each file that could not be restored, or that there were no
 // backups. When every file was restored, the record of an export into this
-// directory that was interrupted (game/InterruptedExport.h) is removed.
-void RestoreGameFiles(const Workspace& ws, const std::filesystem::path& gameDir);
+// directory that was interrupted (game/InterruptedExport.h) is removed. True when
+// every file was restored and nothing was left to report.
+bool RestoreGameFiles(const Workspace& ws, const std::filesystem::path& gameDir);
 
 }  // namespace vh

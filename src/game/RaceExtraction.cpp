@@ -152,7 +152,7 @@ std::vector<std::string> RaceFilesExtractionWouldChange(const Workspace& ws, con
   return changed;
 }
 
-void ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races, const RaceFileSaved& saved) {
+bool ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races, const RaceFileSaved& saved) {
   ws.ui.Status(std::string(kExtractingRacesStatus));
   std::string replaced;
   const auto tellReplaced = [&] {
@@ -160,6 +160,7 @@ void ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races
   };
   const auto now = std::chrono::system_clock::now();
   std::set<std::string> taken;
+  bool allSaved = true;
   try {
     for (std::size_t n = 0; n < races.size(); ++n) {
       auto& record = races[n];
@@ -177,7 +178,10 @@ void ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races
           throw FileError(file, "is left as it was: the old file cannot be kept (" + std::string(error.what()) + ")");
         }
       }
-      if (!SaveRace(ws, name, record)) continue;  // told; the slot goes on naming its old file
+      if (!SaveRace(ws, name, record)) {  // told; the slot goes on naming its old file
+        allSaved = false;
+        continue;
+      }
       if (existed) {
         replaced += (replaced.empty() ? "" : ", ") + Quoted(file);
         if (kept) replaced += " (the old one kept as " + Quoted(*kept) + ")";
@@ -189,18 +193,20 @@ void ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races
     throw;
   }
   tellReplaced();
+  return allSaved;
 }
 
-void ExtractRacesCommand(const Workspace& ws, const fs::path& gameDir, RaceTable& races, const RaceFileSaved& saved) {
+bool ExtractGameRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races, const RaceFileSaved& saved) {
   HourglassScope hourglass(ws.ui);
   try {
-    ExtractRaces(ws, gameDir, races, saved);
+    return ExtractRaces(ws, gameDir, races, saved);
   } catch (const std::runtime_error& error) {
     ws.ui.Warn("Extract Races", std::string("Error extracting races: ") + error.what());
+    return false;
   }
 }
 
-void ExtractRacePictures(const Workspace& ws, const fs::path& gameDir) {
+bool ExtractRacePictures(const Workspace& ws, const fs::path& gameDir) {
   const ScratchFiles scratch(ws);
   std::vector<fs::path> extracted;
   const auto extract = [&](std::string_view archive, int record, const std::string& name) {
@@ -214,7 +220,9 @@ void ExtractRacePictures(const Workspace& ws, const fs::path& gameDir) {
     RecordExtractedBitmaps(ws, extracted);
   } catch (const FileError& error) {
     ws.ui.Warn("Extract Race Pictures", std::string("Error keeping what the pictures were: ") + error.what());
+    return false;
   }
+  return extracted.size() == 2 * kSlotCount;
 }
 
 }  // namespace vh

@@ -64,18 +64,20 @@ std::vector<std::string> RaceFilesExtractionWouldChange(const Workspace& ws, con
 // which ones were replaced and where the old ones were kept ("Extract Races"),
 // also after a failure. A failure to read the game (GameTableError) ends the
 // extraction at that slot and is passed on; the slots and files already done stay.
-void ExtractRaces(const Workspace& ws, const std::filesystem::path& gameDir, RaceTable& races,
+// True when every race file was saved (a file that was not has been reported).
+bool ExtractRaces(const Workspace& ws, const std::filesystem::path& gameDir, RaceTable& races,
                   const RaceFileSaved& saved);
 
-// "&Extract Races": ExtractRaces under the hourglass; a failure it passes up is
-// reported ("Extract Races") and the slots already replaced stay.
-void ExtractRacesCommand(const Workspace& ws, const std::filesystem::path& gameDir, RaceTable& races,
-                         const RaceFileSaved& saved);
+// ExtractRaces under the hourglass; a failure it passes up is reported ("Extract
+// Races") and the slots already replaced stay. True when every race was extracted.
+bool ExtractGameRaces(const Workspace& ws, const std::filesystem::path& gameDir, RaceTable& races,
+                      const RaceFileSaved& saved);
 
 // Writes the small and large picture of each of the thirteen races as the default
 // bitmaps into the data folder, replacing older ones. A picture that
 // fails is reported (by ExtractLbxRecordToFile, ConvertPictureToBitmap, or "Extract Race Pictures") and the
-// extraction goes on with the next; no temporary file is left behind.
-void ExtractRacePictures(const Workspace& ws, const std::filesystem::path& gameDir);
+// extraction goes on with the next; no temporary file is left behind. True when
+// all twenty-six were written.
+bool ExtractRacePictures(const Workspace& ws, const std::filesystem::path& gameDir);
 
 }  // namespace vh

@@ -133,7 +133,7 @@ void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBl
   }
 }
 
-void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
+bool ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
                       const TechTreeBlock& defaultTree, std::int16_t normalize) {
   std::string failure = "Error modifying saved game: " + Quoted(path);
   bool done = false;
@@ -168,6 +168,7 @@ void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
   } else {
     ws.ui.Warn("Apply", failure);
   }
+  return done;
 }
 
 }  // namespace vh

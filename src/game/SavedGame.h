@@ -82,8 +82,8 @@ void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBl
 // "&Apply...": updates the saved game at path and reports the outcome. A file that
 // cannot be a saved game (SavedGameProblem) is refused with its reason. Before the
 // update the saved game as it was is kept (BackUpSavedGame); the file is then
-// either left as it was or replaced by the complete update.
-void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
+// either left as it was or replaced by the complete update. True when it was updated.
+bool ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
                       const TechTreeBlock& defaultTree, std::int16_t normalize);
 
 }  // namespace vh

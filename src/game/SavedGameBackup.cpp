@@ -116,7 +116,7 @@ void BackUpSavedGame(const Workspace& ws, const fs::path& game, ByteView bytes,
   for (std::size_t i = 0; i + kSavedGameCopiesKept < copies.size() + 1; ++i) fs::remove(copies[i].file, ec);
 }
 
-void RestoreSavedGame(const Workspace& ws, const std::string& path) {
+bool RestoreSavedGame(const Workspace& ws, const std::string& path) {
   const auto game = ws.Resolve(path);
   std::optional<SavedGameCopy> copy;
   try {
@@ -124,16 +124,17 @@ void RestoreSavedGame(const Workspace& ws, const std::string& path) {
     if (!copy) {
       ws.ui.Warn(kTitle, "There is no copy of " + Quoted(path) + " from before an update in " +
                              Quoted(ws.workingDir / PathFromUtf8(kSavedGameBackupFolder)) + ".");
-      return;
+      return false;
     }
     const auto bytes = ReadFileBytes(copy->file, kMaxSavedGameSize);
     if (const auto problem = SavedGameProblem(bytes)) throw FileError(copy->file, *problem);
     WriteFileAtomic(game, bytes);
   } catch (const FileError& error) {
     ws.ui.Warn(kTitle, "Error restoring saved game " + Quoted(path) + ": " + error.what());
-    return;
+    return false;
   }
   ws.ui.Inform(kTitle, Quoted(path) + " is as it was before the update of " + copy->takenAt + " again.");
+  return true;
 }
 
 }  // namespace vh

@@ -55,7 +55,7 @@ void BackUpSavedGame(const Workspace& ws, const std::filesystem::path& game, Byt
 // Makes the saved game at path (bare names resolve against the working directory)
 // its newest copy again, and reports it ("Restore Saved Game"): an information
 // message naming the copy's time, or a warning when there is no copy or it cannot
-// be written back.
-void RestoreSavedGame(const Workspace& ws, const std::string& path);
+// be written back. True when it was put back.
+bool RestoreSavedGame(const Workspace& ws, const std::string& path);
 
 }  // namespace vh

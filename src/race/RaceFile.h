@@ -45,7 +45,8 @@ RaceRecord LoadRaceFile(const std::filesystem::path& path);
 // Fills record from the race file at path (bare names resolve against the
 // working directory) and converts an old file to the current layout on disk.
 // A failure is reported to the user and leaves the record as far as it was filled.
-void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record);
+// True when the race was read and, were its file of an older layout, written again.
+bool ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record);
 
 // Sets the record's Version to 952 and writes it to path. A longer existing file
 // keeps its bytes beyond the record. The file is replaced as a whole, so a failed

@@ -37,25 +37,30 @@ SlotSource SourceOf(const Session& session, const std::string& fileName) {
 
 }  // namespace
 
-void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display) {
+bool LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display) {
   session.slotSources.at(slot) = SourceOf(session, fileName);
   try {
-    ReadRace(session.ws, fileName, session.races.at(slot));
+    const bool read = ReadRace(session.ws, fileName, session.races.at(slot));
     session.raceFolders.at(slot) = session.ws.Resolve(fileName).parent_path();
     if (display) display(slot);
+    return read;
   } catch (const std::exception& error) {
     session.ws.ui.Warn("Load Race", "Error loading race file " + Quoted(fileName) + ": " + error.what());
+    return false;
   }
 }
 
-void LoadAllRaces(Session& session, const DisplaySlot& display) {
+bool LoadAllRaces(Session& session, const DisplaySlot& display) {
   std::array<std::string, kSlotCount> files;
   {
     const auto writing = session.ws.Writing();  // a key read for the first time is written with its default
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) files[slot] = session.settings.Get(setting::Race(slot));
   }
   // A race file that cannot be read is reported with the lock let go.
-  for (std::size_t slot = 0; slot < kSlotCount; ++slot) LoadRace(session, slot, files[slot], display);
+  bool loaded = true;
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot)
+    loaded = LoadRace(session, slot, files[slot], display) && loaded;
+  return loaded;
 }
 
 void RereadSettings(Session& session, const DisplaySlot& display) {
@@ -141,7 +146,7 @@ RaceFileSaved StoreSlotRaceFile(Session& session) {
   };
 }
 
-void ExtractRacesCommand(Session& session) {
+void ExtractRacesIntoSlots(Session& session) {
   auto& ui = session.ws.ui;
   std::vector<std::string> changed;
   try {
@@ -163,7 +168,7 @@ void ExtractRacesCommand(Session& session) {
   }
   const auto writing = session.ws.Writing();
   SettingsTransaction settings(session.settings);  // thirteen slots, one write
-  ExtractRacesCommand(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
+  ExtractGameRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
   try {
     settings.Commit();
   } catch (const SettingsError& error) {

@@ -24,11 +24,12 @@ FileDialogRequest SavedGameDialog(const std::filesystem::path& folder);
 
 // Reads the race file into the slot (ReadRace reports an unreadable file and keeps
 // the record) and shows the slot. Any other failure is reported ("Load Race") and
-// the row is left as it was.
-void LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display = {});
+// the row is left as it was. True when the race was read.
+bool LoadRace(Session& session, std::size_t slot, const std::string& fileName, const DisplaySlot& display = {});
 
 // Reloads every slot from the race file the settings name for it (key Race1 ... Race13).
-void LoadAllRaces(Session& session, const DisplaySlot& display = {});
+// True when every race was read.
+bool LoadAllRaces(Session& session, const DisplaySlot& display = {});
 
 // What the settings hold now, another run's changes (vh slot, a second window)
 // included: the game directory and the normalization flag where the settings
@@ -70,10 +71,10 @@ void UseGameDirectory(Session& session, const std::filesystem::path& directory);
 RaceFileSaved StoreSlotRaceFile(Session& session);
 
 // "&Extract Races": every slot becomes the game's own race of its number, saved
-// as a race file that its settings key names (ExtractRacesCommand of the game).
+// as a race file that its settings key names (ExtractGameRaces).
 // When race files that hold races of their own would be written over, it asks
 // first (Yes/No, naming them); No changes nothing.
-void ExtractRacesCommand(Session& session);
+void ExtractRacesIntoSlots(Session& session);
 
 // "Race &Normalization": the flag turned off when on and on when off, then stored
 // ("0" or "1"). Returns the new state. Throws SettingsError, the flag unchanged,

@@ -41,13 +41,16 @@ class AnsweringUserInterface : public UserInterface {
   std::string answer_;
 };
 
-void CopyFromCd(const Workspace& ws, const std::filesystem::path& gameDir) {
-  for (const auto& pair : kCdGameFiles) CopyCdFiles(ws, pair[0], pair[1], gameDir);
+// True when no copy failed.
+bool CopyFromCd(const Workspace& ws, const std::filesystem::path& gameDir) {
+  bool copied = true;
+  for (const auto& pair : kCdGameFiles) copied = CopyCdFiles(ws, pair[0], pair[1], gameDir) && copied;
+  return copied;
 }
 
 }  // namespace
 
-void FinishUnfinishedWrites(const Workspace& ws) {
+bool FinishUnfinishedWrites(const Workspace& ws) {
   KeepPendingWritesIn(ws.dataDir);
   const auto outcome = FinishPendingWrites(ws.dataDir);
   if (!outcome.finished.empty()) {
@@ -61,6 +64,7 @@ void FinishUnfinishedWrites(const Workspace& ws) {
   for (const auto& failure : outcome.failures) {
     ws.ui.Warn("Unfinished Writes", "An unfinished write cannot be finished: " + failure);
   }
+  return outcome.failures.empty();
 }
 
 bool IsInstalled(Session& session) { return session.settings.Get(setting::kInstalled) != 0; }
@@ -84,12 +88,13 @@ std::string AskGameDirectory(Session& session) {
                                        DirectoryText(DefaultGameDirectory()));
 }
 
-void RunFirstRun(Session& session, const std::filesystem::path& gameDir) {
+bool RunFirstRun(Session& session, const std::filesystem::path& gameDir) {
   SettingsTransaction settings(session.settings);  // fifteen values, one write
   UseGameDirectory(session, gameDir);
-  ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
+  const bool extracted = ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
   session.settings.Store(setting::kInstalled, 1);
   settings.Commit();
+  return extracted;
 }
 
 void ReadGameSettings(Session& session) {
@@ -102,22 +107,25 @@ void ReadGameSettings(Session& session) {
   session.normalize = session.settings.Get(setting::kNormalize);
 }
 
-void PrepareGameDirectory(Session& session, const std::optional<std::filesystem::path>& cdPath) {
+bool PrepareGameDirectory(Session& session, const std::optional<std::filesystem::path>& cdPath) {
   auto& ws = session.ws;
   // A directory with none of the data files has moved: no backup or CD copy is
   // tried there before the player has said where the game is now.
   while (!HoldsAnyGameFile(session.gameDir)) AskForGameDirectory(ws, session.gameDir);
   ws.ui.Status(std::string(kBackingUpStatus));
-  for (const auto name : kBackedUpGameFiles) BackupFile(ws, session.gameDir, name);
+  bool prepared = true;
+  for (const auto name : kBackedUpGameFiles) prepared = BackupFile(ws, session.gameDir, name) && prepared;
   ws.ui.Status(std::string(kCopyingFromCdStatus));
   if (cdPath) {
     AnsweringUserInterface answering(ws.ui, DirectoryText(*cdPath));
-    CopyFromCd(Workspace{answering, ws.dataDir, ws.workingDir, ws.lockWait}, session.gameDir);
+    prepared = CopyFromCd(Workspace{answering, ws.dataDir, ws.workingDir, ws.lockWait}, session.gameDir) && prepared;
   } else {
-    CopyFromCd(ws, session.gameDir);
+    prepared = CopyFromCd(ws, session.gameDir) && prepared;
   }
-  while (!CheckGameFiles(ws, session.gameDir)) {
+  GameFilesCheck files;
+  while (!(files = CheckGameFiles(ws, session.gameDir))) {
   }
+  return prepared && files.writable;
 }
 
 void MakeDataPieces(Session& session) { MakeDataPieces(session.ws, session.gameDir); }

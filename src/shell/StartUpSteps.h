@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Cancelled.h"
 #include "shell/Session.h"
 
 namespace vh {
@@ -35,8 +36,8 @@ inline constexpr std::string_view kReadingRaceFilesStatus = "Reading race files.
 // (KeepPendingWritesIn), and the writes a run before left unfinished are finished
 // from theirs, each told ("Unfinished Writes": the files finished, or a warning
 // naming a copy that cannot be finished, which stays). Run under the data
-// folder's lock, before anything else is read.
-void FinishUnfinishedWrites(const Workspace& ws);
+// folder's lock, before anything else is read. True when none was left unfinished.
+bool FinishUnfinishedWrites(const Workspace& ws);
 
 // True when the first-run set-up was done (settings Main/Installed non-zero).
 bool IsInstalled(Session& session);
@@ -59,8 +60,9 @@ std::string AskGameDirectory(Session& session);
 // extracts the thirteen built-in races into race files and the settings, and only
 // then sets Installed to 1. A directory that cannot be stored is thrown
 // (SettingsError) before anything is changed; a failure of the extraction is
-// thrown (GameTableError) and Installed stays as it was.
-void RunFirstRun(Session& session, const std::filesystem::path& gameDir);
+// thrown (GameTableError) and Installed stays as it was. True when every race file
+// was saved.
+bool RunFirstRun(Session& session, const std::filesystem::path& gameDir);
 
 // The game directory (Main/GameDir) and the normalization flag (Options/Normalize)
 // from the settings. Throws SettingsError for a flag that does not fit 16 bits, and
@@ -71,8 +73,10 @@ void ReadGameSettings(Session& session);
 // then backs up the four data files, copies missing ones from the CD (asking for its
 // path, or taking cdPath when given) and checks the seven required files until
 // they are there, asking for the directory each time they are not (the answer is
-// the game directory for this run only). Throws ProgramEnd when that is cancelled.
-void PrepareGameDirectory(Session& session, const std::optional<std::filesystem::path>& cdPath = std::nullopt);
+// the game directory for this run only). Throws Cancelled when that is cancelled.
+// True when every backup and copy was made and the files can be written (a
+// failure was reported).
+bool PrepareGameDirectory(Session& session, const std::optional<std::filesystem::path>& cdPath = std::nullopt);
 
 // The missing data pieces from the installation (see game/DataPieces.h). Throws DataPieceError.
 void MakeDataPieces(Session& session);

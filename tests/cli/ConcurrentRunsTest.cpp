@@ -11,7 +11,7 @@
 #include "base/FixedText.h"
 #include "base/PathText.h"
 #include "base/ProfileText.h"
-#include "cli/GameSession.h"
+#include "cli/CommandSession.h"
 #include "cli/terminal/TerminalUserInterface.h"
 #include "game/SampleGame.h"
 #include "race/RaceFile.h"
@@ -114,12 +114,11 @@ TEST(ConcurrentRunsTest, AWaitingCommandSaysAtOnceWhatItWaitsFor) {
     other.reset();
     return true;
   };
-  cli::HoldDataFolder(context);
+  EXPECT_TRUE(cli::HoldDataFolder(context)) << "nothing left unfinished";
   EXPECT_TRUE(context.writing.has_value());
   EXPECT_EQ(toldBeforeThePause,
             "Waiting for another Varnex Holl to finish its work in " + Quoted(dir.path()) + "...\n");
-  EXPECT_EQ(err.str(), toldBeforeThePause) << "said once";
-  EXPECT_FALSE(ui.failed());
+  EXPECT_EQ(err.str(), toldBeforeThePause) << "said once, and nothing else";
 }
 
 // A home of its own, with a data folder and settings of its own, whose game directory is another home's.

@@ -169,7 +169,7 @@ TEST_F(GameDirectoryTest, AMissingFileAsksForTheDirectoryUntilItIsRight) {
 
 TEST_F(GameDirectoryTest, CancelAtTheDirectoryPromptEndsTheProgram) {
   const auto before = gameDir;
-  EXPECT_THROW(static_cast<void>(CheckGameFiles(ws, gameDir)), ProgramEnd);
+  EXPECT_THROW(static_cast<void>(CheckGameFiles(ws, gameDir)), Cancelled);
   EXPECT_EQ(gameDir, before);
 }
 

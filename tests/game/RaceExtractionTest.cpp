@@ -233,7 +233,7 @@ TEST_F(RaceExtractionTest, AFailureEndsTheExtractionAndKeepsTheSlotsAlreadyDone)
   EXPECT_EQ(session.settings.GetIniString("Races", "Race6", ""), "");
 
   ui.messages.clear();
-  ExtractRacesCommand(session);
+  ExtractRacesIntoSlots(session);
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Extract Races");
   EXPECT_NE(ui.Warnings()[0].text.find(PathToUtf8(game / "SHIPNAME.LBX")), std::string::npos);
@@ -256,7 +256,7 @@ class SettingsWatchingUserInterface : public test::ScriptedUserInterface {
   fs::path file_;
 };
 
-TEST(ExtractRacesCommandTest, TheSettingsAreWrittenOnceAfterTheLastRace) {
+TEST(ExtractRacesIntoSlotsTest, TheSettingsAreWrittenOnceAfterTheLastRace) {
   test::TempDir temp;
   WriteSampleGame(temp / "game");
   fs::create_directories(temp / "data");
@@ -268,7 +268,7 @@ TEST(ExtractRacesCommandTest, TheSettingsAreWrittenOnceAfterTheLastRace) {
   Session session{ui, temp / "data", settingsFile};
   session.gameDir = temp / "game";
   ui.messageAnswers = {MessageAnswer::Yes};
-  ExtractRacesCommand(session);
+  ExtractRacesIntoSlots(session);
   ASSERT_EQ(ui.seen.size(), 2u) << "the question, then the message of the replaced race file";
   EXPECT_EQ(ui.seen[1], Bytes(before.begin(), before.end())) << "nothing written while the slots were extracted";
   EXPECT_TRUE(ui.Warnings().empty());

@@ -251,7 +251,7 @@ struct RestoreTest : MainWindowTest {
 // "&Extract Races" asks before it writes over race files that hold races of their own; No changes nothing.
 TEST_F(RestoreTest, ExtractRacesAsksBeforeItReplacesAPlayersRaceFiles) {
   ui.messages.clear();
-  ExtractRacesCommand(session);  // the files hold the game's races: nothing to ask
+  ExtractRacesIntoSlots(session);  // the files hold the game's races: nothing to ask
   EXPECT_TRUE(ui.Warnings().empty());
   EXPECT_TRUE(std::none_of(ui.messages.begin(), ui.messages.end(),
                            [](const auto& m) { return m.icon == MessageIcon::Question; }));
@@ -262,7 +262,7 @@ TEST_F(RestoreTest, ExtractRacesAsksBeforeItReplacesAPlayersRaceFiles) {
   const auto before = test::ReadAll(dir / "Darlok.rac");
   ui.messages.clear();
   ui.messageAnswers.push_back(MessageAnswer::No);
-  ExtractRacesCommand(session);
+  ExtractRacesIntoSlots(session);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
   EXPECT_EQ(ui.messages[0].title, "Extract Races");
@@ -272,7 +272,7 @@ TEST_F(RestoreTest, ExtractRacesAsksBeforeItReplacesAPlayersRaceFiles) {
   EXPECT_FALSE(std::filesystem::exists(dir / "Replaced Races"));
 
   ui.messageAnswers.push_back(MessageAnswer::Yes);
-  ExtractRacesCommand(session);
+  ExtractRacesIntoSlots(session);
   EXPECT_NE(test::ReadAll(dir / "Darlok.rac"), before);
   const auto kept = std::filesystem::directory_iterator(dir / "Replaced Races")->path();
   EXPECT_EQ(test::ReadAll(kept), before);

@@ -101,7 +101,7 @@ TEST_F(StartUpTest, AMovedGameIsAskedForBeforeAnythingIsCopied) {
 
   session.gameDir = PathToUtf8(temp / "wrong") + kPathSeparator;
   ui.prompts.clear();
-  EXPECT_THROW(PrepareGameDirectory(session), ProgramEnd);
+  EXPECT_THROW(PrepareGameDirectory(session), Cancelled);
   EXPECT_EQ(ui.prompts.size(), 1u);
 }
 
@@ -111,7 +111,7 @@ TEST_F(StartUpTest, AGameMissingSomeFilesIsCopiedIntoBeforeTheCheckAsks) {
   session.gameDir = gameDir;
   fs::remove(ResolveGameFile(gameDir, "racesel.lbx"));
   ui.promptAnswers = {"", PathToUtf8(temp / "other")};  // Cancel at the CD prompt, then a wrong directory
-  EXPECT_THROW(PrepareGameDirectory(session), ProgramEnd);
+  EXPECT_THROW(PrepareGameDirectory(session), Cancelled);
   ASSERT_EQ(ui.prompts.size(), 3u);
   EXPECT_EQ(ui.prompts[0].title, "Copying CD Files");
   EXPECT_TRUE(ui.prompts[0].directory);

@@ -28,7 +28,8 @@ void FindPluginsBesideProgram() {
   if (!folder.empty()) QCoreApplication::addLibraryPath(QString::fromStdU16String(folder.u16string()));
 }
 
-void ImportPicture(vh::UserInterface& ui, const std::string& in, const std::string& out, bool large, bool fill,
+// True when the bitmap was written; a failure is told.
+bool ImportPicture(vh::UserInterface& ui, const std::string& in, const std::string& out, bool large, bool fill,
                    bool dither, const std::string& palette) {
   const auto input = vh::PathFromUtf8(in);
   const auto output = vh::PathFromUtf8(out);
@@ -38,19 +39,19 @@ void ImportPicture(vh::UserInterface& ui, const std::string& in, const std::stri
     vh::CheckOutputFile(output, {input, vh::PathFromUtf8(palette)});
   } catch (const vh::FileError& error) {
     ui.Warn("Picture Importer", std::string("Error writing ") + error.what());
-    return;
+    return false;
   }
   try {
     palettes = vh::LoadPaletteFile(vh::PathFromUtf8(palette));
   } catch (const std::exception& error) {
     ui.Warn("Picture Importer", std::string("Error reading the palette file ") + error.what());
-    return;
+    return false;
   }
   try {
     image = vh::ui::DecodeImageFile(input);
   } catch (const vh::FileError& error) {
     ui.Warn("Picture Importer", std::string("Error importing ") + error.what());
-    return;
+    return false;
   }
   try {
     vh::WriteFileAtomic(output,
@@ -58,9 +59,12 @@ void ImportPicture(vh::UserInterface& ui, const std::string& in, const std::stri
                                                   fill ? vh::FitMode::Fill : vh::FitMode::Fit, palettes.game, dither));
   } catch (const vh::FileError& error) {
     ui.Warn("Picture Importer", std::string("Error writing ") + error.what());
+    return false;
   } catch (const std::exception& error) {
     ui.Warn("Picture Importer", "Error importing " + vh::Quoted(in) + ": " + error.what());
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -82,6 +86,5 @@ int main(int argc, char** argv) {
 
   vh::cli::TerminalUserInterface ui(std::cerr);
   FindPluginsBesideProgram();
-  ImportPicture(ui, in, out, large, fill, dither, palette);
-  return ui.failed() ? 1 : 0;
+  return ImportPicture(ui, in, out, large, fill, dither, palette) ? 0 : 1;
 }

@@ -15,23 +15,20 @@ void WriteLine(std::ostream& stream, std::string line) {
 
 }  // namespace
 
-MessageAnswer TerminalUserInterface::Message(MessageIcon icon, const std::string& title, const std::string& text,
+MessageAnswer TerminalUserInterface::Message(MessageIcon, const std::string& title, const std::string& text,
                                              MessageButtons buttons) {
   WriteLine(err_, title + ": " + text);
-  if (icon == MessageIcon::Warning) failed_ = true;
   return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 std::string TerminalUserInterface::Prompt(const std::string& title, const std::string& text, const std::string&) {
   // vh never asks: a question it would have to ask is missing information.
   WriteLine(err_, title + ": " + text);
-  failed_ = true;
   return "";
 }
 
 std::optional<std::string> TerminalUserInterface::OpenFile(const FileDialogRequest& request) {
   WriteLine(err_, request.title + ": no file given");
-  failed_ = true;
   return std::nullopt;
 }
 

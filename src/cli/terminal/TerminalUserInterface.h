@@ -24,12 +24,8 @@ class TerminalUserInterface : public UserInterface {
   // A line on stderr that is no failure: what vh waits for.
   void Note(const std::string& text);
 
-  // True once a warning was shown or a question went unanswered: the exit status is then non-zero.
-  bool failed() const { return failed_; }
-
  private:
   std::ostream& err_;
-  bool failed_ = false;
 };
 
 }  // namespace vh::cli

@@ -209,7 +209,7 @@ void MainWindow::ExportRaces() {
 
 // The race table then holds the game's own races; the rows show them at once.
 void MainWindow::ExtractRaces() {
-  RunCommand("Extract Races", [this] { ExtractRacesCommand(session_); });
+  RunCommand("Extract Races", [this] { ExtractRacesIntoSlots(session_); });
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) DisplayRace(slot);
 }
 

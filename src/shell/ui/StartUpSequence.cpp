@@ -38,7 +38,7 @@ std::unique_ptr<MainWindow> PrepareMainWindow(Session& session) {
     const auto answer = AskGameDirectory(session);
     if (answer.empty()) {
       session.ws.ui.Inform("Start Up", std::string(kNoGameDirectoryGiven));
-      throw ProgramEnd();
+      throw Cancelled();
     }
     const auto writing = session.ws.Writing();
     RunFirstRun(session, DirectoryFromText(answer));
@@ -83,7 +83,7 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session, std::chrono::millisecon
     window->show();
     splash.close();
     return window;
-  } catch (const ProgramEnd&) {
+  } catch (const Cancelled&) {
     return nullptr;
   } catch (const std::exception& e) {
     ui.Hourglass(false);

@@ -13,8 +13,9 @@ namespace vh::cli {
 
 // Takes the data folder's lock until vh ends: one run at a time writes the game,
 // saved games, the settings or the data folder. Throws BusyError when another run
-// keeps it. Then finishes what a run before left unfinished (FinishUnfinishedWrites).
-void HoldDataFolder(CliContext& context);
+// keeps it. Then finishes what a run before left unfinished (FinishUnfinishedWrites);
+// false when a write could not be finished (it was told, and the context notes it).
+bool HoldDataFolder(CliContext& context);
 
 // A session over the data directory (made when missing) and the settings file,
 // holding the data folder's lock until vh ends. Throws BusyError when another run
@@ -24,7 +25,8 @@ std::unique_ptr<Session> MakeSession(CliContext& context);
 // A session with the game directory and the normalization flag read from the
 // settings; none, after a message titled title, when vh init has not been run.
 // An export that was interrupted is told (kInterruptedExportTitle, with the
-// commands that repair it), except to a command that repairs it itself.
+// commands that repair it, and noted in the context), except to a command that
+// repairs it itself. Throws what reading the settings throws.
 std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title,
                                               bool repairsExport = false);
 

@@ -1,8 +1,7 @@
-#include "cli/GameSession.h"
+#include "cli/CommandSession.h"
 
 #include <exception>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -16,14 +15,15 @@
 #include "shell/StartUpSteps.h"
 
 namespace vh::cli {
-namespace {}  // namespace
 
-void HoldDataFolder(CliContext& context) {
-  if (context.writing) return;
+bool HoldDataFolder(CliContext& context) {
+  if (context.writing) return true;
   auto wait = context.lockWait;
   if (!wait.waiting) wait.waiting = [&context](const std::string& text) { context.ui.Note(text); };
   context.writing.emplace(context.dataDir, wait);
-  FinishUnfinishedWrites(Workspace{context.ui, context.dataDir, context.dataDir});
+  const bool finished = FinishUnfinishedWrites(Workspace{context.ui, context.dataDir, context.dataDir});
+  if (!finished) context.unfinishedWorkFound = true;
+  return finished;
 }
 
 std::unique_ptr<Session> MakeSession(CliContext& context) {
@@ -40,39 +40,35 @@ std::unique_ptr<Session> MakeSession(CliContext& context) {
 
 namespace {
 
-// An export that was interrupted, told with the two commands that repair it.
-void TellOfInterruptedExport(const Session& session) {
+// An export that was interrupted, told with the two commands that repair it; true when there is one.
+bool TellOfInterruptedExport(const Session& session) {
   const auto underway = FindInterruptedExport(session.ws);
-  if (!underway) return;
+  if (!underway) return false;
   session.ws.ui.Warn(kInterruptedExportTitle,
                      InterruptedExportText(*underway) +
                          "\n'vh export' writes the slots' races into the game again; 'vh restore' brings the game's "
                          "files back from their backups.");
+  return true;
 }
 
 }  // namespace
 
 std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title, bool repairsExport) {
-  try {
-    auto session = MakeSession(context);
-    if (const auto problem = DamagedSettingsText(context.settingsPath)) {
-      context.ui.Warn(title, *problem +
-                                 " Run 'vh init --game DIR' to set Varnex Holl up again; race files it replaces "
-                                 "are kept in " +
-                                 Quoted(context.dataDir / PathFromUtf8(kReplacedRacesFolder)) + ".");
-      return nullptr;
-    }
-    if (!IsInstalled(*session)) {
-      context.ui.Warn(title, "Varnex Holl is not set up yet: run 'vh init --game DIR' first.");
-      return nullptr;
-    }
-    ReadGameSettings(*session);
-    if (!repairsExport) TellOfInterruptedExport(*session);
-    return session;
-  } catch (const std::runtime_error& error) {
-    context.ui.Warn(title, error.what());
+  auto session = MakeSession(context);
+  if (const auto problem = DamagedSettingsText(context.settingsPath)) {
+    context.ui.Warn(title, *problem +
+                               " Run 'vh init --game DIR' to set Varnex Holl up again; race files it replaces "
+                               "are kept in " +
+                               Quoted(context.dataDir / PathFromUtf8(kReplacedRacesFolder)) + ".");
     return nullptr;
   }
+  if (!IsInstalled(*session)) {
+    context.ui.Warn(title, "Varnex Holl is not set up yet: run 'vh init --game DIR' first.");
+    return nullptr;
+  }
+  ReadGameSettings(*session);
+  if (!repairsExport && TellOfInterruptedExport(*session)) context.unfinishedWorkFound = true;
+  return session;
 }
 
 void LoadSlotsQuietly(Session& session) {
