@@ -47,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fuzz::QuietUserInterface ui;
   const Workspace ws{ui, fuzz::ScratchDir(), fuzz::ScratchDir()};
-  const auto loaded = LoadDefaultTechTree(ws);
+  const auto [loaded, fromFile] = LoadDefaultTechTree(ws);
   VH_FUZZ_CHECK(fuzz::ReadScratch(path) == Bytes(file.begin(), file.end()));
+  VH_FUZZ_CHECK(fromFile == tree.has_value());
   if (tree) {
     VH_FUZZ_CHECK(loaded == *tree && ui.messages.empty());
   } else {

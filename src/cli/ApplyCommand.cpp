@@ -16,11 +16,12 @@ int ApplyToSave(CliContext& context, const ApplyOptions& options) {
   if (!session) return kFailureStatus;
   if (options.normalize) session->normalize = 1;
   if (options.noNormalize) session->normalize = 0;
-  session->defaultTree = LoadDefaultTechTree(session->ws);
+  const auto defaultTree = LoadDefaultTechTree(session->ws);
+  session->defaultTree = defaultTree.tree;
   const bool loaded = LoadAllRaces(*session);
   const bool applied = ApplyToSavedGame(session->ws, PathToUtf8(ArgumentPath(options.save)), session->races,
                                         session->defaultTree, session->normalize);
-  return StatusOf(loaded && applied);
+  return StatusOf(defaultTree.fromFile && loaded && applied);
 }
 
 }  // namespace vh::cli

@@ -23,18 +23,19 @@ void PrintList(std::ostream& out, const char* caption, const std::vector<TechLis
 // The file given, only read; without one "default.tec" of the data directory, read
 // or created as the desktop application's start-up does.
 int PrintTechTree(CliContext& context, const std::string& file) {
-  TechTreeBlock tree;
+  LoadedTechTree loaded;
   try {
-    tree = file.empty() ? LoadDefaultTechTree(MakeSession(context)->ws) : ReadTechTreeFile(PathFromUtf8(file));
+    loaded = file.empty() ? LoadDefaultTechTree(MakeSession(context)->ws)
+                          : LoadedTechTree{ReadTechTreeFile(PathFromUtf8(file))};
   } catch (const FileError& e) {
     context.ui.Warn("Read Tech Tree", std::string("Error reading file ") + e.what());
     return kFailureStatus;
   }
-  const TechTreeEditor lists(tree);
-  context.out << "Comment: " << PaddedTextToString(tree.Comment) << "\n";
+  const TechTreeEditor lists(loaded.tree);
+  context.out << "Comment: " << PaddedTextToString(loaded.tree.Comment) << "\n";
   PrintList(context.out, "On the tree", lists.OnList());
   PrintList(context.out, "Off the tree", lists.OffList());
-  return kSuccessStatus;
+  return StatusOf(loaded.fromFile);
 }
 
 }  // namespace vh::cli

@@ -45,20 +45,20 @@ TechTreeBlock ReadTechTreeFile(const std::filesystem::path& path) {
   return GetTechTree(bytes, 0);
 }
 
-TechTreeBlock LoadDefaultTechTree(const Workspace& ws) {
+LoadedTechTree LoadDefaultTechTree(const Workspace& ws) {
   const auto path = ws.Resolve(kDefaultTreeFile);
   if (IsRegularFile(path)) {
     try {
-      return ReadTechTreeFile(path);
+      return {ReadTechTreeFile(path)};
     } catch (const FileError& e) {
       ws.ui.Warn("Load Tech Tree", std::string("Error reading file ") + e.what() +
                                        ".  The built-in default tree is used; the file is left as it is.");
-      return MakeDefaultTechTree();
+      return {MakeDefaultTechTree(), false};
     }
   }
   const auto tree = MakeDefaultTechTree();
   SaveDefaultTechTree(ws, tree);
-  return tree;
+  return {tree};
 }
 
 void SaveDefaultTechTree(const Workspace& ws, const TechTreeBlock& tree) {

@@ -24,10 +24,16 @@ TechTreeBlock MakeDefaultTechTree();
 // it cannot be read or is shorter.
 TechTreeBlock ReadTechTreeFile(const std::filesystem::path& path);
 
+// The default tree as LoadDefaultTechTree found it.
+struct LoadedTechTree {
+  TechTreeBlock tree;
+  bool fromFile = true;  // false: "default.tec" could not be read, and the tree of a first start is used
+};
+
 // The tree of "default.tec". When there is no such file, the tree of a first start,
 // which is then written there. A file that cannot be read or is too short is reported
 // ("Load Tech Tree"), left as it is, and the tree of a first start is used.
-TechTreeBlock LoadDefaultTechTree(const Workspace& ws);
+[[nodiscard]] LoadedTechTree LoadDefaultTechTree(const Workspace& ws);
 
 // Replaces "default.tec" with the tree (through a temporary file); a failure is
 // reported ("Save Tech Tree").

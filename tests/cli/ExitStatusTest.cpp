@@ -9,6 +9,7 @@
 
 #include "base/PathText.h"
 #include "game/SampleGame.h"
+#include "support/TempDir.h"
 #include "support/TempHome.h"
 
 namespace vh {
@@ -49,6 +50,21 @@ TEST_P(ExitStatusTest, ComesFromHowTheCommandEnded) {
   EXPECT_EQ(result.status, c.status) << result.err;
   if (!c.lastLine.empty()) {
     EXPECT_TRUE(LastLine(result.err).starts_with(c.lastLine)) << result.err;
+  }
+}
+
+// A damaged "default.tec" is told and the built-in tree used: the command did not
+// work on the player's tree, so it fails.
+TEST(ExitStatusTest, ADamagedDefaultTreeFailsTheCommandsThatReadIt) {
+  const test::TempHome home;
+  WriteSampleGame(home.game);
+  ASSERT_EQ(home.Vh({"init", "--game", PathToUtf8(home.game)}).status, 0);
+  test::WriteAll(home.data / "default.tec", Bytes(100, 1));
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"tree"}, {"apply", PathToUtf8(home.game / "SAVE1.GAM")}}) {
+    const auto result = home.Vh(args);
+    EXPECT_EQ(result.status, 1) << args[0] << ": " << result.err;
+    EXPECT_NE(result.err.find("Load Tech Tree: "), std::string::npos) << result.err;
   }
 }
 

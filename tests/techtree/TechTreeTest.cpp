@@ -72,7 +72,7 @@ class DefaultTechTreeTest : public testing::Test {
 };
 
 TEST_F(DefaultTechTreeTest, AFirstStartCreatesTheDefaultTreeByteForByte) {
-  const auto tree = LoadDefaultTechTree(ws);
+  const auto tree = LoadDefaultTechTree(ws).tree;
   EXPECT_EQ(dir.Read("default.tec"), ExpectedDefaultTreeFile());
   EXPECT_EQ(EncodeTechTree(tree), ExpectedDefaultTreeFile());
   EXPECT_TRUE(ui.messages.empty());
@@ -85,7 +85,7 @@ TEST_F(DefaultTechTreeTest, AnExistingFileIsReadAndLeftAsItIs) {
   bytes[80 + 212] = 9;
   bytes.push_back(0xEE);  // beyond the tree: not read, not removed
   dir.Write("default.tec", bytes);
-  const auto tree = LoadDefaultTechTree(ws);
+  const auto tree = LoadDefaultTechTree(ws).tree;
   EXPECT_EQ(tree.Comment[0], 'M');
   EXPECT_EQ(tree.Status[7], 2);
   EXPECT_EQ(tree.Status[212], 9);
@@ -96,8 +96,9 @@ TEST_F(DefaultTechTreeTest, AnExistingFileIsReadAndLeftAsItIs) {
 TEST_F(DefaultTechTreeTest, AShortFileIsReportedAndKept) {
   const Bytes shortFile(100, 1);
   dir.Write("default.tec", shortFile);
-  const auto tree = LoadDefaultTechTree(ws);
-  EXPECT_EQ(tree, MakeDefaultTechTree());
+  const auto loaded = LoadDefaultTechTree(ws);
+  EXPECT_FALSE(loaded.fromFile);
+  EXPECT_EQ(loaded.tree, MakeDefaultTechTree());
   const auto warnings = ui.Warnings();
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].title, "Load Tech Tree");
@@ -109,7 +110,7 @@ TEST_F(DefaultTechTreeTest, AShortFileIsReportedAndKept) {
 
 TEST_F(DefaultTechTreeTest, AFileThatCannotBeWrittenIsReportedAndTheTreeKept) {
   std::filesystem::create_directory(dir / "default.tec");  // a folder where the file should be
-  const auto tree = LoadDefaultTechTree(ws);
+  const auto tree = LoadDefaultTechTree(ws).tree;
   EXPECT_EQ(tree, MakeDefaultTechTree());
   const auto warnings = ui.Warnings();
   ASSERT_EQ(warnings.size(), 1u);
@@ -118,7 +119,7 @@ TEST_F(DefaultTechTreeTest, AFileThatCannotBeWrittenIsReportedAndTheTreeKept) {
 }
 
 TEST_F(DefaultTechTreeTest, ModifyTreeSavesAfterOk) {
-  auto defaultTree = LoadDefaultTechTree(ws);
+  auto defaultTree = LoadDefaultTechTree(ws).tree;
   ModifyDefaultTree(ws, defaultTree, [&](TechTreeBlock& editorTree) {
     TechTreeEditor editor(editorTree);
     editor.Select(TechList::On, RowOf(editor.OnList(), "Death Ray"));
@@ -132,7 +133,7 @@ TEST_F(DefaultTechTreeTest, ModifyTreeSavesAfterOk) {
 }
 
 TEST_F(DefaultTechTreeTest, ModifyTreeRewritesTheFileAfterCancelToo) {
-  auto defaultTree = LoadDefaultTechTree(ws);
+  auto defaultTree = LoadDefaultTechTree(ws).tree;
   std::filesystem::remove(dir / "default.tec");
   ModifyDefaultTree(ws, defaultTree, [&](TechTreeBlock& editorTree) {
     TechTreeEditor editor(editorTree);

@@ -66,7 +66,7 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session, std::chrono::millisecon
     session.defaultTree = [&] {
       const auto writing = session.ws.Writing();  // made on the first start
       FinishUnfinishedWrites(session.ws);
-      return LoadDefaultTechTree(session.ws);
+      return LoadDefaultTechTree(session.ws).tree;
     }();
     InstallHelpKey();  // also for the questions of the start-up
     SplashWindow splash(nullptr, splashHold);
