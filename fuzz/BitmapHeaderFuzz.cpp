@@ -1,4 +1,4 @@
-// The bitmap header checks behind CheckBitmap: whatever they accept lies inside
+// The bitmap header checks behind IsBitmapOfSize: whatever they accept lies inside
 // the file, and the size check agrees with them.
 #include "FuzzSupport.h"
 #include "lbx/Bitmap.h"
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The file form: the same answer, never a message.
   if (claimed) {
     const auto path = vh::fuzz::WriteScratch("picture.bmp", bitmap);
-    VH_FUZZ_CHECK(vh::CheckBitmap(path, claimed->width, claimed->height) == header.has_value());
+    VH_FUZZ_CHECK(vh::IsBitmapOfSize(path, claimed->width, claimed->height) == header.has_value());
   }
   return 0;
 }

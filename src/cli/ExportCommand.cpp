@@ -16,7 +16,7 @@ namespace {
 // is pressed.
 int PrepareAndExport(CliContext& context, Session& session) {
   try {
-    if (!CheckGameFiles(session.ws, session.gameDir)) return kFailureStatus;  // the missing files were reported
+    if (!FindGameFilesOrAsk(session.ws, session.gameDir)) return kFailureStatus;  // the missing files were reported
     MakeDataPieces(session);
     LoadGamePalette(session);
   } catch (const Cancelled&) {

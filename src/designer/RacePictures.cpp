@@ -153,7 +153,7 @@ void ChooseCustomPicture(const Workspace& ws, RaceRecord& race, RacePicture pict
   const auto chosen = GetUserPic(ws.ui);
   std::string bitmap;
   if (!chosen.empty()) {
-    if (CheckBitmap(ws.Resolve(chosen), wanted.width, wanted.height)) {
+    if (IsBitmapOfSize(ws.Resolve(chosen), wanted.width, wanted.height)) {
       bitmap = chosen;
     } else if (converter != nullptr) {
       bitmap = ConvertPicture(ws, race, picture, chosen, *converter);

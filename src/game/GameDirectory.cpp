@@ -255,7 +255,7 @@ void ReportSeveralSpellings(const Workspace& ws, const fs::path& gameDir, const 
 
 }  // namespace
 
-GameFilesCheck CheckGameFiles(const Workspace& ws, fs::path& gameDir) {
+GameFilesFound FindGameFilesOrAsk(const Workspace& ws, fs::path& gameDir) {
   const GameDirectoryListing listing(gameDir);
   const bool present = std::all_of(kRequiredGameFiles.begin(), kRequiredGameFiles.end(),
                                    [&](std::string_view name) { return listing.Exists(name); });

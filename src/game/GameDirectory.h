@@ -99,8 +99,8 @@ bool BackupFile(const Workspace& ws, const std::filesystem::path& gameDir, std::
 bool CopyCdFiles(const Workspace& ws, std::string_view first, std::string_view second,
                  const std::filesystem::path& gameDir);
 
-// What CheckGameFiles found: true when all seven required files are there.
-struct GameFilesCheck {
+// What FindGameFilesOrAsk found: true when all seven required files are there.
+struct GameFilesFound {
   bool present = false;
   bool writable = false;  // else the files that cannot be written were reported
   explicit operator bool() const { return present; }
@@ -114,12 +114,12 @@ struct GameFilesCheck {
 // file is missing, asks for the directory, which then becomes gameDir (not stored
 // in the settings), and finds them not present; throws Cancelled when that prompt
 // is cancelled. Call it until they are present.
-[[nodiscard]] GameFilesCheck CheckGameFiles(const Workspace& ws, std::filesystem::path& gameDir);
+[[nodiscard]] GameFilesFound FindGameFilesOrAsk(const Workspace& ws, std::filesystem::path& gameDir);
 
 // True when at least one of the seven required files is in the game directory.
 bool HoldsAnyGameFile(const std::filesystem::path& gameDir);
 
-// The question of CheckGameFiles ("MOO2 Directory": files are missing from
+// The question of FindGameFilesOrAsk ("MOO2 Directory": files are missing from
 // gameDir); the answer (DirectoryFromText) becomes gameDir. Throws
 // Cancelled when it is cancelled.
 void AskForGameDirectory(const Workspace& ws, std::filesystem::path& gameDir);

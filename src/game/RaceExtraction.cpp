@@ -17,7 +17,7 @@
 #include "base/TimeStamp.h"
 #include "game/DefaultPictures.h"
 #include "game/GameDirectory.h"
-#include "game/RaceTables.h"
+#include "game/GameTables.h"
 #include "lbx/LbxFiles.h"
 #include "lbx/PictureFiles.h"
 #include "race/RaceFile.h"

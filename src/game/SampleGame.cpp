@@ -9,7 +9,7 @@
 #include "base/AtomicWrite.h"
 #include "base/FileError.h"
 #include "base/PathText.h"
-#include "game/RaceTables.h"
+#include "game/GameTables.h"
 #include "game/SamplePictures.h"
 #include "game/SavedGame.h"
 #include "lbx/GamePicture.h"

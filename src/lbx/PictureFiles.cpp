@@ -192,7 +192,7 @@ bool MapBitmapToPalette(UserInterface& ui, const std::filesystem::path& bitmapPa
   return MapToPalette(ui, bitmapPath, palette, limit, output);
 }
 
-bool CheckBitmap(const std::filesystem::path& path, int width, int height) {
+bool IsBitmapOfSize(const std::filesystem::path& path, int width, int height) {
   if (path.empty()) return false;
   try {
     return BitmapHasSize(ReadFileBytes(path), width, height);

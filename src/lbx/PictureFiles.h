@@ -1,6 +1,6 @@
 // The picture operations on files: game picture to bitmap (ConvertPictureToBitmap), bitmap to
 // game picture (ConvertBitmapToPicture), mapping a bitmap to the game palette (MapBitmapToPalette), the
-// size check of a chosen bitmap (CheckBitmap) and reading the palette file
+// size check of a chosen bitmap (IsBitmapOfSize) and reading the palette file
 // (LoadPalette). The short forms write the fixed files "temp.bmp" and "temp.lb"
 // of the data folder and read "lbPal.rgb" of the working directory; the
 // long forms name every file.
@@ -81,6 +81,6 @@ std::string OldBitmapText(const std::filesystem::path& path);
 std::string UnsupportedBitmapText(const std::filesystem::path& path, const UnsupportedBitmapError& error);
 
 // True when the file is a bitmap this program reads of exactly that size; never a message.
-bool CheckBitmap(const std::filesystem::path& path, int width, int height);
+bool IsBitmapOfSize(const std::filesystem::path& path, int width, int height);
 
 }  // namespace vh

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/Workspace.h"
-#include "designer/DesignerState.h"
+#include "designer/DesignerContext.h"
 #include "lbx/PictureFiles.h"
 #include "race/RaceTable.h"
 #include "shell/Settings.h"
@@ -44,7 +44,7 @@ struct Session {
   std::filesystem::path savedGameFolder;  // where SDialog last found a saved game; empty before the first
 
   // What the race designer borrows while it is open.
-  DesignerState Designer() { return {ws, designerRace, designerFolder, defaultTree, editorTree, palettes.game}; }
+  DesignerContext Designer() { return {ws, designerRace, designerFolder, defaultTree, editorTree, palettes.game}; }
 };
 
 }  // namespace vh

@@ -122,8 +122,8 @@ bool PrepareGameDirectory(Session& session, const std::optional<std::filesystem:
   } else {
     prepared = CopyFromCd(ws, session.gameDir) && prepared;
   }
-  GameFilesCheck files;
-  while (!(files = CheckGameFiles(ws, session.gameDir))) {
+  GameFilesFound files;
+  while (!(files = FindGameFilesOrAsk(ws, session.gameDir))) {
   }
   return prepared && files.writable;
 }

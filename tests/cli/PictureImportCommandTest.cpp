@@ -63,7 +63,7 @@ TEST_F(PictureImportCommandTest, MakesRacePicturesOfTheGamesSizeAndColours) {
     args.insert(args.end(), c.flags.begin(), c.flags.end());
     const auto result = test::RunVh(args, dir.path());
     ASSERT_EQ(result.status, 0) << c.name << ": " << result.err;
-    EXPECT_TRUE(CheckBitmap(out, c.width, c.height)) << c.name;
+    EXPECT_TRUE(IsBitmapOfSize(out, c.width, c.height)) << c.name;
     const auto bitmap = test::ReadAll(out);
     const auto header = ParseBitmapHeader(bitmap);
     EXPECT_EQ(ReadBitmapColours(bitmap, header), palette.game) << c.name;

@@ -49,7 +49,7 @@ TEST(AnotherUsersGameFileTest, TheStartUpNamesTheFileAndGoesOn) {
       {.unprivileged = true, .othersFiles = {file}}, install.temp.path(), [&](test::ScriptedUserInterface& ui) {
         const Workspace& ws = install.session.ws;
         auto gameDir = install.session.gameDir;
-        return CheckGameFiles(Workspace{ui, ws.dataDir, ws.workingDir}, gameDir) ? 0 : 1;
+        return FindGameFilesOrAsk(Workspace{ui, ws.dataDir, ws.workingDir}, gameDir) ? 0 : 1;
       });
   ASSERT_EQ(outcome.status, 0);
   ASSERT_EQ(outcome.messages.size(), 1u);

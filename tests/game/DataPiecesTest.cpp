@@ -6,7 +6,7 @@
 #include "base/FileReads.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
-#include "game/RaceTables.h"
+#include "game/GameTables.h"
 #include "game/SampleGame.h"
 #include "lbx/FormatErrors.h"
 #include "lbx/GamePicture.h"

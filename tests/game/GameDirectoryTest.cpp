@@ -121,7 +121,7 @@ TEST_F(GameDirectoryTest, TheCheckSaysOnceWhichFilesHaveSeveralSpellings) {
   test::WriteAll(game / "races.lbx", ContentOf("lower"));
   test::WriteAll(game / "Estrings.bak", ContentOf("backup"));
   test::WriteAll(game / "ESTRINGS.BAK", ContentOf("backup"));
-  EXPECT_TRUE(CheckGameFiles(ws, gameDir));
+  EXPECT_TRUE(FindGameFilesOrAsk(ws, gameDir));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
   EXPECT_EQ(ui.messages[0].text, "The game directory " + Quoted(DirectoryText(gameDir)) +
@@ -132,7 +132,7 @@ TEST_F(GameDirectoryTest, TheCheckSaysOnceWhichFilesHaveSeveralSpellings) {
 
 TEST_F(GameDirectoryTest, AnUpperCaseInstallPassesTheCheck) {
   WriteAllRequired();
-  EXPECT_TRUE(CheckGameFiles(ws, gameDir));
+  EXPECT_TRUE(FindGameFilesOrAsk(ws, gameDir));
   EXPECT_TRUE(ui.prompts.empty());
   EXPECT_EQ(DirText(gameDir), DirText(game));
 }
@@ -140,7 +140,7 @@ TEST_F(GameDirectoryTest, AnUpperCaseInstallPassesTheCheck) {
 TEST_F(GameDirectoryTest, TheCheckMakesReadOnlyFilesWritable) {
   WriteAllRequired();
   fs::permissions(game / "RACES.LBX", fs::perms::owner_read | fs::perms::group_read);
-  EXPECT_TRUE(CheckGameFiles(ws, gameDir));
+  EXPECT_TRUE(FindGameFilesOrAsk(ws, gameDir));
   EXPECT_TRUE(IsWritableByOwner(game / "RACES.LBX"));
   EXPECT_TRUE(ui.prompts.empty());
 }
@@ -153,7 +153,7 @@ TEST_F(GameDirectoryTest, AMissingFileAsksForTheDirectoryUntilItIsRight) {
                          "racesel.lbx"});
   ui.promptAnswers = {PathToUtf8(right)};  // no trailing separator: one is added
   const auto asked = gameDir;
-  EXPECT_FALSE(CheckGameFiles(ws, gameDir));
+  EXPECT_FALSE(FindGameFilesOrAsk(ws, gameDir));
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.prompts[0].title, "MOO2 Directory");
   EXPECT_EQ(ui.prompts[0].text,
@@ -163,20 +163,20 @@ TEST_F(GameDirectoryTest, AMissingFileAsksForTheDirectoryUntilItIsRight) {
                 "'.  Please confirm the directory where MOO2 is installed below.  Cancel to exit.");
   EXPECT_EQ(ui.prompts[0].defaultAnswer, DirectoryText(DefaultGameDirectory()));
   EXPECT_EQ(DirText(gameDir), DirText(right));
-  EXPECT_TRUE(CheckGameFiles(ws, gameDir));
+  EXPECT_TRUE(FindGameFilesOrAsk(ws, gameDir));
   EXPECT_EQ(ui.prompts.size(), 1u);
 }
 
 TEST_F(GameDirectoryTest, CancelAtTheDirectoryPromptEndsTheProgram) {
   const auto before = gameDir;
-  EXPECT_THROW(static_cast<void>(CheckGameFiles(ws, gameDir)), Cancelled);
+  EXPECT_THROW(static_cast<void>(FindGameFilesOrAsk(ws, gameDir)), Cancelled);
   EXPECT_EQ(gameDir, before);
 }
 
 TEST_F(GameDirectoryTest, ARelativeGameDirectoryHoldsNothingAndGetsNothing) {
   fs::path relative = "MPS/ORION2/";  // never looked up in the current directory
   ui.promptAnswers = {DirText(game)};
-  EXPECT_FALSE(CheckGameFiles(ws, relative));
+  EXPECT_FALSE(FindGameFilesOrAsk(ws, relative));
   EXPECT_EQ(DirText(relative), DirText(game));
   ui.promptAnswers = {DirText(cd)};
   WriteGameFiles(cd, {"starname.lbx", "shipname.lbx"});

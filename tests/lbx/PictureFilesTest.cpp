@@ -155,13 +155,13 @@ TEST_F(PictureFilesTest, MapBitmapToPaletteWritesTempBmpAndWarnsOnlyForBitmapsIt
 TEST_F(PictureFilesTest, CheckBitmapNeverShowsAMessage) {
   const auto top = working.Write("top.bmp", MakeBitmap(PatternImage(76, 88), colours, {.topDown = true}));
   const auto old = working.Write("old.bmp", MakeBitmap(PatternImage(76, 88), colours, {.infoSize = 12}));
-  EXPECT_TRUE(CheckBitmap(top, 76, 88));
-  EXPECT_FALSE(CheckBitmap(top, 77, 88));
-  EXPECT_FALSE(CheckBitmap(top, 76, 89));
-  EXPECT_FALSE(CheckBitmap(old, 76, 88));
-  EXPECT_FALSE(CheckBitmap(working / "missing.bmp", 76, 88));
-  EXPECT_FALSE(CheckBitmap("", 76, 88));
-  EXPECT_FALSE(CheckBitmap(working.path(), 76, 88));
+  EXPECT_TRUE(IsBitmapOfSize(top, 76, 88));
+  EXPECT_FALSE(IsBitmapOfSize(top, 77, 88));
+  EXPECT_FALSE(IsBitmapOfSize(top, 76, 89));
+  EXPECT_FALSE(IsBitmapOfSize(old, 76, 88));
+  EXPECT_FALSE(IsBitmapOfSize(working / "missing.bmp", 76, 88));
+  EXPECT_FALSE(IsBitmapOfSize("", 76, 88));
+  EXPECT_FALSE(IsBitmapOfSize(working.path(), 76, 88));
   EXPECT_TRUE(ui.messages.empty());
 }
 

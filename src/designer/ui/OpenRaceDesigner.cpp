@@ -16,18 +16,18 @@ std::string& LastEditedRaceFile() {
 
 }  // namespace
 
-void DesignNewRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
+void DesignNewRace(const DesignerContext& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
   RaceDesignerWindow designer(state, ui, editTree, parent);
   designer.exec();
 }
 
-void EditExistingRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
+void EditExistingRace(const DesignerContext& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent) {
   const auto path = ui.OpenFile(OpenRaceRequest(LastEditedRaceFile()));
   if (!path) return;
   EditRaceFile(state, ui, editTree, parent, *path);
 }
 
-void EditRaceFile(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent,
+void EditRaceFile(const DesignerContext& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent,
                   const std::string& path) {
   LastEditedRaceFile() = path;
   RaceDesignerWindow designer(state, ui, editTree, parent);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "designer/DesignerState.h"
+#include "designer/DesignerContext.h"
 #include "techtree/DefaultTechTree.h"
 
 class QWidget;
@@ -15,17 +15,17 @@ namespace vh::ui {
 // "Design a &New Race...": the designer on state.race, its picks and tree
 // choice reset, its names and pictures those of the race last designed.
 // editTree shows the technology tree editor for "Custom Tree...".
-void DesignNewRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent);
+void DesignNewRace(const DesignerContext& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent);
 
 // "&Edit an Existing Race...": asks for a race file ("Open Race"; the dialog proposes
 // the file last chosen in it) and shows it in the designer. Cancelling the dialog
 // ends the command silently; a file that cannot be read is reported and the designer
 // is shown all the same.
-void EditExistingRace(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent);
+void EditExistingRace(const DesignerContext& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent);
 
 // The designer on the race file at path (the race library's "Edit"), as after
 // choosing it in "&Edit an Existing Race...".
-void EditRaceFile(const DesignerState& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent,
+void EditRaceFile(const DesignerContext& state, UserInterface& ui, const EditTechTree& editTree, QWidget* parent,
                   const std::string& path);
 
 }  // namespace vh::ui

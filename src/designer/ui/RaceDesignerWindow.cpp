@@ -77,7 +77,7 @@ void SelectOption(QButtonGroup* group, std::optional<int> id) {
 
 }  // namespace
 
-RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface& ui, EditTechTree editTree,
+RaceDesignerWindow::RaceDesignerWindow(const DesignerContext& state, UserInterface& ui, EditTechTree editTree,
                                        QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),

@@ -13,8 +13,8 @@
 
 #include "base/Workspace.h"
 #include "base/ui/QtUserInterface.h"
+#include "designer/DesignerContext.h"
 #include "designer/DesignerPicks.h"
-#include "designer/DesignerState.h"
 #include "designer/ui/DesignerUndo.h"
 #include "techtree/DefaultTechTree.h"
 
@@ -35,7 +35,7 @@ class RaceDesignerWindow : public QDialog {
  public:
   // Works on state.race, reads state.defaultTree, edits trees in
   // state.editorTree with editTree, talks to the user through ui.
-  RaceDesignerWindow(const DesignerState& state, UserInterface& ui, EditTechTree editTree, QWidget* parent = nullptr);
+  RaceDesignerWindow(const DesignerContext& state, UserInterface& ui, EditTechTree editTree, QWidget* parent = nullptr);
   ~RaceDesignerWindow() override;
 
   // Reads the race file into the designer race and shows it, as the race opened.
@@ -99,7 +99,7 @@ class RaceDesignerWindow : public QDialog {
   void ClearCommand();
   void CloseCommand();
 
-  DesignerState state_;
+  DesignerContext state_;
   Workspace ws_;
   DialogOwner dialogOwner_{ws_.ui, this};  // the designer's questions come up over it
   EditTechTree editTree_;

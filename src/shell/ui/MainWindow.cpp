@@ -213,7 +213,7 @@ void MainWindow::ExtractRaces() {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) DisplayRace(slot);
 }
 
-void MainWindow::RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*)) {
+void MainWindow::RunDesigner(void (*open)(const DesignerContext&, UserInterface&, const EditTechTree&, QWidget*)) {
   RunCommand("Race Designer", [&] { open(session_.Designer(), session_.ws.ui, TreeEditor(), this); });
   Reread();  // a race saved there may be one that a slot uses
 }

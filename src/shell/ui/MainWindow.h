@@ -88,7 +88,7 @@ class MainWindow : public QMainWindow {
   void ExtractRaces();
   // Shows the race designer through one of its entry points, then reloads every slot,
   // since a race saved there may be one that a slot uses.
-  void RunDesigner(void (*open)(const DesignerState&, UserInterface&, const EditTechTree&, QWidget*));
+  void RunDesigner(void (*open)(const DesignerContext&, UserInterface&, const EditTechTree&, QWidget*));
   // Shows the tree editor modally on a tree, over this window.
   EditTechTree TreeEditor();
   HelpWindow& OpenHelp();

@@ -147,7 +147,7 @@ TEST_F(PictureImporterTest, AnyOtherPictureIsConvertedAndSavedAfterTheRace) {
             (test::RecordedMessage{MessageIcon::Information, "Picture Importer",
                                    "Nothing was imported: '" + PathToUtf8(dir / "wide.bmp") + "' was not converted."}));
   Child<QPushButton>(*dialog, "OKCmd")->click();
-  EXPECT_TRUE(CheckBitmap(PathFromUtf8(saved), 76, 88));
+  EXPECT_TRUE(IsBitmapOfSize(PathFromUtf8(saved), 76, 88));
   EXPECT_TRUE(ui.Warnings().empty());
 }
 
@@ -164,7 +164,7 @@ TEST_F(PictureImporterTest, AConvertedPictureCanGoUnderAnotherName) {
   EXPECT_EQ(PaddedTextToString(race.SmallPicPath), "Other.bmp") << "beside the race file: its name";
   Child<QPushButton>(*dialog, "OKCmd")->click();
   EXPECT_EQ(test::ReadAll(PathFromUtf8(existing)), before);
-  EXPECT_TRUE(CheckBitmap(PathFromUtf8(other), 76, 88));
+  EXPECT_TRUE(IsBitmapOfSize(PathFromUtf8(other), 76, 88));
   EXPECT_EQ(ui.fileDialogs[0].filter.rfind("Pictures (*.bmp *.png *.jpg *.jpeg *.gif)|", 0), 0u)
       << "every kind it reads is listed first";
 }

@@ -1,4 +1,4 @@
-#include "game/RaceTables.h"
+#include "game/GameTables.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The game keeps each built-in race spread over fixed places of five data
 // files; the race pictures are records of two LBX archives. The places are
 // read by the extraction and written by the export, both through one field
-// list (TransferEntry in RaceTables.cpp).
+// list (TransferEntry in GameTables.cpp).
 // Format: docs/formats/race-tables.md
 #pragma once
 

@@ -1,5 +1,6 @@
-// What the race designer works on. The application keeps these for the whole
-// run; the designer and its dialogs borrow them while they are open.
+// What the race designer works on, borrowed: the application keeps these for
+// the whole run, and the designer and its dialogs hold references to them while
+// they are open.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +12,7 @@
 
 namespace vh {
 
-struct DesignerState {
+struct DesignerContext {
   const Workspace& ws;                // where race files and the default pictures are
   RaceRecord& race;                   // the designer's record; outlives the designer window
   std::filesystem::path& raceFolder;  // the folder of its race file, from which picture paths are taken

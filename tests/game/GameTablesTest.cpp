@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/FixedText.h"
-#include "game/RaceTables.h"
+#include "game/GameTables.h"
 #include "support/RaceFixtures.h"
 
 namespace vh {
@@ -52,7 +52,7 @@ TEST(RaceNameFromStringsTest, EndOfFileBeforeTheNameIsComplete) {
   for (const auto& c : cases) EXPECT_THROW(RaceNameFromStrings(c.strings, c.n), GameTableError) << c.name;
 }
 
-TEST(RaceTablesTest, TakesAndGivesOnlyTheTableBytes) {
+TEST(GameTablesTest, TakesAndGivesOnlyTheTableBytes) {
   using namespace game_table;
   const auto source = test::MakeRace("Zorgon", "A homeworld name");  // 16 characters: the table keeps 15
   Bytes ships(2052 + 768 * 13), rulers(2052 + 160 * 13), stars(2052 + 15 * 13), stuff(6288 + 31 * 13);
@@ -79,7 +79,7 @@ TEST(RaceTablesTest, TakesAndGivesOnlyTheTableBytes) {
 }
 
 // The bytes of each name in its entry, at the offsets the game reads them from.
-TEST(RaceTablesTest, EntriesHoldTheNamesAtTheirDocumentedBytes) {
+TEST(GameTablesTest, EntriesHoldTheNamesAtTheirDocumentedBytes) {
   using namespace game_table;
   const auto race = test::MakeRace("Zorgon", "Homeworld");
   const auto rulers = TableEntry(kRulers, race);
@@ -99,7 +99,7 @@ TEST(RaceTablesTest, EntriesHoldTheNamesAtTheirDocumentedBytes) {
   EXPECT_EQ(TableEntry(kPicks, race), Bytes(race.Picks.begin(), race.Picks.end()));
 }
 
-TEST(RaceTablesTest, ABlockIsTheSlotsEntriesInOrder) {
+TEST(GameTablesTest, ABlockIsTheSlotsEntriesInOrder) {
   RaceTable races;
   for (std::size_t n = 0; n < kSlotCount; ++n) {
     const auto number = std::to_string(n);

@@ -2,7 +2,7 @@
 // "EStrings.lbx" and the picks, home star, ruler and ship tables, on any bytes.
 // What is read comes back out of the export's writers as the same bytes.
 #include "FuzzSupport.h"
-#include "game/RaceTables.h"
+#include "game/GameTables.h"
 #include "support/RaceFixtures.h"
 
 namespace vh {
