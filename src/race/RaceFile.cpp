@@ -117,7 +117,7 @@ RaceRecord LoadRaceFile(const std::filesystem::path& path) {
   return record;
 }
 
-void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) {
+bool ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) {
   std::optional<RaceLayout> layout;
   Bytes file;
   std::string problem = "no file is named";
@@ -132,12 +132,13 @@ void ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
   }
   if (!layout) {
     ws.ui.Warn("Read Race", "Error reading file " + Quoted(path) + ": " + problem);
-    return;
+    return false;
   }
   ParseRaceBytes(file, *layout, record);
   // An older layout is written again in the current one; a failed write has been
   // told (SaveRace), and the race is read all the same.
   if (*layout != RaceLayout::Current) static_cast<void>(SaveRace(ws, path, record));
+  return true;
 }
 
 bool SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) {
