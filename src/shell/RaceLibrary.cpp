@@ -175,6 +175,20 @@ LibrarySources LibrarySourcesOf(const Workspace& ws, Settings& settings) {
   return sources;
 }
 
+std::size_t AddSlotFolders(LibrarySources& sources) {
+  std::set<std::filesystem::path> listed;
+  for (const auto& folder : sources.folders) listed.insert(LibraryFolderKey(folder));
+  std::size_t added = 0;
+  for (const auto& file : sources.slotFiles) {
+    if (file.empty()) continue;
+    const auto folder = LibraryFolderKey(file.parent_path());
+    if (!listed.insert(folder).second) continue;
+    sources.folders.push_back(folder);
+    ++added;
+  }
+  return added;
+}
+
 LibraryRace MakeLibraryRace(const std::filesystem::path& file, const RaceRecord& record,
                             const LibrarySources& sources) {
   const auto summary = SummarizeRace(record);

@@ -182,6 +182,17 @@ TEST_F(LibraryFolderTest, SourcesAreTheDataFolderThenTheAddedOnesWithTheSlotsFil
   EXPECT_EQ(sources.dataDir, ws.dataDir);
 }
 
+TEST_F(LibraryFolderTest, TheFoldersOfTheSlotsRaceFilesComeLastOnceEach) {
+  ASSERT_TRUE(AddLibraryFolder(settings, dir / "mine"));
+  settings.Store(setting::Race(0), "Alkari.rac");                         // the data folder
+  settings.Store(setting::Race(1), PathToUtf8(dir / "mine" / "b.rac"));   // an added folder
+  settings.Store(setting::Race(2), PathToUtf8(dir / "saved" / "c.rac"));  // neither
+  settings.Store(setting::Race(3), PathToUtf8(dir / "saved" / "d.rac"));
+  auto sources = LibrarySourcesOf(ws, settings);
+  EXPECT_EQ(AddSlotFolders(sources), 1u);
+  EXPECT_EQ(sources.folders, (std::vector<std::filesystem::path>{ws.dataDir, dir / "mine", dir / "saved"}));
+}
+
 TEST_F(LibraryFolderTest, ThePortraitIsTheRacesOwnElseItsSlotsDefaultElseNone) {
   test::WriteAll(ws.dataDir / "RaceS2.bmp", Bytes{'B', 'M'});
   test::WriteAll(ws.dataDir / "own.bmp", Bytes{'B', 'M'});

@@ -1,5 +1,6 @@
 #include "designer/ui/RaceDesignerWindow.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -185,11 +187,14 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   templateCmd_ = MakeDesignerButton("&Open...", "TemplateCmd");
   picCmd_ = MakeDesignerButton("&Pictures...", "PicCmd");
   saveCmd_ = MakeDesignerButton("&Save...", "SaveCmd");
+  saveAsCmd_ = MakeDesignerButton("Save &As...", "SaveAsCmd");
   clearCmd_ = MakeDesignerButton("&Clear", "ClearCmd");
   closeCmd_ = MakeDesignerButton("Close", "CloseCmd");
   OnClick(templateCmd_, &RaceDesignerWindow::OpenTemplate, "Open");
   OnClick(picCmd_, &RaceDesignerWindow::ShowPictures, "Pictures");
   OnClick(saveCmd_, &RaceDesignerWindow::SaveRaceCommand, "Save");
+  OnClick(saveAsCmd_, &RaceDesignerWindow::SaveCopyCommand, "Save As");
+  AddSaveKey();
   OnClick(clearCmd_, &RaceDesignerWindow::ClearCommand, "Clear");
   connect(closeCmd_, &QPushButton::clicked, this, &RaceDesignerWindow::CloseCommand);
   auto* row1 = new QHBoxLayout;
@@ -197,9 +202,10 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   row1->addWidget(picCmd_);
   auto* row2 = new QHBoxLayout;
   row2->addWidget(saveCmd_);
-  row2->addWidget(clearCmd_);
+  row2->addWidget(saveAsCmd_);
   layout->addLayout(row1);
   layout->addLayout(row2);
+  layout->addWidget(clearCmd_);
   AddUndoControls();
   auto* row3 = new QHBoxLayout;
   row3->addWidget(undoCmd_);
@@ -218,6 +224,18 @@ void RaceDesignerWindow::OnClick(QPushButton* button, void (RaceDesignerWindow::
       undo_.Step(step, [this, command] { (this->*command)(); });
     }
   });
+}
+
+// Ctrl+S (the platform's save keys) writes the race back to its file.
+void RaceDesignerWindow::AddSaveKey() {
+  auto* save = new QAction(this);
+  save->setObjectName("SaveAction");
+  save->setShortcuts(QKeySequence::Save);
+  connect(save, &QAction::triggered, this, [this] {
+    CommitTypedText();
+    undo_.Step("Save", [this] { SaveBackCommand(); });
+  });
+  addAction(save);
 }
 
 void RaceDesignerWindow::AddUndoControls() {
@@ -368,7 +386,7 @@ void RaceDesignerWindow::reject() {
 // ---- Loading and showing the race ----
 
 void RaceDesignerWindow::DisplayRaceFile(const std::string& path) {
-  ReadRace(ws_, path, state_.race);
+  if (ReadRace(ws_, path, state_.race)) raceFile_ = ws_.Resolve(path);
   state_.raceFolder = ws_.Resolve(path).parent_path();
   DisplayRaceRecord();
   TakeAsOpened();
@@ -516,16 +534,20 @@ void RaceDesignerWindow::OpenTemplate() {
   const auto path = AskRaceToOpen(ws_.ui);
   if (!path) return;
   ClearRace();
-  ReadRace(ws_, *path, state_.race);
+  if (ReadRace(ws_, *path, state_.race)) raceFile_ = ws_.Resolve(*path);
   state_.raceFolder = ws_.Resolve(*path).parent_path();
   DisplayRaceRecord();
   openedRace_ = state_.race;
 }
 
-void RaceDesignerWindow::SaveRaceCommand() {
+void RaceDesignerWindow::SaveRaceCommand() { Save(SaveWay::Ask); }
+void RaceDesignerWindow::SaveCopyCommand() { Save(SaveWay::AskForCopy); }
+void RaceDesignerWindow::SaveBackCommand() { Save(SaveWay::WriteBack); }
+
+void RaceDesignerWindow::Save(SaveWay way) {
   if (SaveDesignerRace(
-          ws_, state_.race, state_.raceFolder, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
-          [this] { ShowShipNames(); })) {
+          ws_, state_.race, state_.raceFolder, raceFile_, FromQString(raceNameInput_->text()), way,
+          [this] { ShowRulerNames(); }, [this] { ShowShipNames(); })) {
     openedRace_ = state_.race;
   }
 }

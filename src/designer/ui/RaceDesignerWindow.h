@@ -8,11 +8,13 @@
 
 #include <QDialog>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
 #include "base/Workspace.h"
 #include "base/ui/QtUserInterface.h"
+#include "designer/DesignerCommands.h"
 #include "designer/DesignerPicks.h"
 #include "designer/DesignerState.h"
 #include "designer/ui/DesignerUndo.h"
@@ -96,6 +98,10 @@ class RaceDesignerWindow : public QDialog {
   void ShowPictures();
   void OpenTemplate();
   void SaveRaceCommand();
+  void SaveCopyCommand();
+  void SaveBackCommand();
+  void Save(SaveWay way);
+  void AddSaveKey();
   void ClearCommand();
   void CloseCommand();
 
@@ -107,7 +113,8 @@ class RaceDesignerWindow : public QDialog {
   bool shown_ = false;
 
   DesignerUndo undo_;
-  RaceRecord openedRace_{};  // the race as last opened or saved: "Save Race?" only when it differs
+  RaceRecord openedRace_{};         // the race as last opened or saved: "Save Race?" only when it differs
+  std::filesystem::path raceFile_;  // the file it was opened from or last saved to; none for a new race
 
   TextInput* raceNameInput_ = nullptr;
   TextInput* hwInput_ = nullptr;
@@ -120,6 +127,7 @@ class RaceDesignerWindow : public QDialog {
   QPushButton* templateCmd_ = nullptr;
   QPushButton* picCmd_ = nullptr;
   QPushButton* saveCmd_ = nullptr;
+  QPushButton* saveAsCmd_ = nullptr;
   QPushButton* clearCmd_ = nullptr;
   QPushButton* closeCmd_ = nullptr;
   QPushButton* undoCmd_ = nullptr;

@@ -298,6 +298,27 @@ TEST_F(RaceDesignerWindowTest, OpenThenSaveUnderANewNameKeepsEveryByte) {
   EXPECT_EQ(dir.Read("Copy.rac"), dir.Read("Zorgon.rac"));
 }
 
+// A race opened from a file goes back into it with Ctrl+S, unasked; "Save As..."
+// makes a copy beside it, which is the race's file from then on.
+TEST_F(RaceDesignerWindowTest, CtrlSWritesBackToTheFileAndSaveAsMakesACopy) {
+  dir.Write("Zorgon.rac", EncodeRace(test::MakeRace("Zorgon")));
+  auto designer = OpenDesigner();
+  designer->DisplayRaceFile(PathOf("Zorgon.rac"));
+  ClickWithMouse(Child<OptionButton>(*designer, "GovOpt", 3));
+  QTest::keyClick(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(ui.fileDialogs.empty());
+  EXPECT_EQ(LoadRaceFile(dir / "Zorgon.rac").Picks[pick::Government], 6);
+
+  ui.fileAnswers = {PathOf("Zorgon2.rac")};
+  Child<QPushButton>(*designer, "SaveAsCmd")->click();
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].folder, PathToUtf8(dir.path()));
+  ClickWithMouse(Child<OptionButton>(*designer, "GovOpt", 0));
+  QTest::keyClick(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(LoadRaceFile(dir / "Zorgon2.rac").Picks[pick::Government], 0);
+  EXPECT_EQ(LoadRaceFile(dir / "Zorgon.rac").Picks[pick::Government], 6);
+}
+
 TEST_F(RaceDesignerWindowTest, BytesWithoutAControlShowNoOptionAndSurvive) {
   auto race = test::MakeRace("Oddity");
   race.Picks[pick::Government] = 3;

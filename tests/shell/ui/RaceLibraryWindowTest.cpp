@@ -278,6 +278,23 @@ TEST_F(RaceLibraryWindowTest, FoldersAreAddedAndRemovedWithTheButtons) {
   EXPECT_EQ(RowNamed(library, "Democrats"), -1);
 }
 
+// A race saved beside a slot's race file is in the library, wherever that lies.
+TEST_F(RaceLibraryWindowTest, TheFolderOfASlotsRaceFileIsListedAndStays) {
+  const auto saved = dir / "saved";
+  std::filesystem::create_directories(saved);
+  test::WriteAll(saved / "Slot.rac", EncodeRace(Race("Slotted", 2)));
+  test::WriteAll(saved / "Beside.rac", EncodeRace(Race("Neighbours", 2)));
+  main->UseRaceFile(6, PathToUtf8(saved / "Slot.rac"));
+  auto* library = OpenLibrary();
+  EXPECT_EQ(Count(library), "5 races");
+  EXPECT_GE(RowNamed(library, "Neighbours"), 0);
+  auto* folders = library->findChild<QListWidget*>("FolderList");
+  ASSERT_EQ(folders->count(), 3);
+  EXPECT_EQ(folders->item(2)->text(), ToQString(PathToUtf8(saved)));
+  folders->setCurrentRow(2);
+  EXPECT_FALSE(library->findChild<QPushButton*>("RemoveFolderCmd")->isEnabled());
+}
+
 TEST_F(RaceLibraryWindowTest, TwoRacesSelectedAreComparedPickByPick) {
   auto* library = OpenLibrary();
   auto* table = library->findChild<QTableWidget*>("ComparisonTable");
