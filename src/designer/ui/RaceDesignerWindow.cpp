@@ -22,6 +22,7 @@
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
 #include "base/ui/ScreenFit.h"
+#include "designer/CarriedOver.h"
 #include "designer/DesignerCommands.h"
 #include "designer/RacePictures.h"
 #include "designer/ui/NameDialogs.h"
@@ -114,6 +115,9 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
 
   // The window's loading.
   DefaultUnsetPictures(state_.race);
+  const auto carried = CarriedOverCaption(state_.race);
+  carriedLabel_->setText(ToQString(carried));
+  carrying_ = !carried.empty();
   ClearRace();
   RecalcScore();
   raceNameInput_->selectAll();
@@ -121,6 +125,7 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerState& state, UserInterface
   perList_->setCurrentIndex(0);
   ObjectiveClick(0);
   objList_->setCurrentIndex(0);
+  ShowCarried();
   TakeAsOpened();
 }
 
@@ -135,7 +140,10 @@ TextInput* RaceDesignerWindow::MakeTextBox(const QString& name, int maxChars, co
   auto* box = new TextInput(name, maxChars);
   box->setFont(SansFont(12, true));
   box->setText(text);
-  connect(box, &TextInput::LostFocus, this, [this, box] { StoreTypedText(box); });
+  // Only what the player typed: the "RaceName" a new design shows is no change of theirs.
+  connect(box, &TextInput::LostFocus, this, [this, box] {
+    if (box->isModified()) StoreTypedText(box);
+  });
   return box;
 }
 
@@ -158,6 +166,7 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   scoreLabel_->setAlignment(Qt::AlignCenter);
   scoreLayout->addWidget(scoreLabel_);
   layout->addWidget(scoreFrame);
+  layout->addWidget(BuildCarriedRow());
 
   hwInput_ = MakeTextBox("HWInput", kHomeworldChars, "Homeworld");
   layout->addWidget(MakeParmLabel("Homeworld", 1));
@@ -215,9 +224,35 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   return column;
 }
 
+// What a new design keeps of the race before it, and the button that drops it.
+QWidget* RaceDesignerWindow::BuildCarriedRow() {
+  carriedRow_ = new QWidget;
+  carriedRow_->setObjectName("CarriedRow");
+  carriedLabel_ = new QLabel;
+  carriedLabel_->setObjectName("CarriedLabel");
+  carriedLabel_->setWordWrap(true);
+  forgetCmd_ = MakeDesignerButton("&Forget Them", "ForgetCarriedCmd");
+  forgetCmd_->setToolTip("Empty the ruler and ship names and take the default pictures");
+  OnClick(forgetCmd_, &RaceDesignerWindow::ForgetCarried, "Forget Names and Pictures");
+  auto* layout = new QHBoxLayout(carriedRow_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(carriedLabel_, 1);
+  layout->addWidget(forgetCmd_);
+  return carriedRow_;
+}
+
+void RaceDesignerWindow::ShowCarried() {
+  carriedRow_->setVisible(carrying_ && !CarriedOverCaption(state_.race).empty());
+}
+
+void RaceDesignerWindow::ForgetCarried() {
+  ForgetCarriedOver(state_.race);
+  ShowCarried();
+}
+
 void RaceDesignerWindow::OnClick(QPushButton* button, void (RaceDesignerWindow::*command)(), const QString& step) {
   connect(button, &QPushButton::clicked, this, [this, command, step] {
-    CommitTypedText();
+    CommitEditedText();
     if (step.isEmpty()) {
       (this->*command)();
     } else {
@@ -231,17 +266,14 @@ void RaceDesignerWindow::AddSaveKey() {
   auto* save = new QAction(this);
   save->setObjectName("SaveAction");
   save->setShortcuts(QKeySequence::Save);
-  connect(save, &QAction::triggered, this, [this] {
-    CommitTypedText();
-    undo_.Step("Save", [this] { SaveBackCommand(); });
-  });
+  connect(save, &QAction::triggered, this, [this] { undo_.Step("Save", [this] { SaveBackCommand(); }); });
   addAction(save);
 }
 
 void RaceDesignerWindow::AddUndoControls() {
   undoCmd_ = MakeDesignerButton("&Undo", "UndoCmd");
   redoCmd_ = MakeDesignerButton("&Redo", "RedoCmd");
-  undo_.AddControls(undoCmd_, redoCmd_, [this] { CommitTypedText(); });
+  undo_.AddControls(undoCmd_, redoCmd_, [this] { CommitEditedText(); });
 }
 
 DesignerView RaceDesignerWindow::View() const {
@@ -259,6 +291,7 @@ void RaceDesignerWindow::ShowView(const DesignerView& view) {
   state_.raceFolder = view.raceFolder;
   raceNameInput_->setText(view.raceNameText);
   hwInput_->setText(view.homeworldText);
+  ShowCarried();
 }
 
 void RaceDesignerWindow::TakeAsOpened() {
@@ -387,6 +420,8 @@ void RaceDesignerWindow::reject() {
 
 void RaceDesignerWindow::DisplayRaceFile(const std::string& path) {
   if (ReadRace(ws_, path, state_.race)) raceFile_ = ws_.Resolve(path);
+  carrying_ = false;
+  ShowCarried();
   state_.raceFolder = ws_.Resolve(path).parent_path();
   DisplayRaceRecord();
   TakeAsOpened();
@@ -474,7 +509,7 @@ void RaceDesignerWindow::TechClick(int index) {
 }
 
 void RaceDesignerWindow::CustomTreeMouseUp() {
-  CommitTypedText();
+  CommitEditedText();
   techOpt_[1]->setChecked(true);
   EditCustomTree(state_.race, state_.editorTree, editTree_);
 }
@@ -505,12 +540,6 @@ void RaceDesignerWindow::CommitEditedText() {
   if ((box == raceNameInput_ || box == hwInput_) && box->isModified()) StoreTypedText(box);
 }
 
-void RaceDesignerWindow::CommitTypedText() {
-  if (focusWidget() == raceNameInput_ || focusWidget() == hwInput_) {
-    StoreTypedText(static_cast<TextInput*>(focusWidget()));
-  }
-}
-
 // ---- The buttons ----
 
 void RaceDesignerWindow::ShowRulerNames() {
@@ -535,6 +564,8 @@ void RaceDesignerWindow::OpenTemplate() {
   if (!path) return;
   ClearRace();
   if (ReadRace(ws_, *path, state_.race)) raceFile_ = ws_.Resolve(*path);
+  carrying_ = false;
+  ShowCarried();
   state_.raceFolder = ws_.Resolve(*path).parent_path();
   DisplayRaceRecord();
   openedRace_ = state_.race;
@@ -544,7 +575,10 @@ void RaceDesignerWindow::SaveRaceCommand() { Save(SaveWay::Ask); }
 void RaceDesignerWindow::SaveCopyCommand() { Save(SaveWay::AskForCopy); }
 void RaceDesignerWindow::SaveBackCommand() { Save(SaveWay::WriteBack); }
 
+// The race is saved with the names its boxes show, typed or not.
 void RaceDesignerWindow::Save(SaveWay way) {
+  StoreTypedText(raceNameInput_);
+  StoreTypedText(hwInput_);
   if (SaveDesignerRace(
           ws_, state_.race, state_.raceFolder, raceFile_, FromQString(raceNameInput_->text()), way,
           [this] { ShowRulerNames(); }, [this] { ShowShipNames(); })) {
@@ -563,10 +597,7 @@ void RaceDesignerWindow::CloseCommand() {
   CommitEditedText();
   const auto choice = state_.race == openedRace_ ? CloseChoice::Close : AskSaveBeforeClose(ws_.ui);
   if (choice == CloseChoice::StayOpen) return;
-  if (choice == CloseChoice::SaveThenClose) {
-    CommitTypedText();
-    SaveRaceCommand();
-  }
+  if (choice == CloseChoice::SaveThenClose) SaveRaceCommand();
   closing_ = true;
   done(Accepted);
 }

@@ -319,6 +319,40 @@ TEST_F(RaceDesignerWindowTest, CtrlSWritesBackToTheFileAndSaveAsMakesACopy) {
   EXPECT_EQ(LoadRaceFile(dir / "Zorgon.rac").Picks[pick::Government], 6);
 }
 
+// A new design keeps the last race's names and pictures, says so, and drops
+// them on request; what the player did not change asks no "Save Race?".
+TEST_F(RaceDesignerWindowTest, ANewDesignSaysWhatItCarriesOver) {
+  Race() = test::MakeRace("Zorgon Empire");
+  auto designer = OpenDesigner();
+  auto* carried = Child<QLabel>(*designer, "CarriedLabel");
+  EXPECT_TRUE(carried->isVisible());
+  EXPECT_EQ(carried->text(), "Pictures and names from Zorgon Empire");
+  // Open... cancelled, and the focus leaving the name box unedited, change nothing.
+  Child<QPushButton>(*designer, "TemplateCmd")->click();
+  Child<QComboBox>(*designer, "PerList")->setFocus();
+  ui.messageAnswers = {MessageAnswer::Cancel};
+  Child<QPushButton>(*designer, "CloseCmd")->click();
+  EXPECT_FALSE(designer->isVisible()) << "closed without a question";
+  EXPECT_TRUE(ui.messages.empty());
+
+  designer = OpenDesigner();
+  Child<QPushButton>(*designer, "ForgetCarriedCmd")->click();
+  EXPECT_FALSE(Child<QLabel>(*designer, "CarriedLabel")->isVisible());
+  EXPECT_EQ(Race().RulerNames[0][0], 0);
+  EXPECT_EQ(Race().SmallPicDefault, kDefaultPicture);
+  Child<QPushButton>(*designer, "UndoCmd")->click();
+  EXPECT_TRUE(Child<QLabel>(*designer, "CarriedLabel")->isVisible());
+  EXPECT_EQ(FixedTextToString(Race().RulerNames[0]), "Ruler 0");
+}
+
+TEST_F(RaceDesignerWindowTest, ARaceOpenedFromAFileCarriesNothing) {
+  Race() = test::MakeRace("Zorgon Empire");
+  dir.Write("Krell.rac", EncodeRace(test::MakeRace("Krell")));
+  auto designer = OpenDesigner();
+  designer->DisplayRaceFile(PathOf("Krell.rac"));
+  EXPECT_FALSE(Child<QLabel>(*designer, "CarriedLabel")->isVisible());
+}
+
 TEST_F(RaceDesignerWindowTest, BytesWithoutAControlShowNoOptionAndSurvive) {
   auto race = test::MakeRace("Oddity");
   race.Picks[pick::Government] = 3;
