@@ -314,8 +314,10 @@ QWidget* RaceDesignerWindow::BuildTechFrame() {
     techOpt_[Level(i)] = option;
   }
   techOpt_[0]->setChecked(true);
-  connect(techOpt_[1], &OptionButton::MouseUp, this,
-          [this] { undo_.Step("Tech Tree", [this] { CustomTreeMouseUp(); }); });
+  const auto editTree = [this] { undo_.Step("Tech Tree", [this] { CustomTreeMouseUp(); }); };
+  connect(techOpt_[1], &OptionButton::MouseUp, this, editTree);
+  techOpt_[1]->OpenDialogOnKeys();
+  connect(techOpt_[1], &OptionButton::KeyChosen, this, editTree);
   return frame;
 }
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -265,6 +266,14 @@ RaceLibraryWindow::~RaceLibraryWindow() { scan_.Stop(); }
 void RaceLibraryWindow::closeEvent(QCloseEvent* event) {
   scan_.Stop();
   event->accept();
+}
+
+void RaceLibraryWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void RaceLibraryWindow::Rescan() {

@@ -68,6 +68,8 @@ class RaceLibraryWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Esc closes the window, as Close does.
+  void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;

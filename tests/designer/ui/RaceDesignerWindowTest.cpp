@@ -515,6 +515,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
                                          CloseCase{"CancelStaysOpen", MessageAnswer::Cancel, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A player without a mouse opens the editor with Space or Enter on "Custom Tree...".
+TEST_F(RaceDesignerWindowTest, SpaceOrEnterOnCustomTreeOpensTheEditor) {
+  int edits = 0;
+  auto designer = OpenDesigner([&](TechTreeBlock&) { ++edits; });
+  auto* custom = Child<OptionButton>(*designer, "TechOpt", 1);
+  custom->setFocus();
+  QTest::keyClick(custom, Qt::Key_Space);
+  EXPECT_EQ(edits, 1);
+  EXPECT_TRUE(custom->isChecked());
+  EXPECT_EQ(Race().UseDefaultTree, 0);
+  QTest::keyClick(custom, Qt::Key_Return);
+  EXPECT_EQ(edits, 2);
+  EXPECT_TRUE(designer->isVisible());
+}
+
 TEST_F(RaceDesignerWindowTest, CustomTreeOpensTheEditorOnlyForTheMouse) {
   int edits = 0;
   auto designer = OpenDesigner([&](TechTreeBlock& tree) {

@@ -295,6 +295,29 @@ TEST_F(RaceLibraryWindowTest, TheFolderOfASlotsRaceFileIsListedAndStays) {
   EXPECT_FALSE(library->findChild<QPushButton*>("RemoveFolderCmd")->isEnabled());
 }
 
+TEST_F(RaceLibraryWindowTest, EscClosesTheWindow) {
+  QPointer<RaceLibraryWindow> library = OpenLibrary();
+  QTest::keyClick(List(library), Qt::Key_Escape);
+  EXPECT_FALSE(library->isVisible());
+}
+
+// While a row is dragged over the main window, a frame marks the slot row it would go into.
+TEST_F(RaceLibraryWindowTest, ARowDraggedOverASlotRowIsMarkedThere) {
+  auto mime = std::make_unique<QMimeData>();
+  mime->setUrls({QUrl::fromLocalFile(ToQString(PathToUtf8(data / "Zorgon.rac")))});
+  QDragEnterEvent enter(RowCentre(3), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main.get(), &enter);
+  QDragMoveEvent move(RowCentre(3), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main.get(), &move);
+  auto* marker = Child<QFrame>(*main, "DropMarker");
+  EXPECT_TRUE(marker->isVisible());
+  EXPECT_TRUE(marker->geometry().contains(RowCentre(3)));
+  EXPECT_FALSE(marker->geometry().contains(RowCentre(5)));
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(main.get(), &leave);
+  EXPECT_FALSE(marker->isVisible());
+}
+
 TEST_F(RaceLibraryWindowTest, TwoRacesSelectedAreComparedPickByPick) {
   auto* library = OpenLibrary();
   auto* table = library->findChild<QTableWidget*>("ComparisonTable");
