@@ -57,6 +57,11 @@ std::optional<int> ShownLevel(const PicksBlock& picks, std::size_t frame);
 std::optional<std::size_t> ShownGovernment(const PicksBlock& picks);
 bool ShownTicked(const PicksBlock& picks, std::size_t box);
 
+// The designer's words for the picks the summary names otherwise, in the
+// summary's order: "Population +50% Growth, Rich Homeworld" beside the
+// summary's "+50% Pop, Rich HW". Normal levels and the government are left out.
+std::string DesignerWords(const PicksBlock& picks);
+
 // The personality and objective lists: position 0 is "(Default)", code 255; position p stores p - 1.
 extern const std::array<std::string_view, 8> kPersonalityItems;
 extern const std::array<std::string_view, 7> kObjectiveItems;

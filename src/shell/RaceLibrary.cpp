@@ -204,7 +204,10 @@ LibraryRace MakeLibraryRace(const std::filesystem::path& file, const RaceRecord&
   race.objective = ItemOfCode(kObjectiveItems, record.Objective);
   race.portrait = CustomPictureFile(file.parent_path(), record.SmallPicDefault, record.SmallPicPath);
   if (!race.portrait) race.portrait = DefaultPortrait(file, sources);
-  race.searchText = SearchForm(race.name + '\n' + race.homeworld + '\n' + race.summary).value_or("");
+  // The designer's words find a race too: "Rich Homeworld" as well as the summary's "Rich HW".
+  race.searchText =
+      SearchForm(race.name + '\n' + race.homeworld + '\n' + race.summary + '\n' + DesignerWords(record.Picks))
+          .value_or("");
   return race;
 }
 

@@ -97,6 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"TiesByFile", LibraryColumn::Personality, false, {"alkari", "Mer Folk", "Zorgon"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The designer's words and the summary's both find a race.
+TEST(RaceLibraryTest, TheFilterFindsTheDesignersWordsAndTheSummarys) {
+  auto rich = Race("Rich Ones", "Gold", {});
+  rich.Picks[pick::Richness] = kRichHomeworld;
+  rich.Picks[1] = 2;  // +50% Growth, "+50% Pop" in the summary
+  const std::vector<LibraryRace> races = {Row(rich, "/r/rich.rac"), Row(Race("Plain", "Grey", {}), "/r/plain.rac")};
+  for (const auto* filter : {"Rich Homeworld", "rich hw", "Population Growth", "+50% Pop"}) {
+    EXPECT_EQ(VisibleRaces(races, filter, LibraryColumn::Name, false), std::vector<std::size_t>{0}) << filter;
+  }
+}
+
 TEST(RaceLibraryTest, TheFilterTakesAccentedCapitalsAsSmallLetters) {
   const std::vector<LibraryRace> races = {Row(Race("Élan", "Öland", {}), "/r/elan.rac"),
                                           Row(Race("Œuvre", "Ÿser", {}), "/r/oeuvre.rac")};
