@@ -57,9 +57,10 @@ std::optional<int> ShownLevel(const PicksBlock& picks, std::size_t frame);
 std::optional<std::size_t> ShownGovernment(const PicksBlock& picks);
 bool ShownTicked(const PicksBlock& picks, std::size_t box);
 
-// The designer's words for the picks the summary names otherwise, in the
-// summary's order: "Population +50% Growth, Rich Homeworld" beside the
-// summary's "+50% Pop, Rich HW". Normal levels and the government are left out.
+// The designer's words for a race's picks, which the summary's short words
+// differ from: each ability not at Normal under its frame's title, then each
+// attribute ticked ("Population +50% Growth, Rich Homeworld" beside the
+// summary's "+50% Pop, Rich HW"). The government is left out.
 std::string DesignerWords(const PicksBlock& picks);
 
 // The personality and objective lists: position 0 is "(Default)", code 255; position p stores p - 1.

@@ -421,12 +421,17 @@ void RaceDesignerWindow::reject() {
 // ---- Loading and showing the race ----
 
 void RaceDesignerWindow::DisplayRaceFile(const std::string& path) {
-  if (ReadRace(ws_, path, state_.race)) raceFile_ = ws_.Resolve(path);
-  carrying_ = false;
-  ShowCarried();
-  state_.raceFolder = ws_.Resolve(path).parent_path();
+  ReadRaceFile(path);
   DisplayRaceRecord();
   TakeAsOpened();
+}
+
+// A race read from a file is that file's: it carries nothing of the race before.
+void RaceDesignerWindow::ReadRaceFile(const std::string& path) {
+  if (ReadRace(ws_, path, state_.race)) raceFile_ = ws_.Resolve(path);
+  state_.raceFolder = ws_.Resolve(path).parent_path();
+  carrying_ = false;
+  ShowCarried();
 }
 
 void RaceDesignerWindow::ClearRace() {
@@ -565,10 +570,7 @@ void RaceDesignerWindow::OpenTemplate() {
   const auto path = AskRaceToOpen(ws_.ui);
   if (!path) return;
   ClearRace();
-  if (ReadRace(ws_, *path, state_.race)) raceFile_ = ws_.Resolve(*path);
-  carrying_ = false;
-  ShowCarried();
-  state_.raceFolder = ws_.Resolve(*path).parent_path();
+  ReadRaceFile(*path);
   DisplayRaceRecord();
   openedRace_ = state_.race;
 }

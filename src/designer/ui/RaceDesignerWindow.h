@@ -93,6 +93,8 @@ class RaceDesignerWindow : public QDialog {
   void TakeAsOpened();
   void AddUndoControls();
 
+  // Reads the race file into the designer race, which is that file's from then on.
+  void ReadRaceFile(const std::string& path);
   // The carried names and pictures said while the new design still holds them.
   void ShowCarried();
   void ForgetCarried();
