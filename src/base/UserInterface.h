@@ -25,6 +25,7 @@ struct FileDialogRequest {
   std::string filter;            // "MOO2 Race Files (*.rac)|*.rac|All Files (*.*)|*.*"
   std::string defaultExtension;  // ".rac"
   std::string initialName;       // "*.rac" or a proposed file name; with a folder, the dialog opens there
+  std::string folder = {};       // where the dialog opens when initialName names no folder; none: as it likes
 };
 
 class UserInterface {

@@ -38,9 +38,22 @@ std::optional<std::string> AskRaceToOpen(UserInterface& ui) {
   return ui.OpenFile(DesignerFileRequest(std::string(kAnyRaceFile)));
 }
 
+FileDialogRequest SaveRaceRequest(const Workspace& ws, const std::filesystem::path& raceFile,
+                                  std::string_view raceNameText, SaveWay way) {
+  if (raceFile.empty()) {
+    auto request = DesignerFileRequest(RaceFileName(raceNameText));
+    request.folder = PathToUtf8(ws.dataDir);
+    return request;
+  }
+  auto request =
+      DesignerFileRequest(way == SaveWay::AskForCopy ? RaceFileName(raceNameText) : PathToUtf8(raceFile.filename()));
+  request.folder = PathToUtf8(raceFile.parent_path());
+  return request;
+}
+
 bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
-                      std::string_view raceNameText, const std::function<void()>& showRulerNames,
-                      const std::function<void()>& showShipNames) {
+                      std::filesystem::path& raceFile, std::string_view raceNameText, SaveWay way,
+                      const std::function<void()>& showRulerNames, const std::function<void()>& showShipNames) {
   if (race.RulerNames[0][0] == 0) {
     ws.ui.Warn("Enter Ruler Names", "There are currently no ruler names associated with this race!");
     showRulerNames();
@@ -51,7 +64,9 @@ bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::pa
     showShipNames();
     if (race.ShipNames[0][0][0] == 0) return false;
   }
-  const auto path = ws.ui.SaveFile(DesignerFileRequest(RaceFileName(raceNameText)));
+  const auto path = way == SaveWay::WriteBack && !raceFile.empty()
+                        ? std::optional(PathToUtf8(raceFile))
+                        : ws.ui.SaveFile(SaveRaceRequest(ws, raceFile, raceNameText, way));
   if (!path) return false;
   const auto target = ws.Resolve(*path);
   const auto folder = target.parent_path();
@@ -80,6 +95,7 @@ bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::pa
     return false;
   }
   raceFolder = folder;
+  raceFile = target;
   return true;
 }
 

@@ -40,16 +40,32 @@ FileDialogRequest DesignerFileRequest(std::string initialName);
 // "&Open...": the race file the user picks; none when the dialog is cancelled.
 std::optional<std::string> AskRaceToOpen(UserInterface& ui);
 
-// "&Save...": without a first ruler name (then a first ship name) the user is told and
-// shown that name dialog; without one afterwards nothing is saved. Then the file name
-// made from the race name box's text is proposed and the race saved where the user says.
-// Its custom pictures move with it from raceFolder (race/CustomPicture.h), which then
-// becomes the folder of the file. When the new file cannot name a picture where it
-// lies, the user is offered copies of the pictures beside it (PictureCopies); without
-// them nothing is saved. A failed save leaves the race, raceFolder and the files as
-// they were. True when the race was saved.
+// How a save chooses its file. The race's file is the one it was opened from or
+// last saved to; a new race has none.
+enum class SaveWay {
+  Ask,         // "&Save...": the dialog proposes the race's file; for a new race the name
+               // made from the race name, in the data folder (the folder the race library reads)
+  AskForCopy,  // "Save &As...": the dialog proposes the name made from the race name, beside
+               // the race's file (for a new race in the data folder)
+  WriteBack,   // Ctrl+S: the race's file without a question; a new race as Ask
+};
+
+// The save dialog of a way that asks.
+FileDialogRequest SaveRaceRequest(const Workspace& ws, const std::filesystem::path& raceFile,
+                                  std::string_view raceNameText, SaveWay way);
+
+// "&Save..." and its kin: without a first ruler name (then a first ship name) the
+// user is told and shown that name dialog; without one afterwards nothing is saved.
+// Then the race is saved where the way says (raceNameText is the race name box's
+// text), and that file becomes the race's file. Its custom pictures move with it
+// from raceFolder (race/CustomPicture.h), which then becomes the folder of the
+// file. When the new file cannot name a picture where it lies, the user is offered
+// copies of the pictures beside it (PictureCopies); without them nothing is saved.
+// A failed save leaves the race, raceFolder, raceFile and the files as they were.
+// True when the race was saved.
 [[nodiscard]] bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::path& raceFolder,
-                                    std::string_view raceNameText, const std::function<void()>& showRulerNames,
+                                    std::filesystem::path& raceFile, std::string_view raceNameText, SaveWay way,
+                                    const std::function<void()>& showRulerNames,
                                     const std::function<void()>& showShipNames);
 
 enum class CloseChoice { SaveThenClose, Close, StayOpen };

@@ -1,5 +1,7 @@
 #include "designer/DesignerPicks.h"
 
+#include <string>
+
 #include "race/RaceRecord.h"
 
 namespace vh {
@@ -83,6 +85,22 @@ bool ShownTicked(const PicksBlock& picks, std::size_t box) {
   const auto& attribute = kAttributes[box];
   const auto byte = picks[attribute.byte];
   return attribute.value == 0 ? byte != 0 : byte == attribute.value;
+}
+
+std::string DesignerWords(const PicksBlock& picks) {
+  std::string words;
+  const auto add = [&](std::string_view word) { words += (words.empty() ? "" : ", ") + std::string(word); };
+  for (std::size_t f = 0; f < kGradedFrames.size(); ++f) {
+    const auto level = ShownLevel(picks, f);
+    if (level && *level != 0) {
+      add(std::string(kGradedFrames[f].title) + " " +
+          std::string(kGradedFrames[f].captions[static_cast<std::size_t>(*level)]));
+    }
+  }
+  for (std::size_t box = 0; box < kAttributeBoxes.size(); ++box) {
+    if (ShownTicked(picks, box)) add(kAttributeBoxes[box].caption);
+  }
+  return words;
 }
 
 std::uint8_t CodeOfListPosition(std::size_t position) {

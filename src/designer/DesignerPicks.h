@@ -57,6 +57,12 @@ std::optional<int> ShownLevel(const PicksBlock& picks, std::size_t frame);
 std::optional<std::size_t> ShownGovernment(const PicksBlock& picks);
 bool ShownTicked(const PicksBlock& picks, std::size_t box);
 
+// The designer's words for a race's picks, which the summary's short words
+// differ from: each ability not at Normal under its frame's title, then each
+// attribute ticked ("Population +50% Growth, Rich Homeworld" beside the
+// summary's "+50% Pop, Rich HW"). The government is left out.
+std::string DesignerWords(const PicksBlock& picks);
+
 // The personality and objective lists: position 0 is "(Default)", code 255; position p stores p - 1.
 extern const std::array<std::string_view, 8> kPersonalityItems;
 extern const std::array<std::string_view, 7> kObjectiveItems;

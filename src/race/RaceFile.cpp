@@ -140,7 +140,8 @@ bool ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record) 
   ParseRaceBytes(file, *layout, record);
   // An older layout is written again in the current one; a failed write has been
   // told (SaveRace), and the race is read all the same.
-  return *layout == RaceLayout::Current || SaveRace(ws, path, record);
+  if (*layout != RaceLayout::Current) static_cast<void>(SaveRace(ws, path, record));
+  return true;
 }
 
 bool SaveRace(const Workspace& ws, const std::string& path, RaceRecord& record) {

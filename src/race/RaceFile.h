@@ -44,8 +44,8 @@ RaceRecord LoadRaceFile(const std::filesystem::path& path);
 
 // Fills record from the race file at path (bare names resolve against the
 // working directory) and converts an old file to the current layout on disk.
-// A failure is reported to the user and leaves the record as far as it was filled.
-// True when the race was read and, were its file of an older layout, written again.
+// A failure is reported to the user and leaves the record as far as it was filled;
+// true when the file was read.
 bool ReadRace(const Workspace& ws, const std::string& path, RaceRecord& record);
 
 // Sets the record's Version to 952 and writes it to path. A longer existing file

@@ -96,7 +96,8 @@ void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display) 
 void PutRaceInSlot(Session& session, std::size_t slot, const std::string& file, const DisplaySlot& display) {
   try {
     auto record = session.races.at(slot);
-    ReadRace(session.ws, file, record);
+    // A file that cannot be read is not stored either: the next start would find the slot empty.
+    if (!ReadRace(session.ws, file, record)) return;
     {
       const auto writing = session.ws.Writing();
       session.settings.Store(setting::Race(slot), file);

@@ -37,7 +37,8 @@ bool LoadAllRaces(Session& session, const DisplaySlot& display = {});
 void RereadSettings(Session& session, const DisplaySlot& display = {});
 
 // A slot button: the race file chosen in CDialog goes into the slot, is shown, and
-// its full path is stored for the slot, also when it could not be read. Cancel
+// its full path is stored for the slot. A file that cannot be read is reported
+// (ReadRace) and changes neither the slot nor its key. Cancel
 // changes nothing; a path the settings cannot store is reported ("Select Race")
 // and the slot keeps its race; any other failure ends the command without a message.
 void SelectRace(Session& session, std::size_t slot, const DisplaySlot& display);

@@ -177,6 +177,20 @@ LibrarySources LibrarySourcesOf(const Workspace& ws, Settings& settings) {
   return sources;
 }
 
+std::size_t AddSlotFolders(LibrarySources& sources) {
+  std::set<std::filesystem::path> listed;
+  for (const auto& folder : sources.folders) listed.insert(LibraryFolderKey(folder));
+  std::size_t added = 0;
+  for (const auto& file : sources.slotFiles) {
+    if (file.empty()) continue;
+    const auto folder = LibraryFolderKey(file.parent_path());
+    if (!listed.insert(folder).second) continue;
+    sources.folders.push_back(folder);
+    ++added;
+  }
+  return added;
+}
+
 LibraryRace MakeLibraryRace(const std::filesystem::path& file, const RaceRecord& record,
                             const LibrarySources& sources) {
   const auto summary = SummarizeRace(record);
@@ -192,7 +206,10 @@ LibraryRace MakeLibraryRace(const std::filesystem::path& file, const RaceRecord&
   race.objective = ItemOfCode(kObjectiveItems, record.Objective);
   race.portrait = CustomPictureFile(file.parent_path(), record.SmallPicDefault, record.SmallPicPath);
   if (!race.portrait) race.portrait = DefaultPortrait(file, sources);
-  race.searchText = SearchForm(race.name + '\n' + race.homeworld + '\n' + race.summary).value_or("");
+  // The designer's words find a race too: "Rich Homeworld" as well as the summary's "Rich HW".
+  race.searchText =
+      SearchForm(race.name + '\n' + race.homeworld + '\n' + race.summary + '\n' + DesignerWords(record.Picks))
+          .value_or("");
   return race;
 }
 

@@ -77,6 +77,11 @@ bool RemoveLibraryFolder(Settings& settings, const std::filesystem::path& folder
 // as the settings name them (bare names from the working directory).
 LibrarySources LibrarySourcesOf(const Workspace& ws, Settings& settings);
 
+// The folders of the slots' race files that the sources do not list yet, after
+// the others, so that a race saved beside a slot's race file is found; the
+// number added.
+std::size_t AddSlotFolders(LibrarySources& sources);
+
 // The row of one race read from file.
 LibraryRace MakeLibraryRace(const std::filesystem::path& file, const RaceRecord& record, const LibrarySources& sources);
 

@@ -24,9 +24,9 @@ class SaveDesignerRaceTest : public testing::Test {
     race.SmallPicDefault = 0;
     EXPECT_TRUE(SetPaddedText(race.SmallPicPath, "pictures/small.bmp"));
   }
-  bool Save() {
+  bool Save(SaveWay way = SaveWay::Ask) {
     return SaveDesignerRace(
-        ws, race, folder, "Zorgon", [] {}, [] {});
+        ws, race, folder, file, "Zorgon", way, [] {}, [] {});
   }
 
   test::TempDir dir;
@@ -34,6 +34,7 @@ class SaveDesignerRaceTest : public testing::Test {
   Workspace ws{ui, dir.path(), dir.path()};
   fs::path folder = dir.path() / PathFromUtf8("Игрок") / "Races";
   RaceRecord race = test::MakeRace("Zorgon");
+  fs::path file;  // a new race's
 };
 
 TEST_F(SaveDesignerRaceTest, ThePicturePathsMoveWithTheRaceFile) {
@@ -119,6 +120,46 @@ TEST_F(SaveDesignerRaceTest, AFailedSaveRemovesTheCopies) {
   EXPECT_EQ(race, before);
   EXPECT_EQ(folder, dir.path() / PathFromUtf8("Игрок") / "Races");
 }
+
+// Where each way of saving proposes to save a race, new or opened from a file.
+struct SaveWayCase {
+  const char* name;  // of the case
+  bool opened;       // the race came from "Races/Old.rac"
+  SaveWay way;
+  bool asks;
+  const char* proposed;
+  const char* folder;  // under the temporary folder; "" for the data folder
+};
+
+class SaveWayTest : public SaveDesignerRaceTest, public testing::WithParamInterface<SaveWayCase> {};
+
+TEST_P(SaveWayTest, TheFileProposedOrWrittenBack) {
+  const auto& param = GetParam();
+  race.SmallPicDefault = kDefaultPicture;
+  const auto old = dir / "Races" / "Old.rac";
+  fs::create_directories(old.parent_path());
+  if (param.opened) file = old;
+  const auto expected = param.folder[0] == 0 ? ws.dataDir : dir / param.folder;
+  ui.fileAnswers = {PathToUtf8(expected / param.proposed)};
+  EXPECT_TRUE(Save(param.way));
+  ASSERT_EQ(ui.fileDialogs.size(), param.asks ? 1u : 0u);
+  if (param.asks) {
+    EXPECT_EQ(ui.fileDialogs[0].initialName, param.proposed);
+    EXPECT_EQ(ui.fileDialogs[0].folder, PathToUtf8(expected));
+  }
+  EXPECT_EQ(FixedTextToString(LoadRaceFile(expected / param.proposed).RaceName), "Zorgon");
+  EXPECT_EQ(file, expected / param.proposed) << "the race's file from now on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SaveWayTest,
+    testing::Values(SaveWayCase{"ANewRaceInTheDataFolder", false, SaveWay::Ask, true, "Zorgon.rac", ""},
+                    SaveWayCase{"ANewRaceWithTheKeyAsks", false, SaveWay::WriteBack, true, "Zorgon.rac", ""},
+                    SaveWayCase{"ACopyOfANewRace", false, SaveWay::AskForCopy, true, "Zorgon.rac", ""},
+                    SaveWayCase{"AnOpenedRaceProposesItsFile", true, SaveWay::Ask, true, "Old.rac", "Races"},
+                    SaveWayCase{"AnOpenedRaceIsWrittenBack", true, SaveWay::WriteBack, false, "Old.rac", "Races"},
+                    SaveWayCase{"ACopyBesideTheOpenedRace", true, SaveWay::AskForCopy, true, "Zorgon.rac", "Races"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vh

@@ -91,15 +91,18 @@ TEST_F(MainWindowTest, CancellingTheRaceDialogChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists(session.settings.path()));
 }
 
-TEST_F(MainWindowTest, AnUnreadableChoiceKeepsTheRecordButIsStored) {
+TEST_F(MainWindowTest, AnUnreadableChoiceKeepsTheSlotAndItsKey) {
+  const auto keeper = SaveRaceFile("Keeper");
+  ui.fileAnswers.push_back(keeper);
+  SelectRace(session, 2, display);
   const auto bad = PathToUtf8(dir.Write("bad.rac", Bytes(10, 7)));
-  session.races[2] = test::MakeRace("Keeper");
   ui.fileAnswers.push_back(bad);
   SelectRace(session, 2, display);
   EXPECT_EQ(RaceName(2), "Keeper");
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Read Race");
-  EXPECT_EQ(session.settings.GetIniString("Races", "Race3", ""), bad);
+  EXPECT_EQ(session.settings.GetIniString("Races", "Race3", ""), keeper) << "the next start finds the slot's race";
+  EXPECT_EQ(shown, std::vector<std::size_t>{2});
 }
 
 // A file of the oldest race files' size that begins with no race name is not turned into a race file.

@@ -97,6 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"TiesByFile", LibraryColumn::Personality, false, {"alkari", "Mer Folk", "Zorgon"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The designer's words and the summary's both find a race.
+TEST(RaceLibraryTest, TheFilterFindsTheDesignersWordsAndTheSummarys) {
+  auto rich = Race("Rich Ones", "Gold", {});
+  rich.Picks[pick::Richness] = kRichHomeworld;
+  rich.Picks[1] = 2;  // +50% Growth, "+50% Pop" in the summary
+  const std::vector<LibraryRace> races = {Row(rich, "/r/rich.rac"), Row(Race("Plain", "Grey", {}), "/r/plain.rac")};
+  for (const auto* filter : {"Rich Homeworld", "rich hw", "Population Growth", "+50% Pop"}) {
+    EXPECT_EQ(VisibleRaces(races, filter, LibraryColumn::Name, false), std::vector<std::size_t>{0}) << filter;
+  }
+}
+
 TEST(RaceLibraryTest, TheFilterTakesAccentedCapitalsAsSmallLetters) {
   const std::vector<LibraryRace> races = {Row(Race("Élan", "Öland", {}), "/r/elan.rac"),
                                           Row(Race("Œuvre", "Ÿser", {}), "/r/oeuvre.rac")};
@@ -180,6 +191,17 @@ TEST_F(LibraryFolderTest, SourcesAreTheDataFolderThenTheAddedOnesWithTheSlotsFil
   EXPECT_EQ(sources.slotFiles[4], dir / "mine" / "g.rac");
   EXPECT_TRUE(sources.slotFiles[0].empty());
   EXPECT_EQ(sources.dataDir, ws.dataDir);
+}
+
+TEST_F(LibraryFolderTest, TheFoldersOfTheSlotsRaceFilesComeLastOnceEach) {
+  ASSERT_TRUE(AddLibraryFolder(settings, dir / "mine"));
+  settings.Store(setting::Race(0), "Alkari.rac");                         // the data folder
+  settings.Store(setting::Race(1), PathToUtf8(dir / "mine" / "b.rac"));   // an added folder
+  settings.Store(setting::Race(2), PathToUtf8(dir / "saved" / "c.rac"));  // neither
+  settings.Store(setting::Race(3), PathToUtf8(dir / "saved" / "d.rac"));
+  auto sources = LibrarySourcesOf(ws, settings);
+  EXPECT_EQ(AddSlotFolders(sources), 1u);
+  EXPECT_EQ(sources.folders, (std::vector<std::filesystem::path>{ws.dataDir, dir / "mine", dir / "saved"}));
 }
 
 TEST_F(LibraryFolderTest, ThePortraitIsTheRacesOwnElseItsSlotsDefaultElseNone) {

@@ -1,6 +1,7 @@
 #include "base/ui/Controls.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -83,6 +84,23 @@ void OptionButton::mouseReleaseEvent(QMouseEvent* event) {
   QRadioButton::mouseReleaseEvent(event);
   // A release away from the option is a change of mind, as it is for the click.
   if (rect().contains(event->position().toPoint())) emit MouseUp();
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!opensDialog_ || !enter || event->modifiers() != Qt::NoModifier) {
+    QRadioButton::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  emit KeyChosen();  // its handler selects the option, as after a mouse click
+}
+
+void OptionButton::keyReleaseEvent(QKeyEvent* event) {
+  // Space chooses the option on its release, as the click does.
+  const bool chose = opensDialog_ && event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown();
+  QRadioButton::keyReleaseEvent(event);
+  if (chose) emit KeyChosen();
 }
 
 QPushButton* MakeButton(const QString& caption, const QString& objectName, bool bold) {

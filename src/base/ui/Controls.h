@@ -47,13 +47,24 @@ class OptionButton : public QRadioButton {
  public:
   OptionButton(const QString& caption, const QString& objectName, QWidget* parent = nullptr);
 
+  // An option that opens a dialog ("Custom..."): Space and Enter on it report
+  // KeyChosen, Enter then pressing no default button of its window.
+  void OpenDialogOnKeys() { opensDialog_ = true; }
+
  signals:
   // A mouse button, any of them, was released over the option, also when it was
   // already selected. Keyboard choices never report this.
   void MouseUp();
+  // Space or Enter on an option that opens a dialog, also when it was already selected.
+  void KeyChosen();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  bool opensDialog_ = false;
 };
 
 // A command button in the windows' 8.25-point font, bold for the main commands.

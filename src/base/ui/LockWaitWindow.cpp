@@ -40,7 +40,8 @@ LockWaitWindow::LockWaitWindow(const QString& text, QWidget* parent)
 }
 
 LockWait DesktopLockWait(std::chrono::milliseconds limit) {
-  // The window lives from the first refusal to the end of the wait.
+  // The window lives from the first refusal to the end of the wait; the waits
+  // of a run share it, one after the other.
   struct Shown {
     QPointer<LockWaitWindow> window;
     bool cancelled = false;
@@ -49,6 +50,7 @@ LockWait DesktopLockWait(std::chrono::milliseconds limit) {
   LockWait wait;
   wait.limit = limit;
   wait.waiting = [shown](const std::string& text) {
+    shown->cancelled = false;                          // a Cancel belongs to the wait it was pressed in
     QApplication::setOverrideCursor(Qt::ArrowCursor);  // the player may press Cancel
     shown->window = new LockWaitWindow(ToQString(text));
     shown->window->setAttribute(Qt::WA_DeleteOnClose);
@@ -64,7 +66,11 @@ LockWait DesktopLockWait(std::chrono::milliseconds limit) {
     return !shown->cancelled;
   };
   wait.waited = [shown] {
-    if (shown->window) shown->window->close();
+    // Hidden, not closed: a dialog's close rejects it, as Cancel does.
+    if (shown->window) {
+      shown->window->hide();
+      shown->window->deleteLater();
+    }
     QApplication::restoreOverrideCursor();
   };
   return wait;

@@ -67,7 +67,11 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogReques
   // is what the filter already shows; only a real name is proposed.
   const auto initial = QDir::fromNativeSeparators(ToQString(request.initialName));
   const auto slash = initial.lastIndexOf('/');
-  if (slash >= 0) dialog.setDirectory(initial.left(slash + 1));
+  if (slash >= 0) {
+    dialog.setDirectory(initial.left(slash + 1));
+  } else if (!request.folder.empty()) {
+    dialog.setDirectory(ToQString(request.folder));
+  }
   const auto name = initial.mid(slash + 1);
   if (!name.isEmpty() && !name.contains('*')) dialog.selectFile(name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -120,6 +120,10 @@ QWidget* PictureImporter::BuildOptions(RacePicture picture) {
     layout->addWidget(option);
     connect(option, &QRadioButton::clicked, this, [this, picture, i] { OptionClick(picture, i); });
     connect(option, &OptionButton::MouseUp, this, [this, picture, i] { OptionMouseUp(picture, i); });
+    if (i == 1) {
+      option->OpenDialogOnKeys();
+      connect(option, &OptionButton::KeyChosen, this, [this, picture] { OptionMouseUp(picture, 1); });
+    }
     controls.options[Index(i)] = option;
   }
   controls.options[0]->setChecked(true);

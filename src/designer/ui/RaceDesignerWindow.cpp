@@ -1,5 +1,6 @@
 #include "designer/ui/RaceDesignerWindow.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -20,6 +22,7 @@
 #include "base/ui/Fonts.h"
 #include "base/ui/QtUserInterface.h"
 #include "base/ui/ScreenFit.h"
+#include "designer/CarriedOver.h"
 #include "designer/DesignerCommands.h"
 #include "designer/RacePictures.h"
 #include "designer/ui/NameDialogs.h"
@@ -112,6 +115,9 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerContext& state, UserInterfa
 
   // The window's loading.
   DefaultUnsetPictures(state_.race);
+  const auto carried = CarriedOverCaption(state_.race);
+  carriedLabel_->setText(ToQString(carried));
+  carrying_ = !carried.empty();
   ClearRace();
   RecalcScore();
   raceNameInput_->selectAll();
@@ -119,6 +125,7 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerContext& state, UserInterfa
   perList_->setCurrentIndex(0);
   ObjectiveClick(0);
   objList_->setCurrentIndex(0);
+  ShowCarried();
   TakeAsOpened();
 }
 
@@ -133,7 +140,10 @@ TextInput* RaceDesignerWindow::MakeTextBox(const QString& name, int maxChars, co
   auto* box = new TextInput(name, maxChars);
   box->setFont(SansFont(12, true));
   box->setText(text);
-  connect(box, &TextInput::LostFocus, this, [this, box] { StoreTypedText(box); });
+  // Only what the player typed: the "RaceName" a new design shows is no change of theirs.
+  connect(box, &TextInput::LostFocus, this, [this, box] {
+    if (box->isModified()) StoreTypedText(box);
+  });
   return box;
 }
 
@@ -156,6 +166,7 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   scoreLabel_->setAlignment(Qt::AlignCenter);
   scoreLayout->addWidget(scoreLabel_);
   layout->addWidget(scoreFrame);
+  layout->addWidget(BuildCarriedRow());
 
   hwInput_ = MakeTextBox("HWInput", kHomeworldChars, "Homeworld");
   layout->addWidget(MakeParmLabel("Homeworld", 1));
@@ -185,11 +196,14 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   templateCmd_ = MakeDesignerButton("&Open...", "TemplateCmd");
   picCmd_ = MakeDesignerButton("&Pictures...", "PicCmd");
   saveCmd_ = MakeDesignerButton("&Save...", "SaveCmd");
+  saveAsCmd_ = MakeDesignerButton("Save &As...", "SaveAsCmd");
   clearCmd_ = MakeDesignerButton("&Clear", "ClearCmd");
   closeCmd_ = MakeDesignerButton("Close", "CloseCmd");
   OnClick(templateCmd_, &RaceDesignerWindow::OpenTemplate, "Open");
   OnClick(picCmd_, &RaceDesignerWindow::ShowPictures, "Pictures");
   OnClick(saveCmd_, &RaceDesignerWindow::SaveRaceCommand, "Save");
+  OnClick(saveAsCmd_, &RaceDesignerWindow::SaveCopyCommand, "Save As");
+  AddSaveKey();
   OnClick(clearCmd_, &RaceDesignerWindow::ClearCommand, "Clear");
   connect(closeCmd_, &QPushButton::clicked, this, &RaceDesignerWindow::CloseCommand);
   auto* row1 = new QHBoxLayout;
@@ -197,9 +211,10 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   row1->addWidget(picCmd_);
   auto* row2 = new QHBoxLayout;
   row2->addWidget(saveCmd_);
-  row2->addWidget(clearCmd_);
+  row2->addWidget(saveAsCmd_);
   layout->addLayout(row1);
   layout->addLayout(row2);
+  layout->addWidget(clearCmd_);
   AddUndoControls();
   auto* row3 = new QHBoxLayout;
   row3->addWidget(undoCmd_);
@@ -209,9 +224,35 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   return column;
 }
 
+// What a new design keeps of the race before it, and the button that drops it.
+QWidget* RaceDesignerWindow::BuildCarriedRow() {
+  carriedRow_ = new QWidget;
+  carriedRow_->setObjectName("CarriedRow");
+  carriedLabel_ = new QLabel;
+  carriedLabel_->setObjectName("CarriedLabel");
+  carriedLabel_->setWordWrap(true);
+  forgetCmd_ = MakeDesignerButton("&Forget Them", "ForgetCarriedCmd");
+  forgetCmd_->setToolTip("Empty the ruler and ship names and take the default pictures");
+  OnClick(forgetCmd_, &RaceDesignerWindow::ForgetCarried, "Forget Names and Pictures");
+  auto* layout = new QHBoxLayout(carriedRow_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(carriedLabel_, 1);
+  layout->addWidget(forgetCmd_);
+  return carriedRow_;
+}
+
+void RaceDesignerWindow::ShowCarried() {
+  carriedRow_->setVisible(carrying_ && !CarriedOverCaption(state_.race).empty());
+}
+
+void RaceDesignerWindow::ForgetCarried() {
+  ForgetCarriedOver(state_.race);
+  ShowCarried();
+}
+
 void RaceDesignerWindow::OnClick(QPushButton* button, void (RaceDesignerWindow::*command)(), const QString& step) {
   connect(button, &QPushButton::clicked, this, [this, command, step] {
-    CommitTypedText();
+    CommitEditedText();
     if (step.isEmpty()) {
       (this->*command)();
     } else {
@@ -220,10 +261,19 @@ void RaceDesignerWindow::OnClick(QPushButton* button, void (RaceDesignerWindow::
   });
 }
 
+// Ctrl+S (the platform's save keys) writes the race back to its file.
+void RaceDesignerWindow::AddSaveKey() {
+  auto* save = new QAction(this);
+  save->setObjectName("SaveAction");
+  save->setShortcuts(QKeySequence::Save);
+  connect(save, &QAction::triggered, this, [this] { undo_.Step("Save", [this] { SaveBackCommand(); }); });
+  addAction(save);
+}
+
 void RaceDesignerWindow::AddUndoControls() {
   undoCmd_ = MakeDesignerButton("&Undo", "UndoCmd");
   redoCmd_ = MakeDesignerButton("&Redo", "RedoCmd");
-  undo_.AddControls(undoCmd_, redoCmd_, [this] { CommitTypedText(); });
+  undo_.AddControls(undoCmd_, redoCmd_, [this] { CommitEditedText(); });
 }
 
 DesignerView RaceDesignerWindow::View() const {
@@ -241,6 +291,7 @@ void RaceDesignerWindow::ShowView(const DesignerView& view) {
   state_.raceFolder = view.raceFolder;
   raceNameInput_->setText(view.raceNameText);
   hwInput_->setText(view.homeworldText);
+  ShowCarried();
 }
 
 void RaceDesignerWindow::TakeAsOpened() {
@@ -263,8 +314,10 @@ QWidget* RaceDesignerWindow::BuildTechFrame() {
     techOpt_[Level(i)] = option;
   }
   techOpt_[0]->setChecked(true);
-  connect(techOpt_[1], &OptionButton::MouseUp, this,
-          [this] { undo_.Step("Tech Tree", [this] { CustomTreeMouseUp(); }); });
+  const auto editTree = [this] { undo_.Step("Tech Tree", [this] { CustomTreeMouseUp(); }); };
+  connect(techOpt_[1], &OptionButton::MouseUp, this, editTree);
+  techOpt_[1]->OpenDialogOnKeys();
+  connect(techOpt_[1], &OptionButton::KeyChosen, this, editTree);
   return frame;
 }
 
@@ -368,10 +421,17 @@ void RaceDesignerWindow::reject() {
 // ---- Loading and showing the race ----
 
 void RaceDesignerWindow::DisplayRaceFile(const std::string& path) {
-  ReadRace(ws_, path, state_.race);
-  state_.raceFolder = ws_.Resolve(path).parent_path();
+  ReadRaceFile(path);
   DisplayRaceRecord();
   TakeAsOpened();
+}
+
+// A race read from a file is that file's: it carries nothing of the race before.
+void RaceDesignerWindow::ReadRaceFile(const std::string& path) {
+  if (ReadRace(ws_, path, state_.race)) raceFile_ = ws_.Resolve(path);
+  state_.raceFolder = ws_.Resolve(path).parent_path();
+  carrying_ = false;
+  ShowCarried();
 }
 
 void RaceDesignerWindow::ClearRace() {
@@ -456,7 +516,7 @@ void RaceDesignerWindow::TechClick(int index) {
 }
 
 void RaceDesignerWindow::CustomTreeMouseUp() {
-  CommitTypedText();
+  CommitEditedText();
   techOpt_[1]->setChecked(true);
   EditCustomTree(state_.race, state_.editorTree, editTree_);
 }
@@ -487,12 +547,6 @@ void RaceDesignerWindow::CommitEditedText() {
   if ((box == raceNameInput_ || box == hwInput_) && box->isModified()) StoreTypedText(box);
 }
 
-void RaceDesignerWindow::CommitTypedText() {
-  if (focusWidget() == raceNameInput_ || focusWidget() == hwInput_) {
-    StoreTypedText(static_cast<TextInput*>(focusWidget()));
-  }
-}
-
 // ---- The buttons ----
 
 void RaceDesignerWindow::ShowRulerNames() {
@@ -516,16 +570,22 @@ void RaceDesignerWindow::OpenTemplate() {
   const auto path = AskRaceToOpen(ws_.ui);
   if (!path) return;
   ClearRace();
-  ReadRace(ws_, *path, state_.race);
-  state_.raceFolder = ws_.Resolve(*path).parent_path();
+  ReadRaceFile(*path);
   DisplayRaceRecord();
   openedRace_ = state_.race;
 }
 
-void RaceDesignerWindow::SaveRaceCommand() {
+void RaceDesignerWindow::SaveRaceCommand() { Save(SaveWay::Ask); }
+void RaceDesignerWindow::SaveCopyCommand() { Save(SaveWay::AskForCopy); }
+void RaceDesignerWindow::SaveBackCommand() { Save(SaveWay::WriteBack); }
+
+// The race is saved with the names its boxes show, typed or not.
+void RaceDesignerWindow::Save(SaveWay way) {
+  StoreTypedText(raceNameInput_);
+  StoreTypedText(hwInput_);
   if (SaveDesignerRace(
-          ws_, state_.race, state_.raceFolder, FromQString(raceNameInput_->text()), [this] { ShowRulerNames(); },
-          [this] { ShowShipNames(); })) {
+          ws_, state_.race, state_.raceFolder, raceFile_, FromQString(raceNameInput_->text()), way,
+          [this] { ShowRulerNames(); }, [this] { ShowShipNames(); })) {
     openedRace_ = state_.race;
   }
 }
@@ -541,10 +601,7 @@ void RaceDesignerWindow::CloseCommand() {
   CommitEditedText();
   const auto choice = state_.race == openedRace_ ? CloseChoice::Close : AskSaveBeforeClose(ws_.ui);
   if (choice == CloseChoice::StayOpen) return;
-  if (choice == CloseChoice::SaveThenClose) {
-    CommitTypedText();
-    SaveRaceCommand();
-  }
+  if (choice == CloseChoice::SaveThenClose) SaveRaceCommand();
   closing_ = true;
   done(Accepted);
 }

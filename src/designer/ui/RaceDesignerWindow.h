@@ -8,12 +8,14 @@
 
 #include <QDialog>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
 #include "base/Workspace.h"
 #include "base/ui/QtUserInterface.h"
 #include "designer/DesignerContext.h"
+#include "designer/DesignerCommands.h"
 #include "designer/DesignerPicks.h"
 #include "designer/ui/DesignerUndo.h"
 #include "techtree/DefaultTechTree.h"
@@ -63,6 +65,7 @@ class RaceDesignerWindow : public QDialog {
   // The race name box or the homeworld box, with its first text.
   TextInput* MakeTextBox(const QString& name, int maxChars, const QString& text);
   QWidget* BuildLeftColumn();
+  QWidget* BuildCarriedRow();
   QWidget* BuildGradedFrame(std::size_t frame);
   QWidget* BuildGovernmentFrame();
   QWidget* BuildAttributesFrame();
@@ -77,9 +80,8 @@ class RaceDesignerWindow : public QDialog {
   void PersonalityClick(int position);
   void ObjectiveClick(int position);
   void StoreTypedText(TextInput* box);
-  // A command given while a box has the focus takes the box's text first, as a click elsewhere would.
-  void CommitTypedText();
-  // The same for a box the player has typed in since its text was last set.
+  // A command given while the player types in a box takes the box's text first, as
+  // a click elsewhere would; a box whose text was not typed since it was set stores nothing.
   void CommitEditedText();
   // A button's command, as one step of the undo when what is given.
   void OnClick(QPushButton* button, void (RaceDesignerWindow::*command)(), const QString& step = {});
@@ -91,11 +93,20 @@ class RaceDesignerWindow : public QDialog {
   void TakeAsOpened();
   void AddUndoControls();
 
+  // Reads the race file into the designer race, which is that file's from then on.
+  void ReadRaceFile(const std::string& path);
+  // The carried names and pictures said while the new design still holds them.
+  void ShowCarried();
+  void ForgetCarried();
   void ShowRulerNames();
   void ShowShipNames();
   void ShowPictures();
   void OpenTemplate();
   void SaveRaceCommand();
+  void SaveCopyCommand();
+  void SaveBackCommand();
+  void Save(SaveWay way);
+  void AddSaveKey();
   void ClearCommand();
   void CloseCommand();
 
@@ -107,11 +118,16 @@ class RaceDesignerWindow : public QDialog {
   bool shown_ = false;
 
   DesignerUndo undo_;
-  RaceRecord openedRace_{};  // the race as last opened or saved: "Save Race?" only when it differs
+  RaceRecord openedRace_{};         // the race as last opened or saved: "Save Race?" only when it differs
+  bool carrying_ = false;           // a new design that began with the names or pictures of the race before
+  std::filesystem::path raceFile_;  // the file it was opened from or last saved to; none for a new race
 
   TextInput* raceNameInput_ = nullptr;
   TextInput* hwInput_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
+  QWidget* carriedRow_ = nullptr;
+  QLabel* carriedLabel_ = nullptr;
+  QPushButton* forgetCmd_ = nullptr;
   QPushButton* rulerCmd_ = nullptr;
   QPushButton* shipCmd_ = nullptr;
   QComboBox* perList_ = nullptr;
@@ -120,6 +136,7 @@ class RaceDesignerWindow : public QDialog {
   QPushButton* templateCmd_ = nullptr;
   QPushButton* picCmd_ = nullptr;
   QPushButton* saveCmd_ = nullptr;
+  QPushButton* saveAsCmd_ = nullptr;
   QPushButton* clearCmd_ = nullptr;
   QPushButton* closeCmd_ = nullptr;
   QPushButton* undoCmd_ = nullptr;

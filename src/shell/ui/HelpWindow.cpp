@@ -14,7 +14,12 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QTextLayout>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "base/PathText.h"
@@ -92,6 +97,7 @@ HelpWindow::HelpWindow(QWidget* parent)
   text_->setOpenExternalLinks(false);
   text_->setMarkdown(HelpManual());
   IndexTopics();
+  text_->viewport()->installEventFilter(this);
 
   for (const auto& topic : topics_) contents_->addItem(topic.title);
   auto* search = new QWidget;
@@ -120,6 +126,36 @@ HelpWindow::HelpWindow(QWidget* parent)
     if (index >= 0) GoToTopic(index, searchInput_->text().trimmed());
   });
   CentreOnParent(this);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_->viewport() && event->type() == QEvent::Resize) FitPictures();
+  return QWidget::eventFilter(watched, event);
+}
+
+// A picture is shown at its own size while the pane is wide enough, else at the pane's width.
+void HelpWindow::FitPictures() {
+  auto* document = text_->document();
+  const auto room = text_->viewport()->width() - 2 * document->documentMargin() - 4;
+  if (room <= 0) return;
+  for (auto block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const auto fragment = it.fragment();
+      if (!fragment.charFormat().isImageFormat()) continue;
+      auto image = fragment.charFormat().toImageFormat();
+      const QUrl url(image.name());
+      const QImage picture(url.scheme() == "qrc" ? ":" + url.path() : image.name());
+      if (picture.isNull()) continue;
+      const auto width = std::min<qreal>(picture.width(), room);
+      if (image.width() == width) continue;
+      image.setWidth(width);
+      image.setHeight(picture.height() * width / picture.width());
+      QTextCursor cursor(document);
+      cursor.setPosition(fragment.position());
+      cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      cursor.setCharFormat(image);
+    }
+  }
 }
 
 void HelpWindow::IndexTopics() {
@@ -152,8 +188,23 @@ void HelpWindow::GoToTopic(int index, const QString& word) {
     if (!found.isNull()) cursor = found;
   }
   text_->setTextCursor(cursor);
-  const auto heading = document->findBlock(topic.position);
-  text_->verticalScrollBar()->setValue(static_cast<int>(document->documentLayout()->blockBoundingRect(heading).top()));
+  ShowLineAtTop(cursor.selectionStart());
+}
+
+// Setting the cursor scrolls only as far as makes it visible, at the pane's bottom.
+void HelpWindow::ShowLineAtTop(int position) {
+  auto* document = text_->document();
+  auto* layout = document->documentLayout();
+  // The pane lays the document out as it is scrolled: all of it now, so that the
+  // scroll range reaches its end.
+  layout->blockBoundingRect(document->lastBlock());
+  const auto block = document->findBlock(position);
+  auto top = layout->blockBoundingRect(block).top();
+  if (const auto* lines = block.layout()) {
+    const auto line = lines->lineForTextPosition(position - block.position());
+    if (line.isValid()) top += line.y();
+  }
+  text_->verticalScrollBar()->setValue(static_cast<int>(top));
 }
 
 void HelpWindow::ShowSearchResults() {
@@ -167,8 +218,9 @@ void HelpWindow::FindNext() {
   if (word.isEmpty()) return;
   if (!text_->find(word)) {
     text_->moveCursor(QTextCursor::Start);
-    text_->find(word);
+    if (!text_->find(word)) return;
   }
+  ShowLineAtTop(text_->textCursor().selectionStart());
 }
 
 int HelpWindow::TopicIndex(const QString& title) const {
@@ -208,9 +260,10 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 
 QString HelpTopicOf(const QString& windowName) {
   static const std::map<QString, QString> topics = {
-      {"MOO2MainFrm", "The main window"}, {"MOO2RaceFrm", "The race designer"},
-      {"RulerFrm", "The race designer"},  {"ShipFrm", "The race designer"},
-      {"PicFrm", "The picture importer"}, {"TechTreeFrm", "The technology tree editor"},
+      {"MOO2MainFrm", "The main window"},        {"MOO2RaceFrm", "The race designer"},
+      {"RulerFrm", "The race designer"},         {"ShipFrm", "The race designer"},
+      {"PicFrm", "The picture importer"},        {"TechTreeFrm", "The technology tree editor"},
+      {"RaceLibraryWindow", "The race library"},
   };
   const auto it = topics.find(windowName);
   return it == topics.end() ? QString() : it->second;
@@ -219,18 +272,17 @@ QString HelpTopicOf(const QString& windowName) {
 void HelpWindow::ShowTopicOf(const QWidget* window) {
   const int index = TopicIndex(HelpTopicOf(window->objectName()));
   if (index < 0) return ShowContents();
-  tabs_->setCurrentIndex(0);
-  contents_->setCurrentRow(index);
-  GoToTopic(index);
-  Raise();
+  ShowTopic(index);
 }
 
-void HelpWindow::ShowHowToUse() {
+void HelpWindow::ShowHowToUse() { ShowTopic(TopicIndex(kHowToUseTopic)); }
+
+// Shown first: the pane has its width only then, and the topic's place with it.
+void HelpWindow::ShowTopic(int index) {
   tabs_->setCurrentIndex(0);
-  const int index = TopicIndex(kHowToUseTopic);
+  Raise();
   contents_->setCurrentRow(index);
   GoToTopic(index);
-  Raise();
 }
 
 }  // namespace vh::ui

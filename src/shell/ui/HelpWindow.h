@@ -39,6 +39,8 @@ class HelpWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The pictures follow the text pane's width.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Topic {
@@ -47,9 +49,13 @@ class HelpWindow : public QWidget {
     QString text;      // the heading and everything up to the next one
   };
   void IndexTopics();
+  void FitPictures();
   void ShowSearchResults();
   void FindNext();
   int TopicIndex(const QString& title) const;
+  void ShowTopic(int index);
+  // Scrolls the text so that the line holding position is its first.
+  void ShowLineAtTop(int position);
   void Raise();
 
   QTabWidget* tabs_;

@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileSystemWatcher>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -265,19 +266,40 @@ void MainWindow::EditRaceFile(const std::string& file) {
   Reread();  // a race saved there may be one that a slot uses
 }
 
+QRect MainWindow::SlotArea(std::size_t slot) const {
+  const auto& row = rows_[slot];
+  QRect area;
+  for (const QWidget* widget : {static_cast<const QWidget*>(row.select), static_cast<const QWidget*>(row.portrait),
+                                static_cast<const QWidget*>(row.name), static_cast<const QWidget*>(row.replaces),
+                                static_cast<const QWidget*>(row.attributes), static_cast<const QWidget*>(row.score)}) {
+    area = area.united(QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()));
+  }
+  return area;
+}
+
 std::optional<std::size_t> MainWindow::SlotAt(const QPoint& pos) const {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    const auto& row = rows_[slot];
-    QRect area;
-    for (const QWidget* widget :
-         {static_cast<const QWidget*>(row.select), static_cast<const QWidget*>(row.portrait),
-          static_cast<const QWidget*>(row.name), static_cast<const QWidget*>(row.replaces),
-          static_cast<const QWidget*>(row.attributes), static_cast<const QWidget*>(row.score)}) {
-      area = area.united(QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()));
-    }
-    if (area.contains(pos)) return slot;
+    if (SlotArea(slot).contains(pos)) return slot;
   }
   return std::nullopt;
+}
+
+void MainWindow::MarkDrop(std::optional<std::size_t> slot) {
+  if (!dropMarker_) {
+    dropMarker_ = new QFrame(this);
+    dropMarker_->setObjectName("DropMarker");
+    dropMarker_->setAccessibleName("Where the race will go");
+    dropMarker_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    dropMarker_->setLineWidth(2);
+    dropMarker_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  if (!slot) {
+    dropMarker_->hide();
+    return;
+  }
+  dropMarker_->setGeometry(SlotArea(*slot).adjusted(-3, -2, 3, 2));
+  dropMarker_->show();
+  dropMarker_->raise();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -285,14 +307,23 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-  if (SlotAt(event->position().toPoint()) && !DraggedRaceFiles(event->mimeData()).empty()) {
+  const auto slot = SlotAt(event->position().toPoint());
+  if (slot && !DraggedRaceFiles(event->mimeData()).empty()) {
     event->acceptProposedAction();
+    MarkDrop(slot);
   } else {
     event->ignore();
+    MarkDrop(std::nullopt);
   }
 }
 
+void MainWindow::dragLeaveEvent(QDragLeaveEvent* event) {
+  MarkDrop(std::nullopt);
+  QMainWindow::dragLeaveEvent(event);
+}
+
 void MainWindow::dropEvent(QDropEvent* event) {
+  MarkDrop(std::nullopt);
   const auto slot = SlotAt(event->position().toPoint());
   const auto files = DraggedRaceFiles(event->mimeData());
   if (!slot || files.empty()) {

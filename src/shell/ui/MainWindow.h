@@ -17,6 +17,7 @@
 
 class QAction;
 class QFileSystemWatcher;
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
 
  private:
   struct Row {
@@ -77,6 +79,10 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void ConnectCommands();
   void ShowPortrait(std::size_t slot);
+  // The part of the window a slot's row takes, in the window's coordinates.
+  QRect SlotArea(std::size_t slot) const;
+  // A frame around the row a drag would drop into; none hides it.
+  void MarkDrop(std::optional<std::size_t> slot);
   // What the core calls to refresh a row.
   DisplaySlot Rows();
   // Runs a command's work; a failure that its procedures pass up is reported under the title.
@@ -105,6 +111,7 @@ class MainWindow : public QMainWindow {
   bool rereading_ = false;
 
   std::array<Row, kSlotCount> rows_;
+  QFrame* dropMarker_ = nullptr;
   ElidedLabel* defTechLabel_ = nullptr;
   QPushButton* designCmd_ = nullptr;
   QPushButton* editCmd_ = nullptr;

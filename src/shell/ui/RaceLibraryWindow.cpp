@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -193,9 +194,9 @@ QWidget* RaceLibraryWindow::BuildFolders() {
   layout->addWidget(removeFolderCmd_);
   connect(addFolderCmd_, &QPushButton::clicked, this, &RaceLibraryWindow::AskAndAddFolder);
   connect(removeFolderCmd_, &QPushButton::clicked, this, &RaceLibraryWindow::RemoveChosenFolder);
-  // The data folder is always in the library.
+  // The data folder and the folders of the slots' race files are always in the library.
   connect(folderList_, &QListWidget::currentRowChanged, this,
-          [this](int row) { removeFolderCmd_->setEnabled(row > 0); });
+          [this](int row) { removeFolderCmd_->setEnabled(Removable(row)); });
   return frame;
 }
 
@@ -268,10 +269,19 @@ void RaceLibraryWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void RaceLibraryWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void RaceLibraryWindow::Rescan() {
   scan_.Stop();
   actions_.run("Race Library", [this] { sources_ = LibrarySourcesOf(session_.ws, session_.settings); });
   if (sources_.folders.empty()) sources_.folders.push_back(session_.ws.dataDir);
+  slotFolders_ = AddSlotFolders(sources_);
   if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
   for (const auto& folder : sources_.folders) {
     if (IsDirectory(folder)) watcher_->addPath(PathText(folder));
@@ -304,11 +314,17 @@ void RaceLibraryWindow::FolderChanged(const QString& folder) {
   ShowCount();
 }
 
+bool RaceLibraryWindow::Removable(int row) const {
+  return row > 0 && row < static_cast<int>(sources_.folders.size() - slotFolders_);
+}
+
 void RaceLibraryWindow::ShowFolders() {
   folderList_->clear();
   for (const auto& folder : sources_.folders) {
     folderList_->addItem(PathText(folder));
-    folderList_->item(folderList_->count() - 1)->setToolTip(PathText(folder));
+    const int row = folderList_->count() - 1;
+    folderList_->item(row)->setToolTip(row > 0 && !Removable(row) ? PathText(folder) + "\nHolds a slot's race file"
+                                                                  : PathText(folder));
   }
   removeFolderCmd_->setEnabled(false);
 }
@@ -378,7 +394,8 @@ void RaceLibraryWindow::AddFolder(const std::filesystem::path& folder) {
   bool added = false;
   actions_.run("Add Folder", [&] { added = AddLibraryFolder(session_.settings, folder); });
   if (!added) return;
-  sources_.folders.push_back(LibraryFolderKey(folder));
+  // Before the folders of the slots' race files, which stay last.
+  sources_.folders.insert(sources_.folders.end() - static_cast<std::ptrdiff_t>(slotFolders_), LibraryFolderKey(folder));
   if (IsDirectory(folder)) watcher_->addPath(PathText(folder));
   ShowFolders();
   scan_.Reread(folder);
@@ -387,7 +404,7 @@ void RaceLibraryWindow::AddFolder(const std::filesystem::path& folder) {
 
 void RaceLibraryWindow::RemoveChosenFolder() {
   const int row = folderList_->currentRow();
-  if (row <= 0 || row >= static_cast<int>(sources_.folders.size())) return;
+  if (!Removable(row)) return;
   const auto folder = sources_.folders[static_cast<std::size_t>(row)];
   actions_.run("Remove Folder", [&] { RemoveLibraryFolder(session_.settings, folder); });
   Rescan();

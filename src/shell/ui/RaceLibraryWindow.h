@@ -68,6 +68,8 @@ class RaceLibraryWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Esc closes the window, as Close does.
+  void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -88,6 +90,8 @@ class RaceLibraryWindow : public QWidget {
   void TakeBatch(Delivered delivered);
   void FinishScan(unsigned scan);
   void FolderChanged(const QString& folder);
+  // Whether the folder in that row of the list is one the player added.
+  bool Removable(int row) const;
   void ShowFolders();
   void ShowCount();
   void ShowUnreadable();
@@ -102,6 +106,7 @@ class RaceLibraryWindow : public QWidget {
   Session& session_;
   RaceLibraryActions actions_;
   LibrarySources sources_;
+  std::size_t slotFolders_ = 0;  // the last folders listed, those of the slots' race files
   RaceLibraryScan scan_;
   RaceLibraryModel* model_ = nullptr;
 

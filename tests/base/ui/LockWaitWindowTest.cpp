@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "base/ui/QtUserInterface.h"
 #include "support/OtherRun.h"
 #include "support/TempDir.h"
+#include "support/ui/NoPauses.h"
 
 namespace vh::ui {
 namespace {
@@ -46,6 +48,20 @@ TEST(LockWaitWindowTest, AFreeFolderShowsNoWindow) {
   const test::TempDir dir;
   const DataFolderLock writing(dir.path(), DesktopLockWait());
   EXPECT_EQ(ShownWaitWindow(), nullptr);
+}
+
+// Each wait starts afresh: a wait that ended with the lock taken leaves the next
+// one free to wait as long as the first did.
+TEST(LockWaitWindowTest, AWaitThatEndedLeavesTheNextOneWaiting) {
+  const test::TempDir dir;
+  const auto wait = test::DesktopLockWaitWithoutPauses();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::optional<test::OtherRun> other(std::in_place, dir.path());
+    QTimer::singleShot(0, [&] { other.reset(); });  // the other run ends while the window is up
+    EXPECT_NO_THROW(DataFolderLock(dir.path(), wait));
+    EXPECT_EQ(ShownWaitWindow(), nullptr);
+  }
 }
 
 }  // namespace

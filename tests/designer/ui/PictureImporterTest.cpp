@@ -228,6 +228,19 @@ TEST_F(PictureImporterTest, TheKeyboardChangesOnlyTheFlag) {
   EXPECT_EQ(race.SmallPicDefault, 0);
 }
 
+// Enter or Space on "Custom..." asks for the picture; Enter presses no OK.
+TEST_F(PictureImporterTest, EnterOrSpaceOnCustomAsksForThePicture) {
+  auto dialog = Show();
+  auto* custom = Child<OptionButton>(*dialog, "LPicOpt", 1);
+  custom->setFocus();
+  QTest::keyClick(custom, Qt::Key_Return);
+  EXPECT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_TRUE(dialog->isVisible());
+  QTest::keyClick(custom, Qt::Key_Space);
+  EXPECT_EQ(ui.fileDialogs.size(), 2u);
+  EXPECT_TRUE(Child<OptionButton>(*dialog, "LPicOpt", 0)->isChecked()) << "both cancelled: the default stays";
+}
+
 TEST_F(PictureImporterTest, ACustomPictureWhoseFileHasGoneFallsBackWithABeep) {
   race.SmallPicDefault = 0;
   EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathOf("gone.bmp")));

@@ -298,6 +298,61 @@ TEST_F(RaceDesignerWindowTest, OpenThenSaveUnderANewNameKeepsEveryByte) {
   EXPECT_EQ(dir.Read("Copy.rac"), dir.Read("Zorgon.rac"));
 }
 
+// A race opened from a file goes back into it with Ctrl+S, unasked; "Save As..."
+// makes a copy beside it, which is the race's file from then on.
+TEST_F(RaceDesignerWindowTest, CtrlSWritesBackToTheFileAndSaveAsMakesACopy) {
+  dir.Write("Zorgon.rac", EncodeRace(test::MakeRace("Zorgon")));
+  auto designer = OpenDesigner();
+  designer->DisplayRaceFile(PathOf("Zorgon.rac"));
+  ClickWithMouse(Child<OptionButton>(*designer, "GovOpt", 3));
+  QTest::keyClick(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(ui.fileDialogs.empty());
+  EXPECT_EQ(LoadRaceFile(dir / "Zorgon.rac").Picks[pick::Government], 6);
+
+  ui.fileAnswers = {PathOf("Zorgon2.rac")};
+  Child<QPushButton>(*designer, "SaveAsCmd")->click();
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].folder, PathToUtf8(dir.path()));
+  ClickWithMouse(Child<OptionButton>(*designer, "GovOpt", 0));
+  QTest::keyClick(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(LoadRaceFile(dir / "Zorgon2.rac").Picks[pick::Government], 0);
+  EXPECT_EQ(LoadRaceFile(dir / "Zorgon.rac").Picks[pick::Government], 6);
+}
+
+// A new design keeps the last race's names and pictures, says so, and drops
+// them on request; what the player did not change asks no "Save Race?".
+TEST_F(RaceDesignerWindowTest, ANewDesignSaysWhatItCarriesOver) {
+  Race() = test::MakeRace("Zorgon Empire");
+  auto designer = OpenDesigner();
+  auto* carried = Child<QLabel>(*designer, "CarriedLabel");
+  EXPECT_TRUE(carried->isVisible());
+  EXPECT_EQ(carried->text(), "Pictures and names from Zorgon Empire");
+  // Open... cancelled, and the focus leaving the name box unedited, change nothing.
+  Child<QPushButton>(*designer, "TemplateCmd")->click();
+  Child<QComboBox>(*designer, "PerList")->setFocus();
+  ui.messageAnswers = {MessageAnswer::Cancel};
+  Child<QPushButton>(*designer, "CloseCmd")->click();
+  EXPECT_FALSE(designer->isVisible()) << "closed without a question";
+  EXPECT_TRUE(ui.messages.empty());
+
+  designer = OpenDesigner();
+  Child<QPushButton>(*designer, "ForgetCarriedCmd")->click();
+  EXPECT_FALSE(Child<QLabel>(*designer, "CarriedLabel")->isVisible());
+  EXPECT_EQ(Race().RulerNames[0][0], 0);
+  EXPECT_EQ(Race().SmallPicDefault, kDefaultPicture);
+  Child<QPushButton>(*designer, "UndoCmd")->click();
+  EXPECT_TRUE(Child<QLabel>(*designer, "CarriedLabel")->isVisible());
+  EXPECT_EQ(FixedTextToString(Race().RulerNames[0]), "Ruler 0");
+}
+
+TEST_F(RaceDesignerWindowTest, ARaceOpenedFromAFileCarriesNothing) {
+  Race() = test::MakeRace("Zorgon Empire");
+  dir.Write("Krell.rac", EncodeRace(test::MakeRace("Krell")));
+  auto designer = OpenDesigner();
+  designer->DisplayRaceFile(PathOf("Krell.rac"));
+  EXPECT_FALSE(Child<QLabel>(*designer, "CarriedLabel")->isVisible());
+}
+
 TEST_F(RaceDesignerWindowTest, BytesWithoutAControlShowNoOptionAndSurvive) {
   auto race = test::MakeRace("Oddity");
   race.Picks[pick::Government] = 3;
@@ -459,6 +514,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
                                          CloseCase{"NoClosesWithoutSaving", MessageAnswer::No, false, true},
                                          CloseCase{"CancelStaysOpen", MessageAnswer::Cancel, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A player without a mouse opens the editor with Space or Enter on "Custom Tree...".
+TEST_F(RaceDesignerWindowTest, SpaceOrEnterOnCustomTreeOpensTheEditor) {
+  int edits = 0;
+  auto designer = OpenDesigner([&](TechTreeBlock&) { ++edits; });
+  auto* custom = Child<OptionButton>(*designer, "TechOpt", 1);
+  custom->setFocus();
+  QTest::keyClick(custom, Qt::Key_Space);
+  EXPECT_EQ(edits, 1);
+  EXPECT_TRUE(custom->isChecked());
+  EXPECT_EQ(Race().UseDefaultTree, 0);
+  QTest::keyClick(custom, Qt::Key_Return);
+  EXPECT_EQ(edits, 2);
+  EXPECT_TRUE(designer->isVisible());
+}
 
 TEST_F(RaceDesignerWindowTest, CustomTreeOpensTheEditorOnlyForTheMouse) {
   int edits = 0;

@@ -278,6 +278,46 @@ TEST_F(RaceLibraryWindowTest, FoldersAreAddedAndRemovedWithTheButtons) {
   EXPECT_EQ(RowNamed(library, "Democrats"), -1);
 }
 
+// A race saved beside a slot's race file is in the library, wherever that lies.
+TEST_F(RaceLibraryWindowTest, TheFolderOfASlotsRaceFileIsListedAndStays) {
+  const auto saved = dir / "saved";
+  std::filesystem::create_directories(saved);
+  test::WriteAll(saved / "Slot.rac", EncodeRace(Race("Slotted", 2)));
+  test::WriteAll(saved / "Beside.rac", EncodeRace(Race("Neighbours", 2)));
+  main->UseRaceFile(6, PathToUtf8(saved / "Slot.rac"));
+  auto* library = OpenLibrary();
+  EXPECT_EQ(Count(library), "5 races");
+  EXPECT_GE(RowNamed(library, "Neighbours"), 0);
+  auto* folders = library->findChild<QListWidget*>("FolderList");
+  ASSERT_EQ(folders->count(), 3);
+  EXPECT_EQ(folders->item(2)->text(), ToQString(PathToUtf8(saved)));
+  folders->setCurrentRow(2);
+  EXPECT_FALSE(library->findChild<QPushButton*>("RemoveFolderCmd")->isEnabled());
+}
+
+TEST_F(RaceLibraryWindowTest, EscClosesTheWindow) {
+  QPointer<RaceLibraryWindow> library = OpenLibrary();
+  QTest::keyClick(List(library), Qt::Key_Escape);
+  EXPECT_FALSE(library->isVisible());
+}
+
+// While a row is dragged over the main window, a frame marks the slot row it would go into.
+TEST_F(RaceLibraryWindowTest, ARowDraggedOverASlotRowIsMarkedThere) {
+  auto mime = std::make_unique<QMimeData>();
+  mime->setUrls({QUrl::fromLocalFile(ToQString(PathToUtf8(data / "Zorgon.rac")))});
+  QDragEnterEvent enter(RowCentre(3), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main.get(), &enter);
+  QDragMoveEvent move(RowCentre(3), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main.get(), &move);
+  auto* marker = Child<QFrame>(*main, "DropMarker");
+  EXPECT_TRUE(marker->isVisible());
+  EXPECT_TRUE(marker->geometry().contains(RowCentre(3)));
+  EXPECT_FALSE(marker->geometry().contains(RowCentre(5)));
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(main.get(), &leave);
+  EXPECT_FALSE(marker->isVisible());
+}
+
 TEST_F(RaceLibraryWindowTest, TwoRacesSelectedAreComparedPickByPick) {
   auto* library = OpenLibrary();
   auto* table = library->findChild<QTableWidget*>("ComparisonTable");
