@@ -58,6 +58,7 @@ void FinishUnfinishedWrites(const Workspace& ws) {
                  "content; they hold it now: " +
                      files);
   }
+  for (const auto& text : outcome.setAside) ws.ui.Warn("Unfinished Writes", text);
   for (const auto& failure : outcome.failures) {
     ws.ui.Warn("Unfinished Writes", "An unfinished write cannot be finished: " + failure);
   }
