@@ -27,28 +27,6 @@ class SavedGameRefusal : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Why a player record is not one the game wrote: its names are zero-terminated text
-// in their fields, its objective is one of the game's or the keyboard player's mark,
-// and both copies of its picks hold game values.
-std::optional<std::string> PlayerProblem(ByteView record) {
-  namespace at = player_offset;
-  if (auto problem = NameFieldProblem(record.subspan(at::LeaderName, kLeaderNameWidth))) {
-    return "leader name " + *problem;
-  }
-  if (auto problem = NameFieldProblem(record.subspan(at::RaceName, kRaceNameWidth))) return "race name " + *problem;
-  const auto objective = record[at::Objective];
-  if (objective > kHighestObjective && objective != kKeepPlayerObjective) {
-    return "objective is " + std::to_string(objective) + ", not 0 to " + std::to_string(kHighestObjective) + " or " +
-           std::to_string(kKeepPlayerObjective);
-  }
-  for (const auto& [offset, which] : {std::pair{at::Picks, "picks"}, std::pair{at::SecondPicks, "second picks"}}) {
-    PicksBlock values;
-    GetBlock(record, offset, values);
-    if (auto problem = GameValuesProblem(values)) return std::string(which) + ": " + *problem;
-  }
-  return std::nullopt;
-}
-
 MutableBytes Place(MutableBytes game, std::size_t offset, std::size_t width) {
   CheckRange(game.size(), offset, width);
   return game.subspan(offset, width);
@@ -74,8 +52,8 @@ std::optional<std::string> SavedGameProblem(ByteView game) {
       break;
     }
     if (game.size() < player + kPlayerRecordSize) return tooShort(player + kPlayerRecordSize);
-    if (auto problem = PlayerProblem(game.subspan(player, kPlayerRecordSize))) {
-      return "it is not a saved game: player " + std::to_string(i + 1) + "'s " + *problem;
+    if (auto problem = NameTextProblem(game.subspan(name, kRaceNameTextWidth))) {
+      return "it is not a saved game: player " + std::to_string(i + 1) + "'s race name " + *problem;
     }
   }
   return std::nullopt;
