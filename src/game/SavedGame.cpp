@@ -117,8 +117,8 @@ void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
   bool done = false;
   {
     HourglassScope hourglass(ws.ui);
+    const auto file = ws.Resolve(path);
     try {
-      const auto file = ws.Resolve(path);
       // A saved game lies in its game's directory, whose files another run may be writing.
       std::optional<GameDirectoryLock> writing;
       try {
@@ -138,7 +138,8 @@ void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
       done = true;
     } catch (const SavedGameRefusal& refusal) {
       failure += ": " + std::string(refusal.what());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+      failure += ": " + CauseAfter(error, file);
     }
   }
   if (done) {

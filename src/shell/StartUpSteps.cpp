@@ -70,7 +70,7 @@ std::optional<std::string> DamagedSettingsText(const std::filesystem::path& file
   std::error_code ec;
   if (!std::filesystem::exists(file, ec) && !ec) return std::nullopt;
   try {
-    static_cast<void>(ReadFileBytes(file));
+    static_cast<void>(ReadFileBytes(file, kMaxSettingsSize));
   } catch (const FileError& error) {
     return "The settings file " + std::string(error.what()) + ".";
   }

@@ -321,6 +321,13 @@ TEST_F(GameCommandsTest, ALostSettingsFileCostsNoRaceFile) {
        },
        "does not say that Varnex Holl is set up"},
       {"a folder", [&] { fs::create_directories(settings); }, "is a directory"},
+      {"over 1 MiB",
+       [&] {
+         std::string text = "[Main]\nInstalled=1\n";
+         text.resize((1u << 20) + 1, ';');
+         test::WriteAll(settings, AsBytes(text));
+       },
+       "is 1048577 bytes long, more than the 1048576 expected"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);

@@ -206,7 +206,7 @@ TEST_F(ApplyToSavedGameTest, BadFilesAreLeftUnchanged) {
   }
   ui.messages.clear();
   ApplyToSavedGame(ws, "missing.gam", races, defaultTree, 1);
-  EXPECT_EQ(ui.messages.at(0).text, "Error modifying saved game: 'missing.gam'");
+  EXPECT_EQ(ui.messages.at(0).text, "Error modifying saved game: 'missing.gam': does not exist");
   EXPECT_FALSE(std::filesystem::exists(dir / "missing.gam"));
 }
 

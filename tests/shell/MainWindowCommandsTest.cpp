@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, ApplyAsksForASavedGame) {
   ui.fileAnswers.push_back(missing);
   ApplyToChosenSavedGame(session);
   ASSERT_EQ(ui.Warnings().size(), 1u);
-  EXPECT_EQ(ui.Warnings()[0].text, "Error modifying saved game: '" + missing + "'");
+  EXPECT_EQ(ui.Warnings()[0].text, "Error modifying saved game: '" + missing + "': does not exist");
 }
 
 // Saved games live in the game directory: the dialog opens there, then where the last one was found.
