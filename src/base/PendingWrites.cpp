@@ -30,9 +30,6 @@ constexpr std::uintmax_t kMaxPendingSize = 64u << 20;
 // of the old content.
 constexpr std::uintmax_t kMaxPendingRecord = kMaxPendingSize / 512 * 8 + (64u << 10);
 
-// Where the content of a write that must not go on is kept for the player.
-constexpr std::string_view kSetAsideFolder = "Unfinished Writes";
-
 bool IsPendingCopyName(const fs::path& file) {
   const auto name = PathToUtf8(file.filename());
   return name.starts_with(kPendingWritePrefix) && name.ends_with(kPendingWriteExtension);
@@ -49,7 +46,7 @@ bool HoldsWhatTheWriteBeganOn(const PendingWrite& pending) {
 // Keeps the content the write was for beside the pending folder, for the player
 // ("Unfinished Writes/SAVE1 20270104T120000Z.GAM"); the path it is kept in.
 fs::path SetAside(const fs::path& folder, const PendingWrite& pending) {
-  const auto aside = folder / PathFromUtf8(kSetAsideFolder);
+  const auto aside = folder / PathFromUtf8(kUnfinishedWritesFolder);
   std::error_code ec;
   fs::create_directories(aside, ec);
   if (ec) throw FileError(aside, "cannot be made: " + ec.message());

@@ -24,6 +24,8 @@ void KeepPendingWritesIn(const fs::path& folder);
 // The copies a write into a file itself keeps: "varnex-holl-unfinished-<n>.write".
 inline constexpr std::string_view kPendingWritePrefix = "varnex-holl-unfinished-";
 inline constexpr std::string_view kPendingWriteExtension = ".write";
+// Where a write that must not go on keeps its content for the player, in the folder of the copies.
+inline constexpr std::string_view kUnfinishedWritesFolder = "Unfinished Writes";
 
 // The complete new content, the file it is for and what that file holds now, on the disk in the pending
 // folder before the file itself is touched: the copy's path, or none without a

@@ -23,7 +23,7 @@ void HoldDataFolder(CliContext& context) {
   auto wait = context.lockWait;
   if (!wait.waiting) wait.waiting = [&context](const std::string& text) { context.ui.Note(text); };
   context.writing.emplace(context.dataDir, wait);
-  FinishUnfinishedWrites(Workspace{context.ui, context.dataDir, context.dataDir});
+  FinishUnfinishedWrites(Workspace{context.ui, context.dataDir, context.dataDir}, context.settingsPath);
 }
 
 std::unique_ptr<Session> MakeSession(CliContext& context) {

@@ -10,6 +10,7 @@
 #include "base/FileReads.h"
 #include "base/FixedText.h"
 #include "base/PathText.h"
+#include "base/TempFiles.h"
 #include "game/SavedGameBackup.h"
 #include "lbx/LbxArchive.h"
 
@@ -126,6 +127,9 @@ void ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
       } catch (const std::runtime_error& error) {
         throw SavedGameRefusal(error.what());
       }
+      // What a run ended half-way left of this saved game's write goes, under the lock.
+      const auto name = PathToUtf8(file.filename());
+      RemoveLeftoverTempFiles(file.parent_path(), [&](std::string_view leftover) { return leftover == name; });
       auto game = ReadFileBytes(file, kMaxSavedGameSize);
       if (const auto problem = SavedGameProblem(game)) throw SavedGameRefusal(*problem);
       try {

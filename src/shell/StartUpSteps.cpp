@@ -3,10 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "base/AsciiCase.h"
+#include "base/DataFolderLock.h"
 #include "base/FileError.h"
 #include "base/FileReads.h"
 #include "base/PathText.h"
 #include "base/PendingWrites.h"
+#include "base/TempFiles.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
@@ -14,6 +17,7 @@
 #include "game/InterruptedExport.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
+#include "game/SavedGameBackup.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/SettingKeys.h"
 
@@ -47,7 +51,18 @@ void CopyFromCd(const Workspace& ws, const std::filesystem::path& gameDir) {
 
 }  // namespace
 
-void FinishUnfinishedWrites(const Workspace& ws) {
+void FinishUnfinishedWrites(const Workspace& ws, const std::filesystem::path& settingsFile) {
+  // The data folder is the program's own, as are the folders it keeps copies in;
+  // a player's folders inside it are left alone.
+  const auto any = [](std::string_view) { return true; };
+  RemoveLeftoverTempFiles(ws.dataDir, any);
+  for (const auto folder : {kSavedGameBackupFolder, kReplacedRacesFolder, kUnfinishedWritesFolder}) {
+    RemoveLeftoverTempFiles(ws.dataDir / PathFromUtf8(folder), any, true);
+  }
+  if (!settingsFile.empty()) {
+    const auto name = PathToUtf8(settingsFile.filename());
+    RemoveLeftoverTempFiles(settingsFile.parent_path(), [&](std::string_view file) { return file == name; });
+  }
   KeepPendingWritesIn(ws.dataDir);
   const auto outcome = FinishPendingWrites(ws.dataDir);
   if (!outcome.finished.empty()) {
@@ -61,6 +76,19 @@ void FinishUnfinishedWrites(const Workspace& ws) {
   for (const auto& text : outcome.setAside) ws.ui.Warn("Unfinished Writes", text);
   for (const auto& failure : outcome.failures) {
     ws.ui.Warn("Unfinished Writes", "An unfinished write cannot be finished: " + failure);
+  }
+}
+
+void RemoveGameDirectoryLeftovers(const std::filesystem::path& gameDir) {
+  try {
+    const GameDirectoryLock lock(gameDir, LockWait{.limit = std::chrono::milliseconds(0)});
+    RemoveLeftoverTempFiles(gameDir, [](std::string_view name) {
+      const auto extension = PathToUtf8(PathFromUtf8(name).extension());
+      return EqualsIgnoringCase(extension, ".lbx") || EqualsIgnoringCase(extension, ".bak") ||
+             EqualsIgnoringCase(extension, ".gam");
+    });
+  } catch (const std::runtime_error&) {
+    // Another run at work there, or no lock to be had: its files stay for a later run.
   }
 }
 
@@ -101,6 +129,7 @@ void ReadGameSettings(Session& session) {
   }
   session.gameDir = DirectoryFromText(session.settings.GetWhole(setting::kGameDir));
   session.normalize = session.settings.Get(setting::kNormalize);
+  RemoveGameDirectoryLeftovers(session.gameDir);
 }
 
 void PrepareGameDirectory(Session& session, const std::optional<std::filesystem::path>& cdPath) {
