@@ -336,6 +336,16 @@ TEST_F(ApplyToSavedGameTest, ASecondUpdateOfAnyRaceIsAccepted) {
   EXPECT_EQ(ui.messages[1].icon, MessageIcon::Information) << ui.messages[1].text;
 }
 
+// A killed update's temporary file goes with the next update of that saved game; another's stays.
+TEST_F(ApplyToSavedGameTest, AnUpdateRemovesWhatAKilledUpdateOfItsFileLeft) {
+  dir.Write("SAVE5.GAM", MakeSavedGame({"Race0"}));
+  dir.Write("SAVE5.GAM.tmp123", Bytes{1});
+  dir.Write("SAVE6.GAM.tmp123", Bytes{1});
+  ApplyToSavedGame(ws, "SAVE5.GAM", races, defaultTree, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "SAVE5.GAM.tmp123"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "SAVE6.GAM.tmp123"));
+}
+
 TEST_F(ApplyToSavedGameTest, ShortFileIsEnoughWhenNormalizationIsOff) {
   const auto full = MakeSavedGame({"Race0"});
   const Bytes game(full.begin(), full.begin() + PlayerAt(1) + 42);  // up to the end of the second player's (empty) name
