@@ -1,33 +1,20 @@
 // The check that a file is a saved game before "&Apply..." writes it: on any bytes
-// it gives an answer, never an exception; what it lets through has the players the
-// game writes, said again here field by field, and takes the whole update without
-// a range error; what it refuses it gives a reason for.
+// it gives an answer, never an exception; what it lets through has players whose
+// race names are text, said again here, and takes the whole update without a
+// range error; what it refuses it gives a reason for.
 #include <algorithm>
 
 #include "FuzzSupport.h"
 #include "game/SavedGame.h"
-#include "race/Picks.h"
 #include "techtree/DefaultTechTree.h"
 
 namespace vh {
 namespace {
 
-bool IsNameField(ByteView field) {
-  const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
-  return end != field.end() && std::none_of(field.begin(), end, [](std::uint8_t c) { return c < 0x20 || c == 0x7F; });
-}
-
-bool AreGameValues(ByteView picks) {
-  if (picks[pick::Government] > 7) return false;
-  for (const auto& ability : kAbilities) {
-    const int value = static_cast<std::int8_t>(picks[ability.byte]);
-    if (value < std::min(0, int{ability.levels[0].gameValue}) ||
-        value > std::max(0, int{ability.levels[2].gameValue})) {
-      return false;
-    }
-  }
-  const auto richness = picks[pick::Richness];
-  return richness == 0 || richness == kRichHomeworld || richness == kPoorHomeworld;
+// Text as a name holds it: no control character but the tab before the first zero.
+bool IsNameText(ByteView bytes) {
+  const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+  return std::none_of(bytes.begin(), end, [](std::uint8_t c) { return (c < 0x20 && c != '\t') || c == 0x7F; });
 }
 
 // The players of an accepted saved game, as the game writes them.
@@ -40,11 +27,7 @@ void CheckAccepted(ByteView game) {
     if (game[player + at::RaceName] == 0) break;
     VH_FUZZ_CHECK(player + kPlayerRecordSize <= game.size());
     const auto record = game.subspan(player, kPlayerRecordSize);
-    VH_FUZZ_CHECK(IsNameField(record.subspan(at::LeaderName, kLeaderNameWidth)));
-    VH_FUZZ_CHECK(IsNameField(record.subspan(at::RaceName, kRaceNameWidth)));
-    VH_FUZZ_CHECK(record[at::Objective] <= kHighestObjective || record[at::Objective] == kKeepPlayerObjective);
-    VH_FUZZ_CHECK(AreGameValues(record.subspan(at::Picks, kPicksSize)));
-    VH_FUZZ_CHECK(AreGameValues(record.subspan(at::SecondPicks, kPicksSize)));
+    VH_FUZZ_CHECK(IsNameText(record.subspan(at::RaceName, kRaceNameTextWidth)));
   }
   VH_FUZZ_CHECK(players > 0);
   // Every place the update reads or writes lies within the data.

@@ -61,6 +61,9 @@ FolderLock::FolderLock(std::filesystem::path lockFile, const std::filesystem::pa
   }
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
+  // A folder that cannot be made (read-only, out of inodes) is the cause to tell,
+  // not the lock file missing from it.
+  if (ec) throw FileError(file_.parent_path(), "cannot be made to hold the lock: " + ec.message());
   WaitShown shown{wait};
   for (std::chrono::milliseconds waited{0};; waited += kPoll) {
     if (auto lock = TryTake(file_)) {

@@ -22,6 +22,10 @@ class FileError : public std::runtime_error {
   std::string cause_;
 };
 
+// A failure's words to follow a message that names path already: the cause alone
+// when the failure is about path, else its whole text, which names its own file.
+std::string CauseAfter(const std::exception& error, const fs::path& path);
+
 // The C library's words for the last system call that failed (errno), for a FileError's cause.
 std::string LastSystemError();
 

@@ -25,15 +25,15 @@ std::string FixedTextToString(std::span<const std::uint8_t> field) {
   return DecodeAnsi(field.first(static_cast<std::size_t>(end - field.begin())));
 }
 
-std::optional<std::string> NameFieldProblem(std::span<const std::uint8_t> field) {
-  const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
-  if (end == field.end()) return "holds no zero byte in its " + std::to_string(field.size()) + " bytes";
-  // Control characters (0x01 to 0x1F and 0x7F) are never part of a name.
-  const auto control = std::find_if(field.begin(), end, [](std::uint8_t c) { return c < 0x20 || c == 0x7F; });
+std::optional<std::string> NameTextProblem(std::span<const std::uint8_t> bytes) {
+  const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+  // A tab has been typed into race names; the other control characters never are.
+  const auto control =
+      std::find_if(bytes.begin(), end, [](std::uint8_t c) { return (c < 0x20 && c != '\t') || c == 0x7F; });
   if (control == end) return std::nullopt;
   static constexpr char kHex[] = "0123456789ABCDEF";
   return "holds the control character 0x" + std::string{kHex[*control >> 4], kHex[*control & 0xF]} + " at byte " +
-         std::to_string(control - field.begin());
+         std::to_string(control - bytes.begin());
 }
 
 bool SetFixedText(std::span<std::uint8_t> field, std::string_view utf8, std::size_t maxChars) {

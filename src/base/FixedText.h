@@ -15,10 +15,11 @@ namespace vh {
 // The field's bytes up to its first zero byte (all of them when it has none), as UTF-8.
 std::string FixedTextToString(std::span<const std::uint8_t> field);
 
-// Why a zero-terminated field holds no name, in words for the player: no zero byte
-// within its width, or a control character before the zero. None when it holds a
-// name, the empty one included.
-std::optional<std::string> NameFieldProblem(std::span<const std::uint8_t> field);
+// Why the bytes of a name up to their first zero byte (all of them when they hold
+// none) are no text, in words for the player: a control character other than the
+// tab (0x01 to 0x1F, 0x7F), as the headers of pictures and programs hold. None
+// for text, the empty one included.
+std::optional<std::string> NameTextProblem(std::span<const std::uint8_t> bytes);
 
 // Sets a zero-terminated field: the text's Windows-1252 bytes, cut to the field's
 // width or to maxChars of them (what a designer's box holds), then zeros to the

@@ -21,7 +21,8 @@ bool HoldDataFolder(CliContext& context) {
   auto wait = context.lockWait;
   if (!wait.waiting) wait.waiting = [&context](const std::string& text) { context.ui.Note(text); };
   context.writing.emplace(context.dataDir, wait);
-  const bool finished = FinishUnfinishedWrites(Workspace{context.ui, context.dataDir, context.dataDir});
+  const bool finished =
+      FinishUnfinishedWrites(Workspace{context.ui, context.dataDir, context.dataDir}, context.settingsPath);
   if (!finished) context.unfinishedWorkFound = true;
   return finished;
 }

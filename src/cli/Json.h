@@ -6,6 +6,7 @@
 
 namespace vh::cli {
 
+// A JSON string of the text; a byte that is no UTF-8 (a file name's) becomes U+FFFD.
 std::string JsonString(std::string_view utf8);
 
 }  // namespace vh::cli

@@ -1,7 +1,10 @@
+#include <cstdio>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "base/Ansi.h"
 #include "base/PathText.h"
 #include "cli/CommandSession.h"
 #include "cli/Commands.h"
@@ -10,6 +13,34 @@
 
 namespace vh::cli {
 namespace {
+
+// Text for the terminal: control characters (a line break, a tab between the
+// columns, the escape that starts a terminal's commands, their 8-bit forms) and
+// bytes that are no UTF-8 are written as escapes, so that a file name shows as
+// one field and changes nothing on the screen.
+std::string TerminalText(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto start = i;
+    const auto c = NextCodePoint(utf8, i);
+    char escaped[12];
+    if (!c) {
+      i = start + 1;
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(utf8[start]));
+    } else if (*c == '\n' || *c == '\r' || *c == '\t') {
+      std::snprintf(escaped, sizeof escaped, "\\%c", *c == '\n' ? 'n' : *c == '\r' ? 'r' : 't');
+    } else if (*c < 0x20 || *c == 0x7F) {
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(*c));
+    } else if (*c >= 0x80 && *c <= 0x9F) {
+      std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(*c));
+    } else {
+      out += utf8.substr(start, i - start);
+      continue;
+    }
+    out += escaped;
+  }
+  return out;
+}
 
 std::string PortraitText(const LibraryRace& race) { return race.portrait ? PathToUtf8(*race.portrait) : ""; }
 
@@ -32,9 +63,10 @@ void PrintTable(std::ostream& out, const std::vector<LibraryRace>& races, const 
   out << "portrait\tname\thomeworld\tsummary\tscore\tpersonality\tobjective\tfile\tfolder\n";
   for (const auto i : shown) {
     const auto& race = races[i];
-    out << PortraitText(race) << '\t' << race.name << '\t' << race.homeworld << '\t' << race.summary << '\t'
-        << race.score << "%\t" << race.personality << '\t' << race.objective << '\t' << PathToUtf8(race.file.filename())
-        << '\t' << PathToUtf8(race.folder()) << '\n';
+    out << TerminalText(PortraitText(race)) << '\t' << TerminalText(race.name) << '\t' << TerminalText(race.homeworld)
+        << '\t' << TerminalText(race.summary) << '\t' << race.score << "%\t" << TerminalText(race.personality) << '\t'
+        << TerminalText(race.objective) << '\t' << TerminalText(PathToUtf8(race.file.filename())) << '\t'
+        << TerminalText(PathToUtf8(race.folder())) << '\n';
   }
 }
 

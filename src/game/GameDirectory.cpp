@@ -189,15 +189,18 @@ std::string BackupName(std::string_view name) { return PathToUtf8(PathFromUtf8(n
 bool BackupFile(const Workspace& ws, const fs::path& gameDir, std::string_view name) {
   const auto backupName = BackupName(name);
   if (GameFileExists(gameDir, backupName)) return true;
+  // Named as they are spelled on disk, the backup as it is made.
+  const auto file = ResolveGameFile(gameDir, name);
+  const auto backup = ResolveGameFile(gameDir, backupName);
   try {
     const auto writing = ws.WritingGame(gameDir);
-    CopyGameFile(ResolveGameFile(gameDir, name), ResolveGameFile(gameDir, backupName));
+    CopyGameFile(file, backup);
     return true;
   } catch (const BusyError& error) {
-    ws.ui.Warn("Backup", "The file " + Quoted(gameDir / PathFromUtf8(name)) + " was not backed up: " + error.what());
-  } catch (const FileError&) {
-    ws.ui.Warn("Backup",
-               "Error backing up file " + Quoted(gameDir / PathFromUtf8(name)) + " as " + Quoted(backupName) + ".");
+    ws.ui.Warn("Backup", "The file " + Quoted(file) + " was not backed up: " + error.what());
+  } catch (const FileError& error) {
+    // The failure names the one of the two it is about.
+    ws.ui.Warn("Backup", "Error backing up file " + Quoted(file) + " as " + Quoted(backup) + ": " + error.what() + ".");
   }
   return false;
 }

@@ -144,8 +144,8 @@ Bytes SavedGame(const std::vector<SampleRace>& races) {
     std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(player + at::RaceName), kRaceNameWidth, 0);
     if (p.race.empty()) continue;
     const auto* race = RaceNamed(races, p.race);
-    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(player + at::LeaderName), kLeaderNameWidth, 0);
-    PutBlock(game, player + at::LeaderName, Text(race ? race->rulers[0] : "Oskar Vel"));
+    std::fill_n(game.begin() + static_cast<std::ptrdiff_t>(player + at::Unread), kUnreadWidth, 0);
+    PutBlock(game, player + at::Unread, Text(race ? race->rulers[0] : "Oskar Vel"));
     PutBlock(game, player + at::RaceName, Text(p.race));
     PutU8(game, player + at::Personality, p.personality);
     PutU8(game, player + at::Objective, p.objective);

@@ -10,6 +10,7 @@
 #include "base/FileReads.h"
 #include "base/FixedText.h"
 #include "base/PathText.h"
+#include "base/TempFiles.h"
 #include "game/SavedGameBackup.h"
 #include "lbx/LbxArchive.h"
 
@@ -26,28 +27,6 @@ class SavedGameRefusal : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// Why a player record is not one the game wrote: its names are zero-terminated text
-// in their fields, its objective is one of the game's or the keyboard player's mark,
-// and both copies of its picks hold game values.
-std::optional<std::string> PlayerProblem(ByteView record) {
-  namespace at = player_offset;
-  if (auto problem = NameFieldProblem(record.subspan(at::LeaderName, kLeaderNameWidth))) {
-    return "leader name " + *problem;
-  }
-  if (auto problem = NameFieldProblem(record.subspan(at::RaceName, kRaceNameWidth))) return "race name " + *problem;
-  const auto objective = record[at::Objective];
-  if (objective > kHighestObjective && objective != kKeepPlayerObjective) {
-    return "objective is " + std::to_string(objective) + ", not 0 to " + std::to_string(kHighestObjective) + " or " +
-           std::to_string(kKeepPlayerObjective);
-  }
-  for (const auto& [offset, which] : {std::pair{at::Picks, "picks"}, std::pair{at::SecondPicks, "second picks"}}) {
-    PicksBlock values;
-    GetBlock(record, offset, values);
-    if (auto problem = GameValuesProblem(values)) return std::string(which) + ": " + *problem;
-  }
-  return std::nullopt;
-}
 
 MutableBytes Place(MutableBytes game, std::size_t offset, std::size_t width) {
   CheckRange(game.size(), offset, width);
@@ -74,8 +53,8 @@ std::optional<std::string> SavedGameProblem(ByteView game) {
       break;
     }
     if (game.size() < player + kPlayerRecordSize) return tooShort(player + kPlayerRecordSize);
-    if (auto problem = PlayerProblem(game.subspan(player, kPlayerRecordSize))) {
-      return "it is not a saved game: player " + std::to_string(i + 1) + "'s " + *problem;
+    if (auto problem = NameTextProblem(game.subspan(name, kRaceNameTextWidth))) {
+      return "it is not a saved game: player " + std::to_string(i + 1) + "'s race name " + *problem;
     }
   }
   return std::nullopt;
@@ -139,8 +118,8 @@ bool ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
   bool done = false;
   {
     HourglassScope hourglass(ws.ui);
+    const auto file = ws.Resolve(path);
     try {
-      const auto file = ws.Resolve(path);
       // A saved game lies in its game's directory, whose files another run may be writing.
       std::optional<GameDirectoryLock> writing;
       try {
@@ -148,6 +127,9 @@ bool ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
       } catch (const std::runtime_error& error) {
         throw SavedGameRefusal(error.what());
       }
+      // What a run ended half-way left of this saved game's write goes, under the lock.
+      const auto name = PathToUtf8(file.filename());
+      RemoveLeftoverTempFiles(file.parent_path(), [&](std::string_view leftover) { return leftover == name; });
       auto game = ReadFileBytes(file, kMaxSavedGameSize);
       if (const auto problem = SavedGameProblem(game)) throw SavedGameRefusal(*problem);
       try {
@@ -160,7 +142,8 @@ bool ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
       done = true;
     } catch (const SavedGameRefusal& refusal) {
       failure += ": " + std::string(refusal.what());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+      failure += ": " + CauseAfter(error, file);
     }
   }
   if (done) {

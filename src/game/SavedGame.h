@@ -23,18 +23,19 @@ inline constexpr std::size_t kMaxPlayers = 8;
 
 // Places within a player record.
 namespace player_offset {
-inline constexpr std::size_t LeaderName = 0;  // 21 bytes, zero-terminated; never changed
-inline constexpr std::size_t RaceName = 21;   // 21 bytes, zero-terminated
+inline constexpr std::size_t Unread = 0;     // 21 bytes the update skips
+inline constexpr std::size_t RaceName = 21;  // 21 bytes, zero-terminated
 inline constexpr std::size_t Personality = 39;
 inline constexpr std::size_t Objective = 40;
 inline constexpr std::size_t Technologies = 279;  // 213 bytes, one per technology
 inline constexpr std::size_t Picks = 2207;        // 31 bytes in game units
 inline constexpr std::size_t SecondPicks = 2238;  // the same with one ability added
 }  // namespace player_offset
-inline constexpr std::size_t kLeaderNameWidth = 21;
-static_assert(player_offset::RaceName == player_offset::LeaderName + kLeaderNameWidth);
-// The computer players' objectives are 0 (Diplomat) to 5 (Ecologist).
-inline constexpr std::uint8_t kHighestObjective = 5;
+inline constexpr std::size_t kUnreadWidth = 21;
+static_assert(player_offset::RaceName == player_offset::Unread + kUnreadWidth);
+// The race name field reaches over the personality and objective bytes, which the
+// update writes: the name's text is judged only below them.
+inline constexpr std::size_t kRaceNameTextWidth = player_offset::Personality - player_offset::RaceName;  // 18
 static_assert(player_offset::SecondPicks == player_offset::Picks + kPicksSize);
 // Both copies of the picks, as WriteSavedPicks writes them.
 inline constexpr std::size_t kSavedPicksWidth = player_offset::SecondPicks + kPicksSize - player_offset::Picks;  // 62
@@ -50,9 +51,8 @@ inline constexpr std::uintmax_t kMaxSavedGameSize = 16u << 20;
 // Why the bytes cannot be a saved game, in words for the player: an LBX archive
 // (its signature), too short for the whole record of every player the update
 // would look at (those before the first empty race name), no player at all, or a
-// player record the game would not write: a leader or race name that is no
-// zero-terminated text in its field, an objective outside 0 to 5 and 100, picks
-// outside the game values of their levels. None when they can be one.
+// race name that is no text (NameTextProblem) below the personality byte. Every
+// byte the update writes or skips may hold any value. None when they can be one.
 std::optional<std::string> SavedGameProblem(ByteView game);
 
 // An objective byte of 100 marks a player whose personality, objective and picks stay as they are.

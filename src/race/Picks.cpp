@@ -108,38 +108,4 @@ PicksBlock PicksToGameValues(const PicksBlock& picks) {
   return out;
 }
 
-namespace {
-
-// The four governments are even values; the odd ones beside them pass too, since
-// the update never reads this byte and a game of the player's must not be refused
-// for it.
-constexpr std::uint8_t kHighestGovernmentValue = 7;
-
-}  // namespace
-
-std::optional<std::string> GameValuesProblem(const PicksBlock& values) {
-  if (values[pick::Government] > kHighestGovernmentValue) {
-    return "the government byte is " + std::to_string(values[pick::Government]) + ", not 0 to " +
-           std::to_string(kHighestGovernmentValue);
-  }
-  for (const auto& ability : kAbilities) {
-    int lowest = 0;
-    int highest = 0;
-    for (const auto& level : ability.levels) {
-      lowest = std::min<int>(lowest, level.gameValue);
-      highest = std::max<int>(highest, level.gameValue);
-    }
-    const int value = static_cast<std::int8_t>(values[ability.byte]);
-    if (value < lowest || value > highest) {
-      return "byte " + std::to_string(ability.byte) + " is " + std::to_string(value) + ", outside the game values " +
-             std::to_string(lowest) + " to " + std::to_string(highest) + " of its ability";
-    }
-  }
-  const auto richness = values[pick::Richness];
-  if (richness != 0 && richness != kRichHomeworld && richness != kPoorHomeworld) {
-    return "the homeworld byte is " + std::to_string(richness) + ", not normal (0), rich (1) or poor (255)";
-  }
-  return std::nullopt;
-}
-
 }  // namespace vh

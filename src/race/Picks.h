@@ -77,10 +77,4 @@ std::string ScoreCaption(std::int16_t totalCost);
 // converted (a level outside 0 to 3 gives 0), every other byte copied.
 PicksBlock PicksToGameValues(const PicksBlock& picks);
 
-// Why 31 bytes are not picks in game units as a saved game holds them, in words for
-// the player: a government byte above 7, a graded ability outside the game values
-// of its levels, a homeworld richness other than normal, rich or poor. None when
-// they are; a special attribute takes any value.
-std::optional<std::string> GameValuesProblem(const PicksBlock& values);
-
 }  // namespace vh

@@ -39,12 +39,11 @@ void TakeOldParts(ByteView file, const OldLayoutOffsets& at, RaceRecord& record)
 }
 
 // Why the first bytes of a file of the oldest layout hold no race name, which is all
-// that tells such a file from any other of its size: a name of at least one character,
-// zero-terminated within its field, with no control character.
+// that tells such a file from a picture or a program, whose conversion would write
+// over it: judged on the bytes of the name that ReadRace takes, any text (the
+// empty name, a name that fills its field) is one.
 std::optional<std::string> UnversionedNameProblem(ByteView file) {
-  const auto field = file.first(kRaceNameWidth);
-  if (field[0] == 0) return std::string("is empty");
-  return NameFieldProblem(field);
+  return NameTextProblem(file.first(kRaceNameWidth - 1));
 }
 
 // Why bytes of no layout are not a race file, in words for the player.
@@ -59,9 +58,11 @@ std::string NotARaceFile(ByteView file) {
     return "it is " + size + ", shorter than the " + std::to_string(kVersion920RecordSize) +
            " bytes of a race file of version " + std::to_string(version);
   }
-  if (file.size() == kUnversionedRecordSize) {
+  if (file.size() >= kUnversionedRecordSize) {
     return "it is not a race file: it is " + size +
-           ", as the oldest race files are, but the race name they begin with " + *UnversionedNameProblem(file);
+           (file.size() == kUnversionedRecordSize ? ", as the oldest race files are"
+                                                  : ", enough for the oldest race files") +
+           ", but the race name they begin with " + *UnversionedNameProblem(file);
   }
   return "it is not a race file: it begins with no race file version, and is " + size + ", not the " +
          std::to_string(kUnversionedRecordSize) + " bytes of the oldest race files";
@@ -76,7 +77,7 @@ std::optional<RaceLayout> RaceLayoutOf(ByteView file) {
     if (file.size() >= kRaceRecordSize) return RaceLayout::Current;
   } else if (version == 920 || version == 930) {
     if (file.size() >= kVersion920RecordSize) return RaceLayout::Version920;
-  } else if (file.size() == kUnversionedRecordSize && !UnversionedNameProblem(file)) {
+  } else if (file.size() >= kUnversionedRecordSize && !UnversionedNameProblem(file)) {
     return RaceLayout::Unversioned;
   }
   return std::nullopt;

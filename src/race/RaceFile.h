@@ -18,13 +18,13 @@ namespace vh {
 enum class RaceLayout {
   Current,      // first Integer 950 to 952, 2143 bytes or more
   Version920,   // first Integer 920 or 930, at least 1627 bytes
-  Unversioned,  // any other first Integer, exactly 1328 bytes, beginning with a race name
+  Unversioned,  // any other first Integer, at least 1328 bytes, beginning with a race name
 };
 
 // The layout of a race file's bytes; no result for bytes that are not a race file
 // of the layout their first Integer selects (too short, or an unversioned file
-// that is not exactly 1328 bytes or does not begin with a zero-terminated race
-// name of text), which must then be neither read nor converted.
+// whose race name holds a control character other than the tab), which must
+// then be neither read nor converted.
 std::optional<RaceLayout> RaceLayoutOf(ByteView file);
 
 // Reads a race file's bytes of the given layout into record. The current layout

@@ -16,8 +16,6 @@
 namespace vh {
 namespace {
 
-// A settings file is a few lines; a far larger one is not ours to read whole.
-constexpr std::uintmax_t kMaxSettingsSize = 1u << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The number of characters of UTF-8 text; none when it is not well-formed UTF-8.

@@ -47,6 +47,9 @@ struct Setting {
 using IntSetting = Setting<std::int16_t>;
 using TextSetting = Setting<std::string_view>;
 
+// A settings file is a few lines; a far larger one is not ours to read whole.
+inline constexpr std::uintmax_t kMaxSettingsSize = 1u << 20;
+
 class Settings {
  public:
   explicit Settings(std::filesystem::path file);

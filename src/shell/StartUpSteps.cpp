@@ -3,10 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "base/AsciiCase.h"
+#include "base/DataFolderLock.h"
 #include "base/FileError.h"
 #include "base/FileReads.h"
 #include "base/PathText.h"
 #include "base/PendingWrites.h"
+#include "base/TempFiles.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
@@ -14,6 +17,7 @@
 #include "game/InterruptedExport.h"
 #include "game/RaceExport.h"
 #include "game/RaceExtraction.h"
+#include "game/SavedGameBackup.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/SettingKeys.h"
 
@@ -50,7 +54,18 @@ bool CopyFromCd(const Workspace& ws, const std::filesystem::path& gameDir) {
 
 }  // namespace
 
-bool FinishUnfinishedWrites(const Workspace& ws) {
+bool FinishUnfinishedWrites(const Workspace& ws, const std::filesystem::path& settingsFile) {
+  // The data folder is the program's own, as are the folders it keeps copies in;
+  // a player's folders inside it are left alone.
+  const auto any = [](std::string_view) { return true; };
+  RemoveLeftoverTempFiles(ws.dataDir, any);
+  for (const auto folder : {kSavedGameBackupFolder, kReplacedRacesFolder, kUnfinishedWritesFolder}) {
+    RemoveLeftoverTempFiles(ws.dataDir / PathFromUtf8(folder), any, true);
+  }
+  if (!settingsFile.empty()) {
+    const auto name = PathToUtf8(settingsFile.filename());
+    RemoveLeftoverTempFiles(settingsFile.parent_path(), [&](std::string_view file) { return file == name; });
+  }
   KeepPendingWritesIn(ws.dataDir);
   const auto outcome = FinishPendingWrites(ws.dataDir);
   if (!outcome.finished.empty()) {
@@ -61,10 +76,24 @@ bool FinishUnfinishedWrites(const Workspace& ws) {
                  "content; they hold it now: " +
                      files);
   }
+  for (const auto& text : outcome.setAside) ws.ui.Warn("Unfinished Writes", text);
   for (const auto& failure : outcome.failures) {
     ws.ui.Warn("Unfinished Writes", "An unfinished write cannot be finished: " + failure);
   }
   return outcome.failures.empty();
+}
+
+void RemoveGameDirectoryLeftovers(const std::filesystem::path& gameDir) {
+  try {
+    const GameDirectoryLock lock(gameDir, LockWait{.limit = std::chrono::milliseconds(0)});
+    RemoveLeftoverTempFiles(gameDir, [](std::string_view name) {
+      const auto extension = PathToUtf8(PathFromUtf8(name).extension());
+      return EqualsIgnoringCase(extension, ".lbx") || EqualsIgnoringCase(extension, ".bak") ||
+             EqualsIgnoringCase(extension, ".gam");
+    });
+  } catch (const std::runtime_error&) {
+    // Another run at work there, or no lock to be had: its files stay for a later run.
+  }
 }
 
 bool IsInstalled(Session& session) { return session.settings.Get(setting::kInstalled) != 0; }
@@ -73,7 +102,7 @@ std::optional<std::string> DamagedSettingsText(const std::filesystem::path& file
   std::error_code ec;
   if (!std::filesystem::exists(file, ec) && !ec) return std::nullopt;
   try {
-    static_cast<void>(ReadFileBytes(file));
+    static_cast<void>(ReadFileBytes(file, kMaxSettingsSize));
   } catch (const FileError& error) {
     return "The settings file " + std::string(error.what()) + ".";
   }
@@ -105,6 +134,7 @@ void ReadGameSettings(Session& session) {
   }
   session.gameDir = DirectoryFromText(session.settings.GetWhole(setting::kGameDir));
   session.normalize = session.settings.Get(setting::kNormalize);
+  RemoveGameDirectoryLeftovers(session.gameDir);
 }
 
 bool PrepareGameDirectory(Session& session, const std::optional<std::filesystem::path>& cdPath) {

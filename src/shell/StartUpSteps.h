@@ -35,9 +35,16 @@ inline constexpr std::string_view kReadingRaceFilesStatus = "Reading race files.
 // Whole-file writes of this run keep their pending copies in the data folder
 // (KeepPendingWritesIn), and the writes a run before left unfinished are finished
 // from theirs, each told ("Unfinished Writes": the files finished, or a warning
-// naming a copy that cannot be finished, which stays). Run under the data
-// folder's lock, before anything else is read. True when none was left unfinished.
-bool FinishUnfinishedWrites(const Workspace& ws);
+// naming a copy that cannot be finished, which stays), and the temporary files
+// of whole-file writes that a run ended half-way left in the data folder and
+// beside the settings file are removed. Run under the data folder's lock, before
+// anything else is read. True when none was left unfinished.
+bool FinishUnfinishedWrites(const Workspace& ws, const std::filesystem::path& settingsFile = {});
+
+// Removes the temporary files that a run ended half-way left in the game
+// directory (of its data files, backups and saved games), unless another run
+// holds the directory's lock: they may be its own.
+void RemoveGameDirectoryLeftovers(const std::filesystem::path& gameDir);
 
 // True when the first-run set-up was done (settings Main/Installed non-zero).
 bool IsInstalled(Session& session);

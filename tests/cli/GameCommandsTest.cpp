@@ -133,12 +133,12 @@ TEST_F(GameCommandsTest, SlotsListsTheThirteenSlotsAndSlotChoosesARaceFile) {
                           "the 1328 bytes of the oldest race files\n");
   // Of the oldest race files' size, but with no race name: refused, neither converted nor stored.
   const auto noise = home / "noise.bin";
-  test::WriteAll(noise, Bytes(kUnversionedRecordSize, 0xFF));
+  test::WriteAll(noise, Bytes(kUnversionedRecordSize, 0x1B));
   EXPECT_NE(Vh({"slot", "2", PathToUtf8(noise)}).status, 0);
   EXPECT_EQ(last.err, "Read Race: Error reading file '" + PathToUtf8(noise) +
                           "': it is not a race file: it is 1328 bytes long, as the oldest race files are, but the race "
-                          "name they begin with holds no zero byte in its 21 bytes\n");
-  EXPECT_EQ(test::ReadAll(noise), Bytes(kUnversionedRecordSize, 0xFF));
+                          "name they begin with holds the control character 0x1B at byte 0\n");
+  EXPECT_EQ(test::ReadAll(noise), Bytes(kUnversionedRecordSize, 0x1B));
   ASSERT_EQ(Vh({"slots"}).status, 0) << last.err;
   EXPECT_NE(last.out.find("Race2 (Bulrathi): Bulrathi.rac\n"), std::string::npos) << last.out;
 }
@@ -321,6 +321,13 @@ TEST_F(GameCommandsTest, ALostSettingsFileCostsNoRaceFile) {
        },
        "does not say that Varnex Holl is set up"},
       {"a folder", [&] { fs::create_directories(settings); }, "is a directory"},
+      {"over 1 MiB",
+       [&] {
+         std::string text = "[Main]\nInstalled=1\n";
+         text.resize((1u << 20) + 1, ';');
+         test::WriteAll(settings, AsBytes(text));
+       },
+       "is 1048577 bytes long, more than the 1048576 expected"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/FixedText.h"
 #include "shell/RaceLibrary.h"
 #include "shell/Settings.h"
+#include "support/FileSystemTraits.h"
 #include "support/RaceFixtures.h"
 #include "support/RunVh.h"
 #include "support/TempDir.h"
@@ -65,6 +67,28 @@ TEST_F(RacesCommandTest, ListsTheFoldersGivenSortedAndFiltered) {
   result = test::RunVh({"races", races.string(), "--sort", "Score", "--filter", "dict"}, home.path());
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(Names(result.out), (std::vector<std::string>{"Dictators"}));
+}
+
+// File names are bytes: a line break or a terminal's escape in one is written as
+// an escape in the table, and a byte that is no UTF-8 keeps the JSON valid.
+TEST_F(RacesCommandTest, FileNamesAreEscapedInTheTableAndTheJson) {
+  if (!test::NamesAreCaseSensitive()) GTEST_SKIP() << "names here are Unicode, without these bytes";
+  std::filesystem::remove_all(races);
+  std::filesystem::create_directories(races);
+  test::WriteAll(races / "two\nlines\x1b[31m.rac", EncodeRace(Race("Democrats", 4)));
+  test::WriteAll(races / "bad\xff.rac", EncodeRace(Race("Feudals", 0)));
+  auto result = test::RunVh({"races", races.string()}, home.path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("\ttwo\\nlines\\x1B[31m.rac\t"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\tbad\\xFF.rac\t"), std::string::npos) << result.out;
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 3) << "a line per race";
+  EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+
+  result = test::RunVh({"races", "--json", races.string()}, home.path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("two\\nlines\\u001b[31m.rac"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("bad\\ufffd.rac"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find('\xff'), std::string::npos) << "only UTF-8";
 }
 
 TEST_F(RacesCommandTest, AnUnknownSortKeyIsAUsageError) {

@@ -166,6 +166,69 @@ TEST_F(InPlaceWriteTest, AKillAtAnyStepIsFinishedByTheNextRun) {
   }
 }
 
+// Killed at each step, then the file written anew by another program (the game
+// saving over it): the next run leaves the newer file alone and keeps the
+// content of the unfinished write where the player can find it, naming both.
+TEST_F(InPlaceWriteTest, AFileWrittenSinceTheKillIsNeverOverwritten) {
+  const auto oldBytes = Content(1000, 3);
+  const auto newBytes = Content(200000, 4);
+  const auto newerBytes = Content(150000, 6);
+  for (int killAt = 1; killAt <= 3; ++killAt) {
+    SCOPED_TRACE("killed after step " + std::to_string(killAt));
+    fs::remove_all(files);
+    fs::remove_all(data);
+    fs::create_directories(files);
+    fs::create_directories(data);
+    WriteLinkedFile(oldBytes);
+    const auto outcome = test::RunWithFaults({}, dir.path(), [&](test::ScriptedUserInterface&) {
+      int step = 0;
+      SetInPlaceWriteProbe([&](InPlaceWriteStep) {
+        if (++step == killAt) raise(SIGKILL);
+      });
+      KeepPendingWritesIn(data);
+      WriteFileAtomic(files / "MOO2VxHl.ini", newBytes);
+      return 0;
+    });
+    ASSERT_EQ(outcome.status, -1) << "killed";
+    test::WriteAll(files / "MOO2VxHl.ini", newerBytes);
+
+    test::ScriptedUserInterface ui;
+    FinishUnfinishedWrites(Workspace{ui, data, data});
+    KeepPendingWritesIn({});
+    ExpectBothNamesHold(newerBytes);
+    const auto aside = data / "Unfinished Writes";
+    ASSERT_EQ(PendingCopies(aside).size(), 1u);
+    const auto kept = PendingCopies(aside)[0];
+    EXPECT_EQ(test::ReadAll(kept), newBytes);
+    EXPECT_EQ(PendingCopies(data), std::vector<fs::path>{aside}) << "the copy is gone";
+    ASSERT_EQ(ui.Warnings().size(), 1u);
+    EXPECT_EQ(ui.Warnings()[0].title, "Unfinished Writes");
+    const auto text = ui.Warnings()[0].text;
+    EXPECT_NE(text.find(PathToUtf8(fs::absolute(files / "MOO2VxHl.ini"))), std::string::npos) << text;
+    EXPECT_NE(text.find(PathToUtf8(kept)), std::string::npos) << text;
+  }
+}
+
+// A copy of the first form kept no record of the old file, so it cannot tell a
+// newer file: it finishes nothing and keeps its content aside.
+TEST_F(InPlaceWriteTest, ACopyOfTheFirstFormNeverOverwritesItsFile) {
+  WriteLinkedFile(Content(100, 5));
+  const auto path = PathToUtf8(fs::absolute(files / "MOO2VxHl.ini"));
+  Bytes copy{'V', 'H', 'p', 'e', 'n', 'd', '1', '\n', static_cast<std::uint8_t>(path.size()), 0, 0, 0};
+  copy.insert(copy.end(), path.begin(), path.end());
+  copy.insert(copy.end(), {3, 0, 0, 0, 7, 8, 9});
+  test::WriteAll(data / "varnex-holl-unfinished-1.write", copy);
+  test::ScriptedUserInterface ui;
+  FinishUnfinishedWrites(Workspace{ui, data, data});
+  KeepPendingWritesIn({});
+  ExpectBothNamesHold(Content(100, 5));
+  ASSERT_EQ(PendingCopies(data / "Unfinished Writes").size(), 1u);
+  EXPECT_EQ(test::ReadAll(PendingCopies(data / "Unfinished Writes")[0]), (Bytes{7, 8, 9}));
+  EXPECT_FALSE(fs::exists(data / "varnex-holl-unfinished-1.write"));
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_NE(ui.Warnings()[0].text.find(path), std::string::npos) << ui.Warnings()[0].text;
+}
+
 // A copy that is not whole (written by hand, cut) is named and left; no file is touched.
 TEST_F(InPlaceWriteTest, ACopyThatIsNotWholeIsNamedAndLeft) {
   WriteLinkedFile(Content(100, 5));

@@ -3,6 +3,8 @@
 // warning and leaves the file exactly as it was.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "faults/ChildProcess.h"
 #include "faults/SlotRaces.h"
 #include "game/SampleGame.h"
@@ -90,7 +92,10 @@ TEST_P(SavedGameFaultsTest, ApplyWarnsAndLeavesTheFileAsItWas) {
   EXPECT_EQ(outcome.messages[0].icon, MessageIcon::Warning);
   EXPECT_EQ(outcome.messages[0].title, "Apply");
   const auto failure = "Error modifying saved game: '" + path + "'";
-  EXPECT_EQ(outcome.messages[0].text.substr(0, failure.size() + 8), notASavedGame ? failure + ": it is " : failure);
+  EXPECT_EQ(outcome.messages[0].text.substr(0, failure.size() + 2), failure + ": ") << "followed by the cause";
+  if (notASavedGame) {
+    EXPECT_EQ(outcome.messages[0].text.substr(0, failure.size() + 8), failure + ": it is ");
+  }
   if (damage == Damage::Directory) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "SAVE1.GAM"));
   } else if (damage == Damage::Missing) {
@@ -107,6 +112,39 @@ INSTANTIATE_TEST_SUITE_P(Damages, SavedGameFaultsTest,
                                            Case{"AnArchive", Damage::Archive}, Case{"ReadOnly", Damage::ReadOnly},
                                            Case{"ADirectory", Damage::Directory}, Case{"Missing", Damage::Missing}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What cannot be written is named with the cause it was given.
+TEST(SavedGameFaultCausesTest, TheWarningKeepsTheCause) {
+  const test::TempDir dir;
+  std::filesystem::create_directory(dir / "folder.gam");
+  ASSERT_EQ(mkfifo((dir / "fifo.gam").c_str(), 0600), 0);
+  {
+    const test::TempDir sample;
+    WriteSampleGame(sample.path());
+    dir.Write("readonly.gam", sample.Read("SAVE1.GAM"));
+  }
+  std::filesystem::permissions(dir / "readonly.gam", std::filesystem::perms::owner_read);
+  const struct {
+    std::filesystem::path file;
+    std::string cause;
+  } cases[] = {
+      {dir / "folder.gam", "is a directory"},
+      {dir / "fifo.gam", "is not an ordinary file"},
+      {"/dev/null", "is not an ordinary file"},
+      {dir / "readonly.gam", "cannot be opened for writing: Permission denied"},
+      {dir / "missing.gam", "does not exist"},
+  };
+  for (const auto& c : cases) {
+    const auto path = c.file.string();
+    SCOPED_TRACE(path);
+    const auto outcome = test::RunWithFaults({.unprivileged = true}, dir.path(), [&](test::ScriptedUserInterface& ui) {
+      ApplyToSavedGame({ui, dir.path(), dir.path()}, path, test::SampleSlotRaces(), MakeDefaultTechTree(), 1);
+      return 0;
+    });
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0].text, "Error modifying saved game: '" + path + "': " + c.cause);
+  }
+}
 
 }  // namespace
 }  // namespace vh

@@ -212,10 +212,22 @@ TEST_F(GameDirectoryTest, ABackupInAnyCaseCounts) {
 TEST_F(GameDirectoryTest, ABackupThatCannotBeMadeIsReportedAndStartUpGoesOn) {
   fs::create_directories(game);
   BackupFile(ws, gameDir, "estrings.lbx");
-  EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{
-                             {MessageIcon::Warning, "Backup",
-                              "Error backing up file " + Quoted(game / "estrings.lbx") + " as 'estrings.bak'."}}));
+  EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{{MessageIcon::Warning, "Backup",
+                                                        "Error backing up file " + Quoted(game / "estrings.lbx") +
+                                                            " as " + Quoted(game / "estrings.bak") + ": " +
+                                                            Quoted(game / "estrings.lbx") + ": does not exist."}}));
   EXPECT_FALSE(GameFileExists(gameDir, "estrings.bak"));
+}
+
+// Both files as the disk spells them, and why the copy failed.
+TEST_F(GameDirectoryTest, AFailedBackupNamesBothFilesAsOnDiskAndTheCause) {
+  WriteGameFiles(game, {"racesel.lbx"});
+  fs::create_directories(game / "RACESEL.BAK");
+  BackupFile(ws, gameDir, "racesel.lbx");
+  ASSERT_EQ(ui.Warnings().size(), 1u);
+  EXPECT_EQ(ui.Warnings()[0].text, "Error backing up file " + Quoted(game / "RACESEL.LBX") + " as " +
+                                       Quoted(game / "RACESEL.BAK") + ": " + Quoted(game / "RACESEL.BAK") +
+                                       ": is a directory.");
 }
 
 TEST_F(GameDirectoryTest, CdCopiesFillOnlyTheMissingFile) {

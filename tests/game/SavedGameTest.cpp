@@ -27,7 +27,7 @@ Bytes MakeSavedGame(std::initializer_list<const char*> raceNames) {
   for (std::size_t i = 0; i < game.size(); ++i) game[i] = static_cast<std::uint8_t>(i * 7 + 3);
   std::size_t i = 0;
   for (const char* name : raceNames) {
-    auto leader = MutableBytes(game).subspan(PlayerAt(i) + player_offset::LeaderName, kLeaderNameWidth);
+    auto leader = MutableBytes(game).subspan(PlayerAt(i) + player_offset::Unread, kUnreadWidth);
     EXPECT_TRUE(SetFixedText(leader, "Leader " + std::to_string(i + 1)));
     auto field = MutableBytes(game).subspan(PlayerAt(i) + player_offset::RaceName, kRaceNameWidth);
     std::fill(field.begin(), field.end(), 0);
@@ -206,7 +206,7 @@ TEST_F(ApplyToSavedGameTest, BadFilesAreLeftUnchanged) {
   }
   ui.messages.clear();
   ApplyToSavedGame(ws, "missing.gam", races, defaultTree, 1);
-  EXPECT_EQ(ui.messages.at(0).text, "Error modifying saved game: 'missing.gam'");
+  EXPECT_EQ(ui.messages.at(0).text, "Error modifying saved game: 'missing.gam': does not exist");
   EXPECT_FALSE(std::filesystem::exists(dir / "missing.gam"));
 }
 
@@ -229,31 +229,20 @@ TEST_F(ApplyToSavedGameTest, AFileWithoutPlausiblePlayersIsRefusedWithTheReason)
     std::function<void(Bytes&)> damage;
     std::string reason;  // the whole reason, or for random bytes its beginning
   } cases[] = {
-      {"RandomBytes", [](Bytes& game) { game = Noise(142000, 7); }, "player 1's leader name "},
+      {"RandomBytes", [](Bytes& game) { game = Noise(142000, 7); }, "player 1's race name "},
       {"APngPicture",
        [](Bytes& game) {
          game = Noise(150000, 3);
          const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
          std::copy(signature.begin(), signature.end(), game.begin());
        },
-       "player 1's leader name "},
+       "player 1's race name "},
       {"ZerosWhereThePlayersBegin", [](Bytes& game) { game.assign(game.size(), 0); },
        "its first player record has no race name"},
-      {"LeaderNameWithoutItsZero",
-       [&](Bytes& game) { std::fill_n(game.begin() + at(1, p::LeaderName), kLeaderNameWidth, 'L'); },
-       "player 2's leader name holds no zero byte in its 21 bytes"},
-      {"ControlCharacterInTheRaceName", [&](Bytes& game) { game[at(0, p::RaceName + 2)] = '\t'; },
-       "player 1's race name holds the control character 0x09 at byte 2"},
-      {"ObjectiveOfNoComputerPlayer", [&](Bytes& game) { game[at(1, p::Objective)] = 6; },
-       "player 2's objective is 6, not 0 to 5 or 100"},
-      {"GovernmentAboveSeven", [&](Bytes& game) { game[at(0, p::Picks + pick::Government)] = 8; },
-       "player 1's picks: the government byte is 8, not 0 to 7"},
-      {"PopulationGrowthBeyondItsLevels", [&](Bytes& game) { game[at(1, p::Picks + 1)] = 101; },
-       "player 2's picks: byte 1 is 101, outside the game values -50 to 100 of its ability"},
-      {"FarmingBelowItsLevels", [&](Bytes& game) { game[at(0, p::SecondPicks + 2)] = 254; },
-       "player 1's second picks: byte 2 is -2, outside the game values -1 to 4 of its ability"},
-      {"HomeworldNeitherRichNorPoor", [&](Bytes& game) { game[at(1, p::SecondPicks + pick::Richness)] = 2; },
-       "player 2's second picks: the homeworld byte is 2, not normal (0), rich (1) or poor (255)"},
+      {"ControlCharacterInTheRaceName", [&](Bytes& game) { game[at(0, p::RaceName + 2)] = 0x1B; },
+       "player 1's race name holds the control character 0x1B at byte 2"},
+      {"ControlCharacterInTheSecondRaceName", [&](Bytes& game) { game[at(1, p::RaceName + 4)] = '\r'; },
+       "player 2's race name holds the control character 0x0D at byte 4"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -279,7 +268,7 @@ TEST_F(ApplyToSavedGameTest, EveryValueAGameMayHoldIsAccepted) {
   auto game = MakeSavedGame({"Race0", "Race1", "Race2"});
   namespace p = player_offset;
   game[PlayerAt(0) + p::Objective] = kKeepPlayerObjective;
-  game[PlayerAt(1) + p::Objective] = kHighestObjective;
+  game[PlayerAt(1) + p::Objective] = 5;
   game[PlayerAt(1) + p::Picks + pick::Government] = 7;
   game[PlayerAt(2) + p::Picks + pick::Richness] = kPoorHomeworld;
   game[PlayerAt(2) + p::SecondPicks + pick::Richness] = kRichHomeworld;
@@ -290,9 +279,71 @@ TEST_F(ApplyToSavedGameTest, EveryValueAGameMayHoldIsAccepted) {
           static_cast<std::uint8_t>(ability.levels[level].gameValue);
     }
   }
-  std::fill_n(game.begin() + PlayerAt(2) + p::LeaderName, kLeaderNameWidth, 0);  // an empty leader name
-  game[PlayerAt(1) + p::LeaderName] = 0xC9;                                      // É
+  std::fill_n(game.begin() + PlayerAt(2) + p::Unread, kUnreadWidth, 0);  // an empty leader name
+  game[PlayerAt(1) + p::Unread] = 0xC9;                                  // É
   EXPECT_EQ(SavedGameProblem(game), std::nullopt);
+}
+
+// The update takes every value of the bytes it skips or writes: those before the
+// race name, the personality and objective that a long race name runs into, and
+// both copies of the picks.
+TEST_F(ApplyToSavedGameTest, EveryValueOfABytesTheUpdateSkipsOrWritesIsAccepted) {
+  const auto at = [](std::size_t player, std::size_t offset) { return PlayerAt(player) + offset; };
+  namespace p = player_offset;
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&)> change;
+  } cases[] = {
+      {"TheSkippedBytesWithoutAZero",
+       [&](Bytes& game) { std::fill_n(game.begin() + at(1, p::Unread), kUnreadWidth, 'L'); }},
+      {"ControlCharactersInTheSkippedBytes",
+       [&](Bytes& game) { std::fill_n(game.begin() + at(0, p::Unread), kUnreadWidth, 0x07); }},
+      {"ObjectiveOfNoComputerPlayer", [&](Bytes& game) { game[at(1, p::Objective)] = 6; }},
+      {"GovernmentNine", [&](Bytes& game) { game[at(0, p::Picks + pick::Government)] = 9; }},
+      {"PopulationGrowthBeyondItsLevels", [&](Bytes& game) { game[at(1, p::Picks + 1)] = 101; }},
+      {"HomeworldTwo", [&](Bytes& game) { game[at(1, p::SecondPicks + pick::Richness)] = 2; }},
+      {"ATabInTheRaceName", [&](Bytes& game) { game[at(0, p::RaceName + 2)] = '\t'; }},
+      {"AControlCharacterAfterTheRaceNamesZero", [&](Bytes& game) { game[at(0, p::RaceName + 10)] = 0x1B; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto game = MakeSavedGame({"Race0", "Race1"});
+    c.change(game);
+    EXPECT_EQ(SavedGameProblem(game), std::nullopt);
+  }
+  // Race names of every length, over every personality and objective.
+  for (std::size_t length = 1; length <= 20; ++length) {
+    for (std::uint8_t personality = 0; personality <= 6; ++personality) {
+      for (const std::uint8_t objective : {0, 1, 2, 3, 4, 5, 100}) {
+        auto game = MakeSavedGame({"Race0"});
+        std::fill_n(game.begin() + at(0, p::RaceName), kRaceNameWidth, 0);
+        std::fill_n(game.begin() + at(0, p::RaceName), length, 'N');
+        game[at(0, p::Personality)] = personality;
+        game[at(0, p::Objective)] = objective;
+        EXPECT_EQ(SavedGameProblem(game), std::nullopt) << length << " " << int{personality} << " " << int{objective};
+      }
+    }
+  }
+}
+
+// Applied twice, a race whose byte 15 is 2 (its second picks then hold 2 there too) updates the game both times.
+TEST_F(ApplyToSavedGameTest, ASecondUpdateOfAnyRaceIsAccepted) {
+  races[0].Picks[15] = 2;
+  dir.Write("SAVE4.GAM", MakeSavedGame({"Race0"}));
+  ApplyToSavedGame(ws, "SAVE4.GAM", races, defaultTree, 1);
+  ApplyToSavedGame(ws, "SAVE4.GAM", races, defaultTree, 1);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].icon, MessageIcon::Information) << ui.messages[1].text;
+}
+
+// A killed update's temporary file goes with the next update of that saved game; another's stays.
+TEST_F(ApplyToSavedGameTest, AnUpdateRemovesWhatAKilledUpdateOfItsFileLeft) {
+  dir.Write("SAVE5.GAM", MakeSavedGame({"Race0"}));
+  dir.Write("SAVE5.GAM.tmp123", Bytes{1});
+  dir.Write("SAVE6.GAM.tmp123", Bytes{1});
+  ApplyToSavedGame(ws, "SAVE5.GAM", races, defaultTree, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "SAVE5.GAM.tmp123"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "SAVE6.GAM.tmp123"));
 }
 
 TEST_F(ApplyToSavedGameTest, ShortFileIsEnoughWhenNormalizationIsOff) {

@@ -218,12 +218,6 @@ TEST_F(RaceFileTest, ForeignAndShortFilesAreNeverWritten) {
          b.pop_back();
          return b;
        }()},
-      {"UnversionedTooLong",
-       [] {
-         auto b = test::UnversionedFile(MakeRace());
-         b.push_back(0);
-         return b;
-       }()},
       {"OneByte", Bytes{7}},
       {"Empty", Bytes{}},
       // The oldest race files' size, but no race name where one begins: never converted into a race file.
@@ -234,8 +228,6 @@ TEST_F(RaceFileTest, ForeignAndShortFilesAreNeverWritten) {
          for (auto& byte : b) byte = static_cast<std::uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
          return b;
        }()},
-      {"UnversionedSizeOfZeros", Bytes(kUnversionedRecordSize, 0)},
-      {"UnversionedSizeWithoutAZeroInTheName", Bytes(kUnversionedRecordSize, 'A')},
       {"UnversionedSizeWithAControlCharacterInTheName",
        [] {
          auto b = test::UnversionedFile(MakeRace());
@@ -260,14 +252,45 @@ TEST_F(RaceFileTest, ForeignAndShortFilesAreNeverWritten) {
   }
 }
 
+// ReadRace reads the oldest layout from any file of at least its size whose name is text.
+TEST_F(RaceFileTest, TheOldestLayoutIsReadWhateverItsLengthAndNameText) {
+  const auto withName = [](std::size_t size, std::string_view name) {
+    auto b = test::UnversionedFile(MakeRace());
+    b.resize(size, 0x5A);
+    std::fill_n(b.begin(), kRaceNameWidth, 0);
+    std::copy(name.begin(), name.end(), b.begin());
+    return b;
+  };
+  const struct {
+    const char* name;
+    Bytes bytes;
+    std::string raceName;
+  } cases[] = {
+      {"OneByteLonger", withName(1329, "Zorgon"), "Zorgon"},
+      {"ALongerFile", withName(2328, "Zorgon"), "Zorgon"},
+      {"AnEmptyName", withName(kUnversionedRecordSize, ""), ""},
+      {"ANameThatFillsItsField", withName(kUnversionedRecordSize, "ABCDEFGHIJKLMNOPQRSTU"), "ABCDEFGHIJKLMNOPQRST"},
+      {"ATabInTheName", withName(kUnversionedRecordSize, "Zor\tgon"), "Zor\tgon"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.Write("old.rac", c.bytes);
+    RaceRecord record;
+    ReadRace(ws, "old.rac", record);
+    EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings().at(0).text;
+    EXPECT_EQ(FixedTextToString(record.RaceName), c.raceName);
+    EXPECT_EQ(record.Personality, kNoneChosen);
+    EXPECT_EQ(LoadRaceFile(dir / "old.rac"), record) << "converted on disk";
+  }
+}
+
 TEST_F(RaceFileTest, AFileOfTheOldestSizeWithoutARaceNameSaysWhy) {
   const struct {
     const char* name;
     Bytes bytes;
     std::string problem;
   } cases[] = {
-      {"Zeros", Bytes(kUnversionedRecordSize, 0), "is empty"},
-      {"NoZero", Bytes(kUnversionedRecordSize, 'A'), "holds no zero byte in its 21 bytes"},
+      {"Delete", Bytes(kUnversionedRecordSize, 0x7F), "holds the control character 0x7F at byte 0"},
       {"ControlCharacter",
        [] {
          auto b = test::UnversionedFile(MakeRace());

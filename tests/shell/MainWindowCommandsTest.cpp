@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, AFileOfTheOldestSizeWithoutARaceNameIsNotConverted) {
   EXPECT_EQ(session.races[4], test::MakeRace("Keeper"));
   ASSERT_EQ(ui.Warnings().size(), 1u);
   EXPECT_EQ(ui.Warnings()[0].title, "Read Race");
-  EXPECT_NE(ui.Warnings()[0].text.find("the race name they begin with holds no zero byte in its 21 bytes"),
+  EXPECT_NE(ui.Warnings()[0].text.find("the race name they begin with holds the control character 0x07 at byte 0"),
             std::string::npos)
       << ui.Warnings()[0].text;
 }
@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, ApplyAsksForASavedGame) {
   ui.fileAnswers.push_back(missing);
   ApplyToChosenSavedGame(session);
   ASSERT_EQ(ui.Warnings().size(), 1u);
-  EXPECT_EQ(ui.Warnings()[0].text, "Error modifying saved game: '" + missing + "'");
+  EXPECT_EQ(ui.Warnings()[0].text, "Error modifying saved game: '" + missing + "': does not exist");
 }
 
 // Saved games live in the game directory: the dialog opens there, then where the last one was found.

@@ -65,7 +65,7 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session, std::chrono::millisecon
   try {
     session.defaultTree = [&] {
       const auto writing = session.ws.Writing();  // made on the first start
-      FinishUnfinishedWrites(session.ws);
+      FinishUnfinishedWrites(session.ws, session.settings.path());
       return LoadDefaultTechTree(session.ws).tree;
     }();
     InstallHelpKey();  // also for the questions of the start-up
