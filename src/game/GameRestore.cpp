@@ -7,6 +7,7 @@
 
 #include "base/AsciiCase.h"
 #include "base/AtomicWrite.h"
+#include "base/DiskWaits.h"
 #include "base/FileError.h"
 #include "base/FileKinds.h"
 #include "base/FileReads.h"
@@ -61,6 +62,7 @@ void RestoreFile(const Restoration& restoration) {
   std::error_code ec;
   fs::resize_file(file, bytes.size(), ec);
   if (ec) throw FileError(file, "cannot be cut back to " + std::to_string(bytes.size()) + " bytes: " + ec.message());
+  FlushFile(file);  // on the disk before the record of an interrupted export goes
 }
 
 // The backups that cannot be restored named; true when the others are to be restored.

@@ -4,6 +4,7 @@
 
 #include "base/AtomicWrite.h"
 #include "base/Bytes.h"
+#include "base/DiskWaits.h"
 #include "base/FileError.h"
 #include "base/FileReads.h"
 #include "base/PathText.h"
@@ -41,10 +42,12 @@ void RecordExportUnderway(const Workspace& ws, const InterruptedExport& underway
   record.Set(kSection, kGameDirKey, DirectoryText(underway.gameDir));
   record.Set(kSection, kBackupsKey, Join(underway.backups, ", "));
   const auto text = record.Text();
-  // A killed run leaves the record whole. It is not flushed: that would double
-  // the export's time; a power cut may lose it, as it may the game files' own
-  // in-place writes, and the backups stay for the restore.
-  WriteRecordFile(RecordPath(ws), AsBytes(text));
+  // A killed run leaves the record whole; it is on the disk before the first
+  // game file changes, so that a power cut never leaves a change untold.
+  const auto path = RecordPath(ws);
+  WriteRecordFile(path, AsBytes(text));
+  FlushFile(path);
+  FlushFolder(path.parent_path());
 }
 
 std::optional<InterruptedExport> FindInterruptedExport(const Workspace& ws) {
@@ -67,7 +70,13 @@ std::optional<InterruptedExport> FindInterruptedExport(const Workspace& ws) {
 bool ForgetInterruptedExport(const Workspace& ws) {
   std::error_code ec;
   fs::remove(RecordPath(ws), ec);
-  return !fs::exists(fs::symlink_status(RecordPath(ws), ec));
+  if (fs::exists(fs::symlink_status(RecordPath(ws), ec))) return false;
+  try {
+    FlushFolder(RecordPath(ws).parent_path());  // else a power cut could bring it back, and a repair be asked for again
+  } catch (const FileError&) {
+    // The record is gone for this run; the worst a power cut then does is tell of the export once more.
+  }
+  return true;
 }
 
 std::string InterruptedExportText(const InterruptedExport& underway) {
