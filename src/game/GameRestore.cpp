@@ -77,6 +77,21 @@ bool RestoreTheOthers(UserInterface& ui, const std::vector<std::string>& refused
                     MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
+// Before the first file changes, so that a restore cut short is told and repaired.
+bool RecordRestoreUnderway(const Workspace& ws, const fs::path& gameDir, const std::vector<std::string>& names) {
+  std::vector<std::string> backups;
+  for (const auto& name : names) backups.push_back(PathToUtf8(ResolveGameFile(gameDir, BackupName(name)).filename()));
+  try {
+    RecordExportUnderway(ws, {gameDir, backups, GameWork::Restore});
+    return true;
+  } catch (const FileError& error) {
+    ws.ui.Warn(kTitle, std::string("Nothing was restored: the record that lets an interrupted restore be repaired "
+                                   "cannot be written: ") +
+                           error.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> GameFilesWithBackups(const fs::path& gameDir) {
@@ -137,6 +152,7 @@ bool RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
     }
   }
   if (!refused.empty() && !RestoreTheOthers(ws.ui, refused, !checked.empty())) return false;
+  if (!RecordRestoreUnderway(ws, gameDir, names)) return false;
   std::vector<std::string> restored;
   for (const auto& restoration : checked) {
     try {
@@ -151,7 +167,7 @@ bool RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
         kTitle, "Restored from their backups in " + Quoted(DirectoryText(gameDir)) + ": " + Join(restored, ", ") + ".");
   }
   const bool whole = refused.empty() && restored.size() == checked.size();
-  // Every file is whole again: an interrupted export into this directory is repaired.
+  // Every file is whole again: this restore, or an interrupted export into this directory, is over.
   const auto interrupted = FindInterruptedExport(ws);
   if (interrupted && whole && (interrupted->gameDir.empty() || interrupted->gameDir == gameDir) &&
       !ForgetInterruptedExport(ws)) {

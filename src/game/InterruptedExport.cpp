@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kSection = "Export";
 constexpr std::string_view kGameDirKey = "GameDir";
 constexpr std::string_view kBackupsKey = "Backups";
+constexpr std::string_view kWorkKey = "Work";  // "restore"; none for an export, as records have always been
 constexpr std::uintmax_t kMaxRecordSize = 64u << 10;
 
 fs::path RecordPath(const Workspace& ws) { return ws.InDataDir(std::string(kExportUnderwayRecord)); }
@@ -41,6 +42,7 @@ void RecordExportUnderway(const Workspace& ws, const InterruptedExport& underway
   ProfileText record("");
   record.Set(kSection, kGameDirKey, DirectoryText(underway.gameDir));
   record.Set(kSection, kBackupsKey, Join(underway.backups, ", "));
+  if (underway.work == GameWork::Restore) record.Set(kSection, kWorkKey, "restore");
   const auto text = record.Text();
   // A killed run leaves the record whole; it is on the disk before the first
   // game file changes, so that a power cut never leaves a change untold.
@@ -61,6 +63,7 @@ std::optional<InterruptedExport> FindInterruptedExport(const Workspace& ws) {
     if (const auto dir = record.Find(kSection, kGameDirKey); dir && !dir->empty())
       found.gameDir = DirectoryFromText(*dir);
     found.backups = Split(record.Find(kSection, kBackupsKey).value_or(""));
+    if (record.Find(kSection, kWorkKey) == "restore") found.work = GameWork::Restore;
   } catch (const FileError&) {
     // Cut short by the interruption itself: the export is still known to have stopped.
   }
@@ -82,7 +85,8 @@ bool ForgetInterruptedExport(const Workspace& ws) {
 std::string InterruptedExportText(const InterruptedExport& underway) {
   const auto where =
       underway.gameDir.empty() ? std::string("the game directory") : Quoted(DirectoryText(underway.gameDir));
-  return "The last export into " + where +
+  const auto what = underway.work == GameWork::Restore ? "restore of the backups" : "export";
+  return std::string("The last ") + what + " into " + where +
          " was interrupted before it was complete: the game's files there may hold old and new races mixed.";
 }
 

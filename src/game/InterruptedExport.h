@@ -1,6 +1,6 @@
-// The record of an export under way. The export writes it into the data folder
-// before its first change to a game file and removes it after its last, so a
-// record that is there when the program starts tells of an export that was
+// The record of an export or a restore under way. Each writes it into the data
+// folder before its first change to a game file and removes it after its last,
+// so a record that is there when the program starts tells of work that was
 // interrupted (killed, a crash, the power gone): the game files may then hold
 // old and new races mixed, and either exporting again or restoring the backups
 // makes them whole.
@@ -20,9 +20,13 @@ namespace vh {
 inline constexpr std::string_view kExportUnderwayRecord = "ExportUnderway.ini";
 inline constexpr const char* kInterruptedExportTitle = "Interrupted Export";
 
+// What was writing the game's files.
+enum class GameWork { Export, Restore };
+
 struct InterruptedExport {
   std::filesystem::path gameDir;     // the game directory it was writing
   std::vector<std::string> backups;  // the backups its files can be restored from, as on disk
+  GameWork work = GameWork::Export;
 };
 
 // Writes the record (WriteRecordFile); throws FileError when it cannot be written.

@@ -20,6 +20,7 @@ using Names = std::map<std::string, ino_t, std::less<>>;  // a folder's ordinary
 
 struct PowerCutDisk::Moment {
   std::vector<Names> names;                  // each folder's names at this moment
+  std::map<ino_t, Bytes> contents;           // and what their files then hold
   std::optional<std::size_t> flushedFolder;  // a folder whose names reached the disk
   std::optional<ino_t> flushedFile;          // a file whose content reached the disk
   Bytes content;
@@ -30,7 +31,6 @@ namespace {
 struct Watched {
   std::vector<fs::path> folders;
   std::vector<ino_t> folderInodes;
-  std::map<ino_t, Bytes> firstContents;
   std::vector<PowerCutDisk::Moment> moments;  // the first is the start
 };
 
@@ -63,7 +63,10 @@ Bytes ContentOf(int fd) {
 
 PowerCutDisk::Moment Now(const Watched& model) {
   PowerCutDisk::Moment moment;
-  for (const auto& folder : model.folders) moment.names.push_back(NamesIn(folder));
+  for (const auto& folder : model.folders) {
+    moment.names.push_back(NamesIn(folder));
+    for (const auto& [name, inode] : moment.names.back()) moment.contents[inode] = ReadAll(folder / name);
+  }
   return moment;
 }
 
@@ -138,19 +141,13 @@ extern "C" int unlink(const char* path) noexcept {
 namespace vh::test {
 
 PowerCutDisk::PowerCutDisk(std::vector<fs::path> folders) : folders_(std::move(folders)) {
-  auto* model = new Watched{folders_, {}, {}, {}};
+  auto* model = new Watched{folders_, {}, {}};
   for (const auto& folder : folders_) {
     struct stat st {};
     stat(folder.c_str(), &st);
     model->folderInodes.push_back(st.st_ino);
   }
   model->moments.push_back(Now(*model));
-  for (std::size_t f = 0; f < folders_.size(); ++f) {
-    for (const auto& [name, inode] : model->moments.front().names[f]) {
-      const auto bytes = ReadAll(folders_[f] / name);
-      model->firstContents[inode] = bytes;
-    }
-  }
   Model() = model;
   SetWritesWaitForTheDisk(true);
 }
@@ -164,13 +161,12 @@ void PowerCutDisk::Mark() { NoteNames(); }
 
 std::size_t PowerCutDisk::Moments() const { return Model()->moments.size(); }
 
-FolderFiles PowerCutDisk::AfterCut(std::size_t moment, std::size_t folder, bool keptNames) const {
-  const auto& model = *Model();
-  const auto& moments = model.moments;
-  auto names = keptNames ? moments[moment].names[folder] : moments.front().names[folder];
-  auto contents = model.firstContents;
-  for (std::size_t m = 1; m <= moment; ++m) {
-    if (!keptNames && moments[m].flushedFolder == folder) names = moments[m].names[folder];
+FolderFiles PowerCutDisk::After(std::size_t moment, std::size_t folder, Kept kept) const {
+  const auto& moments = Model()->moments;
+  auto names = kept == Kept::Flushed ? moments.front().names[folder] : moments[moment].names[folder];
+  auto contents = kept == Kept::Everything ? moments[moment].contents : moments.front().contents;
+  for (std::size_t m = 1; m <= moment && kept != Kept::Everything; ++m) {
+    if (kept == Kept::Flushed && moments[m].flushedFolder == folder) names = moments[m].names[folder];
     if (moments[m].flushedFile) contents[*moments[m].flushedFile] = moments[m].content;
   }
   FolderFiles files;

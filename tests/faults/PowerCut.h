@@ -1,10 +1,11 @@
 // A model of a power cut: the disk keeps only what was flushed. While a
 // PowerCutDisk watches some folders, every fsync this process makes (the
 // program's FlushFileToDisk and FlushFolderToDisk end in it) is passed on and
-// noted: a file's content as it then is, or a folder's names. A power cut at any
-// moment between two flushes leaves the same disk, so the states a power cut can
-// leave are one per flush, and the first; each is then made in real folders for
-// the next run to find.
+// noted: a file's content as it then is, or a folder's names; so is every change
+// of names (rename, remove, unlink). A power cut between two of these moments
+// leaves the disk of the first, so the states it can leave are one per moment,
+// and the start's; each is then made in real folders for the next run to find.
+// A kill at a moment leaves every write made so far.
 #pragma once
 
 #include <cstddef>
@@ -33,10 +34,13 @@ class PowerCutDisk {
   void Mark();
   // How many moments there are: the start, each flush and each mark.
   std::size_t Moments() const;
-  // The files of folder f after a power cut at moment m. Every write not flushed
-  // is lost; the names are those of the folder's last flush, or with keptNames
-  // those it had at that moment (a journal that kept the names but not the data).
-  FolderFiles AfterCut(std::size_t moment, std::size_t folder, bool keptNames) const;
+  enum class Kept {
+    Flushed,       // a power cut: what was flushed, names and data
+    FlushedNames,  // a power cut whose journal kept the names but not the data
+    Everything,    // a kill: every write made
+  };
+  // The files of folder f after the end at moment m.
+  FolderFiles After(std::size_t moment, std::size_t folder, Kept kept) const;
 
   struct Moment;
 

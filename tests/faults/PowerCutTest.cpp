@@ -1,6 +1,7 @@
-// A power cut at every moment of an export and a restore, and after they have
-// returned (tests/faults/PowerCut.h: every write not flushed is lost, with the
-// folders' names as last flushed or as they were). Each state a cut can leave
+// A power cut or a kill at every moment of an export and a restore, and after
+// they have returned (tests/faults/PowerCut.h: every write not flushed is lost,
+// with the folders' names as last flushed or as they were; a kill keeps every
+// write). Each state an end can leave
 // holds the new set or the old set of the seven data files with no record of
 // work under way, or the record, which the next run tells and whose repair
 // leaves the old set whole. Once a command has returned, its own result stays.
@@ -32,7 +33,7 @@ using CutState = std::vector<test::FolderFiles>;
 
 struct CutStates {
   std::vector<CutState> during;  // while the command ran
-  CutState after;                // the command returned, then the power went
+  std::vector<CutState> after;   // the command returned, then the power went
 };
 
 // Runs the command in this process, as the desktop and vh run it, under the model.
@@ -51,16 +52,15 @@ CutStates CutsOf(const test::VhHome& home, bool exporting) {
     EXPECT_TRUE(RestoreGameFiles(session.ws, session.gameDir));
   }
   disk.Mark();
-  const auto cut = [&](std::size_t moment, bool keptNames) {
-    return CutState{disk.AfterCut(moment, 0, keptNames), disk.AfterCut(moment, 1, keptNames)};
-  };
+  using Kept = test::PowerCutDisk::Kept;
   CutStates states;
   const auto last = disk.Moments() - 1;
-  for (std::size_t moment = 0; moment < last; ++moment) {
-    for (const bool keptNames : {false, true}) states.during.push_back(cut(moment, keptNames));
+  for (std::size_t moment = 0; moment <= last; ++moment) {
+    for (const auto kept : {Kept::Flushed, Kept::FlushedNames, Kept::Everything}) {
+      (moment < last ? states.during : states.after)
+          .push_back({disk.After(moment, 0, kept), disk.After(moment, 1, kept)});
+    }
   }
-  states.after = cut(last, false);
-  states.during.push_back(cut(last, true));  // names that reached the disk before the data
   return states;
 }
 
@@ -103,6 +103,7 @@ TEST(PowerCutTest, EveryMomentLeavesAWholeSetOrATold) {
 
   const Case cases[] = {
       {"export", true, false},
+      {"restore", false, false},
       {"restore of an interrupted export", false, true},
   };
   for (const auto& c : cases) {
@@ -119,12 +120,15 @@ TEST(PowerCutTest, EveryMomentLeavesAWholeSetOrATold) {
     const auto states = CutsOf(home, c.exporting);
     std::set<CutState> seen;
     for (std::size_t i = 0; i < states.during.size(); ++i) {
-      SCOPED_TRACE("cut at moment " + std::to_string(i / 2) + " of " + std::to_string(states.during.size() / 2));
-      if (seen.insert(states.during[i]).second)
+      SCOPED_TRACE("state " + std::to_string(i) + " of " + std::to_string(states.during.size()) + " while it ran");
+      if (seen.insert(states.during[i]).second) {
         CheckCut(home, before, states.during[i], {originals, exported}, originals);
+      }
     }
-    SCOPED_TRACE("cut after it returned");
-    CheckCut(home, before, states.after, {done}, originals);
+    for (const auto& state : states.after) {
+      SCOPED_TRACE("after it returned");
+      CheckCut(home, before, state, {done}, originals);
+    }
   }
 }
 
