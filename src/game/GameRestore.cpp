@@ -168,9 +168,7 @@ bool RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
   }
   const bool whole = refused.empty() && restored.size() == checked.size();
   // Every file is whole again: this restore, or an interrupted export into this directory, is over.
-  const auto interrupted = FindInterruptedExport(ws);
-  if (interrupted && whole && (interrupted->gameDir.empty() || interrupted->gameDir == gameDir) &&
-      !ForgetInterruptedExport(ws)) {
+  if (whole && !ForgetInterruptedExport(ws, gameDir)) {
     ws.ui.Warn(kTitle, "The record of the interrupted export " +
                            Quoted(ws.InDataDir(std::string(kExportUnderwayRecord))) + " cannot be removed.");
     return false;

@@ -29,15 +29,20 @@ struct InterruptedExport {
   GameWork work = GameWork::Export;
 };
 
-// Writes the record (WriteRecordFile); throws FileError when it cannot be written.
+// Writes the record of the game underway.gameDir (WriteRecordFile), in place of
+// the one it had, keeping those of other games, and waits for the disk; throws
+// FileError when it cannot be written.
 void RecordExportUnderway(const Workspace& ws, const InterruptedExport& underway);
 
-// The export the record tells of; none when there is no record. A record that
-// cannot be read still tells of an export, of an unknown game directory.
+// Every record there, a game each; none when there is no record. A record that
+// cannot be read still tells of work, in an unknown game directory.
+std::vector<InterruptedExport> FindInterruptedWork(const Workspace& ws);
+// The first of them.
 std::optional<InterruptedExport> FindInterruptedExport(const Workspace& ws);
 
-// Removes the record; false when it is still there afterwards.
-[[nodiscard]] bool ForgetInterruptedExport(const Workspace& ws);
+// Removes the record of the game (and one of an unknown game directory), and
+// only that; false when it is still there afterwards.
+[[nodiscard]] bool ForgetInterruptedExport(const Workspace& ws, const std::filesystem::path& gameDir);
 
 // What the player is told of it: which directory, and what may be wrong there.
 std::string InterruptedExportText(const InterruptedExport& underway);
