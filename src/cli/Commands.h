@@ -109,7 +109,8 @@ struct ApplyOptions {
   bool noNormalize = false;
 };
 int ApplyToSave(CliContext& context, const ApplyOptions& options);
-int RestoreGame(CliContext& context);
+// yes: when some backups cannot be restored, the others are, without asking.
+int RestoreGame(CliContext& context, bool yes);
 
 struct RestoreSaveOptions {
   std::string game;

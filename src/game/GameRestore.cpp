@@ -14,6 +14,7 @@
 #include "base/InPlaceWrite.h"
 #include "base/PathText.h"
 #include "base/TextJoin.h"
+#include "game/BackupRecord.h"
 #include "game/DataPieces.h"
 #include "game/GameDirectory.h"
 #include "game/InterruptedExport.h"
@@ -65,12 +66,28 @@ void RestoreFile(const Restoration& restoration) {
   FlushFile(file);  // on the disk before the record of an interrupted export goes
 }
 
+// The backup as its record says it was made, whatever has become of the data file.
+void CheckAsMade(const fs::path& backup, const fs::path& file, const BackupFacts& made, int records) {
+  const auto where = " (" + Quoted(backup.parent_path() / PathFromUtf8(kBackupRecordName)) + ")";
+  if (!EqualsIgnoringCase(made.of, PathToUtf8(file.filename()))) {
+    throw FileError(backup, "was made from '" + made.of + "', not from " + Quoted(file) + where);
+  }
+  if (records != made.records) {
+    throw FileError(backup, "holds " + std::to_string(records) + " records, but held " + std::to_string(made.records) +
+                                " when it was made" + where);
+  }
+}
+
 // The backups that cannot be restored named; true when the others are to be restored.
-bool RestoreTheOthers(UserInterface& ui, const std::vector<std::string>& refused, bool othersLeft) {
+bool RestoreTheOthers(UserInterface& ui, const std::vector<std::string>& refused, bool othersLeft, bool withoutAsking) {
   const auto text = "These backups cannot be restored:\n    " + Join(refused, "\n    ");
   if (!othersLeft) {
     ui.Warn(kTitle, text + "\nNothing was restored.");
     return false;
+  }
+  if (withoutAsking) {
+    ui.Warn(kTitle, text + "\nThe other game files are restored from their backups.");
+    return true;
   }
   return ui.Message(MessageIcon::Warning, kTitle,
                     text + "\nRestore the other game files from their backups?  No restores nothing.",
@@ -112,9 +129,14 @@ void CheckBackup(const fs::path& backup, const fs::path& file) {
   } catch (const ArchiveError& error) {
     throw FileError(backup, std::string("is not an LBX archive of its size: ") + error.what());
   }
+  if (const auto made = RecordedBackup(backup)) {
+    CheckAsMade(backup, file, *made, backupRecords);
+    return;
+  }
+  // Made before backups were noted: an undamaged data file is all there is to compare with.
   int fileRecords = 0;
   try {
-    fileRecords = LbxFileEntryCount(file);
+    fileRecords = CheckLbxArchiveFile(file);
   } catch (const std::runtime_error&) {
     return;  // a damaged data file has nothing to compare with
   }
@@ -129,7 +151,7 @@ void CheckBackupForRestore(std::string_view name, const fs::path& backup, const 
   if (EqualsIgnoringCase(name, "estrings.lbx")) CheckStringsBackup(backup, ReadFileBytes(backup));
 }
 
-bool RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
+bool RestoreGameFiles(const Workspace& ws, const fs::path& gameDir, bool othersWithoutAsking) {
   std::optional<GameDirectoryLock> writing;  // runs of other data folders may share the game
   try {
     writing.emplace(gameDir, ws.lockWait);
@@ -151,7 +173,7 @@ bool RestoreGameFiles(const Workspace& ws, const fs::path& gameDir) {
       refused.emplace_back(error.what());
     }
   }
-  if (!refused.empty() && !RestoreTheOthers(ws.ui, refused, !checked.empty())) return false;
+  if (!refused.empty() && !RestoreTheOthers(ws.ui, refused, !checked.empty(), othersWithoutAsking)) return false;
   if (!RecordRestoreUnderway(ws, gameDir, names)) return false;
   std::vector<std::string> restored;
   for (const auto& restoration : checked) {
