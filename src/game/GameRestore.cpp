@@ -63,7 +63,7 @@ void RestoreFile(const Restoration& restoration) {
   std::error_code ec;
   fs::resize_file(file, bytes.size(), ec);
   if (ec) throw FileError(file, "cannot be cut back to " + std::to_string(bytes.size()) + " bytes: " + ec.message());
-  FlushFile(file);  // on the disk before the record of an interrupted export goes
+  FlushFile(file);  // on the disk before the record of the restore goes
 }
 
 // The backup as its record says it was made, whatever has become of the data file.

@@ -34,13 +34,12 @@ void CheckBackupForRestore(std::string_view name, const std::filesystem::path& b
 // cut back to the backup's length. Every backup is checked first (CheckBackup; the
 // one of the string file must also hold the string pieces); when one fails, it is
 // named and nothing is restored unless the player then answers Yes to restoring
-// the others, or othersWithoutAsking answers so. Reports what it restored ("Restore Game Files", information icon),
-// or a warning naming each file that could not be restored, or that there were no
-// backups. Before the first file changes it records the restore as under way
-// (game/InterruptedExport.h), and nothing is restored when that record cannot be
-// written; when every file was restored, the record is removed, and with it that
-// of an export into this directory that was interrupted. True when every file was
-// restored and nothing was left to report.
+// the others, or othersWithoutAsking answers so. Reports what it restored
+// ("Restore Game Files", information icon), or a warning naming each file that
+// could not be restored, or that there were no backups. Before the first file changes it records the restore as under
+// way (game/InterruptedExport.h), and nothing is restored when that record cannot be written; when every file was
+// restored, the record is removed, and with it that of an export into this directory that was interrupted. True when
+// every file was restored and nothing was left to report.
 bool RestoreGameFiles(const Workspace& ws, const std::filesystem::path& gameDir, bool othersWithoutAsking = false);
 
 }  // namespace vh

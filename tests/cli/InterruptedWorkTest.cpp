@@ -18,7 +18,7 @@ namespace vh {
 namespace {
 
 struct Command {
-  std::vector<std::string> args;  // RACE stands for a race file, SAVE for a saved game that has no copy
+  std::vector<std::string> args;  // RACE stands for a race file, SAVE for a saved game (no copy kept yet)
   int status;
 };
 
@@ -45,6 +45,7 @@ TEST(InterruptedWorkTest, StaysWithItsGameAndEveryCommandNamesIt) {
       {{"describe", "RACE"}, 0},
       {{"tree"}, 0},
       {{"restore-save", "SAVE"}, 1},
+      {{"apply", "SAVE"}, 0},
   };
   for (const auto& c : commands) {
     auto args = c.args;

@@ -1,7 +1,6 @@
 #include "faults/PowerCut.h"
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
