@@ -19,7 +19,7 @@ namespace {
 constexpr std::chrono::milliseconds kPoll{50};
 
 struct Held {
-  FileLock lock;
+  std::optional<FileLock> lock;  // none for a folder that cannot be locked
   int holders;
 };
 
@@ -37,6 +37,26 @@ std::optional<FileLock> TryTake(const std::filesystem::path& file) {
   }
 }
 
+// The lock taken, or none held where the folder cannot be locked; nothing while another run holds it.
+using Taken = std::optional<std::optional<FileLock>>;
+
+Taken TryTakeFolder(const std::filesystem::path& folder) {
+  try {
+    auto lock = FileLock::TryTakeFolder(folder);
+    if (!lock) return std::nullopt;
+    return Taken(std::in_place, std::move(lock));
+  } catch (const std::system_error&) {
+    return Taken(std::in_place);  // the lock in the user's cache folder stands alone
+  }
+}
+
+Taken TryTakeLock(const std::filesystem::path& file, const std::filesystem::path& folder, FolderLock::Of of) {
+  if (of == FolderLock::Of::Folder) return TryTakeFolder(folder);
+  auto lock = TryTake(file);
+  if (!lock) return std::nullopt;
+  return Taken(std::in_place, std::move(lock));
+}
+
 // Ends an announced wait on every way out.
 struct WaitShown {
   const LockWait& wait;
@@ -52,7 +72,7 @@ std::string LockWaitText(const std::filesystem::path& folder) {
   return "Waiting for another Varnex Holl to finish its work in " + Quoted(folder) + "...";
 }
 
-FolderLock::FolderLock(std::filesystem::path lockFile, const std::filesystem::path& folder, const LockWait& wait)
+FolderLock::FolderLock(std::filesystem::path lockFile, const std::filesystem::path& folder, const LockWait& wait, Of of)
     : file_(std::move(lockFile)) {
   auto& held = HeldLocks();
   if (const auto it = held.find(file_); it != held.end()) {
@@ -60,13 +80,15 @@ FolderLock::FolderLock(std::filesystem::path lockFile, const std::filesystem::pa
     return;
   }
   std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
-  // A folder that cannot be made (read-only, out of inodes) is the cause to tell,
-  // not the lock file missing from it.
-  if (ec) throw FileError(file_.parent_path(), "cannot be made to hold the lock: " + ec.message());
+  if (of == Of::LockFile) {
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    // A folder that cannot be made (read-only, out of inodes) is the cause to tell,
+    // not the lock file missing from it.
+    if (ec) throw FileError(file_.parent_path(), "cannot be made to hold the lock: " + ec.message());
+  }
   WaitShown shown{wait};
   for (std::chrono::milliseconds waited{0};; waited += kPoll) {
-    if (auto lock = TryTake(file_)) {
+    if (auto lock = TryTakeLock(file_, folder, of)) {
       held.emplace(file_, Held{std::move(*lock), 1});
       return;
     }
@@ -108,7 +130,10 @@ std::filesystem::path GameDirectoryLockFile(const std::filesystem::path& gameDir
   return GameLockFolder() / (fingerprint.substr(fingerprint.find(' ') + 1) + ".lock");
 }
 
+// The folder's own lock is known in this process by the name of the other with ".folder".
 GameDirectoryLock::GameDirectoryLock(const std::filesystem::path& gameDir, const LockWait& wait)
-    : FolderLock(GameDirectoryLockFile(gameDir), gameDir, wait) {}
+    : everyUsers_(std::filesystem::path(GameDirectoryLockFile(gameDir)).replace_extension(".folder"), gameDir, wait,
+                  FolderLock::Of::Folder),
+      usersOwn_(GameDirectoryLockFile(gameDir), gameDir, wait) {}
 
 }  // namespace vh

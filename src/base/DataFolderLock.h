@@ -47,7 +47,12 @@ struct LockWait {
 // with the last holder.
 class FolderLock {
  public:
-  FolderLock(std::filesystem::path lockFile, const std::filesystem::path& folder, const LockWait& wait);
+  // What is locked: the lock file, or the folder itself, lockFile then only
+  // naming the lock within this process. A folder that cannot be locked is
+  // taken without a lock (FileLock::TryTakeFolder).
+  enum class Of { LockFile, Folder };
+  FolderLock(std::filesystem::path lockFile, const std::filesystem::path& folder, const LockWait& wait,
+             Of of = Of::LockFile);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
@@ -65,14 +70,21 @@ class DataFolderLock : public FolderLock {
 // The lock file of a game directory: one per directory, named by a fingerprint of
 // its canonical path, in the user's cache folder (GameLockFolder), so that a game
 // directory the user may not write is locked too and every spelling of its path
-// takes the same lock.
+// takes the same lock. The cache folder is the user's own, so the game directory
+// is locked besides through the folder itself, which every user shares.
 std::filesystem::path GameDirectoryLockFile(const std::filesystem::path& gameDir);
 
 // The lock of a game directory, held besides the data folder's while the game's
-// files are written.
-class GameDirectoryLock : public FolderLock {
+// files are written: the folder's own, which shuts out every user's runs,
+// whichever path and cache folder they have (where the folder cannot be locked
+// the other stands alone), then the lock file in the user's cache folder.
+class GameDirectoryLock {
  public:
   explicit GameDirectoryLock(const std::filesystem::path& gameDir, const LockWait& wait = {});
+
+ private:
+  FolderLock everyUsers_;
+  FolderLock usersOwn_;
 };
 
 // What a waiting run says: "Waiting for another Varnex Holl to finish its work in '…'...".

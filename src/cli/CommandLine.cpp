@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <chrono>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -25,11 +26,23 @@ int RunWork(CliContext& context, const std::string& title, const std::function<i
   }
 }
 
+// Whatever the command, a game whose files were left mixed is named.
+void TellOfInterruptedWorkOnce(CliContext& context) {
+  if (context.interruptedWorkTold) return;
+  try {
+    TellOfInterruptedWork(context);
+  } catch (const std::exception&) {
+    // Told by the next command that can read the record.
+  }
+}
+
 }  // namespace
 
 std::function<void()> CommandCallback(CliContext& context, std::string title, std::function<int()> work) {
-  return
-      [&context, title = std::move(title), work = std::move(work)] { context.status = RunWork(context, title, work); };
+  return [&context, title = std::move(title), work = std::move(work)] {
+    context.status = RunWork(context, title, work);
+    TellOfInterruptedWorkOnce(context);
+  };
 }
 
 void DefineCommandLine(CLI::App& app, CliContext& context) {

@@ -39,20 +39,18 @@ std::unique_ptr<Session> MakeSession(CliContext& context) {
   return session;
 }
 
-namespace {
-
-// An export that was interrupted, told with the two commands that repair it; true when there is one.
-bool TellOfInterruptedExport(const Session& session) {
-  const auto underway = FindInterruptedExport(session.ws);
-  if (!underway) return false;
-  session.ws.ui.Warn(kInterruptedExportTitle,
-                     InterruptedExportText(*underway) +
-                         "\n'vh export' writes the slots' races into the game again; 'vh restore' brings the game's "
-                         "files back from their backups.");
-  return true;
+void TellOfInterruptedWork(CliContext& context, const std::filesystem::path& repaired) {
+  context.interruptedWorkTold = true;
+  const Workspace ws{context.ui, context.dataDir, context.dataDir};
+  for (const auto& underway : FindInterruptedWork(ws)) {
+    const bool itsOwn = underway.gameDir.empty() || DirectoryText(underway.gameDir) == DirectoryText(repaired);
+    if (!repaired.empty() && itsOwn) continue;
+    context.ui.Warn(kInterruptedExportTitle,
+                    InterruptedExportText(underway) +
+                        "\n'vh export' writes the slots' races into the game again; 'vh restore' brings the game's "
+                        "files back from their backups.");
+  }
 }
-
-}  // namespace
 
 std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title, bool repairsExport) {
   auto session = MakeSession(context);
@@ -68,7 +66,7 @@ std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::st
     return nullptr;
   }
   ReadGameSettings(*session);
-  if (!repairsExport && TellOfInterruptedExport(*session)) context.unfinishedWorkFound = true;
+  TellOfInterruptedWork(context, repairsExport ? session->gameDir : std::filesystem::path());
   return session;
 }
 

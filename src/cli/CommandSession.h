@@ -22,11 +22,17 @@ bool HoldDataFolder(CliContext& context);
 // keeps it.
 std::unique_ptr<Session> MakeSession(CliContext& context);
 
+// Tells each export or restore that was interrupted (kInterruptedExportTitle,
+// with the commands that repair it), but that of the game directory repaired
+// (none: every one), and notes in the context that they were told. The command
+// still ends as its own work did.
+void TellOfInterruptedWork(CliContext& context, const std::filesystem::path& repaired = {});
+
 // A session with the game directory and the normalization flag read from the
 // settings; none, after a message titled title, when vh init has not been run.
-// An export that was interrupted is told (kInterruptedExportTitle, with the
-// commands that repair it, and noted in the context), except to a command that
-// repairs it itself. Throws what reading the settings throws.
+// The work that was interrupted is told (TellOfInterruptedWork), but to a
+// command that repairs it itself, that of its own game. Throws what reading the
+// settings throws.
 std::unique_ptr<Session> OpenInstalledSession(CliContext& context, const std::string& title,
                                               bool repairsExport = false);
 

@@ -36,9 +36,11 @@ struct CliContext {
   int status = kSuccessStatus;              // the exit status of the command that ran
   LockWait lockWait{};                      // how long vh waits for another run (--wait), saying so on stderr
   std::optional<DataFolderLock> writing{};  // the data folder's lock, held from the session on
-  // A write or an export an earlier run left unfinished was found and told: the
-  // command ends with kFailureStatus even when its own work was done.
+  // A write an earlier run left unfinished was found and told: the command ends
+  // with kFailureStatus even when its own work was done.
   bool unfinishedWorkFound = false;
+  // The exports and restores that were interrupted have been told; every command tells them once.
+  bool interruptedWorkTold = false;
 };
 
 // Race files and the tree, only read.
@@ -107,7 +109,8 @@ struct ApplyOptions {
   bool noNormalize = false;
 };
 int ApplyToSave(CliContext& context, const ApplyOptions& options);
-int RestoreGame(CliContext& context);
+// yes: when some backups cannot be restored, the others are, without asking.
+int RestoreGame(CliContext& context, bool yes);
 
 struct RestoreSaveOptions {
   std::string game;

@@ -77,7 +77,10 @@ void AddApplyCommand(CLI::App& app, CliContext& context) {
 
 void AddRestoreCommands(CLI::App& app, CliContext& context) {
   auto* command = app.add_subcommand("restore", "Make every game file that has a backup identical to its backup again");
-  command->callback(CommandCallback(context, "Restore Game Files", [&context] { return RestoreGame(context); }));
+  auto yes = std::make_shared<bool>(false);
+  command->add_flag("--yes", *yes, "When some backups cannot be restored, restore the others without asking");
+  command->callback(
+      CommandCallback(context, "Restore Game Files", [&context, yes] { return RestoreGame(context, *yes); }));
 
   auto* save = app.add_subcommand("restore-save",
                                   "Put a saved game back as its newest copy from before an \"apply\" to it holds it");

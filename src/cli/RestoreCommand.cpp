@@ -26,9 +26,9 @@ int ListSavedGameCopies(CliContext& context, const Workspace& ws, const std::str
 
 }  // namespace
 
-int RestoreGame(CliContext& context) {
+int RestoreGame(CliContext& context, bool yes) {
   const auto session = OpenInstalledSession(context, "Restore Game Files", /*repairsExport=*/true);
-  return StatusOf(session && RestoreGameFiles(session->ws, session->gameDir));
+  return StatusOf(session && RestoreGameFiles(session->ws, session->gameDir, yes));
 }
 
 int RestoreSave(CliContext& context, const RestoreSaveOptions& options) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "base/DiskWaits.h"
 #include "base/FileError.h"
 #include "base/FileKinds.h"
 #include "base/FileReads.h"
@@ -365,6 +366,7 @@ void MakeGameFileWrites(std::span<const GameFileWrite> writes) {
       pieces.push_back({writes[end].offset, writes[end].bytes});
     }
     WriteInPlace(file, pieces, mayGrow);
+    FlushFile(file);  // on the disk before the record of the export goes
     first = end;
   }
 }

@@ -72,7 +72,8 @@ ExportPlan PlanExport(const Workspace& ws, const GameDirectoryListing& files, co
                       const Palettes& palettes, const RaceFolders& folders);
 
 // Makes the writes in their order, each run of writes into one file with the
-// file opened once. Throws FileError; the writes before the failing run are made.
+// file opened once and then flushed to the disk. Throws FileError; the writes
+// before the failing run are made.
 void MakeGameFileWrites(std::span<const GameFileWrite> writes);
 
 }  // namespace vh

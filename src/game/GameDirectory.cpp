@@ -14,7 +14,9 @@
 #include "base/FileReads.h"
 #include "base/PathText.h"
 #include "base/Platform.h"
+#include "game/BackupRecord.h"
 #include "game/InstallSearch.h"
+#include "lbx/LbxFiles.h"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -115,6 +117,16 @@ void CopyGameFile(const fs::path& from, const fs::path& to) {
   MakeWritable(to);
 }
 
+// What the backup is as it was made, for the restore to judge it by. A copy of a
+// damaged file is no archive and goes unnoted (the restore refuses it), and a
+// record that cannot be written leaves the backup to be judged as before records.
+void NoteBackup(const fs::path& backup, std::string_view of) {
+  try {
+    RecordBackup(backup, of, CheckLbxArchiveFile(backup));
+  } catch (const std::runtime_error&) {
+  }
+}
+
 }  // namespace
 
 void CheckWritable(const fs::path& path) {
@@ -195,6 +207,7 @@ bool BackupFile(const Workspace& ws, const fs::path& gameDir, std::string_view n
   try {
     const auto writing = ws.WritingGame(gameDir);
     CopyGameFile(file, backup);
+    NoteBackup(backup, name);
     return true;
   } catch (const BusyError& error) {
     ws.ui.Warn("Backup", "The file " + Quoted(file) + " was not backed up: " + error.what());

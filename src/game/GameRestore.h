@@ -15,9 +15,12 @@ namespace vh {
 // checked, each spelled as on disk.
 std::vector<std::string> GameFilesWithBackups(const std::filesystem::path& gameDir);
 
-// Throws FileError naming the backup unless it can be the backup of the data file:
-// an LBX archive whose header agrees with its size, holding as many records as the
-// data file when that is an archive too (the export never changes their number).
+// Throws FileError naming the backup unless it can be the backup of the data file,
+// judged on its own: an LBX archive whose header agrees with its size, and, as
+// the backup record (game/BackupRecord.h) says it was made, taken from that file
+// and holding as many records. A backup made before backups were recorded holds
+// as many records as the data file instead, when that is an undamaged archive
+// (the export never changes their number).
 void CheckBackup(const std::filesystem::path& backup, const std::filesystem::path& file);
 
 // The whole check that RestoreGameFiles makes of the backup of the game file
@@ -31,11 +34,12 @@ void CheckBackupForRestore(std::string_view name, const std::filesystem::path& b
 // cut back to the backup's length. Every backup is checked first (CheckBackup; the
 // one of the string file must also hold the string pieces); when one fails, it is
 // named and nothing is restored unless the player then answers Yes to restoring
-// the others. Reports what it restored ("Restore Game Files", information icon),
-// or a warning naming each file that could not be restored, or that there were no
-// backups. When every file was restored, the record of an export into this
-// directory that was interrupted (game/InterruptedExport.h) is removed. True when
+// the others, or othersWithoutAsking answers so. Reports what it restored
+// ("Restore Game Files", information icon), or a warning naming each file that
+// could not be restored, or that there were no backups. Before the first file changes it records the restore as under
+// way (game/InterruptedExport.h), and nothing is restored when that record cannot be written; when every file was
+// restored, the record is removed, and with it that of an export into this directory that was interrupted. True when
 // every file was restored and nothing was left to report.
-bool RestoreGameFiles(const Workspace& ws, const std::filesystem::path& gameDir);
+bool RestoreGameFiles(const Workspace& ws, const std::filesystem::path& gameDir, bool othersWithoutAsking = false);
 
 }  // namespace vh

@@ -79,7 +79,7 @@ ExportOutcome ExportRaceTable(const Workspace& ws, const fs::path& gameDir, cons
     return EndedEarly(std::move(outcome), ExportEnding::Stopped, error.what());
   }
   writing.reset();
-  if (!ForgetInterruptedExport(ws)) {
+  if (!ForgetInterruptedExport(ws, gameDir)) {
     outcome.warnings.push_back({kExportTitle, "The export is complete, but its record " +
                                                   Quoted(ws.InDataDir(std::string(kExportUnderwayRecord))) +
                                                   " cannot be removed: the next start will take the export for "

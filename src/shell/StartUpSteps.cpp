@@ -165,17 +165,17 @@ void LoadGamePalette(Session& session) {
   session.palettes = LoadPalette(session.ws);
 }
 
-void RepairInterruptedExport(Session& session) {
-  const auto underway = FindInterruptedExport(session.ws);
-  if (!underway) return;
+namespace {
+
+void RepairInterruptedWork(Session& session, const InterruptedExport& underway) {
   auto& ws = session.ws;
   const auto answer = ws.ui.Message(MessageIcon::Warning, kInterruptedExportTitle,
-                                    InterruptedExportText(*underway) +
+                                    InterruptedExportText(underway) +
                                         "\nYes exports the slots' races into the game again.  No restores the "
                                         "game's files from their backups.  Cancel leaves them as they are until "
                                         "the next start.",
                                     MessageButtons::YesNoCancel);
-  const auto gameDir = underway->gameDir.empty() ? session.gameDir : underway->gameDir;
+  const auto gameDir = underway.gameDir.empty() ? session.gameDir : underway.gameDir;
   if (answer == MessageAnswer::Yes) {
     MakeDataPieces(ws, gameDir);
     session.palettes = LoadPalette(ws);
@@ -183,6 +183,12 @@ void RepairInterruptedExport(Session& session) {
   } else if (answer == MessageAnswer::No) {
     RestoreGameFiles(ws, gameDir);
   }
+}
+
+}  // namespace
+
+void RepairInterruptedExport(Session& session) {
+  for (const auto& underway : FindInterruptedWork(session.ws)) RepairInterruptedWork(session, underway);
 }
 
 void EnsureRacePictures(Session& session) {

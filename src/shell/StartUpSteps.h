@@ -91,10 +91,11 @@ void MakeDataPieces(Session& session);
 // Reads "lbPal.rgb" into the session's palettes. Throws FileError or PaletteError.
 void LoadGamePalette(Session& session);
 
-// When the last export was interrupted (game/InterruptedExport.h), tells the
-// player and asks ("Interrupted Export"): Yes exports the slots' races into
-// that game directory again, No restores its files from their backups, Cancel
-// leaves them as they are (and the question comes again at the next start).
+// For each game whose last export or restore was interrupted
+// (game/InterruptedExport.h), tells the player and asks ("Interrupted Export"):
+// Yes exports the slots' races into that game directory again, No restores its
+// files from their backups, Cancel leaves them as they are (and the question
+// comes again at the next start).
 void RepairInterruptedExport(Session& session);
 
 // Extracts the race pictures when RaceS0.bmp or RaceS12.bmp is missing from the

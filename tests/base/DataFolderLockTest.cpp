@@ -165,5 +165,26 @@ TEST(GameDirectoryLockTest, AnotherRunsGameIsWaitedForAndNamed) {
   EXPECT_EQ(wait.told, std::vector<std::string>{LockWaitText(dir.path())});
 }
 
+// Another user's run shares no lock file with this one, only the game directory
+// itself: it is waited for and refused, whichever path it took to the folder.
+TEST(GameDirectoryLockTest, AnotherUsersRunIsWaitedForWhateverItsPath) {
+  if (kOnWindows) GTEST_SKIP() << "Windows locks no folders; the lock in the user's cache folder stands alone there";
+  const test::TempDir dir;
+  const auto game = dir / "game";
+  std::filesystem::create_directories(game / "SAVES");
+  std::vector<std::filesystem::path> paths = {game, game / "SAVES" / ".."};
+  std::error_code ec;
+  std::filesystem::create_directory_symlink(game, dir / "link", ec);
+  if (!ec) paths.push_back(dir / "link");
+  for (const auto& path : paths) {
+    const auto other = test::OtherRun::AnotherUserInGameDirectory(path);
+    RecordedWait wait;
+    EXPECT_THROW({ const GameDirectoryLock writing(game, wait.Wait(milliseconds{100})); }, BusyError) << path;
+    EXPECT_EQ(wait.told, std::vector<std::string>{LockWaitText(game)}) << path;
+  }
+  const GameDirectoryLock writing(game);
+  EXPECT_FALSE(FileLock::TryTakeFolder(game).has_value()) << "held for every user";
+}
+
 }  // namespace
 }  // namespace vh

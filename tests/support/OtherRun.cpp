@@ -21,6 +21,12 @@ OtherRun OtherRun::InGameDirectory(const std::filesystem::path& gameDir) {
   return OtherRun(std::move(lock));
 }
 
+OtherRun OtherRun::AnotherUserInGameDirectory(const std::filesystem::path& gameDir) {
+  auto lock = FileLock::TryTakeFolder(gameDir);
+  if (!lock) throw std::runtime_error("the game directory itself is locked already");
+  return OtherRun(std::move(lock));
+}
+
 OtherRun::OtherRun(std::optional<FileLock> lock) : lock_(std::move(lock)) {}
 
 }  // namespace vh::test

@@ -16,6 +16,9 @@ class OtherRun {
   explicit OtherRun(const std::filesystem::path& dataFolder);
   // Another Varnex Holl writing the files of a game directory, whatever its data folder.
   static OtherRun InGameDirectory(const std::filesystem::path& gameDir);
+  // The same as another user (another cache folder, sudo, a sandbox): only the
+  // lock of the game directory itself, by the path given, is shared.
+  static OtherRun AnotherUserInGameDirectory(const std::filesystem::path& gameDir);
   void Release() { lock_.reset(); }
 
  private:

@@ -107,15 +107,30 @@ void KeepFreedMemoryForReuse() {
 #endif
 }
 
+namespace {
+
+// flock of what fd opened, or -1 when another process holds it; the descriptor is closed unless locked.
+int LockedOrNone(int fd, const fs::path& path) {
+  if (fd < 0) throw std::system_error(errno, std::generic_category(), path.string());
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+  const int error = errno;
+  close(fd);
+  if (error == EWOULDBLOCK) return -1;
+  throw std::system_error(error, std::generic_category(), path.string());
+}
+
+}  // namespace
+
 std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
-  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::system_error(errno, std::generic_category(), file.string());
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    close(fd);
-    if (error == EWOULDBLOCK) return std::nullopt;
-    throw std::system_error(error, std::generic_category(), file.string());
-  }
+  const int fd = LockedOrNone(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644), file);
+  if (fd < 0) return std::nullopt;
+  return FileLock(fd);
+}
+
+// A folder opened for reading can be locked by anyone who may list it.
+std::optional<FileLock> FileLock::TryTakeFolder(const fs::path& folder) {
+  const int fd = LockedOrNone(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
+  if (fd < 0) return std::nullopt;
   return FileLock(fd);
 }
 

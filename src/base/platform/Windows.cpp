@@ -309,6 +309,12 @@ std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
   return FileLock(reinterpret_cast<std::intptr_t>(handle));
 }
 
+// LockFileEx takes no folder's handle, and a folder opened without sharing would
+// shut out the game and Explorer too; the lock in the user's cache folder stands alone.
+std::optional<FileLock> FileLock::TryTakeFolder(const fs::path& folder) {
+  throw std::system_error(std::make_error_code(std::errc::not_supported), PathToUtf8(folder));
+}
+
 FileLock::~FileLock() {
   if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));  // closing the handle releases its lock
 }
