@@ -10,6 +10,7 @@
 #include "base/FileError.h"
 #include "base/PathText.h"
 #include "game/DataPieces.h"
+#include "game/ExportCautions.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
@@ -138,6 +139,15 @@ ExportOutcome ExportRacesCommand(Session& session) {
   MakeDataPieces(session.ws, session.gameDir);
   session.palettes = LoadPalette(session.ws);
   return ExportSlots(session);
+}
+
+bool AskAboutExportCautions(Session& session) {
+  const auto cautions = ExportCautions(session.races);
+  if (cautions.empty()) return true;
+  std::string text = "Before the export, note:";
+  for (const auto& caution : cautions) text += "\n    " + caution;
+  return session.ws.ui.Ask(MessageIcon::Warning, kExportTitle, text + "\n\nExport the races anyway?",
+                           MessageButtons::YesNo, {"E&xport", "Cancel"}) == MessageAnswer::Yes;
 }
 
 RaceFileSaved StoreSlotRaceFile(Session& session) {

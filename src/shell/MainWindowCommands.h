@@ -67,6 +67,10 @@ void UseGameDirectory(Session& session, const std::filesystem::path& directory);
 // throws DataPieceError naming a game file that cannot give them).
 [[nodiscard]] ExportOutcome ExportRacesCommand(Session& session);
 
+// Before "E&xport Races!": when the slots' races give cautions (ExportCautions),
+// they are shown with Export and Cancel. True when the export is to go ahead.
+bool AskAboutExportCautions(Session& session);
+
 // Points the settings key RaceN of each slot an extraction saves at its race file.
 RaceFileSaved StoreSlotRaceFile(Session& session);
 

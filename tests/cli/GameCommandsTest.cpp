@@ -107,6 +107,26 @@ TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNot
   EXPECT_TRUE(ChangedDataFiles().empty());
 }
 
+TEST_F(GameCommandsTest, ExportTellsItsCautionsAndStillSucceeds) {
+  Init();
+  ASSERT_EQ(Vh({"slot", "4", "Alkari.rac"}).status, 0) << last.err;
+  auto lavish = test::MakeRace("Lavish");
+  lavish.SmallPicDefault = kDefaultPicture;
+  lavish.Picks = test::DictatorshipPicks();
+  lavish.Picks[pick::Government] = 4;  // Democracy, 7 picks
+  lavish.Picks[pick::Warlord] = 1;     // 4 more
+  ASSERT_EQ(Vh({"slot", "2", WriteRaceFile("lavish.rac", lavish)}).status, 0) << last.err;
+  ASSERT_EQ(Vh({"export"}).status, 0) << last.err;
+  EXPECT_EQ(last.out, "");
+  EXPECT_NE(last.err.find("ExportRace: Slots 1 and 4 hold the same race 'Alkari': applying them to a saved game "
+                          "gives every Alkari player the race of slot 1.\n"),
+            std::string::npos)
+      << last.err;
+  EXPECT_NE(last.err.find("ExportRace: The race 'Lavish' of slot 2 spends 11 picks, 1 more than its budget of 10.\n"),
+            std::string::npos)
+      << last.err;
+}
+
 TEST_F(GameCommandsTest, SlotsListsTheThirteenSlotsAndSlotChoosesARaceFile) {
   Init();
   ASSERT_EQ(Vh({"slots", "--json"}).status, 0) << last.err;

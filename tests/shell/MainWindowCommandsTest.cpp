@@ -118,6 +118,22 @@ TEST_F(MainWindowTest, AFileOfTheOldestSizeWithoutARaceNameIsNotConverted) {
       << ui.Warnings()[0].text;
 }
 
+TEST_F(MainWindowTest, TheExportsCautionsAreShownWithExportAndCancel) {
+  EXPECT_TRUE(AskAboutExportCautions(session)) << "thirteen empty slots: nothing to say";
+  EXPECT_TRUE(ui.messages.empty());
+  session.races[0] = test::MakeRace("Zorgon");
+  session.races[5] = session.races[0];
+  ui.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+  EXPECT_FALSE(AskAboutExportCautions(session)) << "Cancel";
+  EXPECT_TRUE(AskAboutExportCautions(session)) << "Export";
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(ui.messages[0].title, "ExportRace");
+  EXPECT_NE(ui.messages[0].text.find("Slots 1 and 6 hold the same race 'Zorgon'"), std::string::npos)
+      << ui.messages[0].text;
+  EXPECT_NE(ui.messages[0].text.find("Yes: Export.  No: Cancel."), std::string::npos) << ui.messages[0].text;
+}
+
 TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   session.gameDir = "/games/old/";
   ui.promptAnswers.push_back("/games/orion2");

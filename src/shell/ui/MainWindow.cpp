@@ -199,6 +199,7 @@ void MainWindow::ModifyTree() {
 
 void MainWindow::ExportRaces() {
   RunCommand(kExportTitle, [this] {
+    if (!AskAboutExportCautions(session_)) return;
     const auto outcome = [this] {
       ExportStatus status(this, session_.ws.ui);
       return ExportRacesCommand(session_);
