@@ -72,6 +72,7 @@ void AddApplyCommand(CLI::App& app, CliContext& context) {
   auto* on = command->add_flag("--normalize", options->normalize, "Write the picks too, whatever the setting says");
   auto* off = command->add_flag("--no-normalize", options->noNormalize, "Leave the picks, whatever the setting says");
   on->excludes(off);
+  command->add_flag("--json", options->json, "Also what each player got, as one JSON object on standard output");
   command->callback(CommandCallback(context, "Apply", [&context, options] { return ApplyToSave(context, *options); }));
 }
 
@@ -83,7 +84,11 @@ void AddRestoreCommands(CLI::App& app, CliContext& context) {
                                   "Put a saved game back as its newest copy from before an \"apply\" to it holds it");
   auto options = std::make_shared<RestoreSaveOptions>();
   save->add_option("GAME", options->game, "The saved game (.gam) to put back")->required();
-  save->add_flag("--list", options->list, "List the copies kept of it, oldest first, and change nothing");
+  auto* list =
+      save->add_flag("--list", options->list, "List the copies kept of it, oldest first, numbered, and change nothing");
+  save->add_option("--copy", options->copy, "Put back the copy of this number in the list instead of the newest")
+      ->type_name("N")
+      ->excludes(list);
   save->callback(
       CommandCallback(context, "Restore Saved Game", [&context, options] { return RestoreSave(context, *options); }));
 }

@@ -213,24 +213,50 @@ void ApplyToChosenSavedGame(Session& session) {
   ApplyToSavedGame(session.ws, *chosen, session.races, session.defaultTree, session.normalize);
 }
 
+namespace {
+
+// From the newest copy on, each is offered until one is taken; the oldest with Yes
+// and No alone. None when the player takes none.
+std::optional<std::uint64_t> ChooseSavedGameCopyOrAsk(UserInterface& ui, const std::string& game,
+                                                      const std::vector<SavedGameCopy>& copies) {
+  for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+    const auto older = static_cast<std::size_t>(copies.rend() - copy - 1);
+    const auto question = "Replace " + Quoted(game) + " with its copy from before the update of " + copy->takenAt + "?";
+    if (older == 0) {
+      if (ui.Message(MessageIcon::Question, kRestoreSavedGameTitle, question, MessageButtons::YesNo) !=
+          MessageAnswer::Yes) {
+        return std::nullopt;
+      }
+      return copy->generation;
+    }
+    const auto answer = ui.Ask(MessageIcon::Question, kRestoreSavedGameTitle,
+                               question + "\n\n" + std::to_string(older) +
+                                   (older == 1 ? " older copy is" : " older copies are") + " kept too.",
+                               MessageButtons::YesNoCancel, {"&Restore", "&Older Copy"});
+    if (answer == MessageAnswer::Yes) return copy->generation;
+    if (answer != MessageAnswer::No) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void RestoreChosenSavedGame(Session& session) {
   const auto chosen = ChooseSavedGame(session);
   if (!chosen) return;
-  std::optional<SavedGameCopy> copy;
+  std::vector<SavedGameCopy> copies;
   try {
-    copy = NewestSavedGameCopy(session.ws, session.ws.Resolve(*chosen));
+    copies = SavedGameCopies(session.ws, session.ws.Resolve(*chosen));
   } catch (const FileError&) {
     // RestoreSavedGame looks again and names the folder that cannot be read.
   }
-  if (copy) {
-    const auto answer = session.ws.ui.Message(
-        MessageIcon::Question, "Restore Saved Game",
-        "Replace " + Quoted(*chosen) + " with its copy from before the update of " + copy->takenAt + "?",
-        MessageButtons::YesNo);
-    if (answer != MessageAnswer::Yes) return;
+  std::optional<std::uint64_t> generation;
+  if (!copies.empty()) {
+    generation = ChooseSavedGameCopyOrAsk(session.ws.ui, *chosen, copies);
+    if (!generation) return;
   }
   const auto writing = session.ws.Writing();
-  RestoreSavedGame(session.ws, *chosen);
+  RestoreSavedGame(session.ws, *chosen, generation);
 }
 
 void RestoreGameFilesCommand(Session& session) {

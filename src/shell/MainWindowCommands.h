@@ -96,9 +96,10 @@ void RestoreGameFilesCommand(Session& session);
 void ApplyToChosenSavedGame(Session& session);
 
 // "Restore &Saved Game...": the saved game chosen in SDialog (opening as for
-// "&Apply...") is put back as its newest copy holds it, after a Yes/No naming the
-// file and the copy's time (RestoreSavedGame, which reports the outcome). Cancel
-// or No ends the command.
+// "&Apply...") is put back as one of its copies holds it (RestoreSavedGame, which
+// reports the outcome). The copies are offered from the newest on, each naming
+// the file and the copy's time: Restore, Older Copy or Cancel, the oldest with
+// Yes and No. Cancel or No ends the command.
 void RestoreChosenSavedGame(Session& session);
 
 }  // namespace vh

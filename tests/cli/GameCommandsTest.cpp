@@ -46,6 +46,14 @@ PicksBlock WithOneAbility(PicksBlock values) {
   return values;
 }
 
+// What an apply of the sample game's slots to its SAVE1.GAM tells of each player.
+constexpr const char* kSampleApplyLines =
+    "Player 1 (Mrrshan) took the tree of slot 9 and kept its personality, objective and picks (objective 100).\n"
+    "Player 2 (Alkari) took the race of slot 1.\n"
+    "Player 3 (Human) took the race of slot 6.\n"
+    "Player 4 (Trilarian) took the race of slot 13.\n"
+    "Player 5 (Vorquel) has no slot's race and got only the default tree.\n";
+
 class GameCommandsTest : public testing::Test {
  protected:
   GameCommandsTest() { WriteSampleGame(game); }
@@ -269,7 +277,7 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
     const auto copy = home / "SAVE1.GAM";
     test::WriteAll(copy, saved);
     ASSERT_EQ(Vh({"apply", PathToUtf8(copy), c.option}).status, 0) << last.err;
-    EXPECT_EQ(last.err, "Apply: You're saved game has been modified!\n");
+    EXPECT_EQ(last.err, std::string("Apply: You're saved game has been modified!\n") + kSampleApplyLines);
     EXPECT_TRUE(test::ReadAll(copy) == c.expected);
   }
   test::WriteAll(home / "SAVE1.GAM", saved);
@@ -291,6 +299,44 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
   EXPECT_EQ(last.err, "Apply: Error modifying saved game: '" + PathToUtf8(shortGame) +
                           "': it is 120000 bytes long and ends inside the player records, which reach to 120329\n");
   EXPECT_EQ(test::ReadAll(shortGame).size(), 120000u);
+}
+
+TEST_F(GameCommandsTest, ApplyTellsEachPlayersPartAndRestoresAChosenCopy) {
+  Init();
+  const auto save = home / "SAVE1.GAM";
+  const auto& saved = originals["SAVE1.GAM"];
+  test::WriteAll(save, saved);
+  ASSERT_EQ(Vh({"apply", "--json", PathToUtf8(save)}).status, 0) << last.err;
+  EXPECT_EQ(last.out, "{\"saved_game\": \"" + PathToUtf8(save) + "\"" +
+                          ", \"modified\": true, \"players\": ["
+                          "{\"player\": 1, \"race\": \"Mrrshan\", \"slot\": 9, \"kept_its_own\": true}, "
+                          "{\"player\": 2, \"race\": \"Alkari\", \"slot\": 1, \"kept_its_own\": false}, "
+                          "{\"player\": 3, \"race\": \"Human\", \"slot\": 6, \"kept_its_own\": false}, "
+                          "{\"player\": 4, \"race\": \"Trilarian\", \"slot\": 13, \"kept_its_own\": false}, "
+                          "{\"player\": 5, \"race\": \"Vorquel\", \"slot\": null, \"kept_its_own\": false}]}\n");
+  const auto once = test::ReadAll(save);
+
+  // Slots of other races: no player is a slot's, which is a warning, not a success.
+  for (const auto* slot : {"1", "6", "9", "13"}) {
+    ASSERT_EQ(Vh({"slot", slot, WriteRaceFile(std::string("other") + slot + ".rac", test::MakeRace("Other"))}).status,
+              0)
+        << last.err;
+  }
+  EXPECT_NE(Vh({"apply", PathToUtf8(save)}).status, 0);
+  EXPECT_EQ(last.err.rfind("Apply: No player's race in " + Quoted(PathToUtf8(save)) +
+                               " is a slot's race: each player got only the default tree.\nPlayer 1 (Mrrshan) has "
+                               "no slot's race",
+                           0),
+            0u)
+      << last.err;
+
+  // Copy 1 is the saved game before the first apply, copy 2 before the second.
+  ASSERT_EQ(Vh({"restore-save", "--copy", "2", PathToUtf8(save)}).status, 0) << last.err;
+  EXPECT_TRUE(test::ReadAll(save) == once);
+  ASSERT_EQ(Vh({"restore-save", "--copy", "1", PathToUtf8(save)}).status, 0) << last.err;
+  EXPECT_TRUE(test::ReadAll(save) == saved);
+  EXPECT_NE(Vh({"restore-save", "--copy", "7", PathToUtf8(save)}).status, 0);
+  EXPECT_EQ(last.err.rfind("Restore Saved Game: There is no copy 7 of " + Quoted(PathToUtf8(save)), 0), 0u) << last.err;
 }
 
 TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItReplaced) {

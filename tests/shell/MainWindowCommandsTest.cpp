@@ -239,6 +239,30 @@ TEST_F(MainWindowTest, RestoreSavedGameAsksForTheSavedGameAndPutsItBack) {
   EXPECT_EQ(ui.messages[1].icon, MessageIcon::Information);
 }
 
+TEST_F(MainWindowTest, RestoreSavedGameOffersTheOlderCopiesInTurn) {
+  const auto save = dir / "SAVE2.GAM";
+  WriteSampleGame(dir / "game");
+  const auto before = test::ReadAll(dir / "game" / "SAVE1.GAM");
+  test::WriteAll(save, before);
+  for (int i = 0; i < 2; ++i) {
+    ui.fileAnswers.push_back(PathToUtf8(save));
+    ApplyToChosenSavedGame(session);
+  }
+  const auto copies = SavedGameCopies(session.ws, save);
+  ASSERT_EQ(copies.size(), 2u);
+  ui.messages.clear();
+  ui.fileAnswers.push_back(PathToUtf8(save));
+  ui.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};  // Older Copy, then Yes for the oldest
+  RestoreChosenSavedGame(session);
+  EXPECT_EQ(test::ReadAll(save), before);
+  ASSERT_EQ(ui.messages.size(), 3u);
+  EXPECT_EQ(ui.messages[0].text, "Replace " + Quoted(PathToUtf8(save)) + " with its copy from before the update of " +
+                                     copies[1].takenAt +
+                                     "?\n\n1 older copy is kept too.\n\nYes: Restore.  No: Older Copy.");
+  EXPECT_NE(ui.messages[1].text.find(copies[0].takenAt), std::string::npos) << ui.messages[1].text;
+  EXPECT_EQ(ui.messages[2].icon, MessageIcon::Information);
+}
+
 // The sample game prepared as the start-up prepares it, with its seven data files as the game had them.
 struct RestoreTest : MainWindowTest {
   std::map<std::string, Bytes> originals;
