@@ -11,6 +11,7 @@
 #include "base/PathText.h"
 #include "game/DataPieces.h"
 #include "game/ExportCautions.h"
+#include "game/ExportedSlots.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
@@ -156,8 +157,38 @@ RaceFileSaved StoreSlotRaceFile(Session& session) {
   };
 }
 
+namespace {
+
+// After an export the game's files hold the player's own races, which an
+// extraction would read back stripped of what the game keeps no place for.
+// False when the player cancels; a restore that fails ends the command too.
+bool RestoreExportedRacesFirstOrAsk(Session& session) {
+  std::vector<ExportedSlot> exported;
+  try {
+    exported = SlotsHoldingAnExport(session.gameDir);
+  } catch (const std::runtime_error&) {
+    return true;  // the extraction reports what cannot be read
+  }
+  if (exported.empty()) return true;
+  const auto answer = session.ws.ui.Ask(
+      MessageIcon::Warning, "Extract Races",
+      "The game's files hold an export: " + ExportedSlotList(exported) +
+          (exported.size() == 1 ? " is a race" : " are races") +
+          " of your own, not the game's. Extracted now, they would replace race files without their personality, "
+          "objective, tree and own pictures. Restore the game files from their backups first?",
+      MessageButtons::YesNoCancel, {"&Restore First", "&Extract Anyway"});
+  if (answer == MessageAnswer::No) return true;
+  if (answer != MessageAnswer::Yes) return false;
+  const auto writing = session.ws.Writing();
+  HourglassScope hourglass(session.ws.ui);
+  return RestoreGameFiles(session.ws, session.gameDir);
+}
+
+}  // namespace
+
 void ExtractRacesIntoSlots(Session& session) {
   auto& ui = session.ws.ui;
+  if (!RestoreExportedRacesFirstOrAsk(session)) return;
   std::vector<std::string> changed;
   try {
     HourglassScope hourglass(ui);

@@ -76,8 +76,10 @@ RaceFileSaved StoreSlotRaceFile(Session& session);
 
 // "&Extract Races": every slot becomes the game's own race of its number, saved
 // as a race file that its settings key names (ExtractGameRaces).
-// When race files that hold races of their own would be written over, it asks
-// first (Yes/No, naming them); No changes nothing.
+// When the game's files hold an export (SlotsHoldingAnExport), it names the
+// slots and offers to restore the game files first (Restore First, Extract
+// Anyway, Cancel). When race files that hold races of their own would be
+// written over, it asks (Yes/No, naming them); No changes nothing.
 void ExtractRacesIntoSlots(Session& session);
 
 // "Race &Normalization": the flag turned off when on and on when off, then stored

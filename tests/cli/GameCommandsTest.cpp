@@ -352,9 +352,11 @@ TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItRepla
   ASSERT_EQ(Vh({"extract"}).status, 0) << last.err;
   const auto kept = fs::directory_iterator(data / "Replaced Races")->path();
   EXPECT_EQ(test::ReadAll(kept), EncodeRace(alkari)) << "the player's file kept before it was replaced";
-  EXPECT_NE(last.err.find("Extract Races: The game's own races replaced these race files: '" +
-                          PathToUtf8(data / "Alkari.rac") + "' (the old one kept as '" + PathToUtf8(kept) + "'), '" +
-                          PathToUtf8(data / "Bulrathi.rac") + "'"),
+  EXPECT_NE(last.err.find("Extract Races: The game's own races replaced 13 race files in " +
+                          Quoted(DirectoryText(data)) + ": Alkari.rac, Bulrathi.rac, "),
+            std::string::npos)
+      << last.err;
+  EXPECT_NE(last.err.find(". 1 held a race of its own and is kept: Alkari.rac as " + Quoted(kept) + ".\n"),
             std::string::npos)
       << last.err;
   auto expected = alkari;

@@ -318,6 +318,32 @@ TEST_F(RestoreTest, ExtractRacesAsksBeforeItReplacesAPlayersRaceFiles) {
   EXPECT_EQ(test::ReadAll(kept), before);
 }
 
+// After an export the game holds the player's races: the extraction names their slots and offers the restore first.
+TEST_F(RestoreTest, ExtractRacesAfterAnExportOffersToRestoreTheGameFilesFirst) {
+  EXPECT_TRUE(SetFixedText(session.races[2].RaceName, "Zorgon"));
+  session.races[2].Personality = 3;
+  ShowExportOutcome(ui, ExportRacesCommand(session));
+  ASSERT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
+  const auto exported = Current("estrings.lbx");
+
+  ui.messages.clear();
+  ui.messageAnswers = {MessageAnswer::Cancel};
+  ExtractRacesIntoSlots(session);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(ui.messages[0].text.rfind("The game's files hold an export: Slot 3 (Zorgon) is a race of your own", 0), 0u)
+      << ui.messages[0].text;
+  EXPECT_NE(ui.messages[0].text.find("Yes: Restore First.  No: Extract Anyway."), std::string::npos);
+  EXPECT_EQ(Current("estrings.lbx"), exported) << "Cancel changes nothing";
+
+  ui.messages.clear();
+  ui.messageAnswers = {MessageAnswer::Yes};  // Restore First
+  ExtractRacesIntoSlots(session);
+  ExpectOriginals();
+  EXPECT_EQ(FixedTextToString(session.races[2].RaceName), "Darlok") << "extracted from the game's own files";
+  EXPECT_EQ(session.races[2].Personality, kNoneChosen);
+}
+
 TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     EXPECT_TRUE(SetFixedText(session.races[slot].RaceName, "Longer Race Name " + std::to_string(slot)));
