@@ -40,12 +40,14 @@ void AddSharedNames(const RaceTable& races, std::vector<std::string>& cautions) 
 
 void AddOverspent(const RaceTable& races, std::vector<std::string>& cautions) {
   for (std::size_t slot = 0; slot < races.size(); ++slot) {
+    // The game's own races were never held to the budget; one left in its slot is no player's doing.
+    const auto name = FixedTextToString(races[slot].RaceName);
+    if (name == kBuiltInRaceNames[slot]) continue;
     const int spent = TotalCost(races[slot].Picks);
     if (spent <= kPicksBudget) continue;
-    cautions.push_back("The race " + Quoted(FixedTextToString(races[slot].RaceName)) + " of slot " +
-                       std::to_string(slot + 1) + " spends " + std::to_string(spent) + " picks, " +
-                       std::to_string(spent - kPicksBudget) + " more than its budget of " +
-                       std::to_string(kPicksBudget) + ".");
+    cautions.push_back("The race " + Quoted(name) + " of slot " + std::to_string(slot + 1) + " spends " +
+                       std::to_string(spent) + " picks, " + std::to_string(spent - kPicksBudget) +
+                       " more than its budget of " + std::to_string(kPicksBudget) + ".");
   }
 }
 

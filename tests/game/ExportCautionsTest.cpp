@@ -58,6 +58,13 @@ const CautionCase kCases[] = {
        races[3].Picks[pick::FirstAbility] = 3;  // +6
      },
      {"The race 'Race4' of slot 4 spends 13 picks, 3 more than its budget of 10."}},
+    {"TheGamesOwnRaceInItsSlot",
+     [](RaceTable& races) {
+       races[3] = test::MakeRace("Elerian");
+       races[3].Picks[pick::Government] = 4;
+       races[3].Picks[pick::FirstAbility] = 3;
+     },
+     {}},
 };
 
 class ExportCautionsTest : public testing::TestWithParam<CautionCase> {};
