@@ -106,7 +106,10 @@ void AddRacesCommand(CLI::App& app, CliContext& context) {
   for (std::size_t c = 0; c < kLibraryColumnCount; ++c) {
     keys.emplace_back(LibraryColumnKey(static_cast<LibraryColumn>(c)));
   }
-  command->add_option("--sort", options->sort, "The column the races are sorted by (name unless given)")
+  std::string keyList;
+  for (const auto& key : keys) keyList += (keyList.empty() ? "" : ", ") + key;
+  command
+      ->add_option("--sort", options->sort, "The column the races are sorted by: " + keyList + " (name unless given)")
       ->type_name("KEY")
       ->check(CLI::IsMember(keys, CLI::ignore_case));
   command->add_flag("--descending", options->descending, "Sort from the highest to the lowest");

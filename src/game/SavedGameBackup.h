@@ -39,7 +39,7 @@ std::filesystem::path SavedGameCopiesFolder(const Workspace& ws, const std::file
 struct SavedGameCopy {
   std::filesystem::path file;
   std::uint64_t generation = 0;  // counts the copies of one saved game, the newest highest
-  std::string takenAt;           // "2026-12-21 17:14:49 UTC"
+  std::string takenAt;           // local time, "2026-12-21 18:14:49 CET"
 };
 
 // The copies kept of the saved game at that path, oldest first; none when its folder

@@ -90,10 +90,9 @@ class GameCommandsTest : public testing::Test {
 TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNothing) {
   Init();
   EXPECT_EQ(last.out, "") << "progress goes to stderr";
-  EXPECT_NE(
-      last.err.find("Extracting Races...\nBacking up files...\nCopying files from CD...\nLoading MOO2 palette...\n"
-                    "Extracting & converting race pics...\n"),
-      std::string::npos)
+  EXPECT_NE(last.err.find("Extracting Races...\nBacking up files...\nLoading MOO2 palette...\n"
+                          "Extracting & converting race pics...\n"),
+            std::string::npos)
       << last.err;
   for (int n = 0; n < kSampleRaceCount; ++n) {
     SCOPED_TRACE(n);
@@ -152,6 +151,9 @@ TEST_F(GameCommandsTest, SlotsListsTheThirteenSlotsAndSlotChoosesARaceFile) {
   EXPECT_NE(Vh({"slot", "14", zorgon}).status, 0);
   EXPECT_NE(Vh({"slot", "2", PathToUtf8(home / "none.rac")}).status, 0);
   EXPECT_EQ(last.err, "Read Race: Error reading file '" + PathToUtf8(home / "none.rac") + "': does not exist\n");
+  EXPECT_NE(Vh({"slot", "2", "Nope.rac"}).status, 0);
+  EXPECT_EQ(last.err, "Read Race: Error reading file 'Nope.rac': neither " + Quoted(fs::current_path() / "Nope.rac") +
+                          " nor, in the data folder, " + Quoted(data / "Nope.rac") + " exists\n");
   // A file that is no race file: the message says why.
   const auto notes = home / "notes.txt";
   test::WriteAll(notes, Bytes{'h', 'i'});

@@ -55,8 +55,14 @@ void FitOnScreen(QWidget* window, QScrollArea* area) {
   QSize size = whole.boundedTo(room);
   if (whole.height() > room.height()) size.setWidth(std::min(whole.width() + bar, room.width()));
   if (whole.width() > room.width()) size.setHeight(std::min(whole.height() + bar, room.height()));
-  window->setMinimumSize(QSize(std::min(size.width(), 200), std::min(size.height(), 150)));
-  window->setMaximumSize(whole + QSize(bar, bar));
+  if (size == whole) {
+    // Whole on the screen, it keeps its size: a resizable window gets a window
+    // manager's resize handle, a sliver along its bottom, and room it has nothing for.
+    window->setFixedSize(size);
+  } else {
+    window->setMinimumSize(QSize(std::min(size.width(), 200), std::min(size.height(), 150)));
+    window->setMaximumSize(whole + QSize(bar, bar));
+  }
   window->resize(size);
   CentreInArea(window, available, size);
 }
