@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <stdexcept>
+
 #include "cli/CommandSession.h"
 #include "cli/Commands.h"
-
 #include "game/ExportedSlots.h"
 #include "game/RaceExtraction.h"
 #include "shell/MainWindowCommands.h"
@@ -16,9 +16,8 @@ void WarnOfAnExport(CliContext& context, const std::filesystem::path& gameDir) {
   try {
     const auto exported = SlotsHoldingAnExport(gameDir);
     if (exported.empty()) return;
-    context.ui.Warn("Extract Races", "The game's files hold an export: " + ExportedSlotList(exported) +
-                                         " of your own, not the game's; \"vh restore\" first gives back the game's "
-                                         "own races.");
+    context.ui.Warn("Extract Races",
+                    ExportHeldText(exported) + " \"vh restore\" before the extraction gives back the game's own.");
   } catch (const std::runtime_error&) {
     // The extraction reports what cannot be read.
   }

@@ -81,7 +81,8 @@ void AddRestoreCommands(CLI::App& app, CliContext& context) {
   command->callback(CommandCallback(context, "Restore Game Files", [&context] { return RestoreGame(context); }));
 
   auto* save = app.add_subcommand("restore-save",
-                                  "Put a saved game back as its newest copy from before an \"apply\" to it holds it");
+                                  "Put a saved game back as a copy from before an \"apply\" to it holds it, the newest "
+                                  "unless --copy names another");
   auto options = std::make_shared<RestoreSaveOptions>();
   save->add_option("GAME", options->game, "The saved game (.gam) to put back")->required();
   auto* list =

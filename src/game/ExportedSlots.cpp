@@ -61,12 +61,13 @@ std::vector<ExportedSlot> SlotsHoldingAnExport(const fs::path& gameDir) {
   return slots;
 }
 
-std::string ExportedSlotList(const std::vector<ExportedSlot>& slots) {
+std::string ExportHeldText(const std::vector<ExportedSlot>& slots) {
   std::string list;
   for (const auto& s : slots) {
     list += (list.empty() ? "Slot " : ", slot ") + std::to_string(s.slot + 1) + " (" + s.raceName + ")";
   }
-  return list;
+  return "The game's files hold an export: " + list + (slots.size() == 1 ? " is a race" : " are races") +
+         " of your own, not the game's.";
 }
 
 }  // namespace vh

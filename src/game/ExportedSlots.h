@@ -20,7 +20,8 @@ struct ExportedSlot {
 // RangeError, ArchiveError) when a file or its backup cannot be read.
 std::vector<ExportedSlot> SlotsHoldingAnExport(const std::filesystem::path& gameDir);
 
-// "Slot 2 (Zorgon), slot 7 (Vorquel)".
-std::string ExportedSlotList(const std::vector<ExportedSlot>& slots);
+// "The game's files hold an export: Slot 2 (Zorgon), slot 7 (Vorquel) are races
+// of your own, not the game's." for one or more slots.
+std::string ExportHeldText(const std::vector<ExportedSlot>& slots);
 
 }  // namespace vh

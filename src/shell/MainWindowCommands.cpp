@@ -172,10 +172,9 @@ bool RestoreExportedRacesFirstOrAsk(Session& session) {
   if (exported.empty()) return true;
   const auto answer = session.ws.ui.Ask(
       MessageIcon::Warning, "Extract Races",
-      "The game's files hold an export: " + ExportedSlotList(exported) +
-          (exported.size() == 1 ? " is a race" : " are races") +
-          " of your own, not the game's. Extracted now, they would replace race files without their personality, "
-          "objective, tree and own pictures. Restore the game files from their backups first?",
+      ExportHeldText(exported) +
+          " Extracted now, they would replace race files without their personality, objective, tree and own "
+          "pictures. Restore the game files from their backups first?",
       MessageButtons::YesNoCancel, {"&Restore First", "&Extract Anyway"});
   if (answer == MessageAnswer::No) return true;
   if (answer != MessageAnswer::Yes) return false;
@@ -254,11 +253,8 @@ std::optional<std::uint64_t> ChooseSavedGameCopyOrAsk(UserInterface& ui, const s
     const auto older = static_cast<std::size_t>(copies.rend() - copy - 1);
     const auto question = "Replace " + Quoted(game) + " with its copy from before the update of " + copy->takenAt + "?";
     if (older == 0) {
-      if (ui.Message(MessageIcon::Question, kRestoreSavedGameTitle, question, MessageButtons::YesNo) !=
-          MessageAnswer::Yes) {
-        return std::nullopt;
-      }
-      return copy->generation;
+      const auto answer = ui.Message(MessageIcon::Question, kRestoreSavedGameTitle, question, MessageButtons::YesNo);
+      return answer == MessageAnswer::Yes ? std::optional(copy->generation) : std::nullopt;
     }
     const auto answer = ui.Ask(MessageIcon::Question, kRestoreSavedGameTitle,
                                question + "\n\n" + std::to_string(older) +

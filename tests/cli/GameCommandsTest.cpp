@@ -132,6 +132,14 @@ TEST_F(GameCommandsTest, ExportTellsItsCautionsAndStillSucceeds) {
   EXPECT_NE(last.err.find("ExportRace: The race 'Lavish' of slot 2 spends 11 picks, 1 more than its budget of 10.\n"),
             std::string::npos)
       << last.err;
+
+  // The game's files now hold the player's races: an extraction says so first.
+  ASSERT_EQ(Vh({"extract"}).status, 0) << last.err;
+  EXPECT_NE(last.err.find("Extract Races: The game's files hold an export: Slot 2 (Lavish), slot 4 (Alkari) are "
+                          "races of your own, not the game's. \"vh restore\" before the extraction gives back the "
+                          "game's own.\n"),
+            std::string::npos)
+      << last.err;
 }
 
 TEST_F(GameCommandsTest, SlotsListsTheThirteenSlotsAndSlotChoosesARaceFile) {
