@@ -29,10 +29,21 @@ void CentreInArea(QWidget* window, const QRect& available, QSize size) {
                available.top() + std::max(0, (available.height() - size.height() - kFrameHeight) / 2));
 }
 
+// A scroll area that asks for its whole content, not Qt's 36 by 24 lines: a
+// window that holds commands beside it then asks for the room they all take.
+class WholeContentArea : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    if (widget() == nullptr) return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame, frame);
+  }
+};
+
 }  // namespace
 
 QScrollArea* ScrollingContent(QWidget* content) {
-  auto* area = new QScrollArea;
+  auto* area = new WholeContentArea;
   area->setObjectName("ScrollingContent");
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);

@@ -57,6 +57,23 @@ QLabel* MakeLabel(const QString& text, const QString& name, const QFont& font) {
   return label;
 }
 
+// A slot's attributes: 380 wide where there is room, on a narrow screen as
+// little as 220, wrapping into its two lines rather than push the score out of sight.
+class AttributesLabel : public QLabel {
+ public:
+  AttributesLabel() {
+    setWordWrap(true);
+    setMinimumWidth(kNarrowest);
+    setMaximumWidth(kWidest);
+  }
+  QSize sizeHint() const override { return {kWidest, QLabel::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {kNarrowest, QLabel::minimumSizeHint().height()}; }
+
+ private:
+  static constexpr int kWidest = 380;
+  static constexpr int kNarrowest = 220;
+};
+
 // A race portrait (76 x 88) at a third of its size, so that it fits a row.
 const QSize kPortraitSize(26, 30);
 
@@ -72,10 +89,13 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   UseClassicColours(this);
 
+  // On a small screen the slots scroll; the commands below them stay in view.
+  auto* area = ScrollingContent(BuildRacesFrame());
   auto* central = new QWidget;
   central->setObjectName("Central");
   auto* layout = new QVBoxLayout(central);
-  layout->addWidget(BuildRacesFrame());
+  layout->addWidget(area, 1);
+  layout->addLayout(BuildRaceCommands());
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BuildTechFrame(), 1);
   auto* commands = new QVBoxLayout;
@@ -86,8 +106,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   commands->addWidget(closeCmd_);
   bottom->addLayout(commands);
   layout->addLayout(bottom);
-  auto* area = ScrollingContent(central);
-  setCentralWidget(area);
+  setCentralWidget(central);
   BuildMenus();
   setAcceptDrops(true);
 
@@ -346,9 +365,10 @@ QWidget* MainWindow::BuildRacesFrame() {
                              SansFont(8.25));
     // The classic green (0, 128, 0) reads at 2.8:1 on the grey; this one at 4.6:1.
     SetTextColour(row.replaces, kReplacedRaceGreen);
-    row.attributes = MakeLabel("Race Attributes", IndexedName("RaceAttrLabel", n), ArialFont(6.75));
-    row.attributes->setWordWrap(true);
-    row.attributes->setFixedWidth(380);
+    row.attributes = new AttributesLabel;
+    row.attributes->setText("Race Attributes");
+    row.attributes->setObjectName(IndexedName("RaceAttrLabel", n));
+    row.attributes->setFont(ArialFont(6.75));
     row.attributes->setMinimumHeight(2 * QFontMetrics(row.attributes->font()).lineSpacing());
     row.score = MakeLabel("100%", IndexedName("ScoreLabel", n), SansFont(8.25, true));
     row.score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -362,6 +382,11 @@ QWidget* MainWindow::BuildRacesFrame() {
     grid->addWidget(row.score, r, 5);
     connect(row.select, &QPushButton::clicked, this, [this, n] { emit SelectRaceClicked(n); });
   }
+  (new QVBoxLayout(frame))->addLayout(grid);
+  return frame;
+}
+
+QLayout* MainWindow::BuildRaceCommands() {
   auto* buttons = new QHBoxLayout;
   designCmd_ = MakeButton("Design a &New Race...", "DesignCmd");
   editCmd_ = MakeButton("&Edit an Existing Race...", "EditCmd");
@@ -371,10 +396,7 @@ QWidget* MainWindow::BuildRacesFrame() {
   libraryCmd_ = MakeButton("Race &Library...", "LibraryCmd");
   buttons->addWidget(libraryCmd_);
   buttons->addWidget(exportCmd_);
-  auto* layout = new QVBoxLayout(frame);
-  layout->addLayout(grid);
-  layout->addLayout(buttons);
-  return frame;
+  return buttons;
 }
 
 QWidget* MainWindow::BuildTechFrame() {

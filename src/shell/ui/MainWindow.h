@@ -18,6 +18,7 @@
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace vh::ui {
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow {
     QLabel* score = nullptr;
   };
   QWidget* BuildRacesFrame();
+  QLayout* BuildRaceCommands();  // the commands on the slots, below them
   QWidget* BuildTechFrame();
   void BuildMenus();
   void ConnectCommands();

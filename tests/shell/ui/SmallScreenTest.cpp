@@ -1,13 +1,15 @@
 // The main window and the designer on a small screen: each lies wholly on the
 // screen's available area, title bar and all, and holds its content at its full
 // minimum size, scrolling where the screen is too small, so every control can be reached.
-// CTest runs these also on a 1280x720 screen at 100%, 125% and 150% scaling
-// (tests/CMakeLists.txt: "SmallScreen" with QT_SCALE_FACTOR).
+// CTest runs these also on a 1280x720 screen at 100%, 125% and 150% scaling and
+// on a 1920x1080 one at 150% (tests/CMakeLists.txt: "SmallScreen" with QT_SCALE_FACTOR).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "base/ui/Controls.h"
@@ -48,6 +50,20 @@ class SmallScreenTest : public test::DesignerTest {};
 TEST_F(SmallScreenTest, TheMainWindowFits) {
   MainWindow window(session);
   ExpectFitsTheScreen(window);
+}
+
+// Where the slots must scroll, the commands stay in view: none lies in the scrolled part.
+TEST_F(SmallScreenTest, TheMainWindowsCommandsStayInView) {
+  MainWindow window(session);
+  ExpectOnTheScreen(window);
+  auto* area = Child<QScrollArea>(window, "ScrollingContent");
+  for (const auto* name : {"DesignCmd", "EditCmd", "LibraryCmd", "ExportCmd", "TechCmd", "ApplyCmd", "CloseCmd"}) {
+    auto* command = Child<QPushButton>(window, name);
+    EXPECT_FALSE(area->isAncestorOf(command)) << name;
+    const QRect shown(command->mapTo(&window, QPoint(0, 0)), command->size());
+    EXPECT_TRUE(window.rect().contains(shown)) << name;
+  }
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the score column, the last, is cut";
 }
 
 TEST_F(SmallScreenTest, TheDesignerFitsAndDemocracyCanBeReached) {
