@@ -77,6 +77,21 @@ TEST_F(SmallScreenTest, TheDesignerFitsAndDemocracyCanBeReached) {
   designer.done(QDialog::Accepted);
 }
 
+// On a screen of 1280x720 points (100% there, 150% on 1920x1080) every pick is in view.
+TEST_F(SmallScreenTest, TheDesignerShowsEveryPickWithoutScrollingWhereThereIsRoom) {
+  RaceDesignerWindow designer(session.Designer(), ui, {});
+  const QSize screen = designer.screen()->availableGeometry().size();
+  if (screen.width() < 1280 || screen.height() < 720) {
+    designer.done(QDialog::Accepted);
+    GTEST_SKIP() << "a screen of " << screen.width() << "x" << screen.height() << " points scrolls the picks";
+  }
+  ExpectFitsTheScreen(designer);
+  auto* area = Child<QScrollArea>(designer, "ScrollingContent");
+  EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+  designer.done(QDialog::Accepted);
+}
+
 // The library's lists scroll by themselves: it opens within the screen, at no
 // less than the size its controls need.
 TEST_F(SmallScreenTest, TheRaceLibraryFits) {
