@@ -74,8 +74,9 @@ class AttributesLabel : public QLabel {
   static constexpr int kNarrowest = 220;
 };
 
-// A race portrait (76 x 88) at a third of its size, so that it fits a row.
-const QSize kPortraitSize(26, 30);
+// A race portrait (76 x 88) at under a third of its size, so that the thirteen
+// rows stand whole on a 1280x720 screen at 125%.
+const QSize kPortraitSize(22, 26);
 
 }  // namespace
 
@@ -347,7 +348,7 @@ QWidget* MainWindow::BuildRacesFrame() {
   frame->setFont(SansFont(9.75, true));
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(2);
+  grid->setVerticalSpacing(0);  // the portraits' frames keep the rows apart
   for (std::size_t n = 0; n < kSlotCount; ++n) {
     auto& row = rows_[n];
     row.select = MakeButton(SelectRaceCaption(n), IndexedName("SelectRaceCmd", n));
@@ -410,6 +411,7 @@ QWidget* MainWindow::BuildTechFrame() {
   defTechLabel_->SetFullText("Default Technology Comment");
   defTechLabel_->setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QHBoxLayout(frame);
+  layout->setContentsMargins(9, 3, 9, 3);  // a row of its own, as low as its button
   layout->addWidget(techCmd_);
   layout->addWidget(defTechLabel_, 1);
   return frame;

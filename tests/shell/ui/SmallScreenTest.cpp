@@ -52,6 +52,19 @@ TEST_F(SmallScreenTest, TheMainWindowFits) {
   ExpectFitsTheScreen(window);
 }
 
+// On a screen of 1024x576 points (1280x720 at 125%) or more, the thirteen slots stand whole.
+TEST_F(SmallScreenTest, TheMainWindowShowsEverySlotWithoutScrollingWhereThereIsRoom) {
+  MainWindow window(session);
+  const QSize screen = window.screen()->availableGeometry().size();
+  if (screen.width() < 1024 || screen.height() < 576) {
+    GTEST_SKIP() << "a screen of " << screen.width() << "x" << screen.height() << " points scrolls the slots";
+  }
+  ExpectFitsTheScreen(window);
+  auto* area = Child<QScrollArea>(window, "ScrollingContent");
+  EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+}
+
 // Where the slots must scroll, the commands stay in view: none lies in the scrolled part.
 TEST_F(SmallScreenTest, TheMainWindowsCommandsStayInView) {
   MainWindow window(session);
