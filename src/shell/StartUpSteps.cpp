@@ -1,7 +1,6 @@
 #include "shell/StartUpSteps.h"
 
 #include <algorithm>
-
 #include <string>
 #include <utility>
 
