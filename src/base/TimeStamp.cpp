@@ -1,6 +1,7 @@
 #include "base/TimeStamp.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace vh {
 namespace {
@@ -33,9 +34,22 @@ std::optional<std::string> ReadableFileNameTime(std::string_view text) {
       !AllDigits(text.substr(9, 6))) {
     return std::nullopt;
   }
-  const std::string t(text);
-  return t.substr(0, 4) + "-" + t.substr(4, 2) + "-" + t.substr(6, 2) + " " + t.substr(9, 2) + ":" + t.substr(11, 2) +
-         ":" + t.substr(13, 2) + " UTC";
+  using namespace std::chrono;
+  const auto number = [&](std::size_t at, std::size_t width) { return std::stoi(std::string(text.substr(at, width))); };
+  const year_month_day date{year{number(0, 4)}, month{static_cast<unsigned>(number(4, 2))},
+                            day{static_cast<unsigned>(number(6, 2))}};
+  if (!date.ok()) return std::nullopt;
+  const auto time = sys_days{date} + hours{number(9, 2)} + minutes{number(11, 2)} + seconds{number(13, 2)};
+  return ReadableTime(time);
+}
+
+std::string ReadableTime(std::chrono::system_clock::time_point time) {
+  const auto seconds = std::chrono::system_clock::to_time_t(time);
+  // std::localtime's one buffer is shared, but times are made on one thread at a time.
+  const std::tm* local = std::localtime(&seconds);
+  char text[64];
+  if (local == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %Z", local) == 0) return "";
+  return text;
 }
 
 }  // namespace vh

@@ -1,5 +1,6 @@
-// Times as the program writes them into file names and messages, in UTC so that
-// they sort and read the same on every machine.
+// Times as the program writes them into file names, in UTC so that they sort
+// and read the same on every machine, and into messages, in the player's local
+// time with its zone.
 #pragma once
 
 #include <chrono>
@@ -12,7 +13,10 @@ namespace vh {
 // "20261221T171449Z": a form every file system takes in a name, sorting by time.
 std::string FileNameTime(std::chrono::system_clock::time_point time);
 
-// "2026-12-21 17:14:49 UTC" from a FileNameTime; none for text of another form.
+// The local time of a FileNameTime as ReadableTime gives it; none for text of another form.
 std::optional<std::string> ReadableFileNameTime(std::string_view fileNameTime);
+
+// "2026-12-21 18:14:49 CET": the local time, with the zone's name.
+std::string ReadableTime(std::chrono::system_clock::time_point time);
 
 }  // namespace vh

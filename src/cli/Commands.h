@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -107,6 +108,7 @@ struct ApplyOptions {
   std::string save;
   bool normalize = false;
   bool noNormalize = false;
+  bool json = false;
 };
 int ApplyToSave(CliContext& context, const ApplyOptions& options);
 // yes: when some backups cannot be restored, the others are, without asking.
@@ -115,6 +117,7 @@ int RestoreGame(CliContext& context, bool yes);
 struct RestoreSaveOptions {
   std::string game;
   bool list = false;
+  std::optional<std::uint64_t> copy{};  // its number in the list; the newest when none
 };
 int RestoreSave(CliContext& context, const RestoreSaveOptions& options);
 

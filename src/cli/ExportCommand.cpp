@@ -3,6 +3,7 @@
 
 #include "cli/CommandSession.h"
 #include "cli/Commands.h"
+#include "game/ExportCautions.h"
 #include "game/ExportOutcome.h"
 #include "game/GameDirectory.h"
 #include "shell/MainWindowCommands.h"
@@ -27,6 +28,8 @@ int PrepareAndExport(CliContext& context, Session& session) {
   }
   EnsureRacePictures(session);
   const bool loaded = LoadAllRaces(session);
+  // Cautions stop nothing: the status is the export's own.
+  for (const auto& caution : ExportCautions(session.races)) context.ui.Warn(kExportTitle, caution);
   const auto outcome = ExportSlots(session);
   ShowExportOutcome(context.ui, outcome);
   // vh fails on whatever the player is warned of, a part left out or replaced too.

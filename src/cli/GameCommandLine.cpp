@@ -72,6 +72,7 @@ void AddApplyCommand(CLI::App& app, CliContext& context) {
   auto* on = command->add_flag("--normalize", options->normalize, "Write the picks too, whatever the setting says");
   auto* off = command->add_flag("--no-normalize", options->noNormalize, "Leave the picks, whatever the setting says");
   on->excludes(off);
+  command->add_flag("--json", options->json, "Also what each player got, as one JSON object on standard output");
   command->callback(CommandCallback(context, "Apply", [&context, options] { return ApplyToSave(context, *options); }));
 }
 
@@ -83,10 +84,15 @@ void AddRestoreCommands(CLI::App& app, CliContext& context) {
       CommandCallback(context, "Restore Game Files", [&context, yes] { return RestoreGame(context, *yes); }));
 
   auto* save = app.add_subcommand("restore-save",
-                                  "Put a saved game back as its newest copy from before an \"apply\" to it holds it");
+                                  "Put a saved game back as a copy from before an \"apply\" to it holds it, the newest "
+                                  "unless --copy names another");
   auto options = std::make_shared<RestoreSaveOptions>();
   save->add_option("GAME", options->game, "The saved game (.gam) to put back")->required();
-  save->add_flag("--list", options->list, "List the copies kept of it, oldest first, and change nothing");
+  auto* list =
+      save->add_flag("--list", options->list, "List the copies kept of it, oldest first, numbered, and change nothing");
+  save->add_option("--copy", options->copy, "Put back the copy of this number in the list instead of the newest")
+      ->type_name("N")
+      ->excludes(list);
   save->callback(
       CommandCallback(context, "Restore Saved Game", [&context, options] { return RestoreSave(context, *options); }));
 }
@@ -104,7 +110,10 @@ void AddRacesCommand(CLI::App& app, CliContext& context) {
   for (std::size_t c = 0; c < kLibraryColumnCount; ++c) {
     keys.emplace_back(LibraryColumnKey(static_cast<LibraryColumn>(c)));
   }
-  command->add_option("--sort", options->sort, "The column the races are sorted by (name unless given)")
+  std::string keyList;
+  for (const auto& key : keys) keyList += (keyList.empty() ? "" : ", ") + key;
+  command
+      ->add_option("--sort", options->sort, "The column the races are sorted by: " + keyList + " (name unless given)")
       ->type_name("KEY")
       ->check(CLI::IsMember(keys, CLI::ignore_case));
   command->add_flag("--descending", options->descending, "Sort from the highest to the lowest");

@@ -36,7 +36,15 @@ DirectorySetUp Prepared(bool done) { return done ? DirectorySetUp::Done : Direct
 // its files are there.
 DirectorySetUp SetUpGameDirectory(CliContext& context, Session& session, const InitOptions& options) {
   const auto gameDir = options.game.empty() ? DefaultGameDirectory() : ArgumentPath(options.game);
-  if (options.game.empty()) session.ws.ui.Status("Game directory: " + DirectoryText(gameDir));
+  if (options.game.empty()) {
+    // Where no game was named and none is found, the folder is what is missing, not one of its files.
+    if (!HoldsAnyGameFile(gameDir)) {
+      context.ui.Warn("Init", "Found no game where GOG, Steam, the CD or DOSBox install it, nor in " +
+                                  Quoted(DirectoryText(gameDir)) + "; name the game's folder with --game DIR.");
+      return DirectorySetUp::Stopped;
+    }
+    session.ws.ui.Status("Game directory: " + DirectoryText(gameDir));
+  }
   bool extracted = true;
   try {
     if (IsInstalled(session)) {

@@ -11,7 +11,7 @@
 namespace vh::cli {
 namespace {
 
-// One line a copy: its number, the time it was taken, its file.
+// One line a copy: its number (what --copy takes), the time it was taken, its file.
 int ListSavedGameCopies(CliContext& context, const Workspace& ws, const std::string& game) {
   const auto copies = SavedGameCopies(ws, ws.Resolve(game));
   if (copies.empty()) {
@@ -36,7 +36,7 @@ int RestoreSave(CliContext& context, const RestoreSaveOptions& options) {
   const auto game = PathToUtf8(ArgumentPath(options.game));
   if (options.list) return ListSavedGameCopies(context, ws, game);
   HoldDataFolder(context);  // a write it cannot finish is noted, and ends the run with status 1
-  return StatusOf(RestoreSavedGame(ws, game));
+  return StatusOf(RestoreSavedGame(ws, game, options.copy));
 }
 
 }  // namespace vh::cli

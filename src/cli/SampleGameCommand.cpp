@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -8,9 +9,18 @@
 
 namespace vh::cli {
 
-int WriteSampleGameDirectory(CliContext&, const SampleGameOptions& options) {
-  WriteSampleGame(PathFromUtf8(options.dir));
-  if (!options.palette.empty()) WriteSamplePaletteFile(PathFromUtf8(options.palette));
+int WriteSampleGameDirectory(CliContext& context, const SampleGameOptions& options) {
+  const auto dir = PathFromUtf8(options.dir);
+  WriteSampleGame(dir);
+  std::string files;
+  for (const auto& file : SampleGameFiles()) files += (files.empty() ? "" : ", ") + file.name;
+  context.out << "Wrote a sample game into " << Quoted(DirectoryText(dir)) << ": " << files << ".\n";
+  if (!options.palette.empty()) {
+    WriteSamplePaletteFile(PathFromUtf8(options.palette));
+    context.out << "Wrote its palette into " << Quoted(options.palette) << ".\n";
+  }
+  // The sample is a game of its own, set up as a player's would be.
+  context.out << "Next: vh init --game " << Quoted(DirectoryText(dir)) << "\n";
   return kSuccessStatus;
 }
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -28,6 +29,14 @@ int ChooseSlot(CliContext& context, std::size_t slotNumber, const std::string& f
   // An old race file is converted onto the slot's record, as the desktop's slot button does.
   LoadSlotsQuietly(*session);
   const auto name = StoredName(*session, file);
+  // A relative name is looked for in two folders; a file in neither names both.
+  const auto here = ArgumentPath(file);
+  const auto inData = session->ws.Resolve(file);
+  if (here != inData && !std::filesystem::exists(here) && !std::filesystem::exists(inData)) {
+    context.ui.Warn("Read Race", "Error reading file " + Quoted(file) + ": neither " + Quoted(here) +
+                                     " nor, in the data folder, " + Quoted(inData) + " exists");
+    return kFailureStatus;
+  }
   try {
     LoadRaceFile(session->ws.Resolve(name));
   } catch (const RaceFileError& error) {

@@ -71,26 +71,27 @@ bool SaveDesignerRace(const Workspace& ws, RaceRecord& race, std::filesystem::pa
   const auto target = ws.Resolve(*path);
   const auto folder = target.parent_path();
   const auto before = race;
+  const bool named = MovePicturePaths(race, raceFolder, folder);
+  if (!named && ws.ui.Message(MessageIcon::Question, "Save Race",
+                              "A picture of this race lies where a race file in " + Quoted(folder) +
+                                  " cannot name it (a path longer than 256 characters, or with characters a race "
+                                  "file cannot hold).\n\nCopy the race's pictures into that folder, beside the race "
+                                  "file? (No saves nothing.)",
+                              MessageButtons::YesNo) != MessageAnswer::Yes) {
+    return false;
+  }
+  // Pictures lie beside their race file, named relative to it, so that the folder can be shared as a whole.
   std::optional<PictureCopies> copies;
-  if (!MovePicturePaths(race, raceFolder, folder)) {
-    if (ws.ui.Message(MessageIcon::Question, "Save Race",
-                      "A picture of this race lies where a race file in " + Quoted(folder) +
-                          " cannot name it (a path longer than 256 characters, or with characters a race file "
-                          "cannot hold).\n\nCopy the race's pictures into that folder, beside the race file? "
-                          "(No saves nothing.)",
-                      MessageButtons::YesNo) != MessageAnswer::Yes) {
-      return false;
-    }
-    try {
-      copies.emplace(race, raceFolder, folder, PathToUtf8(target.stem()));
-    } catch (const std::exception& error) {
-      ws.ui.Warn("Save Race",
-                 std::string("The race's pictures could not be copied: ") + error.what() + "; the race was not saved.");
-      return false;
-    }
+  try {
+    copies.emplace(race, named ? folder : raceFolder, folder, PathToUtf8(target.stem()));
+  } catch (const std::exception& error) {
+    race = before;
+    ws.ui.Warn("Save Race",
+               std::string("The race's pictures could not be copied: ") + error.what() + "; the race was not saved.");
+    return false;
   }
   if (!SaveRace(ws, *path, race)) {
-    if (copies) copies->Remove();
+    copies->Remove();
     race = before;
     return false;
   }

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/AsciiCase.h"
@@ -20,6 +22,7 @@
 #include "game/GameTables.h"
 #include "lbx/LbxFiles.h"
 #include "lbx/PictureFiles.h"
+#include "race/PlayerChoices.h"
 #include "race/RaceFile.h"
 
 namespace vh {
@@ -63,19 +66,38 @@ std::string LowerName(std::string name) {
   return name;
 }
 
-// True when a file is there whose bytes differ from what SaveRace writes for
-// record: the player's edits, which must not be lost.
+// True when a file is there that holds another race than record, as a player
+// sees it: the player's edits, which must not be lost. Bytes no one sets (a
+// picture path behind the default flag, the slot's previous race left there by
+// ReadGameRace) make no difference.
 bool OldRaceFileDiffers(const fs::path& file, const RaceRecord& record) {
   if (!fs::exists(file)) return false;
-  auto current = record;
-  current.Version = kRaceFileVersion;
-  const auto bytes = EncodeRace(current);
   try {
-    const auto old = ReadFileBytes(file, kMaxRaceFileSize);
-    return old.size() < bytes.size() || !std::equal(bytes.begin(), bytes.end(), old.begin());
-  } catch (const FileError&) {
-    return true;  // unreadable: SaveRace reports it and leaves it
+    return !HoldTheSameRace(LoadRaceFile(file), record);
+  } catch (const std::runtime_error&) {
+    return true;  // unreadable or no race file: SaveRace reports it and leaves it
   }
+}
+
+// The extraction's notice: how many race files it replaced and where, and which
+// of them it kept first, as they held races of their own.
+std::string ReplacedNotice(const std::vector<fs::path>& replaced,
+                           const std::vector<std::pair<fs::path, fs::path>>& kept) {
+  const auto names = [](const auto& items, const auto& name) {
+    std::string list;
+    for (const auto& item : items) list += (list.empty() ? "" : ", ") + name(item);
+    return list;
+  };
+  const auto count = [](std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + (n == 1 ? one : many);
+  };
+  auto text = "The game's own races replaced " + count(replaced.size(), " race file", " race files") + " in " +
+              Quoted(DirectoryText(replaced.front().parent_path())) + ": " +
+              names(replaced, [](const fs::path& f) { return PathToUtf8(f.filename()); }) + ".";
+  if (kept.empty()) return text + " None held a race of its own; none was kept.";
+  return text + " " + count(kept.size(), " held a race of its own and is", " held races of their own and are") +
+         " kept: " +
+         names(kept, [](const auto& k) { return PathToUtf8(k.first.filename()) + " as " + Quoted(k.second); }) + ".";
 }
 
 // Copies the race file into the "Replaced Races" folder of the working directory,
@@ -154,9 +176,10 @@ std::vector<std::string> RaceFilesExtractionWouldChange(const Workspace& ws, con
 
 bool ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races, const RaceFileSaved& saved) {
   ws.ui.Status(std::string(kExtractingRacesStatus));
-  std::string replaced;
+  std::vector<fs::path> replaced;
+  std::vector<std::pair<fs::path, fs::path>> kept;  // a replaced file, its copy
   const auto tellReplaced = [&] {
-    if (!replaced.empty()) ws.ui.Inform("Extract Races", "The game's own races replaced these race files: " + replaced);
+    if (!replaced.empty()) ws.ui.Inform("Extract Races", ReplacedNotice(replaced, kept));
   };
   const auto now = std::chrono::system_clock::now();
   std::set<std::string> taken;
@@ -169,10 +192,10 @@ bool ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races
       taken.insert(LowerName(name));
       const auto file = ws.Resolve(name);
       const bool existed = IsRegularFile(file);
-      std::optional<fs::path> kept;
+      std::optional<fs::path> copy;
       if (OldRaceFileDiffers(file, record)) {
         try {
-          kept = KeepReplacedRace(ws, file, now);
+          copy = KeepReplacedRace(ws, file, now);
         } catch (const FileError& error) {
           // Never replaced unless kept: the slot keeps its old file.
           throw FileError(file, "is left as it was: the old file cannot be kept (" + std::string(error.what()) + ")");
@@ -182,10 +205,8 @@ bool ExtractRaces(const Workspace& ws, const fs::path& gameDir, RaceTable& races
         allSaved = false;
         continue;
       }
-      if (existed) {
-        replaced += (replaced.empty() ? "" : ", ") + Quoted(file);
-        if (kept) replaced += " (the old one kept as " + Quoted(*kept) + ")";
-      }
+      if (existed) replaced.push_back(file);
+      if (existed && copy) kept.emplace_back(file, *copy);
       saved(n, name);
     }
   } catch (const std::exception&) {

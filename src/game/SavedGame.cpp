@@ -90,12 +90,16 @@ void WriteSavedPicks(MutableBytes out, const PicksBlock& picks) {
   PutBlock(out, at::SecondPicks - at::Picks, values);
 }
 
-void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBlock& defaultTree, bool normalize) {
+SavedGameUpdate UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBlock& defaultTree,
+                                bool normalize) {
   namespace at = player_offset;
+  SavedGameUpdate update;
   for (std::size_t i = 0; i < kMaxPlayers; ++i) {
     const auto player = kPlayerRecordsOffset + kPlayerRecordSize * i;
-    const auto slot = FindRaceSlot(Place(game, player + at::RaceName, kRaceNameWidth), races);
+    const auto raceName = Place(game, player + at::RaceName, kRaceNameWidth);
+    const auto slot = FindRaceSlot(raceName, races);
     if (slot == kEndOfPlayers) break;
+    auto& told = update.players.emplace_back(PlayerUpdate{i, FixedTextToString(raceName)});
     const auto technologies = Place(game, player + at::Technologies, kTechStatusCount);
     if (slot == kNoSlot) {
       ApplyTechTree(technologies, defaultTree);
@@ -103,6 +107,8 @@ void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBl
     }
     const auto& race = races[static_cast<std::size_t>(slot)];
     const bool keepPlayer = GetU8(game, player + at::Objective) == kKeepPlayerObjective;
+    told.slot = static_cast<std::size_t>(slot);
+    told.keptItsOwn = keepPlayer;
     if (!keepPlayer) {
       if (race.Personality != kNoneChosen) PutU8(game, player + at::Personality, race.Personality);
       if (race.Objective != kNoneChosen) PutU8(game, player + at::Objective, race.Objective);
@@ -110,12 +116,13 @@ void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBl
     ApplyTechTree(technologies, race.UseDefaultTree != 0 ? defaultTree : race.CustomTree);
     if (!keepPlayer && normalize) WriteSavedPicks(Place(game, player + at::Picks, kSavedPicksWidth), race.Picks);
   }
+  return update;
 }
 
-bool ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
-                      const TechTreeBlock& defaultTree, std::int16_t normalize) {
+std::optional<SavedGameUpdate> ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
+                                                const TechTreeBlock& defaultTree, std::int16_t normalize) {
   std::string failure = "Error modifying saved game: " + Quoted(path);
-  bool done = false;
+  std::optional<SavedGameUpdate> done;
   {
     HourglassScope hourglass(ws.ui);
     const auto file = ws.Resolve(path);
@@ -137,17 +144,20 @@ bool ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTa
       } catch (const FileError& error) {
         throw SavedGameRefusal(std::string("the copy of it as it was cannot be kept: ") + error.what());
       }
-      UpdateSavedGame(game, races, defaultTree, normalize != 0);
+      auto update = UpdateSavedGame(game, races, defaultTree, normalize != 0);
       WriteFileAtomic(file, game);
-      done = true;
+      done = std::move(update);
     } catch (const SavedGameRefusal& refusal) {
       failure += ": " + std::string(refusal.what());
     } catch (const std::exception& error) {
       failure += ": " + CauseAfter(error, file);
     }
   }
-  if (done) {
-    ws.ui.Inform("Apply", "You're saved game has been modified!");
+  if (done && done->AnyRaceMatched()) {
+    ws.ui.Inform("Apply", "You're saved game has been modified!\n" + PlayerUpdateLines(*done));
+  } else if (done) {
+    ws.ui.Warn("Apply", "No player's race in " + Quoted(path) +
+                            " is a slot's race: each player got only the default tree.\n" + PlayerUpdateLines(*done));
   } else {
     ws.ui.Warn("Apply", failure);
   }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/Workspace.h"
+#include "game/SavedGameUpdate.h"
 #include "race/RaceTable.h"
 #include "techtree/TechTreeBlock.h"
 
@@ -75,15 +76,19 @@ void ApplyTechTree(MutableBytes technologies, const TechTreeBlock& tree);
 // traders, else stealthy ships, else none).
 void WriteSavedPicks(MutableBytes out, const PicksBlock& picks);
 
-// The whole update, in memory. Throws RangeError when the data is too short for a
-// place that it reads or writes; the data is then partly updated and must be dropped.
-void UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBlock& defaultTree, bool normalize);
+// The whole update, in memory; returns what each player got. Throws RangeError
+// when the data is too short for a place that it reads or writes; the data is
+// then partly updated and must be dropped.
+SavedGameUpdate UpdateSavedGame(MutableBytes game, const RaceTable& races, const TechTreeBlock& defaultTree,
+                                bool normalize);
 
-// "&Apply...": updates the saved game at path and reports the outcome. A file that
-// cannot be a saved game (SavedGameProblem) is refused with its reason. Before the
-// update the saved game as it was is kept (BackUpSavedGame); the file is then
-// either left as it was or replaced by the complete update. True when it was updated.
-bool ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
-                      const TechTreeBlock& defaultTree, std::int16_t normalize);
+// "&Apply...": updates the saved game at path and reports the outcome, each
+// player's part in it included (PlayerUpdateLines); when no player's race is a
+// slot's, a warning says so instead of the notice. A file that cannot be a saved
+// game (SavedGameProblem) is refused with its reason. Before the update the saved
+// game as it was is kept (BackUpSavedGame); the file is then either left as it
+// was or replaced by the complete update. What it did when it was updated.
+std::optional<SavedGameUpdate> ApplyToSavedGame(const Workspace& ws, const std::string& path, const RaceTable& races,
+                                                const TechTreeBlock& defaultTree, std::int16_t normalize);
 
 }  // namespace vh

@@ -19,7 +19,6 @@ namespace vh {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kTitle = "Restore Saved Game";
 constexpr std::uintmax_t kMaxPathFileSize = 64u << 10;
 
 // A copy's file name: its generation, the time it was taken and the saved game's
@@ -116,24 +115,30 @@ void BackUpSavedGame(const Workspace& ws, const fs::path& game, ByteView bytes,
   for (std::size_t i = 0; i + kSavedGameCopiesKept < copies.size() + 1; ++i) fs::remove(copies[i].file, ec);
 }
 
-bool RestoreSavedGame(const Workspace& ws, const std::string& path) {
+bool RestoreSavedGame(const Workspace& ws, const std::string& path, std::optional<std::uint64_t> generation) {
   const auto game = ws.Resolve(path);
   std::optional<SavedGameCopy> copy;
   try {
-    copy = NewestSavedGameCopy(ws, game);
-    if (!copy) {
-      ws.ui.Warn(kTitle, "There is no copy of " + Quoted(path) + " from before an update in " +
-                             Quoted(ws.workingDir / PathFromUtf8(kSavedGameBackupFolder)) + ".");
+    const auto copies = SavedGameCopies(ws, game);
+    const auto chosen = std::ranges::find_if(copies, [&](const SavedGameCopy& c) {
+      return generation ? c.generation == *generation : &c == &copies.back();
+    });
+    if (chosen == copies.end()) {
+      const auto which = generation ? "copy " + std::to_string(*generation) : std::string("copy");
+      ws.ui.Warn(kRestoreSavedGameTitle, "There is no " + which + " of " + Quoted(path) + " from before an update in " +
+                                             Quoted(ws.workingDir / PathFromUtf8(kSavedGameBackupFolder)) + ".");
       return false;
     }
+    copy = *chosen;
     const auto bytes = ReadFileBytes(copy->file, kMaxSavedGameSize);
     if (const auto problem = SavedGameProblem(bytes)) throw FileError(copy->file, *problem);
     WriteFileAtomic(game, bytes);
   } catch (const FileError& error) {
-    ws.ui.Warn(kTitle, "Error restoring saved game " + Quoted(path) + ": " + error.what());
+    ws.ui.Warn(kRestoreSavedGameTitle, "Error restoring saved game " + Quoted(path) + ": " + error.what());
     return false;
   }
-  ws.ui.Inform(kTitle, Quoted(path) + " is as it was before the update of " + copy->takenAt + " again.");
+  ws.ui.Inform(kRestoreSavedGameTitle,
+               Quoted(path) + " is as it was before the update of " + copy->takenAt + " again.");
   return true;
 }
 

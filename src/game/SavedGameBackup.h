@@ -26,6 +26,9 @@ inline constexpr std::string_view kSavedGamePathFile = "Saved game path.txt";
 // How many copies each saved game keeps; the oldest go first.
 inline constexpr std::size_t kSavedGameCopiesKept = 10;
 
+// The title of the restore's messages.
+inline constexpr const char* kRestoreSavedGameTitle = "Restore Saved Game";
+
 // The saved game as its copies know it: the full path, links followed.
 std::filesystem::path SavedGameIdentity(const std::filesystem::path& game);
 
@@ -36,7 +39,7 @@ std::filesystem::path SavedGameCopiesFolder(const Workspace& ws, const std::file
 struct SavedGameCopy {
   std::filesystem::path file;
   std::uint64_t generation = 0;  // counts the copies of one saved game, the newest highest
-  std::string takenAt;           // "2026-12-21 17:14:49 UTC"
+  std::string takenAt;           // local time, "2026-12-21 18:14:49 CET"
 };
 
 // The copies kept of the saved game at that path, oldest first; none when its folder
@@ -53,9 +56,11 @@ void BackUpSavedGame(const Workspace& ws, const std::filesystem::path& game, Byt
                      std::chrono::system_clock::time_point takenAt);
 
 // Makes the saved game at path (bare names resolve against the working directory)
-// its newest copy again, and reports it ("Restore Saved Game"): an information
-// message naming the copy's time, or a warning when there is no copy or it cannot
-// be written back. True when it was put back.
-bool RestoreSavedGame(const Workspace& ws, const std::string& path);
+// its copy of that generation again, the newest when none is given, and reports
+// it ("Restore Saved Game"): an information message naming the copy's time, or a
+// warning when there is no such copy or it cannot be written back. True when it
+// was put back.
+bool RestoreSavedGame(const Workspace& ws, const std::string& path,
+                      std::optional<std::uint64_t> generation = std::nullopt);
 
 }  // namespace vh

@@ -17,10 +17,28 @@ std::optional<fs::path> PicturePathFile(const fs::path& raceFolder, const PicPat
   return file.is_absolute() ? file : raceFolder / file;
 }
 
+namespace {
+
+// The picture of the path's file name beside the race file: a race file that
+// names its pictures by a full path of another machine (or of Windows, "C:\MPS\"),
+// given with them in its folder.
+std::optional<fs::path> BesideTheRaceFile(const fs::path& raceFolder, const PicPath& path) {
+  const auto text = PaddedTextToString(path);
+  const bool fullPath = text.starts_with('/') || text.starts_with('\\') || (text.size() > 2 && text[1] == ':');
+  const auto name = text.substr(text.find_last_of("/\\") + 1);
+  if (!fullPath || name.empty() || raceFolder.empty()) return std::nullopt;
+  auto file = raceFolder / PathFromUtf8(name);
+  if (!IsRegularFile(file)) return std::nullopt;
+  return file;
+}
+
+}  // namespace
+
 std::optional<fs::path> CustomPictureFile(const fs::path& raceFolder, std::int16_t flag, const PicPath& path) {
   if (flag == kDefaultPicture) return std::nullopt;
   auto file = PicturePathFile(raceFolder, path);
-  if (!file || !IsRegularFile(*file)) return std::nullopt;
+  if (!file) return std::nullopt;
+  if (!IsRegularFile(*file)) return BesideTheRaceFile(raceFolder, path);
   return file;
 }
 

@@ -21,7 +21,9 @@ namespace vh {
 std::optional<std::filesystem::path> PicturePathFile(const std::filesystem::path& raceFolder, const PicPath& path);
 
 // The bitmap of a race's own picture: none for the default picture (flag -1) and
-// for a path that names no ordinary file.
+// for a path that names no ordinary file, unless a file of its name lies beside
+// the race file (a race folder shared from another machine, whose race files
+// name their pictures by full paths there).
 std::optional<std::filesystem::path> CustomPictureFile(const std::filesystem::path& raceFolder, std::int16_t flag,
                                                        const PicPath& path);
 

@@ -10,6 +10,8 @@
 #include "base/FileError.h"
 #include "base/PathText.h"
 #include "game/DataPieces.h"
+#include "game/ExportCautions.h"
+#include "game/ExportedSlots.h"
 #include "game/GameDirectory.h"
 #include "game/GameRestore.h"
 #include "game/RaceExport.h"
@@ -141,14 +143,52 @@ ExportOutcome ExportRacesCommand(Session& session) {
   return ExportSlots(session);
 }
 
+bool AskAboutExportCautions(Session& session) {
+  const auto cautions = ExportCautions(session.races);
+  if (cautions.empty()) return true;
+  std::string text = "Before the export, note:";
+  for (const auto& caution : cautions) text += "\n    " + caution;
+  return session.ws.ui.Ask(MessageIcon::Warning, kExportTitle, text + "\n\nExport the races anyway?",
+                           MessageButtons::YesNo, {"E&xport", "Cancel"}) == MessageAnswer::Yes;
+}
+
 RaceFileSaved StoreSlotRaceFile(Session& session) {
   return [&session](std::size_t slot, const std::string& fileName) {
     session.settings.Store(setting::Race(slot), fileName);
   };
 }
 
+namespace {
+
+// After an export the game's files hold the player's own races, which an
+// extraction would read back stripped of what the game keeps no place for.
+// False when the player cancels; a restore that fails ends the command too.
+bool RestoreExportedRacesFirstOrAsk(Session& session) {
+  std::vector<ExportedSlot> exported;
+  try {
+    exported = SlotsHoldingAnExport(session.gameDir);
+  } catch (const std::runtime_error&) {
+    return true;  // the extraction reports what cannot be read
+  }
+  if (exported.empty()) return true;
+  const auto answer = session.ws.ui.Ask(
+      MessageIcon::Warning, "Extract Races",
+      ExportHeldText(exported) +
+          " Extracted now, they would replace race files without their personality, objective, tree and own "
+          "pictures. Restore the game files from their backups first?",
+      MessageButtons::YesNoCancel, {"&Restore First", "&Extract Anyway"});
+  if (answer == MessageAnswer::No) return true;
+  if (answer != MessageAnswer::Yes) return false;
+  const auto writing = session.ws.Writing();
+  HourglassScope hourglass(session.ws.ui);
+  return RestoreGameFiles(session.ws, session.gameDir);
+}
+
+}  // namespace
+
 void ExtractRacesIntoSlots(Session& session) {
   auto& ui = session.ws.ui;
+  if (!RestoreExportedRacesFirstOrAsk(session)) return;
   std::vector<std::string> changed;
   try {
     HourglassScope hourglass(ui);
@@ -204,24 +244,47 @@ void ApplyToChosenSavedGame(Session& session) {
   ApplyToSavedGame(session.ws, *chosen, session.races, session.defaultTree, session.normalize);
 }
 
+namespace {
+
+// From the newest copy on, each is offered until one is taken; the oldest with Yes
+// and No alone. None when the player takes none.
+std::optional<std::uint64_t> ChooseSavedGameCopyOrAsk(UserInterface& ui, const std::string& game,
+                                                      const std::vector<SavedGameCopy>& copies) {
+  for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+    const auto older = static_cast<std::size_t>(copies.rend() - copy - 1);
+    const auto question = "Replace " + Quoted(game) + " with its copy from before the update of " + copy->takenAt + "?";
+    if (older == 0) {
+      const auto answer = ui.Message(MessageIcon::Question, kRestoreSavedGameTitle, question, MessageButtons::YesNo);
+      return answer == MessageAnswer::Yes ? std::optional(copy->generation) : std::nullopt;
+    }
+    const auto answer = ui.Ask(MessageIcon::Question, kRestoreSavedGameTitle,
+                               question + "\n\n" + std::to_string(older) +
+                                   (older == 1 ? " older copy is" : " older copies are") + " kept too.",
+                               MessageButtons::YesNoCancel, {"&Restore", "&Older Copy"});
+    if (answer == MessageAnswer::Yes) return copy->generation;
+    if (answer != MessageAnswer::No) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void RestoreChosenSavedGame(Session& session) {
   const auto chosen = ChooseSavedGame(session);
   if (!chosen) return;
-  std::optional<SavedGameCopy> copy;
+  std::vector<SavedGameCopy> copies;
   try {
-    copy = NewestSavedGameCopy(session.ws, session.ws.Resolve(*chosen));
+    copies = SavedGameCopies(session.ws, session.ws.Resolve(*chosen));
   } catch (const FileError&) {
     // RestoreSavedGame looks again and names the folder that cannot be read.
   }
-  if (copy) {
-    const auto answer = session.ws.ui.Message(
-        MessageIcon::Question, "Restore Saved Game",
-        "Replace " + Quoted(*chosen) + " with its copy from before the update of " + copy->takenAt + "?",
-        MessageButtons::YesNo);
-    if (answer != MessageAnswer::Yes) return;
+  std::optional<std::uint64_t> generation;
+  if (!copies.empty()) {
+    generation = ChooseSavedGameCopyOrAsk(session.ws.ui, *chosen, copies);
+    if (!generation) return;
   }
   const auto writing = session.ws.Writing();
-  RestoreSavedGame(session.ws, *chosen);
+  RestoreSavedGame(session.ws, *chosen, generation);
 }
 
 void RestoreGameFilesCommand(Session& session) {

@@ -68,13 +68,19 @@ void UseGameDirectory(Session& session, const std::filesystem::path& directory);
 // throws DataPieceError naming a game file that cannot give them).
 [[nodiscard]] ExportOutcome ExportRacesCommand(Session& session);
 
+// Before "E&xport Races!": when the slots' races give cautions (ExportCautions),
+// they are shown with Export and Cancel. True when the export is to go ahead.
+bool AskAboutExportCautions(Session& session);
+
 // Points the settings key RaceN of each slot an extraction saves at its race file.
 RaceFileSaved StoreSlotRaceFile(Session& session);
 
 // "&Extract Races": every slot becomes the game's own race of its number, saved
 // as a race file that its settings key names (ExtractGameRaces).
-// When race files that hold races of their own would be written over, it asks
-// first (Yes/No, naming them); No changes nothing.
+// When the game's files hold an export (SlotsHoldingAnExport), it names the
+// slots and offers to restore the game files first (Restore First, Extract
+// Anyway, Cancel). When race files that hold races of their own would be
+// written over, it asks (Yes/No, naming them); No changes nothing.
 void ExtractRacesIntoSlots(Session& session);
 
 // "Race &Normalization": the flag turned off when on and on when off, then stored
@@ -93,9 +99,10 @@ void RestoreGameFilesCommand(Session& session);
 void ApplyToChosenSavedGame(Session& session);
 
 // "Restore &Saved Game...": the saved game chosen in SDialog (opening as for
-// "&Apply...") is put back as its newest copy holds it, after a Yes/No naming the
-// file and the copy's time (RestoreSavedGame, which reports the outcome). Cancel
-// or No ends the command.
+// "&Apply...") is put back as one of its copies holds it (RestoreSavedGame, which
+// reports the outcome). The copies are offered from the newest on, each naming
+// the file and the copy's time: Restore, Older Copy or Cancel, the oldest with
+// Yes and No. Cancel or No ends the command.
 void RestoreChosenSavedGame(Session& session);
 
 }  // namespace vh

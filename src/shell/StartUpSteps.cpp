@@ -1,5 +1,6 @@
 #include "shell/StartUpSteps.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -145,7 +146,11 @@ bool PrepareGameDirectory(Session& session, const std::optional<std::filesystem:
   ws.ui.Status(std::string(kBackingUpStatus));
   bool prepared = true;
   for (const auto name : kBackedUpGameFiles) prepared = BackupFile(ws, session.gameDir, name) && prepared;
-  ws.ui.Status(std::string(kCopyingFromCdStatus));
+  // The status says what is done: with every file there, nothing is copied.
+  const bool copies = std::ranges::any_of(kCdGameFiles, [&](const auto& pair) {
+    return std::ranges::any_of(pair, [&](std::string_view name) { return !GameFileExists(session.gameDir, name); });
+  });
+  if (copies) ws.ui.Status(std::string(kCopyingFromCdStatus));
   if (cdPath) {
     AnsweringUserInterface answering(ws.ui, DirectoryText(*cdPath));
     prepared = CopyFromCd(Workspace{answering, ws.dataDir, ws.workingDir, ws.lockWait}, session.gameDir) && prepared;

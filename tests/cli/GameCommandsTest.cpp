@@ -46,6 +46,14 @@ PicksBlock WithOneAbility(PicksBlock values) {
   return values;
 }
 
+// What an apply of the sample game's slots to its SAVE1.GAM tells of each player.
+constexpr const char* kSampleApplyLines =
+    "Player 1 (Mrrshan) took the tree of slot 9 and kept its personality, objective and picks (objective 100).\n"
+    "Player 2 (Alkari) took the race of slot 1.\n"
+    "Player 3 (Human) took the race of slot 6.\n"
+    "Player 4 (Trilarian) took the race of slot 13.\n"
+    "Player 5 (Vorquel) has no slot's race and got only the default tree.\n";
+
 class GameCommandsTest : public testing::Test {
  protected:
   GameCommandsTest() { WriteSampleGame(game); }
@@ -82,10 +90,9 @@ class GameCommandsTest : public testing::Test {
 TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNothing) {
   Init();
   EXPECT_EQ(last.out, "") << "progress goes to stderr";
-  EXPECT_NE(
-      last.err.find("Extracting Races...\nBacking up files...\nCopying files from CD...\nLoading MOO2 palette...\n"
-                    "Extracting & converting race pics...\n"),
-      std::string::npos)
+  EXPECT_NE(last.err.find("Extracting Races...\nBacking up files...\nLoading MOO2 palette...\n"
+                          "Extracting & converting race pics...\n"),
+            std::string::npos)
       << last.err;
   for (int n = 0; n < kSampleRaceCount; ++n) {
     SCOPED_TRACE(n);
@@ -107,6 +114,34 @@ TEST_F(GameCommandsTest, InitGivesTheBuiltInRacesAndAnExportRightAfterChangesNot
   EXPECT_TRUE(ChangedDataFiles().empty());
 }
 
+TEST_F(GameCommandsTest, ExportTellsItsCautionsAndStillSucceeds) {
+  Init();
+  ASSERT_EQ(Vh({"slot", "4", "Alkari.rac"}).status, 0) << last.err;
+  auto lavish = test::MakeRace("Lavish");
+  lavish.SmallPicDefault = kDefaultPicture;
+  lavish.Picks = test::DictatorshipPicks();
+  lavish.Picks[pick::Government] = 4;  // Democracy, 7 picks
+  lavish.Picks[pick::Warlord] = 1;     // 4 more
+  ASSERT_EQ(Vh({"slot", "2", WriteRaceFile("lavish.rac", lavish)}).status, 0) << last.err;
+  ASSERT_EQ(Vh({"export"}).status, 0) << last.err;
+  EXPECT_EQ(last.out, "");
+  EXPECT_NE(last.err.find("ExportRace: Slots 1 and 4 hold the same race 'Alkari': applying them to a saved game "
+                          "gives every Alkari player the race of slot 1.\n"),
+            std::string::npos)
+      << last.err;
+  EXPECT_NE(last.err.find("ExportRace: The race 'Lavish' of slot 2 spends 11 picks, 1 more than its budget of 10.\n"),
+            std::string::npos)
+      << last.err;
+
+  // The game's files now hold the player's races: an extraction says so first.
+  ASSERT_EQ(Vh({"extract"}).status, 0) << last.err;
+  EXPECT_NE(last.err.find("Extract Races: The game's files hold an export: Slot 2 (Lavish), slot 4 (Alkari) are "
+                          "races of your own, not the game's. \"vh restore\" before the extraction gives back the "
+                          "game's own.\n"),
+            std::string::npos)
+      << last.err;
+}
+
 TEST_F(GameCommandsTest, SlotsListsTheThirteenSlotsAndSlotChoosesARaceFile) {
   Init();
   ASSERT_EQ(Vh({"slots", "--json"}).status, 0) << last.err;
@@ -124,6 +159,9 @@ TEST_F(GameCommandsTest, SlotsListsTheThirteenSlotsAndSlotChoosesARaceFile) {
   EXPECT_NE(Vh({"slot", "14", zorgon}).status, 0);
   EXPECT_NE(Vh({"slot", "2", PathToUtf8(home / "none.rac")}).status, 0);
   EXPECT_EQ(last.err, "Read Race: Error reading file '" + PathToUtf8(home / "none.rac") + "': does not exist\n");
+  EXPECT_NE(Vh({"slot", "2", "Nope.rac"}).status, 0);
+  EXPECT_EQ(last.err, "Read Race: Error reading file 'Nope.rac': neither " + Quoted(fs::current_path() / "Nope.rac") +
+                          " nor, in the data folder, " + Quoted(data / "Nope.rac") + " exists\n");
   // A file that is no race file: the message says why.
   const auto notes = home / "notes.txt";
   test::WriteAll(notes, Bytes{'h', 'i'});
@@ -249,7 +287,7 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
     const auto copy = home / "SAVE1.GAM";
     test::WriteAll(copy, saved);
     ASSERT_EQ(Vh({"apply", PathToUtf8(copy), c.option}).status, 0) << last.err;
-    EXPECT_EQ(last.err, "Apply: You're saved game has been modified!\n");
+    EXPECT_EQ(last.err, std::string("Apply: You're saved game has been modified!\n") + kSampleApplyLines);
     EXPECT_TRUE(test::ReadAll(copy) == c.expected);
   }
   test::WriteAll(home / "SAVE1.GAM", saved);
@@ -273,6 +311,44 @@ TEST_F(GameCommandsTest, ApplyChangesExactlyTheSavedGamesPlayerBytes) {
   EXPECT_EQ(test::ReadAll(shortGame).size(), 120000u);
 }
 
+TEST_F(GameCommandsTest, ApplyTellsEachPlayersPartAndRestoresAChosenCopy) {
+  Init();
+  const auto save = home / "SAVE1.GAM";
+  const auto& saved = originals["SAVE1.GAM"];
+  test::WriteAll(save, saved);
+  ASSERT_EQ(Vh({"apply", "--json", PathToUtf8(save)}).status, 0) << last.err;
+  EXPECT_EQ(last.out, "{\"saved_game\": \"" + PathToUtf8(save) + "\"" +
+                          ", \"modified\": true, \"players\": ["
+                          "{\"player\": 1, \"race\": \"Mrrshan\", \"slot\": 9, \"kept_its_own\": true}, "
+                          "{\"player\": 2, \"race\": \"Alkari\", \"slot\": 1, \"kept_its_own\": false}, "
+                          "{\"player\": 3, \"race\": \"Human\", \"slot\": 6, \"kept_its_own\": false}, "
+                          "{\"player\": 4, \"race\": \"Trilarian\", \"slot\": 13, \"kept_its_own\": false}, "
+                          "{\"player\": 5, \"race\": \"Vorquel\", \"slot\": null, \"kept_its_own\": false}]}\n");
+  const auto once = test::ReadAll(save);
+
+  // Slots of other races: no player is a slot's, which is a warning, not a success.
+  for (const auto* slot : {"1", "6", "9", "13"}) {
+    ASSERT_EQ(Vh({"slot", slot, WriteRaceFile(std::string("other") + slot + ".rac", test::MakeRace("Other"))}).status,
+              0)
+        << last.err;
+  }
+  EXPECT_NE(Vh({"apply", PathToUtf8(save)}).status, 0);
+  EXPECT_EQ(last.err.rfind("Apply: No player's race in " + Quoted(PathToUtf8(save)) +
+                               " is a slot's race: each player got only the default tree.\nPlayer 1 (Mrrshan) has "
+                               "no slot's race",
+                           0),
+            0u)
+      << last.err;
+
+  // Copy 1 is the saved game before the first apply, copy 2 before the second.
+  ASSERT_EQ(Vh({"restore-save", "--copy", "2", PathToUtf8(save)}).status, 0) << last.err;
+  EXPECT_TRUE(test::ReadAll(save) == once);
+  ASSERT_EQ(Vh({"restore-save", "--copy", "1", PathToUtf8(save)}).status, 0) << last.err;
+  EXPECT_TRUE(test::ReadAll(save) == saved);
+  EXPECT_NE(Vh({"restore-save", "--copy", "7", PathToUtf8(save)}).status, 0);
+  EXPECT_EQ(last.err.rfind("Restore Saved Game: There is no copy 7 of " + Quoted(PathToUtf8(save)), 0), 0u) << last.err;
+}
+
 TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItReplaced) {
   Init();
   auto alkari = LoadRaceFile(data / "Alkari.rac");
@@ -286,9 +362,11 @@ TEST_F(GameCommandsTest, ExtractFillsEachSlotAsItHoldsItAndSaysWhichFilesItRepla
   ASSERT_EQ(Vh({"extract"}).status, 0) << last.err;
   const auto kept = fs::directory_iterator(data / "Replaced Races")->path();
   EXPECT_EQ(test::ReadAll(kept), EncodeRace(alkari)) << "the player's file kept before it was replaced";
-  EXPECT_NE(last.err.find("Extract Races: The game's own races replaced these race files: '" +
-                          PathToUtf8(data / "Alkari.rac") + "' (the old one kept as '" + PathToUtf8(kept) + "'), '" +
-                          PathToUtf8(data / "Bulrathi.rac") + "'"),
+  EXPECT_NE(last.err.find("Extract Races: The game's own races replaced 13 race files in " +
+                          Quoted(DirectoryText(data)) + ": Alkari.rac, Bulrathi.rac, "),
+            std::string::npos)
+      << last.err;
+  EXPECT_NE(last.err.find(". 1 held a race of its own and is kept: Alkari.rac as " + Quoted(kept) + ".\n"),
             std::string::npos)
       << last.err;
   auto expected = alkari;

@@ -44,6 +44,24 @@ class InitCommandTest : public testing::Test {
   test::VhResult last;
 };
 
+TEST_F(InitCommandTest, ASampleGameSaysWhatWasMadeAndWhatComesNext) {
+  const auto game = temp / "sample";
+  ASSERT_EQ(Vh({"sample-game", PathToUtf8(game)}).status, 0) << last.err;
+  EXPECT_EQ(last.out, "Wrote a sample game into " + Quoted(DirectoryText(game)) +
+                          ": ESTRINGS.LBX, RACESTUF.LBX, STARNAME.LBX, RACENAME.LBX, SHIPNAME.LBX, RACES.LBX, "
+                          "RACESEL.LBX, FONTS.LBX, SAVE1.GAM.\nNext: vh init --game " +
+                          Quoted(DirectoryText(game)) + "\n");
+}
+
+TEST_F(InitCommandTest, WithoutAGameNamedAndNoneFoundTheFolderIsWhatIsMissing) {
+  EXPECT_NE(Vh({"init"}).status, 0);
+  EXPECT_NE(last.err.find("Init: Found no game where GOG, Steam, the CD or DOSBox install it, nor in "),
+            std::string::npos)
+      << last.err;
+  EXPECT_NE(last.err.find("; name the game's folder with --game DIR.\n"), std::string::npos) << last.err;
+  EXPECT_EQ(last.err.find("estrings.lbx"), std::string::npos) << last.err;
+}
+
 TEST_F(InitCommandTest, EveryFolderMayHaveANameOfAnyLanguage) {
   const char* names[] = {"Игры", "Παιχνίδια", "游戏"};
   for (const std::string name : names) {

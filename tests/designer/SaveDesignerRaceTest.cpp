@@ -45,6 +45,23 @@ TEST_F(SaveDesignerRaceTest, ThePicturePathsMoveWithTheRaceFile) {
   EXPECT_EQ(PaddedTextToString(LoadRaceFile(folder / "Zorgon.rac").SmallPicPath), "small.bmp");
 }
 
+// A picture the race file could name by its full path is copied beside it all the
+// same: the folder given to a friend holds its pictures.
+TEST_F(SaveDesignerRaceTest, APictureElsewhereIsCopiedBesideTheRaceFile) {
+  const auto elsewhere = dir / "converted";
+  fs::create_directories(elsewhere);
+  test::WriteAll(elsewhere / "SslithCoS.bmp", Bytes{1, 2, 3});
+  EXPECT_TRUE(SetPaddedText(race.SmallPicPath, PathToUtf8(elsewhere / "SslithCoS.bmp")));
+  const auto races = dir / "races";
+  fs::create_directories(races);
+  ui.fileAnswers = {PathToUtf8(races / "Sslith.rac")};
+  EXPECT_TRUE(Save());
+  EXPECT_TRUE(ui.messages.empty()) << "nothing to ask";
+  EXPECT_EQ(PaddedTextToString(LoadRaceFile(races / "Sslith.rac").SmallPicPath), "SslithCoS.bmp");
+  EXPECT_EQ(test::ReadAll(races / "SslithCoS.bmp"), (Bytes{1, 2, 3}));
+  EXPECT_EQ(test::ReadAll(elsewhere / "SslithCoS.bmp"), (Bytes{1, 2, 3})) << "the picture where it was";
+}
+
 TEST_F(SaveDesignerRaceTest, AFolderFromWhichThePictureCannotBeNamedSavesNothingWithoutCopies) {
   test::WriteAll(folder / "pictures" / "small.bmp", Bytes{1, 2, 3});
   const auto before = race;

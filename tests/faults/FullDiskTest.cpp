@@ -171,10 +171,11 @@ TEST_F(FullDiskTest, SavedGameIsWhollyOldOrUpdatedAndReported) {
     });
     const bool saved = dir.Read("SAVE1.GAM") == newBytes;
     EXPECT_EQ(saved, limit >= newBytes.size()) << limit;
-    const RecordedMessage done{MessageIcon::Information, "Apply", "You're saved game has been modified!"};
     ASSERT_EQ(outcome.messages.size(), 1u) << limit;
     if (saved) {
-      EXPECT_EQ(outcome.messages[0], done) << limit;
+      EXPECT_EQ(outcome.messages[0].icon, MessageIcon::Information) << limit;
+      EXPECT_EQ(outcome.messages[0].title, "Apply") << limit;
+      EXPECT_EQ(outcome.messages[0].text.rfind("You're saved game has been modified!\n", 0), 0u) << limit;
     } else {
       // The copy of the saved game as it was is written first; a disk too full for it says so.
       EXPECT_EQ(outcome.messages[0].icon, MessageIcon::Warning) << limit;

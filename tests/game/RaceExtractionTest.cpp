@@ -121,8 +121,9 @@ TEST_F(RaceExtractionTest, ExtractRacesFillsTheSlotsTheRaceFilesAndTheSettings) 
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
   const auto kept = std::filesystem::directory_iterator(data / "Replaced Races")->path();
-  EXPECT_EQ(ui.messages[0].text, "The game's own races replaced these race files: '" + PathToUtf8(data / "Human.rac") +
-                                     "' (the old one kept as '" + PathToUtf8(kept) + "')");
+  EXPECT_EQ(ui.messages[0].text, "The game's own races replaced 1 race file in " + Quoted(DirectoryText(data)) +
+                                     ": Human.rac. 1 held a race of its own and is kept: Human.rac as " + Quoted(kept) +
+                                     ".");
   EXPECT_EQ(test::ReadAll(kept), EncodeRace(RaceRecord{}));
   const char* files[] = {"Alkari.rac", "Bulrathi.rac", "Darlok.rac",  "Elerian.rac", "Gnolam.rac",
                          "Human.rac",  "Klackon.rac",  "Meklar.rac",  "Mrrshan.rac", "Psilon.rac",
@@ -136,6 +137,24 @@ TEST_F(RaceExtractionTest, ExtractRacesFillsTheSlotsTheRaceFilesAndTheSettings) 
 }
 
 // A race file of a built-in race's name is overwritten, but what a player made in it is kept first.
+// The record an extraction fills keeps the bytes the game's tables do not hold:
+// a picture path of the slot's race before, behind a flag that now says default.
+TEST_F(RaceExtractionTest, BytesNoPlayerSetsAreNoRaceOfTheirOwn) {
+  session.gameDir = gameDir;
+  RaceRecord human;
+  ReadGameRace(gameDir, 5, human);
+  auto leftover = human;
+  EXPECT_TRUE(SetPaddedText(leftover.SmallPicPath, "Zorgon small.bmp"));
+  leftover.RulerNames[8][0] = 'Q';  // the ninth ruler, which the game never uses
+  test::WriteAll(data / "Human.rac", EncodeRace(leftover));
+  EXPECT_TRUE(RaceFilesExtractionWouldChange(session.ws, gameDir, session.races).empty());
+  ExtractRaces(session.ws, session.gameDir, session.races, StoreSlotRaceFile(session));
+  EXPECT_FALSE(fs::exists(data / "Replaced Races"));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "The game's own races replaced 1 race file in " + Quoted(DirectoryText(data)) +
+                                     ": Human.rac. None held a race of its own; none was kept.");
+}
+
 TEST_F(RaceExtractionTest, ARaceFileThatHoldsSomethingElseIsKeptBeforeItIsReplaced) {
   session.gameDir = gameDir;
   RaceRecord asTheGameHasIt;  // Human, as the game has it...

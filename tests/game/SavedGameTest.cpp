@@ -169,8 +169,16 @@ TEST_F(ApplyToSavedGameTest, UpdatesMatchingPlayersAndNothingElse) {
     for (std::size_t i = 0; i < after.size(); ++i) {
       ASSERT_EQ(after[i], expected[i]) << "offset " << i << (normalize ? " normalized" : " not normalized");
     }
-    EXPECT_EQ(ui.messages, (std::vector<test::RecordedMessage>{
-                               {MessageIcon::Information, "Apply", "You're saved game has been modified!"}}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<test::RecordedMessage>{
+                  {MessageIcon::Information, "Apply",
+                   "You're saved game has been modified!\n"
+                   "Player 1 (Race0) took the race of slot 1.\n"
+                   "Player 2 (Race5) took the race of slot 6.\n"
+                   "Player 3 (Race12) took the race of slot 13.\n"
+                   "Player 4 (Stranger) has no slot's race and got only the default tree.\n"
+                   "Player 5 (Race1) took the tree of slot 2 and kept its personality, objective and picks "
+                   "(objective 100)."}}));
     EXPECT_FALSE(ui.hourglass);
   }
 }

@@ -59,6 +59,17 @@ TEST_F(CustomPictureTest, ARelativePathIsTakenFromTheRaceFilesFolder) {
   EXPECT_EQ(CustomPictureFile(races, 0, Path("")), std::nullopt);
 }
 
+// A race folder given to a friend: its race files name their pictures by full
+// paths of the machine they came from, and the pictures lie beside them.
+TEST_F(CustomPictureTest, AFullPathOfAnotherMachineFindsThePictureBesideTheRaceFile) {
+  test::WriteAll(races / "SslithCoS.bmp", Bytes{1});
+  EXPECT_EQ(CustomPictureFile(races, 0, Path("/home/someone/Races/SslithCoS.bmp")), races / "SslithCoS.bmp");
+  EXPECT_EQ(CustomPictureFile(races, 0, Path("C:\\MPS\\ORION2\\SslithCoS.bmp")), races / "SslithCoS.bmp");
+  EXPECT_EQ(CustomPictureFile(races, 0, Path("/home/someone/Races/Gone.bmp")), std::nullopt);
+  EXPECT_EQ(CustomPictureFile(races, 0, Path("elsewhere/SslithCoS.bmp")), std::nullopt)
+      << "a relative path names its own place";
+}
+
 TEST_F(CustomPictureTest, PathsMoveWithTheRaceFile) {
   auto race = test::MakeRace("Zorgon");
   race.SmallPicDefault = 0;

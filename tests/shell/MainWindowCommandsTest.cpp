@@ -121,6 +121,22 @@ TEST_F(MainWindowTest, AFileOfTheOldestSizeWithoutARaceNameIsNotConverted) {
       << ui.Warnings()[0].text;
 }
 
+TEST_F(MainWindowTest, TheExportsCautionsAreShownWithExportAndCancel) {
+  EXPECT_TRUE(AskAboutExportCautions(session)) << "thirteen empty slots: nothing to say";
+  EXPECT_TRUE(ui.messages.empty());
+  session.races[0] = test::MakeRace("Zorgon");
+  session.races[5] = session.races[0];
+  ui.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+  EXPECT_FALSE(AskAboutExportCautions(session)) << "Cancel";
+  EXPECT_TRUE(AskAboutExportCautions(session)) << "Export";
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(ui.messages[0].title, "ExportRace");
+  EXPECT_NE(ui.messages[0].text.find("Slots 1 and 6 hold the same race 'Zorgon'"), std::string::npos)
+      << ui.messages[0].text;
+  EXPECT_NE(ui.messages[0].text.find("Yes: Export.  No: Cancel."), std::string::npos) << ui.messages[0].text;
+}
+
 TEST_F(MainWindowTest, SetGameDirectoryAddsTheSeparatorAndStoresIt) {
   session.gameDir = "/games/old/";
   ui.promptAnswers.push_back("/games/orion2");
@@ -226,6 +242,30 @@ TEST_F(MainWindowTest, RestoreSavedGameAsksForTheSavedGameAndPutsItBack) {
   EXPECT_EQ(ui.messages[1].icon, MessageIcon::Information);
 }
 
+TEST_F(MainWindowTest, RestoreSavedGameOffersTheOlderCopiesInTurn) {
+  const auto save = dir / "SAVE2.GAM";
+  WriteSampleGame(dir / "game");
+  const auto before = test::ReadAll(dir / "game" / "SAVE1.GAM");
+  test::WriteAll(save, before);
+  for (int i = 0; i < 2; ++i) {
+    ui.fileAnswers.push_back(PathToUtf8(save));
+    ApplyToChosenSavedGame(session);
+  }
+  const auto copies = SavedGameCopies(session.ws, save);
+  ASSERT_EQ(copies.size(), 2u);
+  ui.messages.clear();
+  ui.fileAnswers.push_back(PathToUtf8(save));
+  ui.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};  // Older Copy, then Yes for the oldest
+  RestoreChosenSavedGame(session);
+  EXPECT_EQ(test::ReadAll(save), before);
+  ASSERT_EQ(ui.messages.size(), 3u);
+  EXPECT_EQ(ui.messages[0].text, "Replace " + Quoted(PathToUtf8(save)) + " with its copy from before the update of " +
+                                     copies[1].takenAt +
+                                     "?\n\n1 older copy is kept too.\n\nYes: Restore.  No: Older Copy.");
+  EXPECT_NE(ui.messages[1].text.find(copies[0].takenAt), std::string::npos) << ui.messages[1].text;
+  EXPECT_EQ(ui.messages[2].icon, MessageIcon::Information);
+}
+
 // The sample game prepared as the start-up prepares it, with its seven data files as the game had them.
 struct RestoreTest : MainWindowTest {
   std::map<std::string, Bytes> originals;
@@ -279,6 +319,32 @@ TEST_F(RestoreTest, ExtractRacesAsksBeforeItReplacesAPlayersRaceFiles) {
   EXPECT_NE(test::ReadAll(dir / "Darlok.rac"), before);
   const auto kept = std::filesystem::directory_iterator(dir / "Replaced Races")->path();
   EXPECT_EQ(test::ReadAll(kept), before);
+}
+
+// After an export the game holds the player's races: the extraction names their slots and offers the restore first.
+TEST_F(RestoreTest, ExtractRacesAfterAnExportOffersToRestoreTheGameFilesFirst) {
+  EXPECT_TRUE(SetFixedText(session.races[2].RaceName, "Zorgon"));
+  session.races[2].Personality = 3;
+  ShowExportOutcome(ui, ExportRacesCommand(session));
+  ASSERT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
+  const auto exported = Current("estrings.lbx");
+
+  ui.messages.clear();
+  ui.messageAnswers = {MessageAnswer::Cancel};
+  ExtractRacesIntoSlots(session);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(ui.messages[0].text.rfind("The game's files hold an export: Slot 3 (Zorgon) is a race of your own", 0), 0u)
+      << ui.messages[0].text;
+  EXPECT_NE(ui.messages[0].text.find("Yes: Restore First.  No: Extract Anyway."), std::string::npos);
+  EXPECT_EQ(Current("estrings.lbx"), exported) << "Cancel changes nothing";
+
+  ui.messages.clear();
+  ui.messageAnswers = {MessageAnswer::Yes};  // Restore First
+  ExtractRacesIntoSlots(session);
+  ExpectOriginals();
+  EXPECT_EQ(FixedTextToString(session.races[2].RaceName), "Darlok") << "extracted from the game's own files";
+  EXPECT_EQ(session.races[2].Personality, kNoneChosen);
 }
 
 TEST_F(RestoreTest, AfterAnExportOfLongerNamesTheGameFilesAreTheGamesOwnAgain) {

@@ -68,6 +68,12 @@ TEST_F(StartUpTest, TheGameSettingsAreReadWithTheirDefaults) {
   EXPECT_THROW(ReadGameSettings(session), SettingsError);
 }
 
+TEST_F(StartUpTest, WithEveryFileThereNothingIsSaidOfTheCd) {
+  session.gameDir = gameDir;
+  PrepareGameDirectory(session);
+  EXPECT_EQ(ui.statuses, std::vector<std::string>{"Backing up files..."});
+}
+
 TEST_F(StartUpTest, PreparingTheGameDirectoryBacksUpCopiesFromTheCdAndChecks) {
   session.gameDir = gameDir;
   const auto cd = temp / "cdrom";

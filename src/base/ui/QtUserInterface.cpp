@@ -1,9 +1,12 @@
 #include "base/ui/QtUserInterface.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
@@ -111,8 +114,12 @@ MessageAnswer QtUserInterface::ShowMessage(MessageIcon icon, const std::string& 
   if (busy) QApplication::restoreOverrideCursor();
   Centred<QMessageBox> box(IconOf(icon), ToQString(title), ToQString(text), ButtonsOf(buttons), parent_);
   if (captions != nullptr && buttons != MessageButtons::Ok) {
-    box.button(QMessageBox::Yes)->setText(ToQString(captions->yes));
-    box.button(QMessageBox::No)->setText(ToQString(captions->no));
+    // A style's yes and no icons (a red "No") would say otherwise than the captions.
+    for (const auto& [which, caption] :
+         {std::pair{QMessageBox::Yes, &captions->yes}, std::pair{QMessageBox::No, &captions->no}}) {
+      box.button(which)->setText(ToQString(*caption));
+      box.button(which)->setIcon(QIcon());
+    }
   }
   const auto answer = AnswerOf(box.exec());
   if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);

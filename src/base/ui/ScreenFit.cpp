@@ -29,10 +29,21 @@ void CentreInArea(QWidget* window, const QRect& available, QSize size) {
                available.top() + std::max(0, (available.height() - size.height() - kFrameHeight) / 2));
 }
 
+// A scroll area that asks for its whole content, not Qt's 36 by 24 lines: a
+// window that holds commands beside it then asks for the room they all take.
+class WholeContentArea : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    if (widget() == nullptr) return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame, frame);
+  }
+};
+
 }  // namespace
 
 QScrollArea* ScrollingContent(QWidget* content) {
-  auto* area = new QScrollArea;
+  auto* area = new WholeContentArea;
   area->setObjectName("ScrollingContent");
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
@@ -55,8 +66,14 @@ void FitOnScreen(QWidget* window, QScrollArea* area) {
   QSize size = whole.boundedTo(room);
   if (whole.height() > room.height()) size.setWidth(std::min(whole.width() + bar, room.width()));
   if (whole.width() > room.width()) size.setHeight(std::min(whole.height() + bar, room.height()));
-  window->setMinimumSize(QSize(std::min(size.width(), 200), std::min(size.height(), 150)));
-  window->setMaximumSize(whole + QSize(bar, bar));
+  if (size == whole) {
+    // Whole on the screen, it keeps its size: a resizable window gets a window
+    // manager's resize handle, a sliver along its bottom, and room it has nothing for.
+    window->setFixedSize(size);
+  } else {
+    window->setMinimumSize(QSize(std::min(size.width(), 200), std::min(size.height(), 150)));
+    window->setMaximumSize(whole + QSize(bar, bar));
+  }
   window->resize(size);
   CentreInArea(window, available, size);
 }

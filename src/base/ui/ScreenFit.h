@@ -3,7 +3,7 @@
 // its bottom rows under the taskbar or its title bar above the screen, where it
 // cannot be moved. Such a window holds its content in a scroll area and opens at
 // the size of its content or of the screen, whichever is smaller, and the player
-// may resize it up to its content's size.
+// may resize it up to its content's size; a window shown whole has a fixed size.
 #pragma once
 
 #include <QSize>
@@ -18,7 +18,8 @@ QScrollArea* ScrollingContent(QWidget* content);
 
 // Sizes the window to its content, the scroll area's widget, within the available area
 // of its screen (less the room a window manager's frame takes), and centres it on the
-// screen, frame and all.
+// screen, frame and all. A window whose content is whole keeps that size; one cut
+// by the screen may be resized up to its content's size.
 void FitOnScreen(QWidget* window, QScrollArea* area);
 
 // For a window whose lists scroll by themselves: opens it at the size wanted, or

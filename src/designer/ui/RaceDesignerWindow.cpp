@@ -33,6 +33,9 @@ namespace vh::ui {
 namespace {
 
 constexpr std::size_t kFirstColumnFrames = 5;  // population to money; ship defence to spying beside them
+// The rows of a graded ability or the government, close enough that the picks
+// stand whole on a 1280x720 screen: five frames one above another.
+constexpr int kPickRowSpacing = 1;
 
 QString Q(std::string_view text) { return ToQString(std::string(text)); }
 
@@ -326,6 +329,7 @@ QWidget* RaceDesignerWindow::BuildGradedFrame(std::size_t f) {
   auto* frame = MakeFrame(Q(item.title), 9.75);
   frame->setObjectName(Q(item.optionName).chopped(3) + "Frame");
   auto* grid = new QGridLayout(frame);
+  grid->setVerticalSpacing(kPickRowSpacing);
   auto& controls = graded_[f];
   controls.group = new QButtonGroup(frame);
   const QString optionName = Q(item.optionName);
@@ -351,6 +355,7 @@ QWidget* RaceDesignerWindow::BuildGovernmentFrame() {
   auto* frame = MakeFrame("Government", 9.75);
   frame->setObjectName("GovFrame");
   auto* grid = new QGridLayout(frame);
+  grid->setVerticalSpacing(kPickRowSpacing);
   govGroup_ = new QButtonGroup(frame);
   for (std::size_t i = 0; i < govOpt_.size(); ++i) {
     auto* option = new OptionButton(Q(kGovernmentCaptions[i]), IndexedName("GovOpt", i));

@@ -58,8 +58,26 @@ QLabel* MakeLabel(const QString& text, const QString& name, const QFont& font) {
   return label;
 }
 
-// A race portrait (76 x 88) at a third of its size, so that it fits a row.
-const QSize kPortraitSize(26, 30);
+// A slot's attributes: 380 wide where there is room, on a narrow screen as
+// little as 220, wrapping into its two lines rather than push the score out of sight.
+class AttributesLabel : public QLabel {
+ public:
+  AttributesLabel() {
+    setWordWrap(true);
+    setMinimumWidth(kNarrowest);
+    setMaximumWidth(kWidest);
+  }
+  QSize sizeHint() const override { return {kWidest, QLabel::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {kNarrowest, QLabel::minimumSizeHint().height()}; }
+
+ private:
+  static constexpr int kWidest = 380;
+  static constexpr int kNarrowest = 220;
+};
+
+// A race portrait (76 x 88) at under a third of its size, so that the thirteen
+// rows stand whole on a 1280x720 screen at 125%.
+const QSize kPortraitSize(22, 26);
 
 }  // namespace
 
@@ -73,10 +91,13 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   UseClassicColours(this);
 
+  // On a small screen the slots scroll; the commands below them stay in view.
+  auto* area = ScrollingContent(BuildRacesFrame());
   auto* central = new QWidget;
   central->setObjectName("Central");
   auto* layout = new QVBoxLayout(central);
-  layout->addWidget(BuildRacesFrame());
+  layout->addWidget(area, 1);
+  layout->addLayout(BuildRaceCommands());
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BuildTechFrame(), 1);
   auto* commands = new QVBoxLayout;
@@ -87,8 +108,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   commands->addWidget(closeCmd_);
   bottom->addLayout(commands);
   layout->addLayout(bottom);
-  auto* area = ScrollingContent(central);
-  setCentralWidget(area);
+  setCentralWidget(central);
   BuildMenus();
   setAcceptDrops(true);
 
@@ -200,6 +220,7 @@ void MainWindow::ModifyTree() {
 
 void MainWindow::ExportRaces() {
   RunCommand(kExportTitle, [this] {
+    if (!AskAboutExportCautions(session_)) return;
     const auto outcome = [this] {
       ExportStatus status(this, session_.ws.ui);
       return ExportRacesCommand(session_);
@@ -358,7 +379,7 @@ QWidget* MainWindow::BuildRacesFrame() {
   frame->setFont(SansFont(9.75, true));
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(2);
+  grid->setVerticalSpacing(0);  // the portraits' frames keep the rows apart
   for (std::size_t n = 0; n < kSlotCount; ++n) {
     auto& row = rows_[n];
     row.select = MakeButton(SelectRaceCaption(n), IndexedName("SelectRaceCmd", n));
@@ -376,9 +397,10 @@ QWidget* MainWindow::BuildRacesFrame() {
                              SansFont(8.25));
     // The classic green (0, 128, 0) reads at 2.8:1 on the grey; this one at 4.6:1.
     SetTextColour(row.replaces, kReplacedRaceGreen);
-    row.attributes = MakeLabel("Race Attributes", IndexedName("RaceAttrLabel", n), ArialFont(6.75));
-    row.attributes->setWordWrap(true);
-    row.attributes->setFixedWidth(380);
+    row.attributes = new AttributesLabel;
+    row.attributes->setText("Race Attributes");
+    row.attributes->setObjectName(IndexedName("RaceAttrLabel", n));
+    row.attributes->setFont(ArialFont(6.75));
     row.attributes->setMinimumHeight(2 * QFontMetrics(row.attributes->font()).lineSpacing());
     row.score = MakeLabel("100%", IndexedName("ScoreLabel", n), SansFont(8.25, true));
     row.score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -392,6 +414,11 @@ QWidget* MainWindow::BuildRacesFrame() {
     grid->addWidget(row.score, r, 5);
     connect(row.select, &QPushButton::clicked, this, [this, n] { emit SelectRaceClicked(n); });
   }
+  (new QVBoxLayout(frame))->addLayout(grid);
+  return frame;
+}
+
+QLayout* MainWindow::BuildRaceCommands() {
   auto* buttons = new QHBoxLayout;
   designCmd_ = MakeButton("Design a &New Race...", "DesignCmd");
   editCmd_ = MakeButton("&Edit an Existing Race...", "EditCmd");
@@ -401,10 +428,7 @@ QWidget* MainWindow::BuildRacesFrame() {
   libraryCmd_ = MakeButton("Race &Library...", "LibraryCmd");
   buttons->addWidget(libraryCmd_);
   buttons->addWidget(exportCmd_);
-  auto* layout = new QVBoxLayout(frame);
-  layout->addLayout(grid);
-  layout->addLayout(buttons);
-  return frame;
+  return buttons;
 }
 
 QWidget* MainWindow::BuildTechFrame() {
@@ -418,6 +442,7 @@ QWidget* MainWindow::BuildTechFrame() {
   defTechLabel_->SetFullText("Default Technology Comment");
   defTechLabel_->setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QHBoxLayout(frame);
+  layout->setContentsMargins(9, 3, 9, 3);  // a row of its own, as low as its button
   layout->addWidget(techCmd_);
   layout->addWidget(defTechLabel_, 1);
   return frame;

@@ -19,6 +19,7 @@ class QAction;
 class QFileSystemWatcher;
 class QFrame;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace vh::ui {
@@ -75,6 +76,7 @@ class MainWindow : public QMainWindow {
     QLabel* score = nullptr;
   };
   QWidget* BuildRacesFrame();
+  QLayout* BuildRaceCommands();  // the commands on the slots, below them
   QWidget* BuildTechFrame();
   void BuildMenus();
   void ConnectCommands();

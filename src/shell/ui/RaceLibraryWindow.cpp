@@ -306,7 +306,10 @@ void RaceLibraryWindow::TakeBatch(Delivered delivered) {
 void RaceLibraryWindow::FinishScan(unsigned scan) {
   const bool done = scan_.Finish(scan);
   ShowCount();
-  if (done) emit ScanFinished();
+  if (!done) return;
+  // The summary says most of a race: its column is as wide as its longest, the columns after it scroll.
+  raceList_->resizeColumnToContents(static_cast<int>(LibraryColumn::Summary));
+  emit ScanFinished();
 }
 
 void RaceLibraryWindow::FolderChanged(const QString& folder) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include "base/ui/QtUserInterface.h"
@@ -51,6 +53,40 @@ TEST(QtUserInterfaceTest, AQuestionsButtonsNameItsAnswers) {
   EXPECT_TRUE(captions.contains("&Fit"));
   EXPECT_TRUE(captions.contains("Fi&ll"));
   EXPECT_FALSE(captions.contains("&Yes"));
+}
+
+// A style that puts icons on the buttons of dialogs, as some desktops' styles do.
+class ButtonIconsStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+TEST(QtUserInterfaceTest, AnswersWithCaptionsCarryNoYesOrNoIcon) {
+  QtUserInterface ui;
+  bool yesIcon = true;
+  bool noIcon = true;
+  bool cancelIcon = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    yesIcon = !box->button(QMessageBox::Yes)->icon().isNull();
+    noIcon = !box->button(QMessageBox::No)->icon().isNull();
+    cancelIcon = !box->button(QMessageBox::Cancel)->icon().isNull();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  const auto styleName = QApplication::style()->name();
+  auto* style = new ButtonIconsStyle;  // the application's from here on
+  style->setBaseStyle(QStyleFactory::create(styleName));
+  QApplication::setStyle(style);
+  ui.Ask(MessageIcon::Question, "Picture Importer", "Convert it?", MessageButtons::YesNoCancel, {"&Fit", "Fi&ll"});
+  QApplication::setStyle(QStyleFactory::create(styleName));
+  EXPECT_TRUE(cancelIcon) << "the style does put icons on buttons";
+  EXPECT_FALSE(yesIcon);
+  EXPECT_FALSE(noIcon);
 }
 
 TEST(QtUserInterfaceTest, StatusGoesToTheStatusLabel) {

@@ -51,6 +51,14 @@ TEST_F(ManPageTest, HasEveryCommandWithItsArgumentsAndOptions) {
   EXPECT_NE(Section("vh lbx extract").find("Write record N to a file of its own."), std::string::npos);
 }
 
+TEST_F(ManPageTest, NamesTheKeysTheRacesAreSortedBy) {
+  EXPECT_NE(Section("vh races")
+                .find("sorted by: portrait, name, homeworld, summary, score, personality, objective, "
+                      "file, folder"),
+            std::string::npos)
+      << Section("vh races");
+}
+
 TEST_F(ManPageTest, HasTheVersionTheOptionsOfVhAndTheExitStatus) {
   EXPECT_EQ(page.rfind(".\\\"", 0), 0u) << "a comment first";
   EXPECT_NE(page.find(".TH VH 1 2026-12-21 \"Varnex Holl 1.25\""), std::string::npos);

@@ -160,6 +160,18 @@ TEST_F(RaceLibraryWindowTest, ListsEveryRaceWithTheDamagedFilesApartAndCountsThe
   EXPECT_EQ(folders->item(1)->text(), ToQString(PathToUtf8(theirs)));
 }
 
+TEST_F(RaceLibraryWindowTest, TheSummaryColumnShowsTheLongestSummaryWhole) {
+  test::WriteAll(
+      data / "Many.rac",
+      EncodeRace(
+          Race("Many", 6, {pick::Cybernetic, pick::FantasticTraders, pick::StealthyShips, 25, 26, 27, pick::Warlord})));
+  auto* library = OpenLibrary();
+  auto* list = List(library);
+  const int summary = static_cast<int>(LibraryColumn::Summary);
+  const auto text = Cell(library, RowNamed(library, "Many"), LibraryColumn::Summary);
+  EXPECT_GT(list->columnWidth(summary), list->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+}
+
 TEST_F(RaceLibraryWindowTest, AFolderThatCannotBeLookedAtIsListedApartWithTheReason) {
   // A link to itself: asking what it is fails, where a missing folder would just be absent.
   const auto loop = dir / "loop";

@@ -1,13 +1,15 @@
 // The main window and the designer on a small screen: each lies wholly on the
 // screen's available area, title bar and all, and holds its content at its full
 // minimum size, scrolling where the screen is too small, so every control can be reached.
-// CTest runs these also on a 1280x720 screen at 100%, 125% and 150% scaling
-// (tests/CMakeLists.txt: "SmallScreen" with QT_SCALE_FACTOR).
+// CTest runs these also on a 1280x720 screen at 100%, 125% and 150% scaling and
+// on a 1920x1080 one at 150% (tests/CMakeLists.txt: "SmallScreen" with QT_SCALE_FACTOR).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "base/ui/Controls.h"
@@ -50,6 +52,33 @@ TEST_F(SmallScreenTest, TheMainWindowFits) {
   ExpectFitsTheScreen(window);
 }
 
+// On a screen of 1024x576 points (1280x720 at 125%) or more, the thirteen slots stand whole.
+TEST_F(SmallScreenTest, TheMainWindowShowsEverySlotWithoutScrollingWhereThereIsRoom) {
+  MainWindow window(session);
+  const QSize screen = window.screen()->availableGeometry().size();
+  if (screen.width() < 1024 || screen.height() < 576) {
+    GTEST_SKIP() << "a screen of " << screen.width() << "x" << screen.height() << " points scrolls the slots";
+  }
+  ExpectFitsTheScreen(window);
+  auto* area = Child<QScrollArea>(window, "ScrollingContent");
+  EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+}
+
+// Where the slots must scroll, the commands stay in view: none lies in the scrolled part.
+TEST_F(SmallScreenTest, TheMainWindowsCommandsStayInView) {
+  MainWindow window(session);
+  ExpectOnTheScreen(window);
+  auto* area = Child<QScrollArea>(window, "ScrollingContent");
+  for (const auto* name : {"DesignCmd", "EditCmd", "LibraryCmd", "ExportCmd", "TechCmd", "ApplyCmd", "CloseCmd"}) {
+    auto* command = Child<QPushButton>(window, name);
+    EXPECT_FALSE(area->isAncestorOf(command)) << name;
+    const QRect shown(command->mapTo(&window, QPoint(0, 0)), command->size());
+    EXPECT_TRUE(window.rect().contains(shown)) << name;
+  }
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the score column, the last, is cut";
+}
+
 TEST_F(SmallScreenTest, TheDesignerFitsAndDemocracyCanBeReached) {
   RaceDesignerWindow designer(session.Designer(), ui, {});
   ExpectFitsTheScreen(designer);
@@ -58,6 +87,21 @@ TEST_F(SmallScreenTest, TheDesignerFitsAndDemocracyCanBeReached) {
   area->ensureWidgetVisible(democracy);
   const QRect shown(democracy->mapTo(area->viewport(), QPoint(0, 0)), democracy->size());
   EXPECT_TRUE(area->viewport()->rect().contains(shown));
+  designer.done(QDialog::Accepted);
+}
+
+// On a screen of 1280x720 points (100% there, 150% on 1920x1080) every pick is in view.
+TEST_F(SmallScreenTest, TheDesignerShowsEveryPickWithoutScrollingWhereThereIsRoom) {
+  RaceDesignerWindow designer(session.Designer(), ui, {});
+  const QSize screen = designer.screen()->availableGeometry().size();
+  if (screen.width() < 1280 || screen.height() < 720) {
+    designer.done(QDialog::Accepted);
+    GTEST_SKIP() << "a screen of " << screen.width() << "x" << screen.height() << " points scrolls the picks";
+  }
+  ExpectFitsTheScreen(designer);
+  auto* area = Child<QScrollArea>(designer, "ScrollingContent");
+  EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
   designer.done(QDialog::Accepted);
 }
 

@@ -71,12 +71,9 @@ TEST_F(StartUpTest, FirstStartAsksForTheGameAndShowsItsRaces) {
   EXPECT_EQ(session.settings.GetIniInt("Main", "Installed", 0), 1);
   EXPECT_TRUE(ui.Warnings().empty()) << ui.Warnings()[0].text;
 
-  const std::vector<std::string> steps = {"Extracting Races...",
-                                          "Backing up files...",
-                                          "Copying files from CD...",
-                                          "Loading MOO2 palette...",
-                                          "Extracting & converting race pics...",
-                                          "Reading race files..."};
+  const std::vector<std::string> steps = {"Extracting Races...", "Backing up files...", "Loading MOO2 palette...",
+                                          "Extracting & converting race pics...", "Reading race files..."};
+  EXPECT_FALSE(Saw(ui, "Copying files from CD...")) << "every file was there";
   auto at = ui.statuses.begin();
   for (const auto& step : steps) {
     at = std::find(at, ui.statuses.end(), step);
