@@ -103,9 +103,8 @@ class FileLock {
   // The lock of a folder itself, which every user who may read the folder shares,
   // whatever path leads them to it: flock of the folder on Linux and macOS. None
   // when another process holds it. Throws std::system_error where the folder
-  // cannot be locked: one the process may not open, a file system without locks.
-  // Windows locks no folders: there the lock is the file "varnex-holl-game.lock" in it,
-  // for those who may write the folder.
+  // cannot be locked: one the process may not open, a file system without locks,
+  // and Windows, which locks no folders.
   static std::optional<FileLock> TryTakeFolder(const std::filesystem::path& folder);
 
   FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}

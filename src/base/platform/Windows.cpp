@@ -310,11 +310,9 @@ std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
 }
 
 // LockFileEx takes no folder's handle, and a folder opened without sharing would
-// shut out the game and Explorer too: the lock is a file in the folder, which
-// every user who may write the folder shares. Where the folder cannot take it
-// (read-only, another user's), this throws and the cache folder's lock stands alone.
+// shut out the game and Explorer too; the lock in the user's cache folder stands alone.
 std::optional<FileLock> FileLock::TryTakeFolder(const fs::path& folder) {
-  return TryTake(folder / L"varnex-holl-game.lock");  // not the data folder's lock, should the two be one folder
+  throw std::system_error(std::make_error_code(std::errc::not_supported), PathToUtf8(folder));
 }
 
 FileLock::~FileLock() {
