@@ -40,9 +40,9 @@ std::optional<FileLock> TryTake(const std::filesystem::path& file) {
 // The lock taken, or none held where the folder cannot be locked; nothing while another run holds it.
 using Taken = std::optional<std::optional<FileLock>>;
 
-Taken TryTakeFolder(const std::filesystem::path& folder) {
+Taken TryTakeFolder(const std::filesystem::path& folder, const std::filesystem::path& name) {
   try {
-    auto lock = FileLock::TryTakeFolder(folder);
+    auto lock = FileLock::TryTakeFolder(folder, name);
     if (!lock) return std::nullopt;
     return Taken(std::in_place, std::move(lock));
   } catch (const std::system_error&) {
@@ -51,7 +51,8 @@ Taken TryTakeFolder(const std::filesystem::path& folder) {
 }
 
 Taken TryTakeLock(const std::filesystem::path& file, const std::filesystem::path& folder, FolderLock::Of of) {
-  if (of == FolderLock::Of::Folder) return TryTakeFolder(folder);
+  if (of == FolderLock::Of::Folder)
+    return TryTakeFolder(folder, std::filesystem::path(file.filename()).replace_extension(".lock"));
   auto lock = TryTake(file);
   if (!lock) return std::nullopt;
   return Taken(std::in_place, std::move(lock));

@@ -101,11 +101,13 @@ class FileLock {
   // Throws std::system_error when the file cannot be opened.
   static std::optional<FileLock> TryTake(const std::filesystem::path& file);
   // The lock of a folder itself, which every user who may read the folder shares,
-  // whatever path leads them to it: flock of the folder on Linux and macOS. None
-  // when another process holds it. Throws std::system_error where the folder
-  // cannot be locked: one the process may not open, a file system without locks,
-  // and Windows, which locks no folders.
-  static std::optional<FileLock> TryTakeFolder(const std::filesystem::path& folder);
+  // whatever path leads them to it: flock of the folder on Linux and macOS. Windows
+  // locks no folders: there it is the lock of the file named name (one name per
+  // folder, whatever the path) in the machine's "ProgramData\varnex-holl\game-locks",
+  // which every user may open. None when another process holds it. Throws
+  // std::system_error where the folder cannot be locked: one the process may not
+  // open, a file system without locks.
+  static std::optional<FileLock> TryTakeFolder(const std::filesystem::path& folder, const std::filesystem::path& name);
 
   FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
   FileLock& operator=(FileLock&& other) noexcept {

@@ -183,7 +183,8 @@ TEST(GameDirectoryLockTest, AnotherUsersRunIsWaitedForWhateverItsPath) {
     EXPECT_EQ(wait.told, std::vector<std::string>{LockWaitText(game)}) << path;
   }
   const GameDirectoryLock writing(game);
-  EXPECT_FALSE(FileLock::TryTakeFolder(game).has_value()) << "held for every user";
+  EXPECT_FALSE(FileLock::TryTakeFolder(game, GameDirectoryLockFile(game).filename()).has_value())
+      << "held for every user";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ OtherRun OtherRun::InGameDirectory(const std::filesystem::path& gameDir) {
 }
 
 OtherRun OtherRun::AnotherUserInGameDirectory(const std::filesystem::path& gameDir) {
-  auto lock = FileLock::TryTakeFolder(gameDir);
+  auto lock = FileLock::TryTakeFolder(gameDir, GameDirectoryLockFile(gameDir).filename());
   if (!lock) throw std::runtime_error("the game directory itself is locked already");
   return OtherRun(std::move(lock));
 }

@@ -128,7 +128,7 @@ std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
 }
 
 // A folder opened for reading can be locked by anyone who may list it.
-std::optional<FileLock> FileLock::TryTakeFolder(const fs::path& folder) {
+std::optional<FileLock> FileLock::TryTakeFolder(const fs::path& folder, const fs::path&) {
   const int fd = LockedOrNone(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
   if (fd < 0) return std::nullopt;
   return FileLock(fd);

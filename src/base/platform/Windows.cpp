@@ -293,9 +293,12 @@ void FlushFileToDisk(const fs::path& file) {
 // A folder's names are kept by the file system's own journal.
 void FlushFolderToDisk(const fs::path&) {}
 
-std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
-  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+namespace {
+
+// The handle of a file opened with access and locked, or none when another process holds it.
+std::optional<HANDLE> LockOpenedFile(const fs::path& file, DWORD access) {
+  const HANDLE handle = CreateFileW(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), PathToUtf8(file));
   }
@@ -306,13 +309,30 @@ std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
     if (error == ERROR_LOCK_VIOLATION) return std::nullopt;
     throw std::system_error(static_cast<int>(error), std::system_category(), PathToUtf8(file));
   }
-  return FileLock(reinterpret_cast<std::intptr_t>(handle));
+  return handle;
+}
+
+}  // namespace
+
+std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
+  const auto handle = LockOpenedFile(file, GENERIC_READ | GENERIC_WRITE);
+  if (!handle) return std::nullopt;
+  return FileLock(reinterpret_cast<std::intptr_t>(*handle));
 }
 
 // LockFileEx takes no folder's handle, and a folder opened without sharing would
-// shut out the game and Explorer too; the lock in the user's cache folder stands alone.
-std::optional<FileLock> FileLock::TryTakeFolder(const fs::path& folder) {
-  throw std::system_error(std::make_error_code(std::errc::not_supported), PathToUtf8(folder));
+// shut out the game and Explorer too. The machine's ProgramData lets every user
+// make files in a folder another made there and read the files others made, and a
+// handle for reading is enough for the lock.
+std::optional<FileLock> FileLock::TryTakeFolder(const fs::path&, const fs::path& name) {
+  const auto shared = KnownFolder(FOLDERID_ProgramData);
+  if (shared.empty()) throw std::system_error(std::make_error_code(std::errc::not_supported), "ProgramData");
+  const auto locks = shared / L"varnex-holl" / L"game-locks";
+  std::error_code ec;
+  fs::create_directories(locks, ec);
+  const auto handle = LockOpenedFile(locks / name, GENERIC_READ);
+  if (!handle) return std::nullopt;
+  return FileLock(reinterpret_cast<std::intptr_t>(*handle));
 }
 
 FileLock::~FileLock() {
