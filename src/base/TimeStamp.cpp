@@ -44,12 +44,24 @@ std::optional<std::string> ReadableFileNameTime(std::string_view text) {
 }
 
 std::string ReadableTime(std::chrono::system_clock::time_point time) {
-  const auto seconds = std::chrono::system_clock::to_time_t(time);
+  using namespace std::chrono;
+  const auto secs = floor<seconds>(time);
+  const auto seconds = system_clock::to_time_t(secs);
   // std::localtime's one buffer is shared, but times are made on one thread at a time.
   const std::tm* local = std::localtime(&seconds);
   char text[64];
-  if (local == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %Z", local) == 0) return "";
-  return text;
+  if (local == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", local) == 0) return "";
+  // The zone by its offset from UTC, the same on every system (Windows names its
+  // zones in long, translated words).
+  const auto localAsUtc = sys_days{year{local->tm_year + 1900} / (local->tm_mon + 1) / local->tm_mday} +
+                          hours{local->tm_hour} + minutes{local->tm_min} + std::chrono::seconds{local->tm_sec};
+  const auto offset = duration_cast<minutes>(localAsUtc - secs).count();
+  std::string zone = " UTC";
+  if (offset != 0) {
+    const auto size = offset < 0 ? -offset : offset;
+    zone += (offset < 0 ? "-" : "+") + Digits(size / 60, 2) + ":" + Digits(size % 60, 2);
+  }
+  return text + zone;
 }
 
 }  // namespace vh

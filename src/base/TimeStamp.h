@@ -16,7 +16,8 @@ std::string FileNameTime(std::chrono::system_clock::time_point time);
 // The local time of a FileNameTime as ReadableTime gives it; none for text of another form.
 std::optional<std::string> ReadableFileNameTime(std::string_view fileNameTime);
 
-// "2026-12-21 18:14:49 CET": the local time, with the zone's name.
+// "2026-12-21 18:14:49 UTC+01:00": the local time, with its offset from UTC
+// ("UTC" alone where the two are one).
 std::string ReadableTime(std::chrono::system_clock::time_point time);
 
 }  // namespace vh

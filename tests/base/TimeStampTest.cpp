@@ -43,9 +43,11 @@ TEST(TimeStampTest, FileNamesKeepUtcAndMessagesShowTheLocalTimeWithItsZone) {
   using namespace std::chrono;
   const auto time = sys_days{2026y / December / 21} + 17h + 14min + 49s;
   EXPECT_EQ(FileNameTime(time), "20261221T171449Z");
-  EXPECT_EQ(ReadableTime(time), "2026-12-21 20:14:49 XYZ");
-  EXPECT_EQ(ReadableFileNameTime("20261221T171449Z"), "2026-12-21 20:14:49 XYZ");
+  EXPECT_EQ(ReadableTime(time), "2026-12-21 20:14:49 UTC+03:00");
+  EXPECT_EQ(ReadableFileNameTime("20261221T171449Z"), "2026-12-21 20:14:49 UTC+03:00");
   EXPECT_EQ(ReadableFileNameTime("20261321T171449Z"), std::nullopt) << "no 13th month";
+  const LocalZone west("ABC+5:30");
+  EXPECT_EQ(ReadableTime(time), "2026-12-21 11:44:49 UTC-05:30");
   EXPECT_EQ(ReadableFileNameTime("20261221 171449Z"), std::nullopt);
 #endif
 }

@@ -11,6 +11,7 @@
 #include "base/FileReads.h"
 #include "base/FixedText.h"
 #include "base/PathText.h"
+#include "cli/Json.h"
 #include "game/GameDirectory.h"
 #include "game/SampleGame.h"
 #include "race/Picks.h"
@@ -317,7 +318,7 @@ TEST_F(GameCommandsTest, ApplyTellsEachPlayersPartAndRestoresAChosenCopy) {
   const auto& saved = originals["SAVE1.GAM"];
   test::WriteAll(save, saved);
   ASSERT_EQ(Vh({"apply", "--json", PathToUtf8(save)}).status, 0) << last.err;
-  EXPECT_EQ(last.out, "{\"saved_game\": \"" + PathToUtf8(save) + "\"" +
+  EXPECT_EQ(last.out, "{\"saved_game\": " + cli::JsonString(PathToUtf8(save)) +
                           ", \"modified\": true, \"players\": ["
                           "{\"player\": 1, \"race\": \"Mrrshan\", \"slot\": 9, \"kept_its_own\": true}, "
                           "{\"player\": 2, \"race\": \"Alkari\", \"slot\": 1, \"kept_its_own\": false}, "

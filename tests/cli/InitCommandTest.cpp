@@ -25,6 +25,7 @@ std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.e
 // vh with its settings and data folder under home, which may have a name of any language.
 class InitCommandTest : public testing::Test {
  protected:
+  InitCommandTest() { fs::create_directories(home); }  // vh.exe's output is kept there
   void UseHome(const fs::path& folder) {
     home = folder;
     fs::create_directories(home);
