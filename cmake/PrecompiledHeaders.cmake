@@ -47,6 +47,14 @@ function(vh_precompile_headers target)
   # to keep the files that use it (ccache's manual, "Precompiled headers").
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fpch-preprocess)
+    # g++ 12 reports its known false alarms over the string functions of the
+    # standard library ("out of bounds", "overflows the destination", "exceeds
+    # maximum object size" in std::string's operator+ and find) in code inlined
+    # from a precompiled header, though not when it parses the same headers as
+    # system headers; the clang builds keep their checks.
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+    endif()
   elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
