@@ -8,14 +8,14 @@
 
 host_build=${VH_BUILD_DIR:-$top/build}
 
-# configure_host_build: configures the host build, the same
-# for every script, so that none reconfigures what another built: RelWithDebInfo
-# with warnings as errors and, where dpkg-buildflags is (Debian), the flags every
-# Debian package is built with (fortified functions, stack protector, read-only
-# relocations, immediate binding), as the tests then test what the package ships;
-# installed under /usr with the programs in /usr/games, as the package has them.
+# configure_host_build: configures the host build alike for every script, so
+# that none reconfigures what another built: RelWithDebInfo with warnings as
+# errors and, where dpkg-buildflags is (Debian), the flags every Debian package is
+# built with (fortified functions, stack protector, read-only relocations,
+# immediate binding), so the tests test what the package ships; installed under
+# /usr with the programs in /usr/games, as the package has them.
 configure_host_build() {
-  local cxxflags='' ldflags=
+  local cxxflags='' ldflags=''
   if command -v dpkg-buildflags >/dev/null; then
     # Run from the checkout, whose path -ffile-prefix-map takes out of the objects.
     cxxflags=$(cd "$top" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
