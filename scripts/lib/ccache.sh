@@ -26,6 +26,9 @@ compiler_cache_options() {
     # with this sloppiness; they are made in the build itself, hence the mtime.
     CCACHE_DIR=$compiler_cache_dir ccache --set-config=sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime
     CCACHE_DIR=$compiler_cache_dir ccache --set-config=hash_dir=false
+    # A file not in the cache is compiled once, its dependencies taken from the
+    # compiler's own list (-MD), rather than run through the preprocessor first.
+    CCACHE_DIR=$compiler_cache_dir ccache --set-config=depend_mode=true
     CCACHE_DIR=$compiler_cache_dir ccache --max-size="${VH_CCACHE_SIZE:-5G}" >/dev/null
     launcher="env;CCACHE_DIR=$compiler_cache_dir;CCACHE_BASEDIR=$top;ccache"
   fi
