@@ -7,13 +7,16 @@
 # ".." from there reaches any folder: scripts/check-layers refuses those, and
 # every include of a layer its library does not link, as a step of the build.
 #
-# vh_layer(<target> <folder> [QT] [LINKS <libraries>...])
+# vh_layer(<target> <folder> [QT] [PCH <kinds>...] [LINKS <libraries>...])
 #   folder: the folder under src/ (base, game, shell/ui, ...); its *.cpp are the
 #   library's sources, its *.h its headers, each without its subfolders.
+#   PCH: the kinds of headers to precompile (cmake/PrecompiledHeaders.cmake);
+#   by default std, and qt-widgets for a QT library.
 set(VH_LAYER_HEADERS ${CMAKE_BINARY_DIR}/layers)
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
 
 function(vh_layer target folder)
-  cmake_parse_arguments(LAYER "QT" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(LAYER "QT" "" "PCH;LINKS" ${ARGN})
   set(source_dir ${PROJECT_SOURCE_DIR}/src/${folder})
   file(GLOB sources CONFIGURE_DEPENDS ${source_dir}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${source_dir}/*.h)
@@ -36,6 +39,13 @@ function(vh_layer target folder)
   endif()
   target_include_directories(${target} PUBLIC ${stage})
   target_link_libraries(${target} PUBLIC ${LAYER_LINKS})
+  if(NOT LAYER_PCH)
+    set(LAYER_PCH std)
+    if(LAYER_QT)
+      list(APPEND LAYER_PCH qt-widgets)
+    endif()
+  endif()
+  vh_precompile_headers(${target} ${LAYER_PCH})
   set_property(GLOBAL APPEND PROPERTY VH_LAYER_TARGETS ${target})
 endfunction()
 

@@ -45,3 +45,25 @@ endif()
 
 # The known folders, the wide command line and the registry (base/platform/Windows.cpp).
 target_link_libraries(vh_base PUBLIC shell32 ole32 uuid advapi32)
+
+# The tests of the windows run on Qt's offscreen platform on Linux. In a Windows
+# build with Qt (the one scripts/windows-test and scripts/package-windows share)
+# their programs are built only when asked for: their tests are found by running
+# them, which under Wine needs the Qt DLLs beside them.
+function(vh_leave_out_window_tests folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(type STREQUAL "EXECUTABLE" AND links MATCHES "(^|;)(Qt6::[^;]*|vh_[a-z_]*_ui)(;|$)")
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    vh_leave_out_window_tests(${subfolder})
+  endforeach()
+endfunction()
+if(BUILD_TESTING AND TARGET vh_shell_ui)
+  vh_leave_out_window_tests(${PROJECT_SOURCE_DIR}/tests)
+endif()

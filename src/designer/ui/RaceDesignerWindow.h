@@ -14,8 +14,8 @@
 
 #include "base/Workspace.h"
 #include "base/ui/QtUserInterface.h"
-#include "designer/DesignerContext.h"
 #include "designer/DesignerCommands.h"
+#include "designer/DesignerContext.h"
 #include "designer/DesignerPicks.h"
 #include "designer/ui/DesignerUndo.h"
 #include "techtree/DefaultTechTree.h"
