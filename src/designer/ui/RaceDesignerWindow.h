@@ -14,8 +14,8 @@
 
 #include "base/Workspace.h"
 #include "base/ui/QtUserInterface.h"
-#include "designer/DesignerContext.h"
 #include "designer/DesignerCommands.h"
+#include "designer/DesignerContext.h"
 #include "designer/DesignerPicks.h"
 #include "designer/ui/DesignerUndo.h"
 #include "techtree/DefaultTechTree.h"
@@ -66,6 +66,7 @@ class RaceDesignerWindow : public QDialog {
   TextInput* MakeTextBox(const QString& name, int maxChars, const QString& text);
   QWidget* BuildLeftColumn();
   QWidget* BuildCarriedRow();
+  QWidget* BuildPicks();
   QWidget* BuildGradedFrame(std::size_t frame);
   QWidget* BuildGovernmentFrame();
   QWidget* BuildAttributesFrame();
