@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "base/FixedText.h"
 #include "base/ui/Centre.h"
@@ -32,10 +33,17 @@
 namespace vh::ui {
 namespace {
 
-constexpr std::size_t kFirstColumnFrames = 5;  // population to money; ship defence to spying beside them
-// The rows of a graded ability or the government, close enough that the picks
-// stand whole on a 1280x720 screen: five frames one above another.
+// Four frames one above another stand whole on a 1280x720 screen at 125%
+// (1024x576 points, 1008x536 inside the window's frame), their three columns
+// beside the names and the commands; five would not.
+constexpr std::size_t kFramesPerColumn = 4;
+// The pick frames' rows, gaps and margins: close enough for that, and still
+// apart enough to read.
 constexpr int kPickRowSpacing = 1;
+constexpr int kAttributeGroupGap = 3;
+constexpr int kCostSpacing = 3;  // between an option and its cost
+constexpr int kPickColumnSpacing = 4;
+constexpr QMargins kPickFrameMargins(4, 4, 4, 6);
 
 QString Q(std::string_view text) { return ToQString(std::string(text)); }
 
@@ -44,8 +52,16 @@ QLabel* MakeCostLabel(int cost, const QString& name) {
   label->setObjectName(name);
   label->setFont(SansFont(8.25, true));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setMinimumWidth(24);
   return label;
+}
+
+// The rows of a pick frame: each option or box with its cost beside it.
+QGridLayout* MakePickGrid(QGroupBox* frame) {
+  auto* grid = new QGridLayout(frame);
+  grid->setContentsMargins(kPickFrameMargins);
+  grid->setHorizontalSpacing(kCostSpacing);
+  grid->setVerticalSpacing(kPickRowSpacing);
+  return grid;
 }
 
 // Enter in a text box presses nothing: the designer has no default button.
@@ -95,25 +111,12 @@ RaceDesignerWindow::RaceDesignerWindow(const DesignerContext& state, UserInterfa
   setWindowTitle("MOO2 Race Designer");
   UseClassicColours(this);
 
-  auto* content = new QWidget;
-  auto* layout = new QHBoxLayout(content);
+  // On a small screen the picks scroll (base/ui/ScreenFit.h); the names, the
+  // score and the commands beside them stay in view.
+  auto* area = ScrollingContent(BuildPicks());
+  auto* layout = new QHBoxLayout(this);
   layout->addWidget(BuildLeftColumn(), 0, Qt::AlignTop);
-  auto* second = new QVBoxLayout;
-  auto* third = new QVBoxLayout;
-  for (std::size_t f = 0; f < kGradedFrames.size(); ++f) {
-    (f < kFirstColumnFrames ? second : third)->addWidget(BuildGradedFrame(f));
-  }
-  third->addWidget(BuildGovernmentFrame());
-  second->addStretch();
-  third->addStretch();
-  layout->addLayout(second);
-  layout->addLayout(third);
-  layout->addWidget(BuildAttributesFrame(), 0, Qt::AlignTop);
-  // On a small screen the picks scroll (base/ui/ScreenFit.h).
-  auto* area = ScrollingContent(content);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(area);
+  layout->addWidget(area, 1);
   FitOnScreen(this, area);
 
   // The window's loading.
@@ -175,26 +178,28 @@ QWidget* RaceDesignerWindow::BuildLeftColumn() {
   layout->addWidget(MakeParmLabel("Homeworld", 1));
   layout->addWidget(hwInput_);
 
+  // Side by side, so that the column stays short enough for a 1280x720 screen at 150%.
   rulerCmd_ = MakeDesignerButton("Ruler Names...", "RulerCmd");
   shipCmd_ = MakeDesignerButton("Ship Names...", "ShipCmd");
   OnClick(rulerCmd_, &RaceDesignerWindow::ShowRulerNames, "Ruler Names");
   OnClick(shipCmd_, &RaceDesignerWindow::ShowShipNames, "Ship Names");
-  layout->addWidget(rulerCmd_);
-  layout->addWidget(shipCmd_);
+  auto* names = new QHBoxLayout;
+  names->addWidget(rulerCmd_);
+  names->addWidget(shipCmd_);
+  layout->addLayout(names);
 
   perList_ = MakeList("PerList", kPersonalityItems);
   connect(perList_, &QComboBox::activated, this,
           [this](int position) { undo_.Step("Personality", [this, position] { PersonalityClick(position); }); });
-  layout->addWidget(MakeParmLabel("Personality", 2));
-  layout->addWidget(perList_);
-
   objList_ = MakeList("ObjList", kObjectiveItems);
   connect(objList_, &QComboBox::activated, this,
           [this](int position) { undo_.Step("Objective", [this, position] { ObjectiveClick(position); }); });
-  layout->addWidget(MakeParmLabel("Objective", 3));
-  layout->addWidget(objList_);
-
-  layout->addWidget(BuildTechFrame());
+  auto* lists = new QGridLayout;
+  lists->addWidget(MakeParmLabel("Personality", 2), 0, 0);
+  lists->addWidget(perList_, 1, 0);
+  lists->addWidget(MakeParmLabel("Objective", 3), 0, 1);
+  lists->addWidget(objList_, 1, 1);
+  layout->addLayout(lists);
 
   templateCmd_ = MakeDesignerButton("&Open...", "TemplateCmd");
   picCmd_ = MakeDesignerButton("&Pictures...", "PicCmd");
@@ -302,10 +307,35 @@ void RaceDesignerWindow::TakeAsOpened() {
   undo_.StartHere();
 }
 
+// The graded frames in columns of four, the government and the tree choice
+// below the last, and the special attributes beside them.
+QWidget* RaceDesignerWindow::BuildPicks() {
+  auto* picks = new QWidget;
+  picks->setObjectName("Picks");
+  auto* layout = new QHBoxLayout(picks);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(kPickColumnSpacing);
+  std::vector<QVBoxLayout*> columns;
+  for (std::size_t f = 0; f < kGradedFrames.size(); ++f) {
+    if (f % kFramesPerColumn == 0) {
+      columns.push_back(new QVBoxLayout);
+      columns.back()->setSpacing(kPickColumnSpacing);
+      layout->addLayout(columns.back());
+    }
+    columns.back()->addWidget(BuildGradedFrame(f));
+  }
+  columns.back()->addWidget(BuildGovernmentFrame());
+  columns.back()->addWidget(BuildTechFrame());
+  for (auto* column : columns) column->addStretch();
+  layout->addWidget(BuildAttributesFrame(), 0, Qt::AlignTop);
+  return picks;
+}
+
 QWidget* RaceDesignerWindow::BuildTechFrame() {
   auto* frame = MakeFrame("Tech Tree", 8.25);
   frame->setObjectName("TechFrame");
   auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(kPickFrameMargins);
   auto* group = new QButtonGroup(frame);
   const std::array<QString, 2> captions = {"Default Tech", "Custom Tree..."};
   for (int i = 0; i < 2; ++i) {
@@ -328,8 +358,7 @@ QWidget* RaceDesignerWindow::BuildGradedFrame(std::size_t f) {
   const auto& item = kGradedFrames[f];
   auto* frame = MakeFrame(Q(item.title), 9.75);
   frame->setObjectName(Q(item.optionName).chopped(3) + "Frame");
-  auto* grid = new QGridLayout(frame);
-  grid->setVerticalSpacing(kPickRowSpacing);
+  auto* grid = MakePickGrid(frame);
   auto& controls = graded_[f];
   controls.group = new QButtonGroup(frame);
   const QString optionName = Q(item.optionName);
@@ -354,8 +383,7 @@ QWidget* RaceDesignerWindow::BuildGradedFrame(std::size_t f) {
 QWidget* RaceDesignerWindow::BuildGovernmentFrame() {
   auto* frame = MakeFrame("Government", 9.75);
   frame->setObjectName("GovFrame");
-  auto* grid = new QGridLayout(frame);
-  grid->setVerticalSpacing(kPickRowSpacing);
+  auto* grid = MakePickGrid(frame);
   govGroup_ = new QButtonGroup(frame);
   for (std::size_t i = 0; i < govOpt_.size(); ++i) {
     auto* option = new OptionButton(Q(kGovernmentCaptions[i]), IndexedName("GovOpt", i));
@@ -375,12 +403,12 @@ QWidget* RaceDesignerWindow::BuildGovernmentFrame() {
 QWidget* RaceDesignerWindow::BuildAttributesFrame() {
   auto* frame = MakeFrame("Special Attributes", 9.75);
   frame->setObjectName("AttributesFrame");
-  auto* grid = new QGridLayout(frame);
+  auto* grid = MakePickGrid(frame);
   int row = 0;
   for (std::size_t i = 0; i < kAttributeBoxes.size(); ++i) {
     const auto& item = kAttributeBoxes[i];
     // A little room between the groups.
-    if (i > 0 && item.group != kAttributeBoxes[i - 1].group) grid->setRowMinimumHeight(row++, 6);
+    if (i > 0 && item.group != kAttributeBoxes[i - 1].group) grid->setRowMinimumHeight(row++, kAttributeGroupGap);
     auto* box = new QCheckBox(Q(item.caption));
     box->setObjectName(Q(item.name));
     box->setFont(SansFont(8.25));

@@ -66,6 +66,7 @@ class RaceDesignerWindow : public QDialog {
   TextInput* MakeTextBox(const QString& name, int maxChars, const QString& text);
   QWidget* BuildLeftColumn();
   QWidget* BuildCarriedRow();
+  QWidget* BuildPicks();
   QWidget* BuildGradedFrame(std::size_t frame);
   QWidget* BuildGovernmentFrame();
   QWidget* BuildAttributesFrame();

@@ -13,15 +13,18 @@
 #include <QTest>
 
 #include "base/ui/Controls.h"
+#include "designer/ui/DesignerControls.h"
 #include "designer/ui/DesignerFixture.h"
 #include "designer/ui/RaceDesignerWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/RaceLibraryWindow.h"
+#include "support/RaceFixtures.h"
 #include "support/ui/Child.h"
 
 namespace vh::ui {
 namespace {
 
+using test::AttributeOpt;
 using test::Child;
 
 // The window, shown, lies wholly on the screen's available area, frame and all.
@@ -102,6 +105,44 @@ TEST_F(SmallScreenTest, TheDesignerShowsEveryPickWithoutScrollingWhereThereIsRoo
   auto* area = Child<QScrollArea>(designer, "ScrollingContent");
   EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
   EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+  designer.done(QDialog::Accepted);
+}
+
+// On a screen of 1024x576 points (1280x720 at 125%) or more, the picks and the
+// commands beside them stand whole.
+TEST_F(SmallScreenTest, TheDesignerStandsWholeOnA1280x720ScreenAt125Percent) {
+  RaceDesignerWindow designer(session.Designer(), ui, {});
+  const QSize screen = designer.screen()->availableGeometry().size();
+  if (screen.width() < 1024 || screen.height() < 576) {
+    designer.done(QDialog::Accepted);
+    GTEST_SKIP() << "a screen of " << screen.width() << "x" << screen.height() << " points scrolls the picks";
+  }
+  ExpectFitsTheScreen(designer);
+  auto* area = Child<QScrollArea>(designer, "ScrollingContent");
+  EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+  designer.done(QDialog::Accepted);
+}
+
+// Where the picks must scroll, the commands and the running score stay in view
+// beside them, also with the last pick scrolled into view and with the row that
+// tells of the names carried over from the race before, the tallest the column gets.
+TEST_F(SmallScreenTest, TheDesignersCommandsAndScoreStayInViewWhileThePicksScroll) {
+  session.designerRace = test::MakeRace("Zorgon Empire");
+  RaceDesignerWindow designer(session.Designer(), ui, {});
+  ExpectOnTheScreen(designer);
+  ASSERT_TRUE(Child<QWidget>(designer, "CarriedRow")->isVisible());
+  auto* area = Child<QScrollArea>(designer, "ScrollingContent");
+  area->ensureWidgetVisible(AttributeOpt(designer, kAttributeBoxes.size() - 1));
+  for (const auto* name :
+       {"ScoreLabel", "RaceNameInput", "HWInput", "RulerCmd", "ShipCmd", "PerList", "ObjList", "TemplateCmd", "PicCmd",
+        "SaveCmd", "SaveAsCmd", "ClearCmd", "UndoCmd", "RedoCmd", "CloseCmd"}) {
+    auto* control = Child<QWidget>(designer, name);
+    EXPECT_FALSE(area->isAncestorOf(control)) << name;
+    EXPECT_TRUE(control->isVisible()) << name;
+    const QRect shown(control->mapTo(&designer, QPoint(0, 0)), control->size());
+    EXPECT_TRUE(designer.rect().contains(shown)) << name;
+  }
   designer.done(QDialog::Accepted);
 }
 
