@@ -113,9 +113,11 @@ void CheckFile(ByteView original, std::optional<Bytes> updated) {
   const auto path = WriteScratch("SAVE1.GAM", original);
   QuietUserInterface ui;
   const Workspace ws{ui, ScratchDir(), ScratchDir()};
-  ApplyToSavedGame(ws, PathToUtf8(path), Slots(), DefaultTree(), 1);
+  const auto done = ApplyToSavedGame(ws, PathToUtf8(path), Slots(), DefaultTree(), 1);
   VH_FUZZ_CHECK(ui.messages.size() == 1 && ui.messages[0].title == "Apply");
-  VH_FUZZ_CHECK((ui.messages[0].icon == MessageIcon::Information) == updated.has_value());
+  VH_FUZZ_CHECK(done.has_value() == updated.has_value());
+  // Success is told only where a player took a slot's race; else the update warns.
+  VH_FUZZ_CHECK((ui.messages[0].icon == MessageIcon::Information) == (done && done->AnyRaceMatched()));
   VH_FUZZ_CHECK(ReadScratch(path) == (updated ? *updated : Bytes(original.begin(), original.end())));
 }
 
