@@ -2,7 +2,9 @@
 # Sourced by scripts/demo and scripts/screenshots: the program built, and a
 # sandbox in which it starts on the sample game. Expects $top, the checkout.
 
-build=${VH_BUILD_DIR:-$top/build}
+: "${top:?the checkout}"
+. "$top/scripts/lib/host-build.sh"
+build=$host_build
 
 # prepare_sample_sandbox NAME: builds everything, then makes $build/NAME afresh
 # with the sample game prepared by vh init, its settings and data folder inside
@@ -10,7 +12,8 @@ build=${VH_BUILD_DIR:-$top/build}
 # settings and races are never touched. Sets $sandbox.
 prepare_sample_sandbox() {
   "$top/scripts/setup"
-  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # scripts/test's configuration, so that neither builds again what the other built.
+  configure_host_build >/dev/null
   cmake --build "$build" -j "$(nproc)" >/dev/null
   sandbox=$build/$1
   rm -rf "$sandbox"
