@@ -17,13 +17,22 @@
 namespace vh {
 namespace {
 
-TEST(DamagedBackupRestoreTest, ACutBackupIsNamedAndNothingIsRestored) {
-  const test::VhHome home;
+// The sample game set up and exported with slot 1's race its own; the seven data
+// files as the sample game held them before.
+test::GameFiles InstallAndExport(const test::VhHome& home) {
   WriteSampleGame(home.game);
-  ASSERT_EQ(home.Vh({"init", "--game", PathToUtf8(home.game)}).status, 0);
+  auto originals = home.DataFiles();
+  EXPECT_EQ(home.Vh({"init", "--game", PathToUtf8(home.game)}).status, 0);
   test::GiveSlotOneARaceOfItsOwn(home);
   const auto exported = home.Vh({"export"});
-  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  return originals;
+}
+
+TEST(DamagedBackupRestoreTest, ACutBackupIsNamedAndNothingIsRestored) {
+  const test::VhHome home;
+  InstallAndExport(home);
+  ASSERT_FALSE(testing::Test::HasFailure());
   const auto afterExport = home.DataFiles();
 
   const auto backup = home.game / "races.bak";
@@ -41,11 +50,8 @@ TEST(DamagedBackupRestoreTest, ACutBackupIsNamedAndNothingIsRestored) {
 
 TEST(DamagedBackupRestoreTest, YesRestoresTheOthers) {
   const test::VhHome home;
-  WriteSampleGame(home.game);
-  const auto originals = home.DataFiles();
-  ASSERT_EQ(home.Vh({"init", "--game", PathToUtf8(home.game)}).status, 0);
-  test::GiveSlotOneARaceOfItsOwn(home);
-  ASSERT_EQ(home.Vh({"export"}).status, 0);
+  const auto originals = InstallAndExport(home);
+  ASSERT_FALSE(testing::Test::HasFailure());
   const auto exportedRaces = test::ReadAll(home.game / "RACES.LBX");
   const auto backup = home.game / "races.bak";
   auto bytes = test::ReadAll(backup);
@@ -83,11 +89,8 @@ TEST(DamagedBackupRestoreTest, ADamagedGameFileIsRestoredFromItsBackup) {
   for (const auto& c : kDamages) {
     SCOPED_TRACE(c.name);
     const test::VhHome home;
-    WriteSampleGame(home.game);
-    const auto originals = home.DataFiles();
-    ASSERT_EQ(home.Vh({"init", "--game", PathToUtf8(home.game)}).status, 0);
-    test::GiveSlotOneARaceOfItsOwn(home);
-    ASSERT_EQ(home.Vh({"export"}).status, 0);
+    const auto originals = InstallAndExport(home);
+    ASSERT_FALSE(testing::Test::HasFailure());
     c.damage(home, home.game / "RACES.LBX");
 
     const auto restore = home.Vh({"restore"});

@@ -55,6 +55,18 @@ class InPlaceWriteTest : public testing::Test {
     EXPECT_EQ(test::ReadAll(files / "MOO2VxHl.ini"), bytes);
     EXPECT_EQ(fs::hard_link_count(files / "MOO2VxHl.ini"), 2u);
   }
+  // The write of newBytes into the linked file, in a child killed at step killAt of the write.
+  test::ChildOutcome WriteKilledAtStep(int killAt, const Bytes& newBytes) {
+    return test::RunWithFaults({}, dir.path(), [&](test::ScriptedUserInterface&) {
+      int step = 0;
+      SetInPlaceWriteProbe([&](InPlaceWriteStep) {
+        if (++step == killAt) raise(SIGKILL);
+      });
+      KeepPendingWritesIn(data);
+      WriteFileAtomic(files / "MOO2VxHl.ini", newBytes);
+      return 0;
+    });
+  }
 
   test::TempDir dir;
   fs::path files = dir / "files";
@@ -141,15 +153,7 @@ TEST_F(InPlaceWriteTest, AKillAtAnyStepIsFinishedByTheNextRun) {
       const auto oldBytes = Content(size.oldSize, 3);
       const auto newBytes = Content(size.newSize, 4);
       WriteLinkedFile(oldBytes);
-      const auto outcome = test::RunWithFaults({}, dir.path(), [&](test::ScriptedUserInterface&) {
-        int step = 0;
-        SetInPlaceWriteProbe([&](InPlaceWriteStep) {
-          if (++step == killAt) raise(SIGKILL);
-        });
-        KeepPendingWritesIn(data);
-        WriteFileAtomic(files / "MOO2VxHl.ini", newBytes);
-        return 0;
-      });
+      const auto outcome = WriteKilledAtStep(killAt, newBytes);
       EXPECT_EQ(outcome.status, -1) << "killed";
       ASSERT_EQ(PendingCopies(data).size(), 1u) << "a complete copy stays";
 
@@ -180,15 +184,7 @@ TEST_F(InPlaceWriteTest, AFileWrittenSinceTheKillIsNeverOverwritten) {
     fs::create_directories(files);
     fs::create_directories(data);
     WriteLinkedFile(oldBytes);
-    const auto outcome = test::RunWithFaults({}, dir.path(), [&](test::ScriptedUserInterface&) {
-      int step = 0;
-      SetInPlaceWriteProbe([&](InPlaceWriteStep) {
-        if (++step == killAt) raise(SIGKILL);
-      });
-      KeepPendingWritesIn(data);
-      WriteFileAtomic(files / "MOO2VxHl.ini", newBytes);
-      return 0;
-    });
+    const auto outcome = WriteKilledAtStep(killAt, newBytes);
     ASSERT_EQ(outcome.status, -1) << "killed";
     test::WriteAll(files / "MOO2VxHl.ini", newerBytes);
 

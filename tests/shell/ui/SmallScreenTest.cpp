@@ -48,7 +48,24 @@ void ExpectFitsTheScreen(QWidget& window) {
   EXPECT_GE(content->height(), content->minimumSizeHint().height());
 }
 
-class SmallScreenTest : public test::DesignerTest {};
+class SmallScreenTest : public test::DesignerTest {
+ protected:
+  // On a screen of at least minimum points the designer stands on the screen
+  // with nothing to scroll; a smaller screen skips the test.
+  void ExpectTheDesignerWholeFrom(QSize minimum) {
+    RaceDesignerWindow designer(session.Designer(), ui, {});
+    const QSize screen = designer.screen()->availableGeometry().size();
+    if (screen.width() < minimum.width() || screen.height() < minimum.height()) {
+      designer.done(QDialog::Accepted);
+      GTEST_SKIP() << "a screen of " << screen.width() << "x" << screen.height() << " points scrolls the picks";
+    }
+    ExpectFitsTheScreen(designer);
+    auto* area = Child<QScrollArea>(designer, "ScrollingContent");
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    designer.done(QDialog::Accepted);
+  }
+};
 
 TEST_F(SmallScreenTest, TheMainWindowFits) {
   MainWindow window(session);
@@ -95,33 +112,13 @@ TEST_F(SmallScreenTest, TheDesignerFitsAndDemocracyCanBeReached) {
 
 // On a screen of 1280x720 points (100% there, 150% on 1920x1080) every pick is in view.
 TEST_F(SmallScreenTest, TheDesignerShowsEveryPickWithoutScrollingWhereThereIsRoom) {
-  RaceDesignerWindow designer(session.Designer(), ui, {});
-  const QSize screen = designer.screen()->availableGeometry().size();
-  if (screen.width() < 1280 || screen.height() < 720) {
-    designer.done(QDialog::Accepted);
-    GTEST_SKIP() << "a screen of " << screen.width() << "x" << screen.height() << " points scrolls the picks";
-  }
-  ExpectFitsTheScreen(designer);
-  auto* area = Child<QScrollArea>(designer, "ScrollingContent");
-  EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
-  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
-  designer.done(QDialog::Accepted);
+  ExpectTheDesignerWholeFrom({1280, 720});
 }
 
 // On a screen of 1024x576 points (1280x720 at 125%) or more, the picks and the
 // commands beside them stand whole.
 TEST_F(SmallScreenTest, TheDesignerStandsWholeOnA1280x720ScreenAt125Percent) {
-  RaceDesignerWindow designer(session.Designer(), ui, {});
-  const QSize screen = designer.screen()->availableGeometry().size();
-  if (screen.width() < 1024 || screen.height() < 576) {
-    designer.done(QDialog::Accepted);
-    GTEST_SKIP() << "a screen of " << screen.width() << "x" << screen.height() << " points scrolls the picks";
-  }
-  ExpectFitsTheScreen(designer);
-  auto* area = Child<QScrollArea>(designer, "ScrollingContent");
-  EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
-  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
-  designer.done(QDialog::Accepted);
+  ExpectTheDesignerWholeFrom({1024, 576});
 }
 
 // Where the picks must scroll, the commands and the running score stay in view
